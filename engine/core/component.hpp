@@ -1,0 +1,81 @@
+#pragma once
+// Behaviour attached to a scene object. Subclasses override the lifecycle
+// hooks they need; the world calls them in the engine's order:
+// Awake (once, when first active), OnEnable (every inactive->active change),
+// Start (once, before the first update), FixedUpdate, Update, LateUpdate,
+// OnDisable (every real active->inactive change), OnDestroy.
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/core/routine.hpp"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Starts a routine owned by this component and hosted by its object. Does
+  // nothing (and returns an empty handle) when the object is inactive.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(const RoutineHandle& handle);
+  void StopAllCoroutines();
+  // Calls fn after delay scaled seconds (next frame for 0), then every
+  // `repeat` seconds when repeat > 0, while the object stays active.
+  RoutineHandle Invoke(std::function<void()> fn, float delay, float repeat = 0);
+
+  // Named messages: SendMessage on the object calls every handler of that name.
+  using MessageHandler = std::function<void(const std::any&)>;
+  void OnMessage(std::string name, MessageHandler handler) {
+    messages_.emplace_back(std::move(name), std::move(handler));
+  }
+  bool ReceiveMessage(std::string_view name, const std::any& arg);
+
+  // Lifecycle hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awakened_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
+  bool destroyPending_ = false;
+  std::vector<std::pair<std::string, MessageHandler>> messages_;
+};
+
+}  // namespace eng

@@ -1,0 +1,109 @@
+#include "engine/prefs/player_prefs.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.hpp"
+#include "engine/core/log.hpp"
+
+namespace eng {
+
+// File layout: {"i": {key: int}, "f": {key: float}, "s": {key: text}}.
+PreferenceStore::PreferenceStore(World& world) : path_(world.app().persistentDataPath / kFileName) { Load(); }
+
+PreferenceStore::~PreferenceStore() {
+  if (dirty_) Save();
+}
+
+void PreferenceStore::Load() {
+  auto text = ReadFile(path_);
+  if (!text) return;  // first run
+  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  auto fail = [&] {
+    Log::Error("preferences file " + path_.string() + " is damaged; starting from defaults");
+    values_.clear();
+    std::error_code ec;
+    auto aside = path_;
+    aside += ".damaged";
+    std::filesystem::rename(path_, aside, ec);
+  };
+  if (doc.is_discarded() || !doc.is_object()) return fail();
+  for (auto& [section, type] : {std::pair{"i", 0}, {"f", 1}, {"s", 2}}) {
+    auto it = doc.find(section);
+    if (it == doc.end()) continue;
+    if (!it->is_object()) return fail();
+    for (auto kv = it->begin(); kv != it->end(); ++kv) {
+      const auto& v = kv.value();
+      if (type == 0 && v.is_number_integer()) {
+        values_[kv.key()] = v.get<int>();
+      } else if (type == 1 && v.is_number()) {
+        values_[kv.key()] = v.get<float>();
+      } else if (type == 2 && v.is_string()) {
+        values_[kv.key()] = v.get<std::string>();
+      } else {
+        return fail();
+      }
+    }
+  }
+}
+
+bool PreferenceStore::Save() {
+  nlohmann::json doc = {{"i", nlohmann::json::object()}, {"f", nlohmann::json::object()}, {"s", nlohmann::json::object()}};
+  for (auto& [k, v] : values_) {
+    if (auto* i = std::get_if<int>(&v)) doc["i"][k] = *i;
+    else if (auto* f = std::get_if<float>(&v)) doc["f"][k] = *f;
+    else doc["s"][k] = std::get<std::string>(v);
+  }
+  if (!WriteFileAtomically(path_, doc.dump())) {
+    Log::Error("preferences could not be saved to " + path_.string());
+    return false;
+  }
+  dirty_ = false;
+  return true;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  auto* v = std::get_if<int>(&it->second);
+  return v ? *v : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  auto* v = std::get_if<float>(&it->second);
+  return v ? *v : fallback;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::string(fallback);
+  auto* v = std::get_if<std::string>(&it->second);
+  return v ? *v : std::string(fallback);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+  values_.insert_or_assign(std::string(key), Value(value));
+  dirty_ = true;
+}
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  values_.insert_or_assign(std::string(key), Value(value));
+  dirty_ = true;
+}
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  values_.insert_or_assign(std::string(key), Value(std::string(value)));
+  dirty_ = true;
+}
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+void PreferenceStore::DeleteKey(std::string_view key) {
+  if (auto it = values_.find(key); it != values_.end()) {
+    values_.erase(it);
+    dirty_ = true;
+  }
+}
+void PreferenceStore::DeleteAll() {
+  values_.clear();
+  dirty_ = true;
+}
+
+}  // namespace eng

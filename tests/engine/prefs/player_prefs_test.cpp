@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/files.hpp"
+#include "engine/prefs/player_prefs.hpp"
+
+using namespace eng;
+
+namespace {
+struct PrefsTest : ::testing::Test {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("prefs-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override { std::filesystem::remove_all(folder); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  WorldConfig Config() {
+    WorldConfig c;
+    c.dataFolder = folder;
+    return c;
+  }
+  std::filesystem::path File() { return folder / PreferenceStore::kFileName; }
+};
+}  // namespace
+
+TEST_F(PrefsTest, TypedValuesDefaultsAndTheEmptyKeySurviveARestart) {
+  {
+    World w(Config());
+    auto& p = w.service<PreferenceStore>();
+    EXPECT_EQ(p.GetInt("Step", 0), 0);
+    EXPECT_EQ(p.GetString("", "none"), "none");
+    p.SetInt("FinishTut", 1);
+    p.SetFloat("KV_gamesound", 0.25f);
+    p.SetString("", "abc123");
+    p.SetString("KV_activeCar", "3");
+    EXPECT_EQ(p.GetFloat("FinishTut", -1), -1);  // a key keeps one type
+    EXPECT_TRUE(p.Save());
+  }
+  World w(Config());
+  auto& p = w.service<PreferenceStore>();
+  EXPECT_EQ(p.GetInt("FinishTut"), 1);
+  EXPECT_FLOAT_EQ(p.GetFloat("KV_gamesound"), 0.25f);
+  EXPECT_EQ(p.GetString(""), "abc123");
+  EXPECT_TRUE(p.HasKey(""));
+  EXPECT_EQ(p.GetString("KV_activeCar"), "3");
+}
+
+TEST_F(PrefsTest, ACrashDuringSaveKeepsThePreviousFile) {
+  {
+    World w(Config());
+    w.service<PreferenceStore>().SetInt("coins", 7);
+    ASSERT_TRUE(w.service<PreferenceStore>().Save());
+  }
+  // A save that died half-way leaves only a partial temporary file behind.
+  std::ofstream(File().string() + ".tmp") << "{\"i\":{\"coins\":9";
+  World w(Config());
+  EXPECT_EQ(w.service<PreferenceStore>().GetInt("coins"), 7);
+}
+
+TEST_F(PrefsTest, DamagedFilesAreLoggedAndReplacedByDefaults) {
+  for (const char* content : {"{\"i\":{\"coins\":", "[1,2]", "{\"i\":{\"coins\":\"x\"}}", "{\"s\":5}", "\x01\x02"}) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(File(), std::ios::trunc) << content;
+    int errors = Log::ErrorCount();
+    Log::SetEnabled(false);
+    World w(Config());
+    auto& p = w.service<PreferenceStore>();
+    Log::SetEnabled(true);
+    EXPECT_EQ(Log::ErrorCount(), errors + 1) << content;
+    EXPECT_FALSE(p.HasKey("coins")) << content;
+    p.SetInt("coins", 1);
+    EXPECT_TRUE(p.Save());
+  }
+}
