@@ -24,8 +24,8 @@ struct Probe : Component {
 };
 
 struct WorldTest : ::testing::Test {
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
   World world;
-  std::vector<std::string> log;
   std::vector<std::string> Take() { return std::exchange(log, {}); }
 };
 using V = std::vector<std::string>;

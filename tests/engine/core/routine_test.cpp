@@ -11,10 +11,10 @@ namespace {
 struct Host : Component {};
 
 struct RoutineTest : ::testing::Test {
+  std::vector<std::string> log;
   World world;
   GameObject* go = world.CreateObject("host");
   Host* host = go->AddComponent<Host>();
-  std::vector<std::string> log;
   void Frames(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) world.Step(dt);
   }
