@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache openssl
   libboost-dev libssl-dev nlohmann-json3-dev libbullet-dev librecast-dev
   libcurl4-openssl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
 )

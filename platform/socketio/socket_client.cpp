@@ -1,0 +1,169 @@
+#include "platform/socketio/socket_client.hpp"
+
+#include "engine/core/log.hpp"
+#include "platform/socketio/packet.hpp"
+#include "platform/socketio/session.hpp"
+#include "platform/socketio/transport.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <condition_variable>
+#include <deque>
+#include <utility>
+#include <vector>
+
+namespace sio {
+
+class Manager::Impl {
+ public:
+  Impl(std::string uri, Options options) : options_(std::move(options)) {
+    if (!options_.query) options_.query = std::make_shared<QueryParams>();
+    transport_ = Transport::Create();
+    session_ = std::make_unique<Session>(*transport_, std::move(uri), options_,
+                                         [this](QueueItem&& item) { Enqueue(std::move(item)); });
+  }
+
+  ~Impl() {
+    Session* session = session_.get();
+    transport_->Post([session] { session->Shutdown(); });
+    transport_->Stop();
+  }
+
+  void Open() {
+    Session* session = session_.get();
+    transport_->Post([session] { session->Open(); });
+  }
+
+  void Close() {
+    Session* session = session_.get();
+    transport_->Post([session] { session->Close(); });
+  }
+
+  bool Emit(std::string_view event, const Json& payload) {
+    if (!payload.is_object()) {
+      eng::Log::Warning("socket.io: emit of \"" + std::string(event) + "\" refused: payload is not a JSON object");
+      return false;
+    }
+    Session* session = session_.get();
+    transport_->Post([session, frame = packet::EncodeEvent(event, payload)]() mutable {
+      session->Emit(std::move(frame));
+    });
+    return true;
+  }
+
+  int On(const std::string& event, EventHandler handler) {
+    int token = ++next_token_;
+    handlers_[event].emplace_back(token, std::move(handler));
+    return token;
+  }
+
+  void Off(const std::string& event, int token) {
+    auto it = handlers_.find(event);
+    if (it == handlers_.end()) return;
+    std::erase_if(it->second, [token](const auto& entry) { return entry.first == token; });
+  }
+
+  void Off(const std::string& event) { handlers_.erase(event); }
+
+  int Dispatch() {
+    std::deque<QueueItem> items;
+    {
+      std::lock_guard lock(mutex_);
+      items.swap(queue_);
+    }
+    int handled = 0;
+    for (auto& item : items) {
+      switch (item.kind) {
+        case QueueItem::Kind::Log: eng::Log::Write(item.level, item.text); break;
+        case QueueItem::Kind::Refused: Report(item.text); break;
+        case QueueItem::Kind::Event:
+          Deliver(item);
+          ++handled;
+          break;
+      }
+    }
+    return handled;
+  }
+
+  bool Wait(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return ready_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
+  }
+
+  Options options_;
+  std::function<void(const std::string&)> exception_hook_;
+  bool open_ = false;
+  std::string id_;
+
+ private:
+  void Enqueue(QueueItem&& item) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(item));
+    }
+    ready_.notify_one();
+  }
+
+  void Deliver(const QueueItem& item) {
+    if (item.name == "connect") {
+      open_ = true;
+      id_ = item.payload.value("sid", std::string());
+    } else if (item.name == "disconnect") {
+      open_ = false;
+      id_.clear();
+    }
+    auto it = handlers_.find(item.name);
+    if (it == handlers_.end()) return;
+    // A handler may add or remove handlers: run the ones registered now.
+    auto handlers = it->second;
+    for (const auto& [token, handler] : handlers) {
+      try {
+        handler(item.payload);
+      } catch (const std::exception& error) {
+        Report("socket.io: handler of \"" + item.name + "\" failed: " + error.what());
+      } catch (...) {
+        Report("socket.io: handler of \"" + item.name + "\" failed");
+      }
+    }
+  }
+
+  void Report(const std::string& what) {
+    eng::Log::Error(what);
+    if (!exception_hook_) return;
+    try {
+      exception_hook_(what);
+    } catch (...) {
+      eng::Log::Error("socket.io: exception hook failed");
+    }
+  }
+
+  std::unique_ptr<Transport> transport_;
+  std::unique_ptr<Session> session_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<QueueItem> queue_;
+  std::map<std::string, std::vector<std::pair<int, EventHandler>>> handlers_;
+  int next_token_ = 0;
+};
+
+Manager::Manager(std::string uri, Options options)
+    : impl_(std::make_unique<Impl>(std::move(uri), std::move(options))) {}
+Manager::~Manager() = default;
+
+void Manager::Open() { impl_->Open(); }
+void Manager::Close() { impl_->Close(); }
+bool Manager::Emit(std::string_view event, const Json& payload) { return impl_->Emit(event, payload); }
+int Manager::On(const std::string& event, EventHandler handler) { return impl_->On(event, std::move(handler)); }
+void Manager::Off(const std::string& event, int token) { impl_->Off(event, token); }
+void Manager::Off(const std::string& event) { impl_->Off(event); }
+void Manager::SetExceptionHook(std::function<void(const std::string&)> hook) {
+  impl_->exception_hook_ = std::move(hook);
+}
+int Manager::Dispatch() { return impl_->Dispatch(); }
+bool Manager::Wait(std::chrono::milliseconds timeout) { return impl_->Wait(timeout); }
+bool Manager::IsOpen() const { return impl_->open_; }
+const std::string& Manager::Id() const { return impl_->id_; }
+const Options& Manager::GetOptions() const { return impl_->options_; }
+QueryParams& Manager::Query() { return *impl_->options_.query; }
+
+}  // namespace sio

@@ -1,0 +1,344 @@
+// The one file of the client that includes Boost (Asio, Beast) and OpenSSL:
+// the socket thread's event loop and the WebSocket connection over TCP or TLS.
+#include "platform/socketio/transport.hpp"
+
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include <deque>
+#include <map>
+#include <thread>
+
+namespace sio {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using ErrorCode = beast::error_code;
+
+std::string HostHeader(const Endpoint& endpoint) {
+  bool ipv6 = endpoint.host.find(':') != std::string::npos;
+  std::string host = ipv6 ? "[" + endpoint.host + "]" : endpoint.host;
+  bool default_port = endpoint.port == (endpoint.tls ? 443 : 80);
+  return default_port ? host : host + ":" + std::to_string(endpoint.port);
+}
+
+bool IsIpAddress(const std::string& host) {
+  ErrorCode error;
+  asio::ip::make_address(host, error);
+  return !error;
+}
+
+class ConnectionBase {
+ public:
+  virtual ~ConnectionBase() = default;
+  virtual void Start() = 0;
+  virtual void Send(std::string text) = 0;
+  virtual void Close() = 0;
+  virtual void Abort() = 0;
+};
+
+template <typename Stream>
+class Connection final : public ConnectionBase, public std::enable_shared_from_this<Connection<Stream>> {
+ public:
+  template <typename... StreamArgs>
+  Connection(asio::io_context& io, TransportRequest request, TransportEvents events,
+             std::unique_ptr<asio::ssl::context> tls, StreamArgs&&... stream_args)
+      : resolver_(io),
+        tls_(std::move(tls)),
+        ws_(std::forward<StreamArgs>(stream_args)...),
+        request_(std::move(request)),
+        events_(std::move(events)) {}
+
+  void Start() override {
+    auto self = this->shared_from_this();
+    resolver_.async_resolve(request_.endpoint.host, std::to_string(request_.endpoint.port),
+                            [self](ErrorCode error, tcp::resolver::results_type results) {
+                              self->OnResolved(error, std::move(results));
+                            });
+  }
+
+  void Send(std::string text) override {
+    if (finished_ || closing_) return;
+    queue_.push_back(std::move(text));
+    if (open_ && !writing_) WriteNext();
+  }
+
+  void Close() override {
+    if (finished_ || closing_) return;
+    closing_ = true;
+    if (!open_) {
+      Abort();
+      Finish("closed before it opened", false, true);
+      return;
+    }
+    if (!writing_) CloseNow();
+  }
+
+  void Abort() override {
+    alive_ = false;
+    resolver_.cancel();
+    ErrorCode ignored;
+    beast::get_lowest_layer(ws_).socket().close(ignored);
+  }
+
+ private:
+  static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
+
+  void OnResolved(ErrorCode error, tcp::resolver::results_type results) {
+    if (!alive_) return;
+    if (error) return Finish("resolve: " + error.message(), true);
+    beast::get_lowest_layer(ws_).expires_after(request_.timeout);
+    auto self = this->shared_from_this();
+    beast::get_lowest_layer(ws_).async_connect(
+        results, [self](ErrorCode connect_error, const tcp::endpoint&) { self->OnConnected(connect_error); });
+  }
+
+  void OnConnected(ErrorCode error) {
+    if (!alive_) return;
+    if (error) return Finish("connect: " + error.message(), true);
+    ErrorCode ignored;
+    beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
+    if constexpr (kTls) {
+      if (!PrepareTls()) return;
+      auto self = this->shared_from_this();
+      ws_.next_layer().async_handshake(asio::ssl::stream_base::client,
+                                       [self](ErrorCode tls_error) { self->OnTlsHandshake(tls_error); });
+    } else {
+      WebSocketHandshake();
+    }
+  }
+
+  // Server name for SNI, and the host name or IP address the certificate
+  // must carry (checked by OpenSSL during the handshake).
+  bool PrepareTls() {
+    if constexpr (kTls) {
+      SSL* ssl = ws_.next_layer().native_handle();
+      const std::string& host = request_.endpoint.host;
+      bool ok = true;
+      if (IsIpAddress(host)) {
+        ok = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str()) == 1;
+      } else {
+        ok = SSL_set_tlsext_host_name(ssl, host.c_str()) == 1 && SSL_set1_host(ssl, host.c_str()) == 1;
+      }
+      if (!ok) {
+        Finish("tls: cannot set the expected host", true);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void OnTlsHandshake(ErrorCode error) {
+    if (!alive_) return;
+    if (error) return Finish("tls handshake: " + error.message(), true);
+    WebSocketHandshake();
+  }
+
+  void WebSocketHandshake() {
+    beast::get_lowest_layer(ws_).expires_never();
+    websocket::stream_base::timeout timeouts{};
+    timeouts.handshake_timeout = request_.timeout;
+    timeouts.idle_timeout = websocket::stream_base::none();  // the Engine.IO heartbeat watches the link
+    timeouts.keep_alive_pings = false;
+    ws_.set_option(timeouts);
+    ws_.set_option(websocket::stream_base::decorator(
+        [](websocket::request_type& req) { req.set(http::field::user_agent, "carbattle-socketio"); }));
+    ws_.read_message_max(request_.max_message_bytes);
+    ws_.auto_fragment(false);
+    auto self = this->shared_from_this();
+    ws_.async_handshake(response_, HostHeader(request_.endpoint), request_.target,
+                        [self](ErrorCode error) { self->OnWebSocketHandshake(error); });
+  }
+
+  void OnWebSocketHandshake(ErrorCode error) {
+    if (!alive_) return;
+    if (error) {
+      std::string reason = "websocket handshake: " + error.message();
+      if (response_.result_int() != 0) reason += " (HTTP " + std::to_string(response_.result_int()) + ")";
+      return Finish(reason, true);
+    }
+    open_ = true;
+    if (events_.opened) events_.opened();
+    if (!alive_) return;
+    Read();
+    if (!queue_.empty() && !writing_) WriteNext();
+  }
+
+  void Read() {
+    auto self = this->shared_from_this();
+    ws_.async_read(buffer_, [self](ErrorCode error, std::size_t bytes) { self->OnRead(error, bytes); });
+  }
+
+  void OnRead(ErrorCode error, std::size_t bytes) {
+    if (!alive_) return;
+    if (error) {
+      if (error == websocket::error::closed || error == asio::error::eof) return Finish("transport close", false);
+      if (error == websocket::error::message_too_big) return Finish("message too big", true);
+      return Finish("read: " + error.message(), true);
+    }
+    if (ws_.got_text()) {
+      std::string text = beast::buffers_to_string(buffer_.data());
+      buffer_.consume(buffer_.size());
+      if (events_.text) events_.text(std::move(text));
+    } else {
+      buffer_.consume(buffer_.size());
+      if (events_.binary) events_.binary(bytes);
+    }
+    if (alive_) Read();
+  }
+
+  void WriteNext() {
+    writing_ = true;
+    ws_.text(true);
+    auto self = this->shared_from_this();
+    ws_.async_write(asio::buffer(queue_.front()),
+                    [self](ErrorCode error, std::size_t) { self->OnWritten(error); });
+  }
+
+  void OnWritten(ErrorCode error) {
+    writing_ = false;
+    if (!alive_) return;
+    if (error) return Finish("write: " + error.message(), true);
+    queue_.pop_front();
+    if (!queue_.empty()) return WriteNext();
+    if (closing_) CloseNow();
+  }
+
+  void CloseNow() {
+    auto self = this->shared_from_this();
+    ws_.async_close(websocket::close_code::normal, [self](ErrorCode error) {
+      // The read loop sees the close as well; whichever comes first reports.
+      if (!self->alive_) return;
+      self->Finish(error ? "close: " + error.message() : "transport close", false);
+    });
+  }
+
+  void Finish(const std::string& reason, bool error, bool keep_dead = false) {
+    if (finished_) return;
+    finished_ = true;
+    bool was_alive = alive_ || keep_dead;
+    Abort();
+    if (was_alive && events_.closed) events_.closed(reason, error);
+  }
+
+  tcp::resolver resolver_;
+  std::unique_ptr<asio::ssl::context> tls_;
+  websocket::stream<Stream> ws_;
+  TransportRequest request_;
+  TransportEvents events_;
+  websocket::response_type response_;
+  beast::flat_buffer buffer_;
+  std::deque<std::string> queue_;
+  bool alive_ = true;
+  bool open_ = false;
+  bool writing_ = false;
+  bool closing_ = false;
+  bool finished_ = false;
+};
+
+class WebSocketTransport final : public Transport {
+ public:
+  WebSocketTransport() : work_(asio::make_work_guard(io_)), thread_([this] { io_.run(); }) {}
+
+  ~WebSocketTransport() override { Stop(); }
+
+  void Post(std::function<void()> task) override { asio::post(io_, std::move(task)); }
+
+  void Stop() override {
+    if (!thread_.joinable()) return;
+    asio::post(io_, [this] {
+      Abort();
+      for (auto& [id, timer] : timers_) timer->cancel();
+      timers_.clear();
+      work_.reset();
+    });
+    thread_.join();
+  }
+
+  TimerId After(std::chrono::milliseconds delay, std::function<void()> task) override {
+    TimerId id = ++next_timer_;
+    auto timer = std::make_shared<asio::steady_timer>(io_, delay);
+    timers_.emplace(id, timer);
+    timer->async_wait([this, id, timer, task = std::move(task)](ErrorCode error) {
+      if (error) return;
+      timers_.erase(id);
+      task();
+    });
+    return id;
+  }
+
+  void Cancel(TimerId timer) override {
+    auto it = timers_.find(timer);
+    if (it == timers_.end()) return;
+    it->second->cancel();
+    timers_.erase(it);
+  }
+
+  void Connect(TransportRequest request, TransportEvents events) override {
+    Abort();
+    if (!request.endpoint.tls) {
+      connection_ = std::make_shared<Connection<beast::tcp_stream>>(io_, std::move(request), std::move(events),
+                                                                    nullptr, io_);
+      connection_->Start();
+      return;
+    }
+    auto tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
+    ErrorCode error;
+    tls->set_default_verify_paths(error);
+    if (!error && !request.ca_file.empty()) tls->load_verify_file(request.ca_file, error);
+    if (!error) tls->set_verify_mode(asio::ssl::verify_peer, error);
+    if (error) {
+      std::string reason = "tls setup: " + error.message();
+      auto closed = std::move(events.closed);
+      asio::post(io_, [closed = std::move(closed), reason] {
+        if (closed) closed(reason, true);
+      });
+      return;
+    }
+    asio::ssl::context& context = *tls;
+    connection_ = std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
+        io_, std::move(request), std::move(events), std::move(tls), io_, context);
+    connection_->Start();
+  }
+
+  void Send(std::string text) override {
+    if (connection_) connection_->Send(std::move(text));
+  }
+
+  void Close() override {
+    if (connection_) connection_->Close();
+  }
+
+  void Abort() override {
+    if (connection_) {
+      connection_->Abort();
+      connection_.reset();
+    }
+  }
+
+ private:
+  asio::io_context io_{1};  // one thread runs it: lighter locking
+  asio::executor_work_guard<asio::io_context::executor_type> work_;
+  std::map<TimerId, std::shared_ptr<asio::steady_timer>> timers_;
+  TimerId next_timer_ = 0;
+  std::shared_ptr<ConnectionBase> connection_;
+  std::thread thread_;  // last: starts after every other member is ready
+};
+
+}  // namespace
+
+std::unique_ptr<Transport> Transport::Create() { return std::make_unique<WebSocketTransport>(); }
+
+}  // namespace sio

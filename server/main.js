@@ -1,0 +1,209 @@
+'use strict';
+// The stand-in game server: Socket.IO (npm socket.io 4), static files under
+// /static/ and a control channel under /control/, all on one loopback port.
+// Tests and the default run start it with --port 0 and read the port from the
+// "LISTENING <port>" line on stdout.
+//
+// Control channel (HTTP, JSON bodies and answers):
+//   GET  /control/status                   port, connected clients
+//   POST /control/rules     {on, replies:[{event, data}|{event, echo:true}], once?}
+//                           (shorthand: {on, event, data, once?} for one reply)
+//   POST /control/reset     {received?: true}  drop every rule (and the log)
+//   GET  /control/received?since=N         client events in arrival order
+//   POST /control/push      {event, data?, sid?} | {raw: "frame", sid?} | {binary: bytes, sid?}
+//   POST /control/disconnect {mode, sid?}  mode: "deliberate" (Socket.IO "41"),
+//                           "close" (WebSocket close, no "41"), "kill" (drop TCP),
+//                           "silence" (stop writing to the client: no pings)
+//   POST /control/quit                     exit the process
+// Without "sid", push and disconnect act on every connected client.
+
+const fs = require('fs');
+const http = require('http');
+const https = require('https');
+const path = require('path');
+const { Server } = require('socket.io');
+const { parseArgs } = require('./lib/args');
+const { Script } = require('./lib/script');
+const { serveStatic } = require('./lib/static');
+
+function loadScenario(name) {
+  const file = name.includes('/') || name.endsWith('.js') ? path.resolve(name) : path.join(__dirname, 'scenarios', `${name}.js`);
+  return require(file);
+}
+
+function readBody(req, limit = 16 << 20) {
+  return new Promise((resolve, reject) => {
+    const chunks = [];
+    let size = 0;
+    req.on('data', (chunk) => {
+      size += chunk.length;
+      if (size > limit) {
+        reject(new Error('body too large'));
+        req.destroy();
+      } else {
+        chunks.push(chunk);
+      }
+    });
+    req.on('end', () => {
+      const text = Buffer.concat(chunks).toString('utf8');
+      if (text === '') return resolve({});
+      try {
+        resolve(JSON.parse(text));
+      } catch (error) {
+        reject(new Error('body is not JSON'));
+      }
+    });
+    req.on('error', reject);
+  });
+}
+
+function sendJson(res, status, value) {
+  const body = JSON.stringify(value);
+  res.writeHead(status, { 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(body) });
+  res.end(body);
+}
+
+function main() {
+  const options = parseArgs(process.argv.slice(2));
+  const staticDir = path.resolve(options.staticDir || path.join(__dirname, 'static'));
+  const scenario = loadScenario(options.scenario);
+  const script = new Script(scenario);
+  const log = options.verbose ? (...args) => console.error('[stand-in]', ...args) : () => {};
+  const scheme = options.tlsCert ? 'https' : 'http';
+
+  let io = null;
+  const clients = () => [...io.of('/').sockets.values()];
+  const targets = (sid) => clients().filter((socket) => sid === undefined || socket.id === sid);
+  const wsOf = (socket) => socket.conn && socket.conn.transport && socket.conn.transport.socket;
+
+  const control = {
+    'GET /control/status': () => ({
+      port: server.address().port,
+      clients: clients().map((socket) => ({ sid: socket.id, query: socket.handshake.query })),
+      received: script.received.length,
+    }),
+    'POST /control/rules': (body) => {
+      const replies = body.replies !== undefined ? body.replies : [{ event: body.event, data: body.data }];
+      script.setRule(body.on, replies, Boolean(body.once));
+      return { ok: true };
+    },
+    'POST /control/reset': (body) => {
+      script.clearRules();
+      if (body.received) script.received.length = 0;
+      return { ok: true };
+    },
+    'GET /control/received': (body, url) => {
+      const since = Number(url.searchParams.get('since')) || 0;
+      return { events: script.received.slice(since) };
+    },
+    'POST /control/push': (body) => {
+      const sockets = targets(body.sid);
+      for (const socket of sockets) {
+        if (typeof body.raw === 'string') {
+          const ws = wsOf(socket);
+          if (ws) ws.send(body.raw);
+        } else if (body.binary !== undefined) {
+          const ws = wsOf(socket);
+          if (ws) ws.send(Buffer.alloc(Number(body.binary) || 1));
+        } else if (typeof body.event === 'string') {
+          if ('data' in body) socket.emit(body.event, body.data);
+          else socket.emit(body.event);
+        } else {
+          throw new Error('push needs "event", "raw" or "binary"');
+        }
+      }
+      return { sent: sockets.length };
+    },
+    'POST /control/disconnect': (body) => {
+      const sockets = targets(body.sid);
+      const mode = body.mode || 'deliberate';
+      for (const socket of sockets) {
+        const ws = wsOf(socket);
+        if (mode === 'deliberate') socket.disconnect(true);
+        else if (mode === 'close') socket.conn.close();
+        else if (mode === 'kill') ws ? ws.terminate() : socket.conn.close();
+        else if (mode === 'silence') ws && ws._socket && ws._socket.cork();
+        else throw new Error(`unknown mode ${mode}`);
+      }
+      return { affected: sockets.length };
+    },
+    'POST /control/quit': () => {
+      setImmediate(() => process.exit(0));
+      return { ok: true };
+    },
+  };
+
+  async function onRequest(req, res) {
+    const url = new URL(req.url, 'http://localhost');
+    if (url.pathname.startsWith('/control/')) {
+      const handler = control[`${req.method} ${url.pathname}`];
+      if (!handler) return sendJson(res, 404, { error: 'no such control call' });
+      try {
+        const body = req.method === 'POST' ? await readBody(req) : {};
+        return sendJson(res, 200, handler(body, url));
+      } catch (error) {
+        return sendJson(res, 400, { error: error.message });
+      }
+    }
+    if (url.pathname.startsWith('/static/')) return serveStatic(staticDir, url.pathname.slice('/static/'.length), req, res);
+    // Socket.IO answers its own path before this handler is reached.
+    res.writeHead(404, { 'Content-Type': 'text/plain' });
+    res.end('not found');
+  }
+
+  const server = options.tlsCert
+    ? https.createServer({ cert: fs.readFileSync(options.tlsCert), key: fs.readFileSync(options.tlsKey) }, onRequest)
+    : http.createServer(onRequest);
+
+  io = new Server(server, {
+    path: options.path,
+    pingInterval: options.pingInterval,
+    pingTimeout: options.pingTimeout,
+    maxHttpBufferSize: 16 << 20,
+    serveClient: false,
+  });
+
+  io.on('connection', (socket) => {
+    log('connect', socket.id, JSON.stringify(socket.handshake.query));
+    const host = socket.handshake.headers.host || `127.0.0.1:${server.address().port}`;
+    const context = {
+      baseUrl: `${scheme}://${host}`,
+      staticDir,
+      sid: socket.id,
+      query: socket.handshake.query,
+      state: {},  // per-connection scratch space for the scenario
+    };
+    socket.onAny((event, ...args) => {
+      const data = args[0];
+      script.record(socket.id, event, data);
+      log('<-', event, JSON.stringify(data));
+      for (const reply of script.repliesFor(event, data, context)) {
+        const send = () => {
+          if (!socket.connected) return;
+          log('->', reply.event, JSON.stringify(reply.data));
+          if (reply.hasData) socket.emit(reply.event, reply.data);
+          else socket.emit(reply.event);
+        };
+        if (reply.delayMs > 0) setTimeout(send, reply.delayMs);
+        else send();
+      }
+    });
+    socket.on('disconnect', (reason) => log('disconnect', socket.id, reason));
+  });
+
+  process.on('SIGTERM', () => process.exit(0));
+  process.on('SIGINT', () => process.exit(0));
+
+  server.listen(options.port, options.host, () => {
+    const port = server.address().port;
+    if (options.portFile) fs.writeFileSync(options.portFile, `${port}\n`);
+    process.stdout.write(`LISTENING ${port}\n`);
+  });
+}
+
+try {
+  main();
+} catch (error) {
+  console.error(`stand-in server: ${error.message}`);
+  process.exit(2);
+}

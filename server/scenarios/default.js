@@ -1,0 +1,122 @@
+'use strict';
+// The default scenario: valid answers to the start-up and login requests, so
+// that a client can start, download its asset list and log in.
+//
+// Extend it event by event: add an entry to `replies` named after the request
+// event. A handler gets the request payload and a context
+//   {baseUrl, staticDir, sid, query, state}   (state: per-connection scratch)
+// and returns one reply {event, data}, a list of them, or null for none.
+// Tests override any entry over the control channel (POST /control/rules).
+
+const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
+
+const ASSET_VERSION = '1.0.0';
+const BUNDLES = ['modelbox', 'modelcar', 'modelcargameplay', 'modelcarbotgameplay', 'modelpopup'];
+const LANGUAGES = [
+  { id: 1, name: 'English', code: 'en' },
+  { id: 2, name: 'Tiếng Việt', code: 'vi' },
+];
+
+// A reply of status 1 with the base fields every server message carries.
+function ok(fields = {}) {
+  return { status: 1, message: 'Success', timeServer: Date.now(), ...fields };
+}
+
+function fail(fields = {}) {
+  return { status: 0, message: 'Error', timeServer: Date.now(), ...fields };
+}
+
+function modeData() {
+  return { battleNumber: 0, killNumber: 0, winNumber: 0, score: 0 };
+}
+
+function gameData() {
+  return {
+    coin: 5000,
+    gem: 100,
+    currentExp: 0,
+    upgradeExp: 100,
+    level: 1,
+    serverId: 1,
+    doubleKillCount: 0,
+    tripleKillCount: 0,
+    quartaKillCount: 0,
+    pentaKillCount: 0,
+    megaKillCount: 0,
+    carNumber: 1,
+    skinNumber: 0,
+    ioData: modeData(),
+    teamData: modeData(),
+  };
+}
+
+// The same device always gets the same user.
+function userFor(deviceId) {
+  const digest = crypto.createHash('sha256').update(String(deviceId || 'anonymous')).digest('hex');
+  return { uid: `u${digest.slice(0, 12)}`, name: `Player${digest.slice(0, 4)}` };
+}
+
+function assetList(context) {
+  return JSON.stringify(
+    BUNDLES.map((name) => ({ name, url: `${context.baseUrl}/static/bundles/${name}`, version: 1 })));
+}
+
+function object(payload) {
+  return payload && typeof payload === 'object' && !Array.isArray(payload) ? payload : {};
+}
+
+const replies = {
+  asset: (payload, context) => ({
+    event: 'asset',
+    data: ok({ forceUpdate: 0, assetVersion: ASSET_VERSION, assetList: assetList(context), maintenance: false, playGame: true }),
+  }),
+
+  asset_version: (payload, context) => ({
+    event: 'asset_version',
+    data: ok({ assetBundle: assetList(context), version: 1 }),
+  }),
+
+  login2: (payload, context) => {
+    const user = userFor(object(payload).deviceId);
+    context.state.uid = user.uid;
+    return {
+      event: 'login2',
+      data: ok({ uid: user.uid, name: user.name, avatarUrl: '', language: 1, gameData: gameData(), maintenance: false }),
+    };
+  },
+
+  register: (payload) => {
+    const user = userFor(object(payload).deviceId);
+    return { event: 'register', data: ok({ uid: user.uid, name: user.name, gameData: gameData() }) };
+  },
+
+  // The car catalogue file: its hash and where to fetch it; status 0 (the
+  // client keeps its own copy) while the static folder has none.
+  car_profile: (payload, context) => {
+    const file = path.join(context.staticDir, 'car_profile.json');
+    if (!fs.existsSync(file)) return { event: 'car_profile', data: fail({ hash: '', url: '' }) };
+    const hash = crypto.createHash('sha256').update(fs.readFileSync(file)).digest('hex');
+    return { event: 'car_profile', data: ok({ hash, url: `${context.baseUrl}/static/car_profile.json` }) };
+  },
+
+  tracking_screen_condition: () => ({
+    event: 'tracking_screen_condition',
+    data: ok({ data: JSON.stringify({ event_home: [], event_shop: [], event_endgame: [], event_carlist: [] }) }),
+  }),
+
+  language: () => ({ event: 'language', data: ok({ language: JSON.stringify(LANGUAGES) }) }),
+  language_update: () => ({ event: 'language_update', data: ok() }),
+  noti_token: () => ({ event: 'noti_token', data: ok({ typeError: 0 }) }),
+  logout: () => ({ event: 'logout', data: ok() }),
+  ping_master: () => ({ event: 'ping_master', data: ok() }),
+  ping_photon: () => ({ event: 'ping_photon', data: ok() }),
+  connect_facebook: (payload) => ({
+    event: 'connect_facebook',
+    data: ok({ connectState: Number(object(payload).type) === 1 ? 1 : 0 }),
+  }),
+  // "login" (the developer connector's request) has no reply of its name.
+};
+
+module.exports = { replies, ok, fail, gameData, userFor };
