@@ -464,7 +464,7 @@ void World::PerformSceneLoad(const std::string& name) {
     return nullptr;
   });
   auto callbacks = sceneLoaded_;
-  for (auto& [id, fn] : callbacks) Guard("scene loaded", [&] { fn(name); });
+  for (auto& entry : callbacks) Guard("scene loaded", [&] { entry.second(name); });
 }
 
 int World::OnSceneLoaded(std::function<void(const std::string&)> callback) {

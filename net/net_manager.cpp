@@ -1,0 +1,173 @@
+#include "net/net_manager.hpp"
+
+#include "engine/core/log.hpp"
+#include "net/messages/server_catalogue.hpp"
+#include "net/sc_message.hpp"
+#include "platform/socketio/socket_client.hpp"
+
+#include <exception>
+#include <utility>
+
+namespace OSNet {
+namespace {
+
+constexpr std::string_view kSentColour = "<color=#0092cc>";
+constexpr std::string_view kReceivedColour = "<color=#cc3333>";
+constexpr std::string_view kColourEnd = "</color>";
+
+std::string Wrapped(std::string_view colour, std::string_view text) {
+  std::string out;
+  out.reserve(colour.size() + text.size() + kColourEnd.size());
+  out.append(colour).append(text).append(kColourEnd);
+  return out;
+}
+
+// The JSON form for a log line; never throws on odd text.
+std::string ShownJson(const Dictionary& value) {
+  return value.dump(-1, ' ', false, Dictionary::error_handler_t::replace);
+}
+
+}  // namespace
+
+thread_local std::unique_ptr<NetManager> NetManager::_instance;
+thread_local std::unique_ptr<NetManager> NetManager::_retired;
+
+NetManager::NetManager() = default;
+NetManager::~NetManager() = default;
+
+NetManager& NetManager::Instance() {
+  if (!_instance) _instance = std::make_unique<NetManager>();
+  return *_instance;
+}
+
+bool NetManager::HasInstance() { return _instance != nullptr; }
+
+void NetManager::Destroy() {
+  if (!_instance) return;
+  if (_instance->dispatching_ > 0) {
+    // Called from a handler: the instance is still running the dispatch, so
+    // it is closed and dropped when the dispatch returns.
+    _retired = std::move(_instance);
+    return;
+  }
+  if (_instance->manager_) _instance->manager_->Close();
+  _instance.reset();
+}
+
+void NetManager::EndDispatch() {
+  if (--dispatching_ > 0 || _retired.get() != this) return;
+  std::unique_ptr<NetManager> self = std::move(_retired);
+  if (self->manager_) self->manager_->Close();
+  // `self` (this object) ends here; nothing of it is touched afterwards.
+}
+
+void NetManager::Start(std::string_view uri) {
+  sio::Options options;
+  options.auto_connect = false;
+  options.query = std::make_shared<sio::QueryParams>();
+  // Dropping an earlier manager closes it: one live connection per instance.
+  manager_ = std::make_unique<sio::Manager>(std::string(uri), std::move(options));
+  manager_->SetExceptionHook([this](const std::string& what) { ReportException(what); });
+  if (OnStartListening) OnStartListening(*manager_);
+  LoadEvents();
+  manager_->Open();
+}
+
+bool NetManager::IsOnline() const {
+  if (!manager_) {
+    eng::Log::Error("IsOnline null rồi ");
+    return false;
+  }
+  return manager_->IsOpen();
+}
+
+void NetManager::LoadEvents() { LoadEvents(ServerMessageClasses()); }
+
+void NetManager::LoadEvents(const std::vector<ServerMessageClass>& classes) {
+  for (const ServerMessageClass& type : classes) Register(type.create());
+}
+
+void NetManager::Register(std::unique_ptr<SCMessage> message) {
+  if (!message) return;
+  std::string event = message->GetEvent();
+  if (byEvent_.contains(event)) {
+    eng::Log::Error("NetManager: " + std::string(message->ClassName()) + " repeats the event \"" + event +
+                    "\" of " + std::string(byEvent_[event]->ClassName()) + "; not registered");
+    return;
+  }
+  SCMessage& registered = *message;
+  messages_.push_back(std::move(message));
+  byEvent_.emplace(std::move(event), &registered);
+  if (manager_) Listen(registered);
+}
+
+void NetManager::Listen(SCMessage& message) {
+  manager_->On(message.GetEvent(), [this, event = message.GetEvent()](const sio::Json& payload) {
+    HandleEvent(event, payload);
+  });
+}
+
+int NetManager::DispatchEvents() {
+  if (!manager_) return 0;
+  ++dispatching_;
+  const int handled = manager_->Dispatch();
+  EndDispatch();
+  return handled;
+}
+
+SCMessage* NetManager::Registered(std::string_view event) const {
+  auto found = byEvent_.find(std::string(event));
+  return found == byEvent_.end() ? nullptr : found->second;
+}
+
+void NetManager::HandleEvent(std::string_view event, const Dictionary& payload) {
+  SCMessage* message = Registered(event);
+  if (!message) return;
+  ++dispatching_;
+  try {
+    const std::string name(message->ClassName());
+    eng::Log::Info(Wrapped(kReceivedColour, name) + " " +
+                   Wrapped(kReceivedColour, ShownJson(message->RedactedForLog(payload))));
+    message->DecodeFrom(payload);
+    message->OnData();
+  } catch (const std::exception& error) {
+    ReportException(std::string(message->ClassName()) + ": " + error.what());
+  } catch (...) {
+    ReportException(std::string(message->ClassName()) + ": unknown exception");
+  }
+  EndDispatch();
+}
+
+void NetManager::ReportException(std::string_view what) {
+  eng::Log::Error("NetManager exception: " + std::string(what));
+  if (!OnException) return;
+  try {
+    OnException(what);
+  } catch (const std::exception& error) {
+    eng::Log::Error("NetManager: the exception handler failed: " + std::string(error.what()));
+  } catch (...) {
+    eng::Log::Error("NetManager: the exception handler failed");
+  }
+}
+
+void NetManager::LogSent(std::string_view className, const Dictionary& shown) {
+  eng::Log::Info(Wrapped(kSentColour, className) + " " + Wrapped(kSentColour, ShownJson(shown)));
+}
+
+void NetManager::Emit(std::string_view eventConst, const Dictionary& payload) {
+  std::string failure;
+  try {
+    if (!manager_) {
+      failure = "no connection: NetManager.Start was not called";
+    } else if (!manager_->Emit(eventConst, payload)) {
+      failure = "the socket refused the event \"" + std::string(eventConst) + "\"";
+    }
+  } catch (const std::exception& error) {
+    failure = error.what();
+  } catch (...) {
+    failure = "unknown exception";
+  }
+  if (!failure.empty()) eng::Log::Error(Wrapped(kSentColour, "Send --- Exception: " + failure));
+}
+
+}  // namespace OSNet

@@ -1,0 +1,9 @@
+#include "net/sc_message.hpp"
+
+namespace OSNet {
+
+std::string SCMessage::ToString() const {
+  return std::string(ClassName()) + ": " + std::string(rec::TextView(message));
+}
+
+}  // namespace OSNet

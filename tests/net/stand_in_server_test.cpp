@@ -1,0 +1,53 @@
+// A client message sent through NetManager reaches the stand-in game server
+// with its keys in field order, and a server event reaches its registered
+// instance.
+#include "net/messages/client_catalogue.hpp"
+#include "net/messages/server_catalogue.hpp"
+#include "net/net_manager.hpp"
+#include "platform/socketio/socket_client.hpp"
+#include "tests/support/stand_in_server.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+using namespace std::chrono_literals;
+using OSNet::NetManager;
+
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (sio::Manager* manager = NetManager::Instance().manager()) manager->Wait(20ms);
+    NetManager::Instance().DispatchEvents();
+  }
+  return true;
+}
+
+TEST(NetManagerStandInServer, SentMessageArrivesInFieldOrderAndRepliesReachTheirInstance) {
+  cbtest::StandInServer server;
+  bool connected = false;
+  NetManager& net = NetManager::Instance();
+  net.OnStartListening = [&](sio::Manager& manager) {
+    manager.On("connect", [&](const sio::Json&) { connected = true; });
+  };
+  net.Start(server.Url());
+  ASSERT_TRUE(PumpUntil([&] { return connected; }));
+
+  OSNet::CSBattleHistory{"user-1"}.Send();
+  const auto received = server.WaitForReceived("battle_history");
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].data.dump(), R"({"uid":"user-1","page":0,"PAGE_SIZE":10})");
+
+  server.Push("noti_token", {{"status", 0}, {"typeError", 2}});
+  auto* reply = dynamic_cast<OSNet::SCNotiToken*>(net.Registered("noti_token"));
+  ASSERT_NE(reply, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return reply->typeError == 2; }));
+
+  NetManager::Destroy();
+}
+
+}  // namespace
