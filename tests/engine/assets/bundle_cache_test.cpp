@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/assets/bundle_cache.hpp"
+#include "engine/core/world.hpp"
+#include "tests/engine/web/web_test_support.hpp"
+#include "tests/support/http_test_server.hpp"
+
+using namespace eng;
+using webtest::StepUntilDone;
+
+namespace {
+
+const bool kTemplatesRegistered = [] {
+  for (const char* name : {"BundleTest_CarA", "BundleTest_CarB"})
+    RegisterTemplate(name, [name](World& w) { return w.CreateObject(name); });
+  return true;
+}();
+
+std::string Bundle(const std::vector<std::string>& templates) {
+  std::string list;
+  for (const auto& t : templates) list += (list.empty() ? "\"" : ",\"") + t + "\"";
+  return R"({"name": "modelcargameplay", "templates": [)" + list + "]}";
+}
+
+struct BundleCacheTest : ::testing::Test {
+  cbtest::HttpTestServer server;
+  std::filesystem::path data = std::filesystem::temp_directory_path() /
+                               ("bundle-cache-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::unique_ptr<World> world = MakeWorld();
+
+  std::unique_ptr<World> MakeWorld() { return std::make_unique<World>(WorldConfig{.dataFolder = data}); }
+  ~BundleCacheTest() override {
+    world.reset();
+    std::filesystem::remove_all(data);
+  }
+  BundleCache& cache() { return world->service<BundleCache>(); }
+  std::shared_ptr<BundleRequest> Fetch(const std::string& path, int version) {
+    auto request = cache().Download(server.Url(path), version);
+    EXPECT_TRUE(StepUntilDone(*world, request));
+    return request;
+  }
+};
+
+TEST_F(BundleCacheTest, SameAddressAndVersionComesFromTheCacheAndANewVersionDownloads) {
+  ASSERT_TRUE(kTemplatesRegistered);
+  ASSERT_TRUE(cache().ready());
+  const std::string v1 = Bundle({"BundleTest_CarA"});
+  server.Serve("/cars.bundle", {.body = v1});
+
+  auto first = Fetch("/cars.bundle", 1);
+  ASSERT_TRUE(first->bundle()) << first->error();
+  EXPECT_FALSE(first->fromCache());
+  EXPECT_EQ(first->downloadedBytes(), v1.size());
+  EXPECT_EQ(first->bundle()->name(), "modelcargameplay");
+  EXPECT_EQ(server.RequestCount("/cars.bundle"), 1);
+
+  auto again = Fetch("/cars.bundle", 1);
+  ASSERT_TRUE(again->bundle()) << again->error();
+  EXPECT_TRUE(again->fromCache());
+  EXPECT_EQ(again->downloadedBytes(), v1.size());
+  EXPECT_EQ(server.RequestCount("/cars.bundle"), 1);
+
+  server.Serve("/cars.bundle", {.body = Bundle({"BundleTest_CarA", "BundleTest_CarB"})});
+  auto second = Fetch("/cars.bundle", 2);
+  ASSERT_TRUE(second->bundle()) << second->error();
+  EXPECT_EQ(server.RequestCount("/cars.bundle"), 2);
+  EXPECT_TRUE(second->bundle()->Contains("BundleTest_CarB"));
+
+  // The cache outlives the world: a new client on the same data folder finds it.
+  world = MakeWorld();
+  auto later = Fetch("/cars.bundle", 2);
+  ASSERT_TRUE(later->bundle()) << later->error();
+  EXPECT_TRUE(later->fromCache());
+  EXPECT_TRUE(later->bundle()->Contains("BundleTest_CarB"));
+  EXPECT_EQ(server.RequestCount("/cars.bundle"), 2);
+}
+
+TEST_F(BundleCacheTest, LoadAssetGivesListedRegisteredTemplatesUntilUnloaded) {
+  server.Serve("/b", {.body = Bundle({"BundleTest_CarA", "NotRegistered"})});
+  auto request = Fetch("/b", 1);
+  ASSERT_TRUE(request->bundle()) << request->error();
+  auto& bundle = *request->bundle();
+  const Template car = bundle.LoadAsset("BundleTest_CarA");
+  EXPECT_EQ(car.name, "BundleTest_CarA");
+  EXPECT_FALSE(bundle.LoadAsset("BundleTest_CarB"));  // registered, not listed
+  EXPECT_FALSE(bundle.LoadAsset("NotRegistered"));    // listed, not registered
+  auto async = bundle.LoadAssetAsync("BundleTest_CarA");
+  EXPECT_TRUE(async->isDone());
+  EXPECT_EQ(async->asset, car);
+
+  bundle.Unload(true);
+  EXPECT_FALSE(bundle.LoadAsset("BundleTest_CarA"));
+  EXPECT_NE(world->Instantiate(car), nullptr);  // what was taken stays usable
+}
+
+// A bad download reports an error and no bundle, is not cached, and leaves
+// the previously cached version in place.
+TEST_F(BundleCacheTest, BadDownloadsReportErrorsAndKeepTheCachedVersion) {
+  server.Serve("/b", {.body = Bundle({"BundleTest_CarA"})});
+  ASSERT_TRUE(Fetch("/b", 1)->bundle());
+  struct Row {
+    const char* name;
+    cbtest::HttpResponse response;
+  };
+  const std::vector<Row> rows = {
+      {"not json", {.body = "garbage{"}},
+      {"empty", {.body = ""}},
+      {"truncated", {.body = Bundle({"BundleTest_CarA"}).substr(0, 20)}},
+      {"array", {.body = R"(["BundleTest_CarA"])"}},
+      {"no templates", {.body = R"({"name": "x"})"}},
+      {"templates not a list", {.body = R"({"templates": "BundleTest_CarA"})"}},
+      {"template not a text", {.body = R"({"templates": ["BundleTest_CarA", 7]})"}},
+      {"name not a text", {.body = R"({"name": 3, "templates": []})"}},
+      {"http error", {.status = 404, .body = Bundle({"BundleTest_CarA"})}},
+  };
+  int version = 2;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    server.Serve("/b", row.response);
+    auto bad = Fetch("/b", version);
+    EXPECT_FALSE(bad->bundle());
+    EXPECT_FALSE(bad->error().empty());
+    EXPECT_FALSE(cache().IsCached(server.Url("/b"), version));
+    ++version;
+  }
+  // Nothing half-arrived is left beside the cache.
+  std::vector<std::string> leftovers;
+  for (const auto& entry : std::filesystem::directory_iterator(cache().folder()))
+    if (entry.path().extension() != ".bundle" && entry.path().filename() != BundleCache::kIndexName)
+      leftovers.push_back(entry.path().filename().string());
+  EXPECT_EQ(leftovers, std::vector<std::string>{});
+  const int before = server.TotalRequests();
+  auto old = Fetch("/b", 1);
+  ASSERT_TRUE(old->bundle()) << old->error();
+  EXPECT_TRUE(old->fromCache());
+  EXPECT_EQ(server.TotalRequests(), before);
+}
+
+TEST_F(BundleCacheTest, CorruptCachedFileIsDroppedAndDownloadedAgain) {
+  const std::string good = Bundle({"BundleTest_CarA"});
+  server.Serve("/b", {.body = good});
+  ASSERT_TRUE(Fetch("/b", 1)->bundle());
+  for (const auto& entry : std::filesystem::directory_iterator(cache().folder()))
+    if (entry.path().extension() == ".bundle") std::filesystem::resize_file(entry.path(), 5);
+  auto request = Fetch("/b", 1);
+  ASSERT_TRUE(request->bundle()) << request->error();
+  EXPECT_FALSE(request->fromCache());
+  EXPECT_EQ(server.RequestCount("/b"), 2);
+}
+
+}  // namespace
