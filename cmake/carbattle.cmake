@@ -1,4 +1,4 @@
-# cb_library(<target> [DEPS <targets...>] [PKG <imported targets...>])
+# cb_library(<target> [DEPS <targets...>])
 # A library from every .cpp of the calling folder (recursively).
 function(cb_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
