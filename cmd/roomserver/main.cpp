@@ -1,0 +1,66 @@
+// The room server: serves the room service over WebSocket binary frames.
+//   roomserver [--address 127.0.0.1] [--port 5055] [--max-messages-per-second N]
+// Port 0 picks a free port. Once listening it prints "LISTENING <port>" and
+// serves until SIGINT or SIGTERM.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "platform/room/websocket.hpp"
+
+namespace {
+
+bool ParseInt(const char* text, int& out) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (!end || *end != '\0' || v < 0 || v > 1000000000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+int Usage() {
+  std::cerr << "usage: roomserver [--address ADDRESS] [--port PORT] [--max-messages-per-second N]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string address = "127.0.0.1";
+  int port = 5055;
+  eng::room::ServerConfig config;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (arg == "--address" && hasValue) {
+      address = argv[++i];
+    } else if (arg == "--port" && hasValue) {
+      if (!ParseInt(argv[++i], port) || port > 65535) return Usage();
+    } else if (arg == "--max-messages-per-second" && hasValue) {
+      if (!ParseInt(argv[++i], config.maxMessagesPerSecond)) return Usage();
+    } else {
+      return Usage();
+    }
+  }
+  // Signals are taken by sigwait below, never by a handler on another thread.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  std::string error;
+  auto server = eng::room::WebSocketServer::Start(address, port, config, &error);
+  if (!server) {
+    std::cerr << "roomserver: " << error << "\n";
+    return 1;
+  }
+  std::cout << "LISTENING " << server->port() << std::endl;
+  int received = 0;
+  sigwait(&signals, &received);
+  server->Stop();
+  return 0;
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The messages between a room client and the server. A message is one
+// operation byte followed by typed values (one encoding for everything); each
+// operation has a fixed field signature, checked when a message is decoded, so
+// that handlers read fields by position without further checks. Nested lists
+// (players, rooms, properties, state records) travel as byte-array fields.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/room/type_registry.hpp"
+#include "platform/room/value.hpp"
+
+namespace eng::room {
+
+enum class Op : std::uint8_t {
+  // client -> server
+  Hello = 1,     // appId, gameVersion, region, nickname, userId, disconnectTimeoutMs
+  Ping,          // clientMs
+  EnterRoom,     // name, EnterMode, maxPlayers, visible, open
+  LeaveRoom,     // keepInactive
+  SetProps,      // actor (0: the room), properties
+  SetMaster,     // actor
+  Instantiate,   // viewId, viewCount, template, roomObject, position, rotation, data
+  Destroy,       // viewId
+  Transfer,      // viewId, newOwner (0: the room)
+  Rpc,           // viewId, method, RpcTarget, targetActor, args, sentMs
+  State,         // sentMs, records
+  Bye,           // (none)
+  // server -> client
+  Welcome = 64,  // region, serverMs
+  Pong,          // clientMs, serverMs
+  RoomList,      // rooms
+  Joined,        // room, actor, master, maxPlayers, visible, open, created, players, roomProps, serverMs
+  EnterFailed,   // EnterMode, RoomError, message
+  PlayerEntered, // actor, nickname, userId, props
+  PlayerLeft,    // actor, inactive
+  PlayerRemoved, // actor
+  MasterChanged, // actor
+  PropsChanged,  // actor (0: the room), props
+  Instantiated,  // viewId, viewCount, template, roomObject, position, rotation, data, owner, creator, serverMs
+  Destroyed,     // viewId
+  OwnerChanged,  // viewId, owner
+  RpcCall,       // sender, viewId, method, args, sentMs
+  StateRelay,    // sender, sentMs, records
+  Left,          // (none)
+  Kicked,        // reason
+};
+
+enum class EnterMode : std::int32_t { Create = 0, Join = 1, JoinOrCreate = 2 };
+enum class RoomError : std::int32_t { None = 0, NotReady = 1, RoomExists = 2, NoSuchRoom = 3, RoomFull = 4, RoomClosed = 5, BadRequest = 6 };
+
+// Who runs a remote call. The plain targets run at once on the sender; the
+// via-server ones run on every client, the sender included, in server order;
+// the buffered ones are replayed to clients that join later.
+enum class RpcTarget : std::int32_t {
+  All = 0,
+  Others = 1,
+  MasterClient = 2,
+  AllBuffered = 3,
+  OthersBuffered = 4,
+  AllViaServer = 5,
+  AllBufferedViaServer = 6,
+  Player = 7,  // the one player given as targetActor
+};
+bool IsBuffered(RpcTarget t);
+bool IsViaServer(RpcTarget t);
+
+// View ids: scene views use 1..kViewsPerActor-1; a player instantiates from
+// actor * kViewsPerActor up.
+inline constexpr int kViewsPerActor = 100000;
+inline constexpr int kMaxViewsPerObject = 64;
+
+struct Message {
+  Op op{};
+  std::vector<Value> fields;
+
+  // Field accessors; valid because decoding checked the signature.
+  int I(std::size_t i) const { return std::get<std::int32_t>(fields[i]); }
+  bool B(std::size_t i) const { return std::get<bool>(fields[i]); }
+  const std::string& S(std::size_t i) const { return std::get<std::string>(fields[i]); }
+  const Bytes& X(std::size_t i) const { return std::get<Bytes>(fields[i]); }
+  Vector3 V(std::size_t i) const { return std::get<Vector3>(fields[i]); }
+  Quaternion Q(std::size_t i) const { return std::get<Quaternion>(fields[i]); }
+};
+
+const char* OpName(Op op);
+// The signature of an operation: one letter per field (i int, o bool, s
+// string, x byte array, V vector, Q rotation); nullptr for an unknown op.
+const char* Signature(Op op);
+
+Bytes Encode(Op op, std::vector<Value> fields);
+// nullopt, with *error set, for a frame that is not a well-formed message.
+std::optional<Message> Decode(std::span<const std::uint8_t> frame, std::string* error);
+
+// Nested lists: a byte array holding tuples that all match one signature.
+Bytes EncodeTuples(const std::vector<std::vector<Value>>& tuples);
+std::optional<std::vector<Message>> DecodeTuples(std::span<const std::uint8_t> data, const char* signature,
+                                                  std::string* error);
+
+// Properties on the wire: (key, encoded value) pairs; the server keeps the
+// encoded values as they are.
+using RawProperties = std::vector<std::pair<std::string, Bytes>>;
+Bytes EncodeRawProperties(const RawProperties& props);
+std::optional<RawProperties> DecodeRawProperties(std::span<const std::uint8_t> data, std::string* error);
+bool IsNullValue(std::span<const std::uint8_t> encoded);
+
+}  // namespace eng::room

@@ -1,0 +1,144 @@
+#pragma once
+// The room server's logic, free of any transport, clock or engine: the
+// transports hand it frames, closed connections and the time; it answers
+// through the send and close hooks. It handles one call at a time and keeps
+// its own order of events (ordered containers only), so a run is
+// deterministic.
+//
+// Clients meet only within one scope (application id, game version, region).
+// A room keeps players in join order; the master client is the first active
+// one unless set otherwise. Networked objects and buffered calls are kept per
+// room and replayed, in order, to players who join later.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/room/protocol.hpp"
+
+namespace eng::room {
+
+using ConnectionId = std::uint64_t;
+
+struct ServerConfig {
+  int maxMessagesPerSecond = 1000;        // past this a connection is dropped
+  std::size_t maxMessageBytes = 256 * 1024;
+  int defaultDisconnectTimeoutMs = 10000;
+  int minDisconnectTimeoutMs = 200;
+  int maxDisconnectTimeoutMs = 300000;
+  int maxPlayersPerRoom = 64;             // also the limit of a room asking for 0
+  std::string defaultRegion = "eu";
+};
+
+struct ServerHooks {
+  std::function<void(ConnectionId, Bytes)> send;
+  std::function<void(ConnectionId)> close;  // the server drops this connection
+  std::function<void(std::string_view)> log;
+};
+
+class ServerCore {
+ public:
+  ServerCore(ServerConfig config, ServerHooks hooks);
+
+  ConnectionId Open(std::int64_t nowMs);
+  void Receive(ConnectionId id, std::span<const std::uint8_t> frame, std::int64_t nowMs);
+  // The transport lost the connection (no close hook follows).
+  void Closed(ConnectionId id, std::int64_t nowMs);
+  // Time-outs of silent connections and of inactive player slots; room lists.
+  void Tick(std::int64_t nowMs);
+
+  struct RoomSummary {
+    std::string name;
+    int active = 0;
+    int inactive = 0;
+    int master = 0;
+    std::size_t objects = 0;
+    std::size_t buffered = 0;
+  };
+  std::vector<RoomSummary> Rooms() const;
+  std::size_t connectionCount() const { return peers_.size(); }
+
+ private:
+  struct Peer {
+    ConnectionId id = 0;
+    bool hello = false;
+    std::string scope, region, nick, userId;
+    int timeoutMs = 0;
+    std::int64_t lastHeard = 0;
+    std::string roomKey;  // empty: on the master server
+    int actor = 0;
+    std::int64_t windowStart = 0;
+    int windowCount = 0;
+  };
+  struct Member {
+    int actor = 0;
+    ConnectionId conn = 0;  // 0 while inactive
+    std::string nick, userId;
+    bool inactive = false;
+    std::int64_t inactiveUntil = 0;
+    RawProperties props;
+  };
+  struct NetObject {
+    int viewId = 0, count = 1, creator = 0, owner = 0;
+    bool roomObject = false;
+    std::string templateName;
+    Vector3 position;
+    Quaternion rotation;
+    Bytes data;
+    int serverMs = 0;
+  };
+  struct Buffered {
+    int viewId = 0;
+    bool instantiation = false;  // encoded from the object when replayed
+    Bytes frame;
+  };
+  struct Room {
+    std::string scope, name;
+    int maxPlayers = 0;
+    bool visible = true, open = true;
+    int nextActor = 1;
+    int master = 0;
+    std::vector<Member> members;
+    std::map<int, NetObject> objects;
+    std::vector<Buffered> buffer;
+    RawProperties props;
+  };
+
+  void Handle(Peer& peer, const Message& m);
+  void OnHello(Peer& peer, const Message& m);
+  void OnEnter(Peer& peer, const Message& m);
+  void OnSetProps(Peer& peer, Room& room, const Message& m);
+  void OnInstantiate(Peer& peer, Room& room, const Message& m);
+  void OnDestroy(Peer& peer, Room& room, const Message& m);
+  void OnTransfer(Peer& peer, Room& room, const Message& m);
+  void OnRpc(Peer& peer, Room& room, const Message& m);
+
+  void Send(ConnectionId id, const Bytes& frame);
+  void Broadcast(const Room& room, const Bytes& frame, int exceptActor = 0);
+  void Kick(Peer& peer, const std::string& reason);
+  void DropPeer(ConnectionId id, bool closeConnection);
+  void RemoveMember(Room& room, int actor, bool keepInactive);
+  void DestroyObject(Room& room, int viewId);
+  void PickMaster(Room& room);
+  Member* FindMember(Room& room, int actor);
+  Member* ActiveMember(Room& room, int actor);
+  NetObject* FindObject(Room& room, int viewId);
+  int Controller(Room& room, const NetObject& o);
+  Bytes InstantiatedFrame(const NetObject& o) const;
+  void SendRoomList(const Peer& peer);
+  void Warn(const Peer& peer, std::string_view text);
+
+  ServerConfig config_;
+  ServerHooks hooks_;
+  std::int64_t now_ = 0;
+  ConnectionId nextId_ = 1;
+  std::map<ConnectionId, Peer> peers_;
+  std::map<std::string, Room> rooms_;  // by scope and name
+  std::set<std::string> dirtyScopes_;
+};
+
+}  // namespace eng::room

@@ -1,0 +1,81 @@
+// The typed value encoding and its bounds.
+#include <gtest/gtest.h>
+
+#include "platform/room/protocol.hpp"
+#include "platform/room/type_registry.hpp"
+
+using namespace eng;
+using namespace eng::room;
+
+TEST(RoomCodec, EveryBuiltInTypeRoundTrips) {
+  const std::vector<Value> values = {
+      std::monostate{}, std::int16_t{-2}, std::int32_t{123456789}, 1.5f, true, Bytes{1, 2, 255},
+      std::vector<std::int16_t>{-1, 0, 32767}, std::string("héllo"), Vector2{1, 2}, Vector3{1, -2, 3},
+      Quaternion{0, 0.5f, 0, 0.5f}, PlayerRef{4}};
+  ByteWriter out;
+  ASSERT_TRUE(EncodeValues(out, values, BuiltinTypes()));
+  auto back = DecodeValues(out.out(), BuiltinTypes());
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->size(), values.size());
+  ByteWriter again;
+  ASSERT_TRUE(EncodeValues(again, *back, BuiltinTypes()));
+  EXPECT_EQ(again.out(), out.out());
+  for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ((*back)[i].index(), values[i].index()) << i;
+  EXPECT_EQ(std::get<Vector3>((*back)[9]).y, -2.0f);
+  EXPECT_EQ(BuiltinTypes().Codes(), "WVQP");
+}
+
+TEST(RoomCodec, CustomTypesAreFramedAndBoundedByTheirLength) {
+  struct Pair {
+    std::int16_t a = 0, b = 0;
+  };
+  TypeRegistry types;
+  ASSERT_TRUE(types.Register<Pair>(
+      'X',
+      [](ByteWriter& out, const std::any& v) {
+        const auto& p = std::any_cast<const Pair&>(v);
+        out.I16(p.a), out.I16(p.b);
+        return std::int16_t{4};
+      },
+      [](ByteReader& in, std::int16_t) { return std::any(Pair{in.I16(), in.I16()}); }));
+  EXPECT_FALSE(types.Register<int>('V', [](auto&, auto&) { return std::int16_t{0}; }, [](auto&, auto) { return std::any(); }))
+      << "the built-in codes are taken";
+  EXPECT_EQ(types.Codes(), "WVQPX");
+
+  ByteWriter out;
+  ASSERT_TRUE(WriteValue(out, Custom{0, Pair{258, -2}}, types));
+  EXPECT_EQ(out.out(), (Bytes{'c', 'X', 0, 4, 0x01, 0x02, 0xFF, 0xFE}));
+
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    const char* error;
+  };
+  const std::vector<Case> bad = {
+      {"unknown code", {'c', 'Y', 0, 4, 1, 2, 3, 4}, "unknown custom type code"},
+      {"length past the end", {'c', 'X', 0, 9, 1, 2, 3, 4}, "past the end"},
+      {"length shorter than the record", {'c', 'X', 0, 2, 1, 2}, "could not read"},
+      {"string past the end", {'s', 0, 0, 0, 9, 'a'}, "past the end"},
+      {"short array past the end", {'h', 0x7f, 0, 0, 0, 1, 2}, "past the end"},
+      {"unknown tag", {'?'}, "unknown value tag"},
+      {"bool out of range", {'o', 2}, "past the end"},
+  };
+  for (const auto& c : bad) {
+    ByteReader in(c.bytes);
+    std::string error;
+    EXPECT_FALSE(ReadValue(in, types, &error)) << c.what;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+TEST(RoomCodec, MessagesAreCheckedAgainstTheirSignature) {
+  Bytes good = Encode(Op::Transfer, {5, 0});
+  EXPECT_TRUE(Decode(good, nullptr));
+  Bytes trailing = good;
+  trailing.push_back(0);
+  std::string error;
+  EXPECT_FALSE(Decode(trailing, &error));
+  EXPECT_NE(error.find("trailing"), std::string::npos);
+  EXPECT_FALSE(Decode(Encode(Op::Transfer, {5, std::string("x")}), &error));
+  EXPECT_FALSE(DecodeTuples(Bytes{0, 0, 0, 200}, "ix", &error)) << "a count larger than the data";
+}
