@@ -19,10 +19,11 @@ struct InProcessHub::Impl {
   explicit Impl(ServerConfig config)
       : start(std::chrono::steady_clock::now()),
         core(std::move(config), ServerHooks{
-                                    [this](ConnectionId id, Bytes frame) {
+                                    [this](ConnectionId id, std::span<const std::uint8_t> message) {
                                       auto it = links.find(id);
                                       if (it != links.end() && !it->second.vanished && !it->second.closed)
-                                        it->second.inbox.push_back({TransportEvent::Kind::Frame, std::move(frame), {}, false});
+                                        it->second.inbox.push_back(
+                                            {TransportEvent::Kind::Frame, Bytes(message.begin(), message.end()), {}, false});
                                     },
                                     [this](ConnectionId id) {
                                       auto it = links.find(id);
@@ -97,11 +98,11 @@ InProcessTransport::InProcessTransport(std::shared_ptr<InProcessHub::Impl> hub, 
 
 InProcessTransport::~InProcessTransport() { Close(); }
 
-void InProcessTransport::Send(Bytes frame) {
+void InProcessTransport::Send(Bytes message) {
   std::lock_guard lock(hub_->mutex);
   auto it = hub_->links.find(id_);
   if (closed_ || it == hub_->links.end() || it->second.vanished || it->second.closed) return;
-  hub_->core.Receive(id_, frame, hub_->Now());
+  hub_->core.Receive(id_, message, hub_->Now());
 }
 
 void InProcessTransport::Poll(std::vector<TransportEvent>& out) {

@@ -1,8 +1,10 @@
 #pragma once
 // The in-process transport: clients of one process share one server core.
-// A frame a client sends is handled by the server at once; what the server
-// sends waits in the receiving client's inbox until that client polls, at its
-// next frame. With the clients stepped one at a time this is deterministic.
+// A message a client sends is handled by the server at once; what the server
+// sends waits, message by message, in the receiving client's inbox until that
+// client polls, at its next frame. With the clients stepped one at a time
+// this is deterministic. Messages are handed over whole, so no frames of
+// several messages are packed here.
 #include <memory>
 #include <vector>
 
@@ -40,7 +42,7 @@ class InProcessTransport final : public ClientTransport {
  public:
   InProcessTransport(std::shared_ptr<InProcessHub::Impl> hub, ConnectionId id);
   ~InProcessTransport() override;
-  void Send(Bytes frame) override;
+  void Send(Bytes message) override;
   void Poll(std::vector<TransportEvent>& out) override;
   void Close() override;
   std::int64_t NowMs() const override;

@@ -1,5 +1,6 @@
 #include "platform/room/protocol.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -106,7 +107,7 @@ std::optional<Message> Decode(std::span<const std::uint8_t> frame, std::string* 
   auto op = static_cast<Op>(in.U8());
   const char* signature = in.failed() ? nullptr : Signature(op);
   if (!signature) {
-    if (error) *error = in.failed() ? "empty frame" : "unknown operation " + std::to_string(int(op));
+    if (error) *error = in.failed() ? "empty message" : "unknown operation " + std::to_string(int(op));
     return std::nullopt;
   }
   auto fields = ReadSigned(in, signature, error);
@@ -166,5 +167,43 @@ std::optional<RawProperties> DecodeRawProperties(std::span<const std::uint8_t> d
 }
 
 bool IsNullValue(std::span<const std::uint8_t> encoded) { return encoded.size() == 1 && encoded[0] == 'n'; }
+
+void FramePacker::Add(std::span<const std::uint8_t> message) {
+  std::size_t needed = kFrameLengthBytes + message.size();
+  if (frames_.empty() || frames_.back().size() + needed > kFrameFillBytes) {
+    frames_.emplace_back();
+    frames_.back().reserve(std::max(needed, std::min<std::size_t>(needed * 8, kFrameFillBytes)));
+  }
+  ByteWriter out(frames_.back());
+  out.U32(static_cast<std::uint32_t>(message.size()));
+  out.Raw(message);
+}
+
+std::vector<Bytes> FramePacker::Take() { return std::exchange(frames_, {}); }
+
+std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<const std::uint8_t> frame,
+                                                                      std::string* error) {
+  std::vector<std::span<const std::uint8_t>> messages;
+  ByteReader in(frame);
+  while (!in.empty()) {
+    std::uint32_t length = in.U32();
+    if (in.failed()) {
+      if (error) *error = "frame ends inside the length of message " + std::to_string(messages.size() + 1);
+      return std::nullopt;
+    }
+    if (length > in.remaining()) {
+      if (error)
+        *error = "message " + std::to_string(messages.size() + 1) + " claims " + std::to_string(length) +
+                 " bytes, the frame has " + std::to_string(in.remaining()) + " left";
+      return std::nullopt;
+    }
+    messages.push_back(in.Raw(length));
+  }
+  if (messages.empty()) {
+    if (error) *error = "empty frame";
+    return std::nullopt;
+  }
+  return messages;
+}
 
 }  // namespace eng::room

@@ -4,6 +4,8 @@
 // operation has a fixed field signature, checked when a message is decoded, so
 // that handlers read fields by position without further checks. Nested lists
 // (players, rooms, properties, state records) travel as byte-array fields.
+// On a stream link one frame carries one or more messages, each after its
+// length, so that everything a connection gets in one pass is one write.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -107,5 +109,28 @@ using RawProperties = std::vector<std::pair<std::string, Bytes>>;
 Bytes EncodeRawProperties(const RawProperties& props);
 std::optional<RawProperties> DecodeRawProperties(std::span<const std::uint8_t> data, std::string* error);
 bool IsNullValue(std::span<const std::uint8_t> encoded);
+
+// ---- frames of several messages: [length u32][message] repeated, in order.
+inline constexpr std::size_t kFrameLengthBytes = 4;
+// A frame is not filled past this; a larger message travels in a frame of its own.
+inline constexpr std::size_t kFrameFillBytes = 64 * 1024;
+
+// Packs messages, in order, into as few frames as the fill limit allows.
+class FramePacker {
+ public:
+  void Add(std::span<const std::uint8_t> message);
+  bool empty() const { return frames_.empty(); }
+  // The frames packed so far; the packer starts over empty.
+  std::vector<Bytes> Take();
+
+ private:
+  std::vector<Bytes> frames_;
+};
+
+// The messages of a frame, in order, as views into it. nullopt, with *error
+// set, for a frame that holds no message or whose lengths do not add up to
+// its size; then none of its messages is to be used.
+std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<const std::uint8_t> frame,
+                                                                      std::string* error);
 
 }  // namespace eng::room

@@ -1,6 +1,7 @@
 #include "platform/room/room_client.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.hpp"
 
@@ -90,8 +91,8 @@ void RoomClient::SendNow(Bytes frame) {
 
 void RoomClient::Flush() {
   if (!transport_) return outgoing_.clear();
-  for (auto& f : outgoing_) transport_->Send(std::move(f));
-  outgoing_.clear();
+  // One call, so that a send tick's messages (its state records among them) share a frame.
+  if (!outgoing_.empty()) transport_->SendAll(std::exchange(outgoing_, {}));
 }
 
 void RoomClient::CloseLink(DisconnectCause cause) {

@@ -10,7 +10,7 @@ void RoomClient::HandleFrame(const Bytes& frame) {
   std::string error;
   auto decoded = Decode(frame, &error);
   if (!decoded) {
-    Log::Warning("room: malformed frame from the server dropped (" + error + ")");
+    Log::Warning("room: malformed message from the server dropped (" + error + ")");
     return;
   }
   const Message& m = *decoded;

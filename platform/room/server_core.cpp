@@ -29,8 +29,8 @@ void ServerCore::Warn(const Peer& peer, std::string_view text) {
   if (hooks_.log) hooks_.log("room server: connection " + std::to_string(peer.id) + ": " + std::string(text));
 }
 
-void ServerCore::Send(ConnectionId id, const Bytes& frame) {
-  if (hooks_.send) hooks_.send(id, frame);
+void ServerCore::Send(ConnectionId id, const Bytes& message) {
+  if (hooks_.send) hooks_.send(id, message);
 }
 
 void ServerCore::Broadcast(const Room& room, const Bytes& frame, int exceptActor) {
@@ -38,11 +38,7 @@ void ServerCore::Broadcast(const Room& room, const Bytes& frame, int exceptActor
     if (!m.inactive && m.actor != exceptActor) Send(m.conn, frame);
 }
 
-void ServerCore::Receive(ConnectionId id, std::span<const std::uint8_t> frame, std::int64_t nowMs) {
-  now_ = nowMs;
-  auto it = peers_.find(id);
-  if (it == peers_.end()) return;
-  Peer& peer = it->second;
+bool ServerCore::Admit(Peer& peer, std::int64_t nowMs) {
   peer.lastHeard = nowMs;
   if (nowMs - peer.windowStart >= 1000) {
     peer.windowStart = nowMs;
@@ -51,23 +47,49 @@ void ServerCore::Receive(ConnectionId id, std::span<const std::uint8_t> frame, s
   if (++peer.windowCount > config_.maxMessagesPerSecond) {
     Warn(peer, "floods the server; dropped");
     Kick(peer, "flood");
-    return;
+    return false;
   }
-  if (frame.size() > config_.maxMessageBytes) {
-    Warn(peer, "message of " + std::to_string(frame.size()) + " bytes is too big; dropped");
+  return true;
+}
+
+void ServerCore::Receive(ConnectionId id, std::span<const std::uint8_t> message, std::int64_t nowMs) {
+  now_ = nowMs;
+  auto it = peers_.find(id);
+  if (it == peers_.end()) return;
+  Peer& peer = it->second;
+  if (!Admit(peer, nowMs)) return;
+  if (message.size() > config_.maxMessageBytes) {
+    Warn(peer, "message of " + std::to_string(message.size()) + " bytes is too big; dropped");
     return;
   }
   std::string error;
-  auto message = Decode(frame, &error);
-  if (!message) {
-    Warn(peer, "malformed frame dropped (" + error + ")");
+  auto decoded = Decode(message, &error);
+  if (!decoded) {
+    Warn(peer, "malformed message dropped (" + error + ")");
     return;
   }
-  if (!peer.hello && message->op != Op::Hello) {
-    Warn(peer, std::string(OpName(message->op)) + " before Hello dropped");
+  if (!peer.hello && decoded->op != Op::Hello) {
+    Warn(peer, std::string(OpName(decoded->op)) + " before Hello dropped");
     return;
   }
-  Handle(peer, *message);
+  Handle(peer, *decoded);
+}
+
+void ServerCore::ReceiveFrame(ConnectionId id, std::span<const std::uint8_t> frame, std::int64_t nowMs) {
+  now_ = nowMs;
+  auto it = peers_.find(id);
+  if (it == peers_.end()) return;
+  std::string error;
+  auto messages = SplitFrame(frame, &error);
+  if (!messages) {
+    if (Admit(it->second, nowMs)) Warn(it->second, "malformed frame dropped (" + error + ")");
+    return;
+  }
+  // A message may end the connection (Bye, a flood); the rest of the frame then goes with it.
+  for (auto message : *messages) {
+    if (!peers_.count(id)) return;
+    Receive(id, message, nowMs);
+  }
 }
 
 void ServerCore::Closed(ConnectionId id, std::int64_t nowMs) {

@@ -35,7 +35,8 @@ struct ServerConfig {
 };
 
 struct ServerHooks {
-  std::function<void(ConnectionId, Bytes)> send;
+  // One message for a connection; the transport decides how messages share frames.
+  std::function<void(ConnectionId, std::span<const std::uint8_t>)> send;
   std::function<void(ConnectionId)> close;  // the server drops this connection
   std::function<void(std::string_view)> log;
 };
@@ -45,7 +46,12 @@ class ServerCore {
   ServerCore(ServerConfig config, ServerHooks hooks);
 
   ConnectionId Open(std::int64_t nowMs);
-  void Receive(ConnectionId id, std::span<const std::uint8_t> frame, std::int64_t nowMs);
+  // One message.
+  void Receive(ConnectionId id, std::span<const std::uint8_t> message, std::int64_t nowMs);
+  // A frame of one or more length-prefixed messages, handled in order. A frame
+  // whose lengths do not add up is logged and dropped whole (and counts as one
+  // message towards the flood limit, which counts messages, not frames).
+  void ReceiveFrame(ConnectionId id, std::span<const std::uint8_t> frame, std::int64_t nowMs);
   // The transport lost the connection (no close hook follows).
   void Closed(ConnectionId id, std::int64_t nowMs);
   // Time-outs of silent connections and of inactive player slots; room lists.
@@ -108,6 +114,8 @@ class ServerCore {
     RawProperties props;
   };
 
+  // Counts one message in the peer's flood window; false when it kicked the peer.
+  bool Admit(Peer& peer, std::int64_t nowMs);
   void Handle(Peer& peer, const Message& m);
   void OnHello(Peer& peer, const Message& m);
   void OnEnter(Peer& peer, const Message& m);
@@ -117,7 +125,7 @@ class ServerCore {
   void OnTransfer(Peer& peer, Room& room, const Message& m);
   void OnRpc(Peer& peer, Room& room, const Message& m);
 
-  void Send(ConnectionId id, const Bytes& frame);
+  void Send(ConnectionId id, const Bytes& message);
   void Broadcast(const Room& room, const Bytes& frame, int exceptActor = 0);
   void Kick(Peer& peer, const std::string& reason);
   void DropPeer(ConnectionId id, bool closeConnection);

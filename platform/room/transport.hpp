@@ -1,6 +1,7 @@
 #pragma once
-// A client's link to the room server. Implementations: in-process (tests,
-// one process) and WebSocket binary frames (separate processes).
+// A client's link to the room server, carrying whole messages both ways.
+// Implementations: in-process (tests, one process) and WebSocket binary
+// frames of one or more messages each (separate processes).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,7 +14,7 @@ namespace eng::room {
 
 struct TransportEvent {
   enum class Kind { Frame, Closed } kind = Kind::Frame;
-  Bytes frame;         // Frame
+  Bytes frame;         // Frame: one message
   std::string reason;  // Closed
   bool error = false;  // Closed: the link failed rather than closing in order
 };
@@ -21,8 +22,12 @@ struct TransportEvent {
 class ClientTransport {
  public:
   virtual ~ClientTransport() = default;
-  // Queued and written in order; frames sent before the link is up wait for it.
-  virtual void Send(Bytes frame) = 0;
+  // Queued and written in order; messages sent before the link is up wait for it.
+  virtual void Send(Bytes message) = 0;
+  // Several messages at once, in order; a link that packs frames sends them together.
+  virtual void SendAll(std::vector<Bytes> messages) {
+    for (auto& m : messages) Send(std::move(m));
+  }
   // Everything that arrived since the last call, in arrival order; a Closed
   // event is the last one and no other follows it.
   virtual void Poll(std::vector<TransportEvent>& out) = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// The room server on WebSocket binary frames (one frame per message), for
-// clients in other processes. Implemented in websocket_transport.cpp, the
+// The room server on WebSocket binary frames (each holding one or more
+// length-prefixed messages), for clients in other processes. Implemented in websocket_transport.cpp, the
 // one file of the room service that includes Boost.
 #include <memory>
 #include <string>

@@ -1,16 +1,21 @@
 // The one file of the room service that includes Boost (Asio, Beast): the
 // WebSocket server around the server core, and the client's WebSocket link.
-// Every message is one binary frame.
+// A binary frame carries one or more length-prefixed messages: each end packs
+// what it sends in one pass (the server: one turn of its io_context; the
+// client: one send tick) into one frame and splits the frames it receives.
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <span>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "platform/room/room_client.hpp"
@@ -30,13 +35,14 @@ std::int64_t SteadyMs() {
       .count();
 }
 
-// One WebSocket with a write queue (one asynchronous write at a time). All
-// members run on the io thread.
+// One WebSocket with a write queue (one asynchronous write at a time).
+// Queued messages are packed into frames until Flush hands them to the write
+// queue. All members run on the io thread.
 class Link : public std::enable_shared_from_this<Link> {
  public:
   struct Events {
     std::function<void()> opened;
-    std::function<void(Bytes)> frame;
+    std::function<void(std::span<const std::uint8_t>)> frame;  // valid during the call
     std::function<void(const std::string&, bool error)> closed;  // once
   };
 
@@ -75,15 +81,25 @@ class Link : public std::enable_shared_from_this<Link> {
     });
   }
 
-  void Send(Bytes frame) {
-    if (finished_ || closing_) return;
-    queue_.push_back(std::move(frame));
-    if (open_ && !writing_) WriteNext();
+  // Adds a message to the frame being packed; true when it is the first since the last flush.
+  bool Queue(std::span<const std::uint8_t> message) {
+    if (finished_ || closing_) return false;
+    bool first = packer_.empty();
+    packer_.Add(message);
+    return first;
   }
 
-  // Closes once the queued frames are written.
+  // Sends the packed frames (once the link is up).
+  void Flush() {
+    if (finished_) return;
+    for (auto& frame : packer_.Take()) queue_.push_back(std::move(frame));
+    if (open_ && !writing_ && !queue_.empty()) WriteNext();
+  }
+
+  // Closes once the queued messages are written.
   void Close() {
     if (finished_ || closing_) return;
+    Flush();
     closing_ = true;
     if (!open_) return Abort();
     if (!writing_) CloseNow();
@@ -112,10 +128,9 @@ class Link : public std::enable_shared_from_this<Link> {
       if (e) return self->Finish(e == websocket::error::closed ? "closed" : "read: " + e.message(),
                                  e != websocket::error::closed);
       auto data = self->buffer_.cdata();
-      const auto* p = static_cast<const std::uint8_t*>(data.data());
-      Bytes frame(p, p + data.size());
+      std::span<const std::uint8_t> frame(static_cast<const std::uint8_t*>(data.data()), data.size());
+      if (!self->finished_ && self->events_.frame) self->events_.frame(frame);
       self->buffer_.consume(self->buffer_.size());
-      if (!self->finished_ && self->events_.frame) self->events_.frame(std::move(frame));
       if (!self->finished_) self->Read();
     });
   }
@@ -153,7 +168,8 @@ class Link : public std::enable_shared_from_this<Link> {
   websocket::stream<beast::tcp_stream> ws_;
   beast::flat_buffer buffer_;
   Events events_;
-  std::deque<Bytes> queue_;
+  FramePacker packer_;
+  std::deque<Bytes> queue_;  // packed frames, written in order
   bool open_ = false, writing_ = false, closing_ = false, finished_ = false;
 };
 
@@ -166,10 +182,13 @@ class Server final : public WebSocketServer {
         acceptor_(io_),
         tick_(io_),
         start_(SteadyMs()),
-        maxFrame_(config.maxMessageBytes + 1024),
+        // A frame is either filled up to the limit or holds one message;
+        // past the margin a message ends the connection, below it the core drops it.
+        maxFrame_(std::max(kFrameFillBytes, config.maxMessageBytes + kFrameLengthBytes) + 1024),
         core_(std::move(config), ServerHooks{
-                                     [this](ConnectionId id, Bytes frame) {
-                                       if (auto it = links_.find(id); it != links_.end()) it->second->Send(std::move(frame));
+                                     [this](ConnectionId id, std::span<const std::uint8_t> message) {
+                                       if (auto it = links_.find(id); it != links_.end() && it->second->Queue(message))
+                                         FlushLater(it->second);
                                      },
                                      [this](ConnectionId id) {
                                        if (auto it = links_.find(id); it != links_.end()) it->second->Close();
@@ -213,6 +232,19 @@ class Server final : public WebSocketServer {
  private:
   std::int64_t Now() const { return SteadyMs() - start_; }
 
+  // The link is flushed once the handlers ready now have run: what several
+  // incoming frames of one turn send to a connection leaves as one frame,
+  // and nothing waits longer than that turn.
+  void FlushLater(std::shared_ptr<Link> link) {
+    toFlush_.push_back(std::move(link));
+    if (flushPosted_) return;
+    flushPosted_ = true;
+    asio::post(io_, [this] {
+      flushPosted_ = false;
+      for (auto& l : std::exchange(toFlush_, {})) l->Flush();
+    });
+  }
+
   void AcceptNext() {
     acceptor_.async_accept([this](ErrorCode e, tcp::socket socket) {
       if (e) {
@@ -221,7 +253,7 @@ class Server final : public WebSocketServer {
       }
       ConnectionId id = core_.Open(Now());
       Link::Events events;
-      events.frame = [this, id](Bytes frame) { core_.Receive(id, frame, Now()); };
+      events.frame = [this, id](std::span<const std::uint8_t> frame) { core_.ReceiveFrame(id, frame, Now()); };
       events.closed = [this, id](const std::string&, bool) {
         core_.Closed(id, Now());
         asio::post(io_, [this, id] { links_.erase(id); });
@@ -249,6 +281,8 @@ class Server final : public WebSocketServer {
   std::size_t maxFrame_;
   ServerCore core_;
   std::map<ConnectionId, std::shared_ptr<Link>> links_;
+  std::vector<std::shared_ptr<Link>> toFlush_;
+  bool flushPosted_ = false;
   int port_ = 0;
   std::thread thread_;
 };
@@ -259,9 +293,12 @@ class ClientLink final : public ClientTransport {
  public:
   ClientLink(const std::string& host, int port) : guard_(asio::make_work_guard(io_)) {
     Link::Events events;
-    events.frame = [this](Bytes frame) {
+    events.frame = [this](std::span<const std::uint8_t> frame) {
+      std::string error;
+      auto messages = SplitFrame(frame, &error);
+      if (!messages) return Log::Warning("room: malformed frame from the server dropped (" + error + ")");
       std::lock_guard lock(mutex_);
-      inbox_.push_back({TransportEvent::Kind::Frame, std::move(frame), {}, false});
+      for (auto m : *messages) inbox_.push_back({TransportEvent::Kind::Frame, Bytes(m.begin(), m.end()), {}, false});
     };
     events.closed = [this](const std::string& reason, bool error) {
       {
@@ -277,8 +314,16 @@ class ClientLink final : public ClientTransport {
 
   ~ClientLink() override { Close(); }
 
-  void Send(Bytes frame) override {
-    asio::post(io_, [link = link_, f = std::move(frame)]() mutable { link->Send(std::move(f)); });
+  void Send(Bytes message) override {
+    std::lock_guard lock(mutex_);
+    outbox_.push_back(std::move(message));
+    PostDrain();
+  }
+
+  void SendAll(std::vector<Bytes> messages) override {
+    std::lock_guard lock(mutex_);
+    for (auto& m : messages) outbox_.push_back(std::move(m));
+    PostDrain();
   }
 
   void Poll(std::vector<TransportEvent>& out) override {
@@ -293,7 +338,10 @@ class ClientLink final : public ClientTransport {
       std::lock_guard lock(mutex_);
       closing_ = true;
     }
-    asio::post(io_, [link = link_] { link->Close(); });
+    asio::post(io_, [this] {
+      Drain();
+      link_->Close();
+    });
     guard_.reset();
     thread_.join();
   }
@@ -301,11 +349,31 @@ class ClientLink final : public ClientTransport {
   std::int64_t NowMs() const override { return SteadyMs(); }
 
  private:
+  // What was sent since the io thread last looked leaves as one frame. Under mutex_.
+  void PostDrain() {
+    if (drainPosted_) return;
+    drainPosted_ = true;
+    asio::post(io_, [this] { Drain(); });
+  }
+
+  void Drain() {
+    std::vector<Bytes> messages;
+    {
+      std::lock_guard lock(mutex_);
+      messages.swap(outbox_);
+      drainPosted_ = false;
+    }
+    for (const auto& m : messages) link_->Queue(m);
+    link_->Flush();
+  }
+
   asio::io_context io_;
   asio::executor_work_guard<asio::io_context::executor_type> guard_;
   std::shared_ptr<Link> link_;
   std::mutex mutex_;
   std::vector<TransportEvent> inbox_;
+  std::vector<Bytes> outbox_;
+  bool drainPosted_ = false;
   bool closing_ = false;
   std::thread thread_;
 };

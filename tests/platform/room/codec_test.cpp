@@ -79,3 +79,64 @@ TEST(RoomCodec, MessagesAreCheckedAgainstTheirSignature) {
   EXPECT_FALSE(Decode(Encode(Op::Transfer, {5, std::string("x")}), &error));
   EXPECT_FALSE(DecodeTuples(Bytes{0, 0, 0, 200}, "ix", &error)) << "a count larger than the data";
 }
+
+namespace {
+Bytes Frame(std::initializer_list<Bytes> messages) {
+  FramePacker packer;
+  for (const auto& m : messages) packer.Add(m);
+  auto frames = packer.Take();
+  return frames.size() == 1 ? frames[0] : Bytes{};
+}
+}  // namespace
+
+TEST(RoomFrames, MessagesArePackedAndSplitInOrder) {
+  // Small messages past the fill limit, one message larger than a frame, then more small ones.
+  std::vector<Bytes> messages;
+  for (int i = 0; i < 300; ++i) messages.push_back(Encode(Op::Rpc, {i, std::string("m"), 0, 0, Bytes(400, 7), i}));
+  messages.push_back(Bytes(kFrameFillBytes + 10, 9));
+  messages.push_back(Encode(Op::Bye, {}));
+  messages.push_back({});  // an empty message is the receiver's to refuse, not the frame's
+  FramePacker packer;
+  for (const auto& m : messages) packer.Add(m);
+  auto frames = packer.Take();
+  EXPECT_TRUE(packer.empty());
+  ASSERT_GT(frames.size(), 2u);
+
+  std::vector<Bytes> back;
+  for (const auto& f : frames) {
+    std::string error;
+    auto split = SplitFrame(f, &error);
+    ASSERT_TRUE(split) << error;
+    EXPECT_TRUE(f.size() <= kFrameFillBytes || split->size() == 1) << "only a lone message overfills a frame";
+    for (auto m : *split) back.emplace_back(m.begin(), m.end());
+  }
+  EXPECT_EQ(back, messages);
+}
+
+TEST(RoomFrames, AFrameWhoseLengthsDoNotAddUpIsRefusedWhole) {
+  const Bytes ping = Encode(Op::Ping, {1});
+  const Bytes good = Frame({ping, ping});
+  Bytes overrun = good;
+  overrun[overrun.size() - ping.size() - 1] += 1;  // the second length claims one byte more than is there
+  Bytes huge = Frame({ping});
+  huge[0] = 0xFF;  // about 4 GB claimed
+  Bytes tornLength = good;
+  tornLength.resize(good.size() - ping.size() - 2);  // the frame ends inside the second length
+  struct Case {
+    const char* what;
+    Bytes frame;
+    const char* error;
+  };
+  const std::vector<Case> bad = {
+      {"empty frame", {}, "empty frame"},
+      {"length past the end", overrun, "message 2 claims"},
+      {"huge length", huge, "message 1 claims"},
+      {"frame ends inside a length", tornLength, "inside the length of message 2"},
+  };
+  for (const auto& c : bad) {
+    std::string error;
+    EXPECT_FALSE(SplitFrame(c.frame, &error)) << c.what;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+  }
+  EXPECT_EQ(SplitFrame(good, nullptr)->size(), 2u);
+}

@@ -187,6 +187,48 @@ TEST(RoomServerInput, MalformedFramesAreDroppedAndFloodersAreCut) {
   Log::SetSink({});
 }
 
+// Frames of several messages, as a stream link hands them to the server.
+TEST(RoomServerInput, FramesAreHandledMessageByMessageAndBadOnesDroppedWhole) {
+  ServerConfig config;
+  config.maxMessagesPerSecond = 10;
+  std::vector<std::string> sent, lines;
+  bool closed = false;
+  ServerCore core(config, {[&](ConnectionId, std::span<const std::uint8_t> m) {
+                             auto d = Decode(m, nullptr);
+                             sent.push_back(std::string(OpName(d->op)) + (d->op == Op::Pong ? std::to_string(d->I(0)) : ""));
+                           },
+                           [&](ConnectionId) { closed = true; },
+                           [&](std::string_view text) { lines.emplace_back(text); }});
+  auto frame = [](std::vector<Bytes> messages) {
+    FramePacker packer;
+    for (const auto& m : messages) packer.Add(m);
+    return packer.Take().at(0);
+  };
+  ConnectionId id = core.Open(0);
+  core.ReceiveFrame(id, frame({Encode(Op::Hello, {std::string("app"), std::string("1"), std::string(""), std::string("n"),
+                                                  std::string(""), 5000}),
+                               Encode(Op::Ping, {1}), Encode(Op::Ping, {2})}),
+                    0);
+  EXPECT_EQ(sent, (std::vector<std::string>{"Welcome", "RoomList", "Pong1", "Pong2"}));
+
+  Bytes bad = frame({Encode(Op::Ping, {3}), Encode(Op::Ping, {4})});
+  bad.pop_back();  // the second message's length now overruns the frame
+  core.ReceiveFrame(id, bad, 0);
+  core.ReceiveFrame(id, frame({Encode(Op::Ping, {5})}), 0);
+  EXPECT_EQ(sent.back(), "Pong5") << "nothing of the bad frame is handled; the connection survives it";
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "Pong3"), 0);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("malformed frame") != std::string::npos; }), 1);
+
+  // Five messages so far (the bad frame counts as one); one frame of six more passes the limit of ten.
+  EXPECT_FALSE(closed);
+  std::vector<Bytes> pings(6, Encode(Op::Ping, {6}));
+  core.ReceiveFrame(id, frame(pings), 0);
+  EXPECT_TRUE(closed) << "the flood limit counts messages, not frames";
+  EXPECT_EQ(sent.back(), "Kicked");
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "Pong6"), 5);
+  EXPECT_EQ(core.connectionCount(), 0u);
+}
+
 TEST(RoomRobustness, AFloodingClientIsDisconnectedByTheServer) {
   ServerConfig config;
   config.maxMessagesPerSecond = 100;
