@@ -9,21 +9,26 @@ template <class T>
 class Singleton : public eng::Component {
  public:
   static T* Instance() {
-    if (T* cached = _instance.get()) return cached;
+    if (T* cached = _instance().get()) return cached;
     eng::World* world = eng::World::Current();
     if (!world) return nullptr;
     if (T* found = world->FindObjectOfType<T>()) {
-      _instance = found;
+      _instance() = found;
       return found;
     }
     T* made = world->CreateObject()->AddComponent<T>();
-    _instance = made;
+    _instance() = made;
     return made;
   }
 
-  void Awake() override { _instance = static_cast<T*>(this); }
+  void Awake() override { _instance() = static_cast<T*>(this); }
 
  protected:
-  // One per T and per client.
-  static inline thread_local eng::Ref<T> _instance;
+  // The cached instance: one per T and per client. (A function-local
+  // thread_local: GCC 12 mis-compiles inline thread_local members of several
+  // instantiations in one file.)
+  static eng::Ref<T>& _instance() {
+    static thread_local eng::Ref<T> instance;
+    return instance;
+  }
 };

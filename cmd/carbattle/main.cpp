@@ -1,50 +1,65 @@
-// The client runner. For now it runs the engine's own demonstration: a scene
-// of spinning objects driven by updates and timed routines, stepped at a
-// fixed frame time, with a summary of what happened.
+// The client runner: one headless client of the game. Without --server it
+// starts the stand-in game server (and the room server when built) on
+// loopback and plays against them. It prints where its event log is.
 #include <cstdio>
-#include <string>
+#include <cstdlib>
+#include <filesystem>
 
-#include "engine/core/world.hpp"
-#include "engine/prefs/player_prefs.hpp"
+#include "cmd/carbattle/event_log.hpp"
+#include "cmd/carbattle/options.hpp"
+#include "cmd/carbattle/runner.hpp"
+#include "cmd/carbattle/stand_ins.hpp"
 
 namespace {
-struct Spinner : eng::Component {
-  float degreesPerSecond = 90;
-  void Update() override { transform().Rotate({0, degreesPerSecond * eng::Time().deltaTime, 0}); }
-};
-
-struct Announcer : eng::Component {
-  int ticks = 0;
-  void Start() override { StartCoroutine(Tick()); }
-  eng::Routine Tick() {
-    for (;;) {
-      co_await eng::WaitSeconds(0.5);
-      ++ticks;
-      eng::Log::Info("<color=#0092cc>tick " + std::to_string(ticks) + "</color> at t=" +
-                     std::to_string(eng::Time().time));
-    }
-  }
-};
+std::filesystem::path DefaultDataFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/carbattle";
+  return std::filesystem::temp_directory_path() / "carbattle";
+}
 }  // namespace
 
-int main() {
-  eng::RegisterScene("Demo", [](eng::World& w) {
-    for (int i = 0; i < 3; ++i) {
-      auto* go = w.CreateObject("Spinner" + std::to_string(i));
-      go->transform().SetPosition({static_cast<float>(i) * 2, 0, 0});
-      go->AddComponent<Spinner>()->degreesPerSecond = 90.0f * static_cast<float>(i + 1);
-    }
-    w.CreateObject("Announcer")->AddComponent<Announcer>();
-  });
-  eng::World world;
-  world.LoadScene("Demo");
-  for (int frame = 0; frame < 120; ++frame) world.Step(1.0f / 60.0f);
-  for (int i = 0; i < 3; ++i) {
-    auto* go = world.Find("Spinner" + std::to_string(i));
-    std::printf("%s yaw %.1f\n", go->name().c_str(), go->transform().eulerAngles().y);
+int main(int argc, char** argv) {
+  const auto processStart = EventLog::Clock::now();
+  ParsedOptions parsed = ParseOptions(argc, argv);
+  if (parsed.help) {
+    std::puts(kRunnerUsage);
+    return 0;
   }
-  eng::PlayerPrefs::SetInt("demo_runs", eng::PlayerPrefs::GetInt("demo_runs") + 1);
-  std::printf("demo finished after %llu frames, %.2f s of game time\n",
-              static_cast<unsigned long long>(world.clock().frameCount), world.clock().time);
-  return 0;
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "carbattle: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  RunnerOptions options = parsed.options;
+  if (options.data.empty()) options.data = DefaultDataFolder().string();
+  std::error_code ec;
+  std::filesystem::create_directories(options.data, ec);
+  if (options.log.empty()) options.log = (std::filesystem::path(options.data) / "event-log.jsonl").string();
+
+  EventLog log(processStart);
+  std::string error;
+  if (!log.Open(options.log, error)) {
+    std::fprintf(stderr, "carbattle: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("carbattle: event log %s\n", log.path().c_str());
+  std::fflush(stdout);
+
+  StandIns standIns;
+  const auto logFolder = log.path().parent_path();
+  if (options.server.empty()) {
+    options.server = standIns.StartGameServer(logFolder, error);
+    if (options.server.empty()) {
+      log.Write("error", {{"text", error}});
+      std::fprintf(stderr, "carbattle: %s\n", error.c_str());
+      return 1;
+    }
+    log.Write("stand_in", {{"server", options.server}});
+    if (options.room.empty()) {
+      options.room = standIns.StartRoomServer(logFolder);
+      if (!options.room.empty()) log.Write("stand_in", {{"room", options.room}});
+    }
+  }
+  const RunResult result = RunClient(options, log);
+  standIns.StopAll();
+  std::printf("carbattle: event log %s\n", log.path().c_str());
+  return static_cast<int>(result);
 }

@@ -80,7 +80,7 @@ class ScrollRect : public Component,
   int hBarListener_ = 0, vBarListener_ = 0;
 };
 
-// Unity-style critically damped spring toward target.
+// A critically damped spring toward the target.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 }  // namespace eng::ui

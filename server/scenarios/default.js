@@ -119,4 +119,46 @@ const replies = {
   // "login" (the developer connector's request) has no reply of its name.
 };
 
-module.exports = { replies, ok, fail, gameData, userFor };
+// Sent unasked when a client connects again presenting the id of an earlier
+// connection (query "session"): the client then logs in anew. The server
+// calls it with the connection's context once the socket is connected.
+function onConnect(context) {
+  const query = context && context.query ? context.query : {};
+  if (!query.session) return [];
+  return [{ event: 'relogin2', data: ok({ uid: context.state && context.state.uid ? context.state.uid : '' }) }];
+}
+
+// The menu's requests: each reply's fields come from menu/<event>.json
+// (JSON texts inside reply fields are written there as JSON values and sent
+// as text; "gameData" stays a record). Entries defined above win.
+const MENU_DIR = path.join(__dirname, 'menu');
+function menuFields(event) {
+  const file = path.join(MENU_DIR, `${event}.json`);
+  if (!fs.existsSync(file)) return null;
+  const fields = JSON.parse(fs.readFileSync(file, 'utf8'));
+  for (const [key, value] of Object.entries(fields)) {
+    if (key !== 'gameData' && value !== null && typeof value === 'object') fields[key] = JSON.stringify(value);
+  }
+  return fields;
+}
+if (fs.existsSync(MENU_DIR)) {
+  for (const file of fs.readdirSync(MENU_DIR)) {
+    const event = path.basename(file, '.json');
+    if (!file.endsWith('.json') || replies[event]) continue;
+    replies[event] = () => ({ event, data: ok(menuFields(event)) });
+  }
+}
+// Shop lists and package offers: empty lists of the asked display type.
+if (!replies.purchasepack) {
+  replies.purchasepack = (payload) => ({
+    event: 'purchasepack',
+    data: ok({
+      carList: '[]', coinList: '[]', gemList: '[]', chestList: '[]', comboList: '[]',
+      gemRefresh: 10, maxRefresh: 3, curRefresh: 0, currentDate: '2024-05-02 09:00:00',
+      nextDate: '2024-05-03 00:00:00', type: Number(object(payload).displayType) || 3,
+    }),
+  });
+}
+if (!replies.gamedata) replies.gamedata = () => ({ event: 'gamedata', data: ok({ gameData: gameData() }) });
+
+module.exports = { replies, onConnect, ok, fail, gameData, userFor };

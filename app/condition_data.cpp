@@ -1,0 +1,3 @@
+#include "app/condition_data.hpp"
+
+void ConditionData::SaveContent(std::string_view jsonData) { content_ = std::string(jsonData); }

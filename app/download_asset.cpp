@@ -1,0 +1,150 @@
+// The start-up controller's lifecycle, popups, reconnect restart, name tables
+// and held-back scene load. The download chain is in download_asset_chain.cpp,
+// the tips in download_asset_tips.cpp.
+#include "app/download_asset.hpp"
+
+#include <exception>
+
+#include "app/prefs_keys.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/device/device.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "platform/kits/analytics.hpp"
+#include "platform/room/room_client.hpp"
+
+void DownLoadAsset::Awake() {
+  Singleton<DownLoadAsset>::Awake();
+  if (!world().app().settings.GetBool(kKeepEngineLogSetting, false)) eng::device::SetLogEnabled(false);
+}
+
+void DownLoadAsset::Start() {
+  world().DontDestroyOnLoad(&gameObject());
+  SetPopup("update game", popupUpdateGame, updateShown_, false);
+  SetPopup("maintenance", panelMaintaince, maintenanceShown_, false);
+
+  indexLanguage = PickLanguage(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, -1), eng::device::SystemLanguage());
+  ShuffleTips();
+
+  auto& analytics = world().service<kits::AnalyticsKit>();
+  eng::World* w = &world();
+  analytics.CheckAndFixDependenciesAsync([w](kits::DependencyStatus status) {
+    if (status == kits::DependencyStatus::Available)
+      w->service<kits::AnalyticsKit>().CreateDefaultApp();
+    else
+      eng::Log::Error(std::string("Could not resolve all analytics dependencies: ") + kits::ToString(status));
+  });
+
+  auto& room = world().service<eng::room::RoomClient>();
+  room.settings().appIdRealtime = ConstantPath::roomAppId();
+  room.settings().appIdChat = ConstantPath::roomAppId();
+}
+
+int DownLoadAsset::PickLanguage(int stored, std::string_view systemLanguage) {
+  if (stored >= 0) return stored;
+  return systemLanguage == "Vietnamese" ? 0 : 1;
+}
+
+void DownLoadAsset::SetPopup(const char* name, eng::Ref<eng::GameObject>& popup, bool& flag, bool shown) {
+  if (eng::GameObject* object = popup.get()) object->SetActive(shown);
+  if (flag == shown) return;
+  flag = shown;
+  if (shown) eng::Log::Info(std::string("popup shown: ") + name);
+}
+
+void DownLoadAsset::ShowPopupReconnect() {
+  if (isOffPopupReconnect) {
+    HideDisconnectPopup();
+    return;
+  }
+  // Without a scene popup the flag stands for it.
+  if (reconnectShown_ && (!popupReconnect || popupReconnect->activeSelf())) return;
+  SetPopup("reconnect", popupReconnect, reconnectShown_, true);
+  StopCoroutineCache();
+}
+
+void DownLoadAsset::HideDisconnectPopup() { SetPopup("reconnect", popupReconnect, reconnectShown_, false); }
+
+void DownLoadAsset::ShowPopupUpdateGame() { SetPopup("update game", popupUpdateGame, updateShown_, true); }
+
+void DownLoadAsset::UpdateGame() {
+  SetPopup("update game", popupUpdateGame, updateShown_, false);
+  eng::device::OpenURL(PrefsKeys::GameStoreLink() + eng::device::AppIdentifier());
+  eng::device::Quit();
+}
+
+void DownLoadAsset::ServerMaintaince() { SetPopup("maintenance", panelMaintaince, maintenanceShown_, true); }
+
+void DownLoadAsset::ShowPopupQuitGame() { SetPopup("quit game", popupQuitGame, quitShown_, true); }
+
+void DownLoadAsset::QuitGame() { eng::device::Quit(); }
+
+void DownLoadAsset::StopCoroutineCache() {
+  if (downloadRoutine_) StopCoroutine(downloadRoutine_);
+  downloadRoutine_ = {};
+}
+
+void DownLoadAsset::ClickReconnect() {
+  DestroyGameobjectAssset();
+  world().LoadScene(PrefsKeys::SceneDownloadAssetsName);
+}
+
+void DownLoadAsset::DestroyGameobjectAssset() {
+  try {
+    eng::Transform* parent = transform().parent();
+    world().Destroy(parent ? &parent->gameObject() : &gameObject());
+    if (eng::GameObject* net = connectsever.get()) world().Destroy(net);
+  } catch (const std::exception& error) {
+    eng::Log::Info(std::string("Exception: ") + error.what());
+  }
+}
+
+namespace {
+template <std::size_t N>
+std::string NameOf(const std::array<std::string_view, N>& table, int carid) {
+  // Ids 1..19 name their entry; 20, larger and non-positive ids the first one.
+  const bool known = carid >= 1 && carid < 20 && static_cast<std::size_t>(carid) <= N;
+  return std::string(table[known ? static_cast<std::size_t>(carid - 1) : 0]);
+}
+}  // namespace
+
+std::string DownLoadAsset::getNameCarPlay(int carid) { return NameOf(listnameCar, carid); }
+std::string DownLoadAsset::getNameBot(int carid) { return NameOf(listnameBotCar, carid); }
+
+std::string DownLoadAsset::Changeurl(const std::string& url, const std::string& model) {
+  for (std::string_view known : {kModelBox, kModelCar, kModelCarGameplay, kModelBotGameplay, kModelPopup})
+    if (model == known) {
+      const std::string base =
+          eng::World::Current() ? eng::World::Current()->app().settings.GetString("bundles.builtInBase", "") : "";
+      return base.empty() ? url : base + std::string(known);
+    }
+  return url;
+}
+
+void DownLoadAsset::LoadScene(const std::string& sceneName) {
+  stateLoadScene = StateLoadScene::StartLoad;
+  StartCoroutine(LoadAsynchronously(sceneName));
+}
+
+eng::Routine DownLoadAsset::LoadAsynchronously(std::string sceneName) {
+  _asyncOperation = world().LoadSceneAsync(sceneName);
+  _asyncOperation->allowSceneActivation = false;
+  while (_asyncOperation->progress() < 0.9f) co_await eng::NextFrame();
+  _asyncOperation->allowSceneActivation = true;
+  stateLoadScene = StateLoadScene::Pending;
+}
+
+void DownLoadAsset::ActiveScene() {
+  if (stateLoadScene == StateLoadScene::Pending && _asyncOperation) {
+    _asyncOperation->allowSceneActivation = true;
+    stateLoadScene = StateLoadScene::LoadDone;
+  } else {
+    isCallmiss = true;
+  }
+}
+
+void DownLoadAsset::DisableCanvas() {
+  if (eng::Transform* parent = transform().parent())
+    for (eng::Transform* child : parent->children()) child->gameObject().SetActive(false);
+  gameObject().SetActive(true);
+}

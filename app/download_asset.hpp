@@ -1,0 +1,168 @@
+#pragma once
+// The controller of the first scene "DownloadAsset". It switches the engine
+// log off, picks the language of its tips, starts the analytics kit, hands
+// the room service its application id and, once the game server has answered
+// the asset check, downloads the listed bundles one after the other through
+// the versioned bundle cache, takes the menu car models, chest animations,
+// match car and bot templates and the offer popup from them, and loads
+// "Menu". It owns the start-up popups (update required, maintenance, game not
+// playable, reconnect) and survives scene changes, so what it extracted stays
+// reachable through its singleton. The name tables map car ids to templates.
+//
+// Scene layout (app/scenes/download_asset_scene.cpp): a canvas root holding
+// this controller's object, the tip and size texts and the popups; the
+// connection manager is a root object of its own (`connectsever`).
+#include <array>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/condition_data.hpp"
+#include "app/constant_path.hpp"
+#include "app/singleton.hpp"
+#include "engine/assets/asset_bundle.hpp"
+#include "engine/assets/bundle_cache.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/ui/graphic.hpp"
+
+class DownLoadAsset : public Singleton<DownLoadAsset> {
+ public:
+  enum class StateLoadScene { StartLoad = 0, Pending = 1, LoadDone = 2 };
+
+  // Bundle role names acted on.
+  static constexpr std::string_view kModelBox = "modelbox";
+  static constexpr std::string_view kModelCar = "modelcar";
+  static constexpr std::string_view kModelCarGameplay = "modelcargameplay";
+  static constexpr std::string_view kModelBotGameplay = "modelcarbotgameplay";
+  static constexpr std::string_view kModelPopup = "modelpopup";
+  static constexpr std::string_view kPopupIap = "PopupIap";
+  // Settings key: keep the engine log on (for hosts that trace the log).
+  static constexpr const char* kKeepEngineLogSetting = "app.keepEngineLog";
+
+  // Name tables. Car ids count from 1: id n is position n - 1.
+  static constexpr std::array<std::string_view, 20> listnameCar = {
+      "Car_Fire",   "Car_Rinho", "Car_Lighting", "Car_Panther", "Car_Health", "Car_Poisson", "Car_Saw",
+      "Car_Train",  "Car_Ice",   "Car_Laze",     "Car_Archer",  "Car_Crane",  "Car_Rocket",  "Car_Ballon",
+      "Car_Trash",  "Car_Sword", "Car_Bullet",   "Car_Armor",   "Car_Hammer", "Car_Thunder"};
+  static constexpr std::array<std::string_view, 20> listnameBotCar = {
+      "Bot_Fire",   "Bot_Rinho", "Bot_Lighting", "Bot_Panther", "Bot_Health", "Bot_Poisson", "Bot_Saw",
+      "Bot_Train",  "Bot_Ice",   "Bot_Laze",     "Bot_Archer",  "Bot_Crane",  "Bot_Rocket",  "Bot_Ballon",
+      "Bot_Trash",  "Bot_Sword", "Bot_Bullet",   "Bot_Armor",   "Bot_Hammer", "Bot_Thunder"};
+  static constexpr std::array<std::string_view, 5> listBoxOpen = {"Diamond_anim", "Gold_anim", "Sliver_anim",
+                                                                  "Bronze_anim", "Wood_anim"};
+  static constexpr std::array<std::string_view, 11> listnameCarPlay = {
+      "Car_Panther", "Car_Ice",   "Car_Health", "Car_Archer", "Car_Poisson", "Car_Rinho",
+      "Car_Lighting", "Car_Sword", "Car_Fire",   "Car_Rocket", "Car_Crane"};
+  static constexpr std::array<std::string_view, 11> listnameBotPlay = {
+      "Bot_Ice",      "Bot_Fire",  "Bot_Rocket", "Bot_Poisson", "Bot_Panther", "Bot_Crane",
+      "Bot_Lighting", "Bot_Sword", "Bot_Archer", "Bot_Rinho",   "Bot_Health"};
+  static constexpr std::array<std::string_view, 4> listKeyTipdefaul = {"keyTip1", "keyTip2", "keyTip3", "keyTip4"};
+
+  // Set by every login start; read by the home screen's game-data request.
+  static inline thread_local bool oneCallFunction = true;
+
+  // Scene-supplied.
+  eng::Ref<eng::ui::Text> txtTips;
+  eng::Ref<eng::ui::Text> txtsize;
+  eng::Ref<eng::GameObject> popupReconnect;
+  eng::Ref<eng::GameObject> popupUpdateGame;
+  eng::Ref<eng::GameObject> popupQuitGame;
+  eng::Ref<eng::GameObject> panelMaintaince;
+  bool isOffPopupReconnect = false;
+  eng::Ref<eng::GameObject> connectsever;  // the object of the bound connection manager
+  std::shared_ptr<ConditionData> conditionData = std::make_shared<ConditionData>();
+  eng::Ref<eng::GameObject> suggestScreen;
+
+  // Download state.
+  std::vector<DataAsset> listAsset;
+  int number = 0;
+  std::shared_ptr<eng::AssetBundle> bundle;
+  std::shared_ptr<eng::AssetLoadRequest> bundleRequest;
+  // Extracted templates; empty until their bundle arrived (an empty entry: not in it).
+  std::vector<eng::Template> listCarUI;  // 20, by position in listnameCar
+  std::vector<eng::Template> listBoxUI;  // 5, by position in listBoxOpen
+  eng::Template popupCondition;
+
+  // Tips.
+  int indexLanguage = 1;
+  std::vector<std::string> listKeyTips;
+  int indextips = 0;
+
+  // Held-back scene load.
+  StateLoadScene stateLoadScene = StateLoadScene::StartLoad;
+  bool isCallmiss = false;
+  eng::AsyncOp _asyncOperation;
+
+  void Awake() override;
+  void Start() override;
+
+  // Starts the download chain for an asset list text (a JSON array of
+  // {name, url, version}); an empty or unreadable list starts nothing.
+  void LoadAsset(std::string_view assetList);
+  // Replaces listAsset when the text holds a non-empty array; false otherwise.
+  bool DecodeDataAsset(std::string_view json);
+  // The download routine of one entry; `number` is not used.
+  eng::Routine LoadBundle(int number, std::string model, std::string url, int version);
+  bool downloading() const { return downloadRoutine_.running(); }
+
+  void ShowPopupReconnect();
+  void HideDisconnectPopup();
+  void ShowPopupUpdateGame();
+  void UpdateGame();
+  void ServerMaintaince();
+  void ShowPopupQuitGame();
+  void QuitGame();
+  void ClickReconnect();
+  void DestroyGameobjectAssset();
+  void StopCoroutineCache();
+
+  // Template names of a car id's own car and bot; ids outside 1..19 give the first entry.
+  static std::string getNameCarPlay(int carid);
+  static std::string getNameBot(int carid);
+
+  void LoadScene(const std::string& sceneName);
+  eng::Routine LoadAsynchronously(std::string sceneName);
+  void ActiveScene();
+  void DisableCanvas();
+  void EnableCanvas() {}
+  // The built-in download address of a known bundle name; others unchanged.
+  static std::string Changeurl(const std::string& url, const std::string& model);
+
+  // The localized text of a key for the tip language ("nor" when missing).
+  std::string TipText(std::string_view key) const;
+  // Fills listKeyTips with the default keys in a uniformly shuffled order.
+  void ShuffleTips();
+  // The language position: the stored choice, else 0 for Vietnamese and 1 otherwise.
+  static int PickLanguage(int stored, std::string_view systemLanguage);
+
+  // What the popups show (read by tests and traced as log lines).
+  const std::string& lastAssetList() const { return lastAssetList_; }
+  bool reconnectShown() const { return reconnectShown_; }
+  bool updateShown() const { return updateShown_; }
+  bool maintenanceShown() const { return maintenanceShown_; }
+  bool quitShown() const { return quitShown_; }
+  int bundlesOpened() const { return bundlesOpened_; }
+
+ private:
+  void StartChain(std::size_t index);
+  eng::Routine TakeAssets(std::string model);
+  eng::Routine LoadTemplates(std::vector<eng::Template>& into, std::span<const std::string_view> names);
+  void AddMatchTemplates(std::span<const std::string_view> names);
+  void ShowTip(std::string_view key);
+  void ShowSize(std::uint64_t bytes);
+  void SetPopup(const char* name, eng::Ref<eng::GameObject>& popup, bool& flag, bool shown);
+
+  std::string lastAssetList_;
+  eng::RoutineHandle downloadRoutine_;
+  bool reconnectShown_ = false;
+  bool updateShown_ = false;
+  bool maintenanceShown_ = false;
+  bool quitShown_ = false;
+  int bundlesOpened_ = 0;
+  // Localized texts by language position (loaded on first use).
+  mutable std::vector<std::map<std::string, std::string, std::less<>>> texts_;
+  mutable bool textsLoaded_ = false;
+};

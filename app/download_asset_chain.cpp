@@ -1,0 +1,136 @@
+// The bundle download chain: the asset list, one routine per entry in list
+// order through the versioned cache, and what each role takes from its bundle.
+#include <nlohmann/json.hpp>
+
+#include "app/download_asset.hpp"
+#include "app/prefs_keys.hpp"
+#include "engine/core/log.hpp"
+#include "match/room_custom_types.hpp"
+
+bool DownLoadAsset::DecodeDataAsset(std::string_view json) {
+  if (json.empty()) return false;
+  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  if (!parsed.is_array() || parsed.empty()) {
+    eng::Log::Warning("DownLoadAsset: the asset list is not a non-empty array");
+    return false;
+  }
+  std::vector<DataAsset> decoded;
+  for (const auto& element : parsed) {
+    // Absent or mistyped fields read as empty text and version 0.
+    DataAsset asset;
+    if (element.is_object()) {
+      if (auto it = element.find("name"); it != element.end() && it->is_string()) asset.set_name(it->get<std::string>());
+      if (auto it = element.find("url"); it != element.end() && it->is_string()) asset.set_url(it->get<std::string>());
+      if (auto it = element.find("version"); it != element.end() && it->is_number_integer()) {
+        const auto v = it->get<long long>();
+        asset.set_version(v < INT32_MIN || v > INT32_MAX ? 0 : static_cast<int>(v));
+      }
+    }
+    decoded.push_back(std::move(asset));
+  }
+  listAsset = std::move(decoded);
+  return true;
+}
+
+void DownLoadAsset::LoadAsset(std::string_view assetList) {
+  lastAssetList_ = std::string(assetList);
+  DataPlayerPhoton::PrefapCache = {};
+  const bool decoded = DecodeDataAsset(assetList);
+  number = 0;
+  // An empty or unreadable list starts nothing, also when an earlier list is kept.
+  if (!decoded || listAsset.empty()) {
+    eng::Log::Warning("DownLoadAsset: no bundle to download");
+    return;
+  }
+  StopCoroutineCache();
+  StartChain(0);
+}
+
+// Never stops a routine: the chain calls it from inside its own routine.
+void DownLoadAsset::StartChain(std::size_t index) {
+  const DataAsset& entry = listAsset[index];
+  downloadRoutine_ = StartCoroutine(LoadBundle(static_cast<int>(index), entry.name(), entry.url(), entry.version()));
+}
+
+void DownLoadAsset::ShowSize(std::uint64_t bytes) {
+  if (eng::ui::Text* text = txtsize.get()) text->SetText(std::to_string(bytes / 1024) + " KB");
+}
+
+eng::Routine DownLoadAsset::LoadBundle(int, std::string model, std::string url, int version) {
+  if (bundle) {
+    bundle->Unload(true);
+    bundle.reset();
+  }
+  if (indextips < static_cast<int>(listKeyTips.size())) ShowTip(listKeyTips[static_cast<std::size_t>(indextips++)]);
+
+  auto& cache = world().service<eng::BundleCache>();
+  co_await eng::WaitUntil([&cache] { return cache.ready(); });
+  std::shared_ptr<eng::BundleRequest> request = cache.Download(url, version);
+  while (request && !request->isDone()) {
+    ShowSize(request->downloadedBytes());
+    co_await eng::NextFrame();
+  }
+  if (!request || !request->error().empty()) {
+    eng::Log::Info("bundle failed: " + model + ": " + (request ? request->error() : std::string("not started")));
+    co_await eng::NextFrame();
+  } else {
+    ShowSize(request->downloadedBytes());
+  }
+  bundle = request ? request->bundle() : nullptr;
+  if (bundle) {
+    ++bundlesOpened_;
+    eng::Log::Info("bundle " + std::string(request->fromCache() ? "from cache: " : "downloaded: ") + model + " v" +
+                   std::to_string(version) + " (" + std::to_string(request->downloadedBytes()) + " bytes)");
+    co_await TakeAssets(model);
+    if (bundle) bundle->Unload(true);
+    bundle.reset();
+  }
+
+  ++number;
+  if (number >= 0 && static_cast<std::size_t>(number) < listAsset.size()) {
+    StartChain(static_cast<std::size_t>(number));
+    co_return;
+  }
+  downloadRoutine_ = {};
+  ShowTip("keyTipReady");
+  world().LoadScene(PrefsKeys::SceneMenuName);
+}
+
+eng::Routine DownLoadAsset::TakeAssets(std::string model) {
+  if (model == kModelBox) {
+    co_await LoadTemplates(listBoxUI, listBoxOpen);
+  } else if (model == kModelCar) {
+    co_await LoadTemplates(listCarUI, listnameCar);
+  } else if (model == kModelCarGameplay) {
+    AddMatchTemplates(listnameCarPlay);
+  } else if (model == kModelBotGameplay) {
+    AddMatchTemplates(listnameBotPlay);
+  } else if (model == kModelPopup) {
+    bundleRequest = bundle->LoadAssetAsync(kPopupIap);
+    co_await eng::WaitFor(bundleRequest);
+    popupCondition = bundleRequest->asset;
+  }
+}
+
+// Menu models and chest animations: one asynchronous load per frame step;
+// a name the bundle lacks leaves its slot empty.
+eng::Routine DownLoadAsset::LoadTemplates(std::vector<eng::Template>& into, std::span<const std::string_view> names) {
+  into.assign(names.size(), eng::Template{});
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!bundle) co_return;
+    bundleRequest = bundle->LoadAssetAsync(names[i]);
+    co_await eng::WaitFor(bundleRequest);
+    co_await eng::NextFrame();
+    if (bundleRequest->asset.valid()) into[i] = bundleRequest->asset;
+  }
+}
+
+// Match cars and bots: loaded at once, added under their own name unless the
+// cache already holds one.
+void DownLoadAsset::AddMatchTemplates(std::span<const std::string_view> names) {
+  for (std::string_view name : names) {
+    const eng::Template found = bundle->LoadAsset(name);
+    if (!found.valid()) continue;
+    DataPlayerPhoton::PrefapCache.try_emplace(found.name, found);
+  }
+}

@@ -1,0 +1,137 @@
+#include "cmd/carbattle/event_log.hpp"
+
+#include <map>
+
+#include "net/messages/client_catalogue.hpp"
+#include "net/net_manager.hpp"
+#include "net/sc_message.hpp"
+
+namespace OSNet {
+// The game's server message classes (net/messages/server_catalogue.cpp).
+const std::vector<ServerMessageClass>& ServerMessageClasses();
+}  // namespace OSNet
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <class... T>
+std::map<std::string, std::string, std::less<>> EventsOf(OSNet::TypeList<T...>) {
+  return {{std::string(T::kClassName), std::string(T::kEvent)}...};
+}
+
+const std::map<std::string, std::string, std::less<>>& SentEvents() {
+  static const auto events = EventsOf(OSNet::ClientMessages{});
+  return events;
+}
+const std::map<std::string, std::string, std::less<>>& ReceivedEvents() {
+  static const auto events = [] {
+    std::map<std::string, std::string, std::less<>> table;
+    for (const auto& c : OSNet::ServerMessageClasses()) table.emplace(std::string(c.className), c.create()->GetEvent());
+    return table;
+  }();
+  return events;
+}
+
+constexpr std::string_view kSent = "<color=#0092cc>";
+constexpr std::string_view kReceived = "<color=#cc3333>";
+constexpr std::string_view kEnd = "</color>";
+
+// "<c>Class</c> <c>{json}</c>" as the message layer writes it.
+bool SplitMessageLine(std::string_view text, std::string_view colour, std::string& className, Json& payload) {
+  if (!text.starts_with(colour)) return false;
+  text.remove_prefix(colour.size());
+  const auto end = text.find(kEnd);
+  if (end == std::string_view::npos) return false;
+  className = std::string(text.substr(0, end));
+  std::string_view rest = text.substr(end + kEnd.size());
+  if (!rest.starts_with(" ") || !rest.substr(1).starts_with(colour) || !rest.ends_with(kEnd)) return false;
+  rest = rest.substr(1 + colour.size());
+  rest.remove_suffix(kEnd.size());
+  payload = Json::parse(rest, nullptr, false);
+  return !payload.is_discarded();
+}
+
+std::string EventOf(const std::map<std::string, std::string, std::less<>>& table, const std::string& className) {
+  auto found = table.find(className);
+  return found == table.end() ? className : found->second;
+}
+
+// "bundle downloaded: modelbox v1 (123 bytes)", "bundle from cache: ...", "bundle failed: modelbox: why".
+bool BundleEntry(std::string_view text, Json& fields) {
+  for (auto [prefix, outcome] : {std::pair{"bundle downloaded: ", "downloaded"}, std::pair{"bundle from cache: ", "cached"},
+                                 std::pair{"bundle failed: ", "failed"}}) {
+    const std::string_view p = prefix;
+    if (!text.starts_with(p)) continue;
+    std::string_view rest = text.substr(p.size());
+    fields["outcome"] = outcome;
+    const auto cut = rest.find(std::string_view(outcome) == "failed" ? ": " : " v");
+    fields["name"] = std::string(rest.substr(0, cut));
+    if (cut != std::string_view::npos) fields["detail"] = std::string(rest.substr(cut + 2));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+EventLog::~EventLog() {
+  if (file_) std::fclose(file_);
+}
+
+bool EventLog::Open(const std::filesystem::path& path, std::string& error) {
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  file_ = std::fopen(path.c_str(), "w");
+  if (!file_) {
+    error = "cannot write the event log " + path.string();
+    return false;
+  }
+  path_ = std::filesystem::absolute(path, ec);
+  return true;
+}
+
+double EventLog::ElapsedMs() const {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
+}
+
+void EventLog::Write(std::string_view type, Json fields) {
+  if (!file_) return;
+  Json entry = Json::object();
+  entry["ms"] = static_cast<long long>(ElapsedMs() * 1000) / 1000.0;
+  entry["frame"] = frame_;
+  entry["type"] = type;
+  for (auto it = fields.begin(); it != fields.end(); ++it) entry[it.key()] = it.value();
+  const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::fprintf(file_, "%s\n", line.c_str());
+  std::fflush(file_);
+}
+
+bool EventLog::Trace(eng::LogLevel level, std::string_view text) {
+  std::string className;
+  Json payload;
+  if (SplitMessageLine(text, kSent, className, payload)) {
+    Write("sent", {{"event", EventOf(SentEvents(), className)}, {"class", className}, {"data", payload}});
+    return true;
+  }
+  if (SplitMessageLine(text, kReceived, className, payload)) {
+    Write("received", {{"event", EventOf(ReceivedEvents(), className)}, {"class", className}, {"data", payload}});
+    return true;
+  }
+  for (auto [prefix, type] : {std::pair{"popup shown: ", "popup"}, std::pair{"panel shown: ", "panel"}}) {
+    if (text.starts_with(prefix)) {
+      Write(type, {{"name", std::string(text.substr(std::string_view(prefix).size()))}});
+      return true;
+    }
+  }
+  Json bundle = Json::object();
+  if (BundleEntry(text, bundle)) {
+    Write("bundle", std::move(bundle));
+    return true;
+  }
+  if (level == eng::LogLevel::Error) {
+    Write("error", {{"text", eng::Log::StripTags(text)}});
+    return true;
+  }
+  return false;
+}

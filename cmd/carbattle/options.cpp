@@ -1,0 +1,65 @@
+#include "cmd/carbattle/options.hpp"
+
+#include <cstdlib>
+#include <string_view>
+
+const char* const kRunnerUsage = R"(usage: carbattle [options]
+  --server URL         game server (default: start the stand-in server of server/ on loopback)
+  --room URL           room service, ws://host:port (default: start cmd/roomserver when built)
+  --data DIR           the client's persistent folder (default: ~/.local/share/carbattle)
+  --device-id ID       the advertising id the device reports (default: none)
+  --settings FILE      settings file (a JSON object of keys)
+  --pref KEY=VALUE     a stored preference set before the start (repeatable; integers stay integers)
+  --script FILE        automation script (see cmd/carbattle/README.md)
+  --log FILE           event log, one JSON object a line (default: DATA/event-log.jsonl)
+  --exit-on-scene NAME end once NAME is loaded and settled ("Menu": signed in and filled)
+  --timeout SECONDS    give up after this much real time (exit code 3)
+  --realtime           real frame times (default: a fixed 1/60 s, as fast as the machine goes)
+  --verbose            write the engine log to stderr
+Exit codes: 0 done (exit scene reached, or the game quit), 1 failure, 2 usage, 3 timeout.)";
+
+ParsedOptions ParseOptions(int argc, char** argv) {
+  ParsedOptions parsed;
+  RunnerOptions& o = parsed.options;
+  auto fail = [&parsed](std::string text) {
+    parsed.error = std::move(text) + "\n" + kRunnerUsage;
+    return parsed;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      parsed.help = true;
+      return parsed;
+    }
+    if (arg == "--realtime") {
+      o.realtime = true;
+      continue;
+    }
+    if (arg == "--verbose") {
+      o.verbose = true;
+      continue;
+    }
+    if (i + 1 >= argc) return fail("missing value for " + std::string(arg));
+    const std::string value = argv[++i];
+    if (arg == "--server") o.server = value;
+    else if (arg == "--room") o.room = value;
+    else if (arg == "--data") o.data = value;
+    else if (arg == "--device-id") o.deviceId = value;
+    else if (arg == "--settings") o.settings = value;
+    else if (arg == "--script") o.script = value;
+    else if (arg == "--log") o.log = value;
+    else if (arg == "--exit-on-scene") o.exitOnScene = value;
+    else if (arg == "--pref") {
+      const auto eq = value.find('=');
+      if (eq == std::string::npos || eq == 0) return fail("--pref needs KEY=VALUE, got \"" + value + "\"");
+      o.prefs.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+    } else if (arg == "--timeout") {
+      char* end = nullptr;
+      o.timeout = std::strtod(value.c_str(), &end);
+      if (!end || *end != '\0' || !(o.timeout >= 0)) return fail("--timeout needs a number of seconds");
+    } else {
+      return fail("unknown option " + std::string(arg));
+    }
+  }
+  return parsed;
+}

@@ -1,0 +1,205 @@
+#include "cmd/carbattle/runner.hpp"
+
+#include <random>
+#include <sys/resource.h>
+#include <thread>
+
+#include "app/download_asset.hpp"
+#include "app/prefs_keys.hpp"
+#include "app/scenes/game_scenes.hpp"
+#include "data/menu/menu_data.hpp"
+#include "cmd/carbattle/script.hpp"
+#include "engine/core/world.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "menu/ui_control.hpp"
+#include "net/net_manager.hpp"
+#include "net/netwowk_data.hpp"
+#include "platform/kits/analytics.hpp"
+#include "platform/room/room_client.hpp"
+#include "platform/socketio/socket_client.hpp"
+
+namespace {
+
+
+using Json = nlohmann::ordered_json;
+
+// How full the menu's data store is, for the event log.
+Json StoreSummary() {
+  const auto& d = *MenuData::_menuData;
+  auto size = [](const auto& list) { return list ? static_cast<int>(list->size()) : -1; };
+  return {{"carTypes", d.listGenericCarsDetails.size()}, {"userCars", d.listUserCarsDetails.size()},
+          {"garageSlots", size(d.garageSlots)},           {"ranks", size(d.listGameRanks)},
+          {"dailyTasks", d.listDailyTasks.size()},        {"shopCars", d.listCarsItems.size()}};
+}
+constexpr float kFixedFrame = 1.0f / 60.0f;
+
+// A scene counts as reached once it is loaded and settled: the menu once the
+// user is signed in and the menu was filled (its start burst sent).
+bool SceneSettled(eng::World& world, const std::string& scene) {
+  if (world.activeSceneName() != scene) return false;
+  if (scene == PrefsKeys::SceneMenuName) {
+    const UIcontrol* menu = UIcontrol::_uiControl.get();
+    return NetwowkData::userGameData && menu && menu->initInforCalls > 0;
+  }
+  return true;
+}
+
+long PeakRssKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+void SetPreference(const std::string& key, const std::string& value) {
+  try {
+    std::size_t used = 0;
+    const int number = std::stoi(value, &used);
+    if (used == value.size()) {
+      eng::PlayerPrefs::SetInt(key, number);
+      return;
+    }
+  } catch (...) {
+  }
+  eng::PlayerPrefs::SetString(key, value);
+}
+
+Json AnalyticsEntry(const kits::AnalyticsRecord& record) {
+  static constexpr const char* kinds[] = {"event", "user_id", "user_property", "push_token"};
+  Json entry = {{"kind", kinds[static_cast<int>(record.kind)]}, {"name", record.name}};
+  if (!record.parameters.empty()) {
+    Json parameters = Json::object();
+    for (const auto& p : record.parameters)
+      std::visit([&](const auto& v) { parameters[p.name] = v; }, p.value);
+    entry["parameters"] = parameters;
+  }
+  if (record.kind == kits::AnalyticsRecord::Kind::UserId || record.kind == kits::AnalyticsRecord::Kind::UserProperty)
+    entry["value"] = record.value;
+  return entry;
+}
+
+// ws://host:port of the room service into the room client's settings.
+void ConfigureRoom(eng::World& world, const std::string& url) {
+  if (url.empty()) return;
+  std::string rest = url.substr(url.find("://") == std::string::npos ? 0 : url.find("://") + 3);
+  const auto colon = rest.rfind(':');
+  auto& settings = world.service<eng::room::RoomClient>().settings();
+  settings.serverAddress = rest.substr(0, colon);
+  if (colon != std::string::npos) {
+    try {
+      settings.port = std::stoi(rest.substr(colon + 1));
+    } catch (...) {
+    }
+  }
+  world.app().settings.Set("room.url", url);
+}
+
+// Waits briefly for network traffic so that an idle client does not spin.
+void IdleWait() {
+  if (OSNet::NetManager::HasInstance())
+    if (sio::Manager* m = OSNet::NetManager::Instance().manager()) {
+      m->Wait(std::chrono::milliseconds(1));
+      return;
+    }
+  std::this_thread::sleep_for(std::chrono::microseconds(500));
+}
+
+}  // namespace
+
+RunResult RunClient(const RunnerOptions& options, EventLog& log) {
+  RegisterGameScenes();
+  eng::WorldConfig config;
+  config.dataFolder = options.data;
+  config.contentFolder = CB_CONTENT_DIR;
+  config.seed = std::random_device{}();
+  if (options.deviceId) config.device.advertisingId = *options.deviceId;
+  eng::World world(config);
+  world.MakeCurrent();
+
+  auto& settings = world.app().settings;
+  if (!options.settings.empty() && !settings.LoadFile(options.settings)) {
+    log.Write("error", {{"text", "cannot read the settings file " + options.settings}});
+    return RunResult::Failed;
+  }
+  settings.Set(NetSettings::kServerUrl, options.server);
+  // The runner traces the engine log; the game's switch only silences the console.
+  settings.Set(DownLoadAsset::kKeepEngineLogSetting, true);
+  ConfigureRoom(world, options.room);
+  for (const auto& [key, value] : options.prefs) SetPreference(key, value);
+  eng::PlayerPrefs::Save();
+
+  eng::Log::SetSink([&log, &options](eng::LogLevel level, std::string_view text) {
+    log.Trace(level, text);
+    if (options.verbose) std::fprintf(stderr, "%s\n", eng::Log::StripTags(text).c_str());
+  });
+  world.OnSceneLoaded([&log](const std::string& scene) { log.Write("scene", {{"name", scene}}); });
+  world.service<kits::AnalyticsKit>().onRecord = [&log](const kits::AnalyticsRecord& r) {
+    log.Write("analytics", AnalyticsEntry(r));
+  };
+
+  Script script;
+  if (!options.script.empty()) {
+    std::string error;
+    if (!script.Load(options.script, error)) {
+      log.Write("error", {{"text", error}});
+      std::fprintf(stderr, "carbattle: %s\n", error.c_str());
+      eng::Log::SetSink({});
+      return RunResult::Failed;
+    }
+  }
+
+  world.LoadScene(PrefsKeys::SceneDownloadAssetsName);
+  const auto started = std::chrono::steady_clock::now();
+  auto last = started;
+  RunResult result = RunResult::Timeout;
+  bool signedInLogged = false;
+  bool storeLogged = false;
+  std::optional<std::chrono::steady_clock::time_point> endAt;  // a short grace to let the last sends go out
+  for (;;) {
+    const auto now = std::chrono::steady_clock::now();
+    if (endAt && now >= *endAt) break;
+    if (options.timeout > 0 && now - started > std::chrono::duration<double>(options.timeout)) {
+      log.Write("exit", {{"reason", "timeout"}, {"scene", world.activeSceneName()}, {"peakRssKb", PeakRssKb()}});
+      result = RunResult::Timeout;
+      break;
+    }
+    const float dt = options.realtime ? std::chrono::duration<float>(now - last).count() : kFixedFrame;
+    last = now;
+    log.SetFrame(world.clock().frameCount);
+    world.Step(dt);
+    script.Tick(world, [&log](Json entry) { log.Write("script", std::move(entry)); });
+
+    if (!signedInLogged && SceneSettled(world, PrefsKeys::SceneMenuName)) {
+      signedInLogged = true;
+      log.Write("signed_in", {{"uid", NetwowkData::uid}});
+    }
+    if (!storeLogged && signedInLogged && MenuData::_menuData && MenuData::_menuData->garageSlots &&
+        MenuData::_menuData->listGameRanks) {
+      storeLogged = true;
+      log.Write("store", StoreSummary());
+    }
+    if (!endAt) {
+      std::string reason;
+      if (!options.exitOnScene.empty() && SceneSettled(world, options.exitOnScene)) reason = "scene";
+      if (world.app().quitRequested) reason = "quit";
+      if (script.quitRequested()) reason = "script";
+      if (!reason.empty()) {
+        log.Write("exit", {{"reason", reason},
+                           {"scene", world.activeSceneName()},
+                           {"startupMs", log.ElapsedMs()},
+                           {"peakRssKb", PeakRssKb()}});
+        std::printf("carbattle: %s \"%s\" after %.0f ms since process start, peak memory %.1f MB\n",
+                    reason == "scene" ? "reached" : "ended in", world.activeSceneName().c_str(), log.ElapsedMs(),
+                    static_cast<double>(PeakRssKb()) / 1024.0);
+        result = RunResult::Done;
+        endAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+      }
+    }
+    if (options.realtime)
+      std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+    else
+      IdleWait();
+  }
+  world.Step(kFixedFrame);
+  eng::Log::SetSink({});
+  return result;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// One headless client: its world on the runner's thread, stepped frame by
+// frame (a fixed 1/60 s, or real frame times), with the event log, the
+// automation script and the exit conditions.
+#include "cmd/carbattle/event_log.hpp"
+#include "cmd/carbattle/options.hpp"
+
+enum class RunResult { Done = 0, Failed = 1, Timeout = 3 };
+
+// Runs the client with resolved addresses (server and room filled in).
+RunResult RunClient(const RunnerOptions& options, EventLog& log);

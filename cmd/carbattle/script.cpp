@@ -1,0 +1,102 @@
+#include "cmd/carbattle/script.hpp"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/world.hpp"
+#include "engine/ui/event_system.hpp"
+
+namespace {
+// Verb -> the smallest and largest argument count (-1: any).
+const std::map<std::string, std::pair<int, int>>& Verbs() {
+  static const std::map<std::string, std::pair<int, int>> verbs = {
+      {"press", {1, 1}},      {"type", {2, -1}},       {"drag", {3, 4}}, {"wait", {1, 1}},
+      {"wait-scene", {1, 1}}, {"wait-object", {1, 1}}, {"quit", {0, 0}}};
+  return verbs;
+}
+
+bool ToNumber(const std::string& text, double& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stod(text, &used);
+    return used == text.size();
+  } catch (...) {
+    return false;
+  }
+}
+}  // namespace
+
+bool Script::Load(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read the script " + path;
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), error);
+}
+
+bool Script::Parse(const std::string& text, std::string& error) {
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    std::istringstream words(line);
+    ScriptCommand command{.line = number};
+    if (!(words >> command.verb) || command.verb.starts_with("#")) continue;
+    for (std::string word; words >> word;) command.args.push_back(word);
+    auto verb = Verbs().find(command.verb);
+    const int count = static_cast<int>(command.args.size());
+    if (verb == Verbs().end() || count < verb->second.first || (verb->second.second >= 0 && count > verb->second.second)) {
+      error = "script line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+      return false;
+    }
+    double unused = 0;
+    if ((command.verb == "wait" && !ToNumber(command.args[0], unused)) ||
+        (command.verb == "drag" && !(ToNumber(command.args[1], unused) && ToNumber(command.args[2], unused) &&
+                                     (count < 4 || ToNumber(command.args[3], unused))))) {
+      error = "script line " + std::to_string(number) + ": a number is expected in \"" + line + "\"";
+      return false;
+    }
+    if (command.verb == "type") {
+      const auto at = line.find(command.args[0]) + command.args[0].size();
+      command.rest = line.substr(std::min(line.size(), at + 1));
+    }
+    commands_.push_back(std::move(command));
+  }
+  return true;
+}
+
+void Script::Tick(eng::World& world, const std::function<void(nlohmann::ordered_json)>& report) {
+  auto& events = world.service<eng::ui::EventSystem>();
+  while (next_ < commands_.size() && !quit_) {
+    const ScriptCommand& c = commands_[next_];
+    nlohmann::ordered_json entry = {{"line", c.line}, {"command", c.verb}, {"args", c.args}};
+    bool ok = true;
+    if (c.verb == "wait") {
+      if (waitUntil_ < 0) waitUntil_ = world.clock().time + std::stod(c.args[0]);
+      if (world.clock().time < waitUntil_) return;
+      waitUntil_ = -1;
+    } else if (c.verb == "wait-scene") {
+      if (world.activeSceneName() != c.args[0]) return;
+    } else if (c.verb == "wait-object") {
+      if (!world.Find(c.args[0])) return;
+    } else if (c.verb == "press") {
+      const eng::ui::PressOutcome outcome = events.PressByPath(c.args[0]);
+      ok = static_cast<bool>(outcome);
+      if (!outcome.hitPath.empty()) entry["hit"] = outcome.hitPath;
+    } else if (c.verb == "type") {
+      ok = events.TypeText(c.args[0], c.rest);
+    } else if (c.verb == "drag") {
+      const int frames = c.args.size() > 3 ? std::max(1, static_cast<int>(std::stod(c.args[3]))) : 10;
+      ok = events.DragByPath(c.args[0], {static_cast<float>(std::stod(c.args[1])), static_cast<float>(std::stod(c.args[2]))},
+                             frames);
+    } else if (c.verb == "quit") {
+      quit_ = true;
+    }
+    entry["ok"] = ok;
+    report(std::move(entry));
+    ++next_;
+  }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Automation scripts: one command a line, run in order between frames; a
+// command that waits holds the rest back. Blank lines and lines starting
+// with "#" are skipped.
+//
+//   press PATH                 tap the centre of the active UI object at PATH
+//   type PATH TEXT...          type TEXT into the input field at PATH (replacing its text)
+//   drag PATH DX DY [FRAMES]   drag from the object's centre by (DX, DY) pixels (default 10 frames)
+//   wait SECONDS               wait this much game time
+//   wait-scene NAME            wait until NAME is the active scene
+//   wait-object PATH           wait until an active object is found at PATH
+//   quit                       end the run (exit code 0)
+//
+// PATH is a hierarchy path from a root object, e.g. "CanvasDownload/PopupReconnect/BtnReconnect".
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+class World;
+}
+
+struct ScriptCommand {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;
+  std::string rest;  // the text after the first argument (for "type")
+};
+
+class Script {
+ public:
+  // Parses the file; false with `error` naming the line when a command is unknown or malformed.
+  bool Load(const std::string& path, std::string& error);
+  bool Parse(const std::string& text, std::string& error);
+
+  // Runs what can run now. `report` gets one event-log entry per finished or failed command.
+  void Tick(eng::World& world, const std::function<void(nlohmann::ordered_json)>& report);
+  bool finished() const { return next_ >= commands_.size(); }
+  bool quitRequested() const { return quit_; }
+
+ private:
+  std::vector<ScriptCommand> commands_;
+  std::size_t next_ = 0;
+  double waitUntil_ = -1;
+  bool quit_ = false;
+};

@@ -1,0 +1,41 @@
+#include "cmd/carbattle/stand_ins.hpp"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+std::filesystem::path ExecutableFolder() {
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : self.parent_path();
+}
+}  // namespace
+
+std::filesystem::path StandIns::ServerFolder() {
+  if (const char* env = std::getenv("CB_SERVER_DIR"); env && *env) return env;
+  for (std::filesystem::path candidate :
+       {std::filesystem::path(CB_SERVER_DIR), ExecutableFolder() / "server", ExecutableFolder() / "../share/carbattle/server"})
+    if (std::filesystem::exists(candidate / "main.js")) return candidate;
+  return CB_SERVER_DIR;
+}
+
+std::string StandIns::StartGameServer(const std::filesystem::path& logFolder, std::string& error) {
+  const auto folder = ServerFolder();
+  const int port = game_.StartListening({"node", (folder / "main.js").string(), "--port", "0"},
+                                        logFolder / "stand-in-server.log", std::chrono::seconds(20), error);
+  return port ? "http://127.0.0.1:" + std::to_string(port) : std::string();
+}
+
+std::string StandIns::StartRoomServer(const std::filesystem::path& logFolder) {
+  const auto program = ExecutableFolder() / "../roomserver/roomserver";
+  if (access(program.c_str(), X_OK) != 0) return {};
+  std::string error;
+  const int port = room_.StartListening({program.string(), "--address", "127.0.0.1", "--port", "0"},
+                                        logFolder / "room-server.log", std::chrono::seconds(10), error);
+  return port ? "ws://127.0.0.1:" + std::to_string(port) : std::string();
+}
+
+void StandIns::StopAll() {
+  game_.Stop();
+  room_.Stop();
+}

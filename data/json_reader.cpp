@@ -1,0 +1,130 @@
+#include "data/json_reader.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/text/number_format.hpp"
+#include "engine/text/number_parse.hpp"
+
+namespace jr {
+namespace {
+
+const Json& NullJson() {
+  static const Json kNull;
+  return kNull;
+}
+
+const Json& EmptyArray() {
+  static const Json kEmpty = Json::array();
+  return kEmpty;
+}
+
+std::int64_t Truncate(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double kMax = 9.2233720368547748e18;
+  if (value >= kMax) return std::numeric_limits<std::int64_t>::max();
+  if (value <= -kMax) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(value);  // truncates toward zero
+}
+
+std::int64_t TextNumber(std::string_view text) {
+  if (auto whole = eng::text::ParseInt64(text)) return *whole;
+  if (auto real = eng::text::ParseDouble(text)) return Truncate(*real);
+  return 0;
+}
+
+}  // namespace
+
+std::optional<Json> Parse(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  Json tree = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (tree.is_discarded()) return std::nullopt;
+  return tree;
+}
+
+std::optional<Json> Parse(const rec::Text& text) {
+  if (!text) return std::nullopt;
+  return Parse(std::string_view(*text));
+}
+
+const Json& Get(const Json& node, std::string_view key) {
+  if (!node.is_object()) return NullJson();
+  auto found = node.find(key);
+  return found == node.end() ? NullJson() : *found;
+}
+
+std::size_t Count(const Json& node) { return node.is_array() || node.is_object() ? node.size() : 0; }
+
+const Json& Elements(const Json& node) { return node.is_array() ? node : EmptyArray(); }
+
+std::int64_t Long(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::number_integer: return value.get<std::int64_t>();
+    case Json::value_t::number_unsigned: {
+      auto u = value.get<std::uint64_t>();
+      return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                 ? std::numeric_limits<std::int64_t>::max()
+                 : static_cast<std::int64_t>(u);
+    }
+    case Json::value_t::number_float: return Truncate(value.get<double>());
+    case Json::value_t::string: return TextNumber(value.get_ref<const std::string&>());
+    default: return 0;
+  }
+}
+
+int Int(const Json& value) {
+  std::int64_t v = Long(value);
+  if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
+
+float Float(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return static_cast<float>(value.get<double>());
+    case Json::value_t::string: {
+      auto real = eng::text::ParseDouble(value.get_ref<const std::string&>());
+      return real ? static_cast<float>(*real) : 0.0f;
+    }
+    default: return 0.0f;
+  }
+}
+
+bool Flag(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null:
+    case Json::value_t::discarded: return false;
+    case Json::value_t::boolean: return value.get<bool>();
+    case Json::value_t::string: {
+      const auto& text = value.get_ref<const std::string&>();
+      if (text == "true") return true;
+      if (text == "false") return false;
+      return !text.empty();
+    }
+    default: return true;  // numbers, arrays and objects have a non-empty text
+  }
+}
+
+rec::Text Str(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null:
+    case Json::value_t::discarded: return std::nullopt;
+    case Json::value_t::string: return value.get<std::string>();
+    case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+    case Json::value_t::number_integer: return std::to_string(value.get<std::int64_t>());
+    case Json::value_t::number_unsigned: return std::to_string(value.get<std::uint64_t>());
+    case Json::value_t::number_float: return eng::text::FormatDouble(value.get<double>(), "R");
+    default: return value.dump();
+  }
+}
+
+void Assign(const Json& value, int& out) { out = Int(value); }
+void Assign(const Json& value, std::int64_t& out) { out = Long(value); }
+void Assign(const Json& value, std::uint8_t& out) { out = static_cast<std::uint8_t>(Long(value) & 0xFF); }
+void Assign(const Json& value, float& out) { out = Float(value); }
+void Assign(const Json& value, bool& out) { out = Flag(value); }
+void Assign(const Json& value, rec::Text& out) { out = Str(value); }
+
+}  // namespace jr

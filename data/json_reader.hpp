@@ -1,0 +1,87 @@
+#pragma once
+// The one lenient way the client reads JSON texts that arrive inside reply
+// fields (a tree-style reader):
+// - a key absent from an object, a JSON null, or a key asked of a value that
+//   is not an object reads as 0, as no text, as false, as a list of 0 elements;
+// - a number reads as an integer by truncation toward zero (clamped to the
+//   type's range); a text holding a number reads as that number, any other
+//   text (and true/false, arrays, objects) as 0;
+// - a flag is true for the text "true" or the JSON true, false for the text
+//   "false" or the JSON false, and otherwise true exactly when the value
+//   exists and its text is not empty, so a number, 0 included, reads as true
+//   (which is how decoders test whether a key is present);
+// - a value read as text is its string, or the text form of a number or flag,
+//   or the compact JSON of an array or object.
+// Parsing never throws: text that does not parse gives nothing.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
+
+#include "data/fields/types.hpp"
+
+namespace jr {
+
+using Json = nlohmann::json;
+
+// The parsed tree, or nothing for an absent, empty or malformed text.
+std::optional<Json> Parse(std::string_view text);
+std::optional<Json> Parse(const rec::Text& text);
+// True for an absent or empty text.
+inline bool IsEmpty(const rec::Text& text) { return !text || text->empty(); }
+
+// The value under `key`; a shared null when absent or `node` is no object.
+const Json& Get(const Json& node, std::string_view key);
+// The elements of an array or the values of an object; 0 for anything else.
+std::size_t Count(const Json& node);
+// `node` when it is an array, else a shared empty array (safe to iterate).
+const Json& Elements(const Json& node);
+inline const Json& Elements(const Json& node, std::string_view key) { return Elements(Get(node, key)); }
+
+std::int64_t Long(const Json& value);
+int Int(const Json& value);
+float Float(const Json& value);
+bool Flag(const Json& value);
+rec::Text Str(const Json& value);
+inline int Int(const Json& node, std::string_view key) { return Int(Get(node, key)); }
+inline std::int64_t Long(const Json& node, std::string_view key) { return Long(Get(node, key)); }
+inline float Float(const Json& node, std::string_view key) { return Float(Get(node, key)); }
+inline bool Flag(const Json& node, std::string_view key) { return Flag(Get(node, key)); }
+inline rec::Text Str(const Json& node, std::string_view key) { return Str(Get(node, key)); }
+
+// Reads one value into a field of its type (integers of any width keep their
+// low bits, as a cast of the read integer does).
+void Assign(const Json& value, int& out);
+void Assign(const Json& value, std::int64_t& out);
+void Assign(const Json& value, std::uint8_t& out);
+void Assign(const Json& value, float& out);
+void Assign(const Json& value, bool& out);
+void Assign(const Json& value, rec::Text& out);
+
+// One row of a key table: a JSON key and the record field it fills.
+template <class R, class T>
+struct Key {
+  std::string_view json;
+  T R::*field;
+};
+template <class R, class T>
+constexpr Key<R, T> K(std::string_view json, T R::*field) {
+  return {json, field};
+}
+
+// Fills `record` from `node` by a table of keys (a tuple of Key).
+template <class R, class Table>
+void Fill(const Json& node, R& record, const Table& table) {
+  std::apply([&](const auto&... key) { (Assign(Get(node, key.json), record.*(key.field)), ...); }, table);
+}
+template <class R, class Table>
+R Read(const Json& node, const Table& table) {
+  R record{};
+  Fill(node, record, table);
+  return record;
+}
+
+}  // namespace jr

@@ -1,0 +1,96 @@
+// Shop lists, the paid refresh of the cars of the day and the hand-off of a
+// completed store purchase.
+#include <algorithm>
+
+#include "app/prefs_keys.hpp"
+#include "data/menu/menu_data.hpp"
+#include "data/menu/menu_keys.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "menu/ui_control.hpp"
+#include "net/messages/cs_shop.hpp"
+#include "net/netwowk_data.hpp"
+#include "platform/kits/analytics.hpp"
+#include "shop/in_app_purchase.hpp"
+#include "shop/shop.hpp"
+#include "shop/write_to_file.hpp"
+
+namespace R = RovarkGenericInfor;
+
+namespace {
+
+// Reads a list of packs and registers each pack's store product id.
+template <class Pack>
+std::vector<Pack> ReadPacks(const rec::Text& text) {
+  std::vector<Pack> packs;
+  auto root = jr::Parse(text);
+  if (!root) return packs;
+  for (const auto& element : jr::Elements(*root)) {
+    packs.push_back(jr::Read<Pack>(element, menu_keys::PackKeys<Pack>()));
+    InAppPurchase::AddProductId(rec::TextView(packs.back().sku));
+  }
+  return packs;
+}
+
+}  // namespace
+
+void MenuDataStore::DecodeShopInfor(const Text& strJsonCarsInfor, const Text& strJsonCoinsInfor,
+                                    const Text& strJsonGemsInfor, const Text& strJsonChestsInfor,
+                                    int gemRefreshInfor, int maxRefreshValue, int curRefreshValue,
+                                    const Text& currentDateText, const Text& nextDateText) {
+  listCoinsItems.clear();
+  listGemsItems.clear();
+  listChestsItems.clear();
+  gemRefresh = gemRefreshInfor;
+  maxRefresh = maxRefreshValue;
+  curRefresh = curRefreshValue;
+  currentDate = currentDateText;
+  nextDate = nextDateText;
+  hasShopData = true;
+  DecodeShopCarsInfor(strJsonCarsInfor);
+  listCoinsItems = ReadPacks<R::CoinItem>(strJsonCoinsInfor);
+  listGemsItems = ReadPacks<R::GemItem>(strJsonGemsInfor);
+  if (auto chests = jr::Parse(strJsonChestsInfor)) {
+    listChestsItems = menu_keys::ReadList<R::ChestItem>(*chests, menu_keys::kChestItem);
+  }
+  if (auto* shop = Shop::shop.get()) shop->BindGridData();
+}
+
+void MenuDataStore::DecodeShopCarsInfor(const Text& strJsonCarsInfor) {
+  std::vector<R::CarShopItem> cars;
+  if (auto root = jr::Parse(strJsonCarsInfor)) {
+    const NetwowkData* net = NetwowkData::instance_.get();
+    for (const auto& element : jr::Elements(*root)) {
+      const int carId = jr::Int(element, "carID");
+      const bool playable = net && std::find(net->listCarIDUsing.begin(), net->listCarIDUsing.end(), carId) !=
+                                       net->listCarIDUsing.end();
+      if (!playable) continue;
+      cars.push_back(jr::Read<R::CarShopItem>(element, menu_keys::kCarShopItem));
+    }
+  }
+  listCarsItems = std::move(cars);
+  if (auto* shop = Shop::shop.get(); shop && shop->gameObject().activeInHierarchy()) {
+    shop->BindCarsGridData(gemRefresh, maxRefresh, curRefresh, currentDate, nextDate);
+  }
+}
+
+void MenuDataStore::RefreshDailyCarFinished(const std::shared_ptr<GameData>& userGameData, int gemRefreshValue,
+                                            const Text& jsonStrRefreshDailyCars, int maxRefreshValue,
+                                            int curRefreshValue, const Text& currentDateText,
+                                            const Text& nextDateText) {
+  if (auto* menu = UIcontrol::_uiControl.get()) menu->UpdateUserData(menu->UserName(), userGameData);
+  gemRefresh = gemRefreshValue;
+  maxRefresh = maxRefreshValue;
+  curRefresh = curRefreshValue;
+  currentDate = currentDateText;
+  nextDate = nextDateText;
+  DecodeShopCarsInfor(jsonStrRefreshDailyCars);
+  if (MenuData* host = owner()) host->world().service<kits::AnalyticsKit>().LogEvent("daily_car_refresh");
+}
+
+void MenuDataStore::VerifyIAPItem(const std::string& token) {
+  const int purchaseID = eng::PlayerPrefs::GetInt(PrefsKeys::PurchaseID, 1);
+  // Recorded before sending, so an unconfirmed purchase stays on the device.
+  WriteToFile::AddFilePurchase(IAPTransaction(token, purchaseID));
+  const bool iPhone = owner() ? owner()->world().app().device.isIPhone : false;
+  OSNet::CSPurchase{.uid = NetwowkData::uid, .packId = purchaseID, .token = token, .device = iPhone ? 1 : 0}.Send();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The mode choice screen. Binds `instance` while it lives; the mode choice
+// flow fills it in.
+#include <string>
+
+#include "engine/core/world.hpp"
+
+class ChoosePlayMode : public eng::Component {
+ public:
+  static inline thread_local eng::Ref<ChoosePlayMode> instance;
+
+  // The text of the room-number input field.
+  std::string inputRoomId;
+  std::string joinedRegion;
+  int accessFailures = 0;
+
+  void Awake() override { instance = this; }
+  void JoinRoomFinihsed(const std::string& region) { joinedRegion = region; }
+  void OnAccessRoomFailed() { ++accessFailures; }
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The list of team rooms the user was invited to. Binds `instance` while it
+// lives; the invitation flow fills it in.
+#include "engine/core/world.hpp"
+
+class InvitedRoomsList : public eng::Component {
+ public:
+  static inline thread_local eng::Ref<InvitedRoomsList> instance;
+
+  // The room of the invitation being answered.
+  int roomID = -1;
+
+  void Awake() override { instance = this; }
+  void Close() { gameObject().SetActive(false); }
+};

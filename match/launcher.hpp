@@ -1,0 +1,40 @@
+#pragma once
+// The room launcher: places the client in a free-for-all or team room and
+// loads the match scene. Binds `_launcher` while it lives. This holds the
+// operations the server replies call; the room flow fills them in.
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+
+class Launcher : public eng::Component {
+ public:
+  static inline thread_local eng::Ref<Launcher> _launcher;
+  // The friend-list text of the last "friend" reply, kept for the lobby.
+  static inline thread_local std::string friendsJson;
+
+  // Players of the current team battle (both rosters).
+  int totalMatchPlayers = 0;
+  // What was asked last (read by the room flow and by tests).
+  int startWaitSeconds = 0;
+  int joinedRoomId = -1;
+  int foundBattleId = -1;
+  bool backToMenu = false;
+  bool ioSceneLoaded = false;
+  bool teamSceneOpened = false;
+
+  void Awake() override { _launcher = this; }
+
+  void JoinOrCreateRoomIo(int roomId) {
+    WaitStartingGame(20);
+    joinedRoomId = roomId;
+  }
+  void BackToMenuScene() { backToMenu = true; }
+  void LoadIOInGame() { ioSceneLoaded = true; }
+  void WaitStartingGame(int seconds) { startWaitSeconds = seconds; }
+  void FindRoomButton(int battleID, const std::string& region) {
+    eng::Log::Info("FindRoomButton " + std::to_string(battleID) + " region " + region);
+    foundBattleId = battleID;
+  }
+  void GoToTeamInGame() { teamSceneOpened = true; }
+};

@@ -1,0 +1,133 @@
+// Decoding of the car catalogue file "car_profile.json" and of the shipped car
+// descriptions "JsonConfig/garage" into the menu's data store.
+#include <tuple>
+
+#include "data/json_reader.hpp"
+#include "data/menu/menu_data.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/core/files.hpp"
+#include "engine/core/log.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "match/tutorial_manager.hpp"
+#include "menu/setting_profile.hpp"
+#include "menu/ui_control.hpp"
+#include "net/netwowk_data.hpp"
+
+namespace {
+using namespace RovarkGenericInfor;
+using jr::K;
+
+// "rank" is the range, in skills and profiles alike.
+const auto kSkillKeys = std::make_tuple(
+    K("skill_id", &GenericCarSkillsDetail::skill_id), K("dame", &GenericCarSkillsDetail::dame),
+    K("delay", &GenericCarSkillsDetail::delay), K("rank", &GenericCarSkillsDetail::range),
+    K("active_dame", &GenericCarSkillsDetail::active_dame), K("active_time", &GenericCarSkillsDetail::active_time),
+    K("active_area", &GenericCarSkillsDetail::active_area), K("slow_time", &GenericCarSkillsDetail::slow_time),
+    K("stun_time", &GenericCarSkillsDetail::stun_time), K("silent_time", &GenericCarSkillsDetail::silent_time),
+    K("bomb_time", &GenericCarSkillsDetail::bomb_time), K("heath_increase", &GenericCarSkillsDetail::heath_increase),
+    K("def_increase", &GenericCarSkillsDetail::def_increase),
+    K("speed_increase", &GenericCarSkillsDetail::speed_increase),
+    K("dame_increase", &GenericCarSkillsDetail::dame_increase), K("cast_time", &GenericCarSkillsDetail::cast_time),
+    K("duration_time", &GenericCarSkillsDetail::duration_time));
+
+const auto kProfileKeys = std::make_tuple(
+    K("hp", &GenericCarProfile::hp), K("def", &GenericCarProfile::def), K("speed", &GenericCarProfile::speed),
+    K("size", &GenericCarProfile::size), K("dame", &GenericCarProfile::dame),
+    K("armor_break", &GenericCarProfile::armorBreak), K("critical", &GenericCarProfile::critical),
+    K("rank", &GenericCarProfile::range));
+
+const auto kClassKeys = std::make_tuple(K("language_id", &CarClassInfor::languateId),
+                                        K("class_id", &CarClassInfor::classId),
+                                        K("class_name", &CarClassInfor::className));
+
+// The skill ids of a profile entry, "101,102,103,104"; a piece that does not
+// parse counts as -1.
+std::vector<int> SkillIds(const rec::Text& text) {
+  std::vector<int> ids;
+  if (!text) return ids;
+  std::string_view rest = *text;
+  for (;;) {
+    auto comma = rest.find(',');
+    std::string piece(rest.substr(0, comma));
+    auto parsed = jr::Parse(std::string_view(piece));
+    ids.push_back(parsed && parsed->is_number_integer() ? jr::Int(*parsed) : -1);
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  return ids;
+}
+
+bool EarlyTutorial() {
+  TutorialManager* tutorial = TutorialManager::Instance.get();
+  return tutorial && eng::PlayerPrefs::GetInt("FinishTut", 0) != 1 && eng::PlayerPrefs::GetInt("Step", 0) < 10;
+}
+}  // namespace
+
+void UIcontrol::LoadingGenericCarsProfiles(const std::string& path) {
+  auto body = eng::ReadFile(path);
+  if (!body || body->find_first_not_of(" \t\r\n") == std::string::npos) return;
+  auto doc = jr::Parse(std::string_view(*body));
+  if (!doc) {
+    eng::Log::Error("LoadingGenericCarsProfiles: the car catalogue is not JSON");
+    return;
+  }
+  auto& store = *MenuData::_menuData;
+  GameVersion = jr::Float(*doc, "version");
+
+  std::vector<GenericCarSkillsDetail> pool;
+  for (const auto& node : jr::Elements(*doc, "skill")) {
+    GenericCarSkillsDetail skill;
+    jr::Fill(node, skill, kSkillKeys);
+    pool.push_back(std::move(skill));
+  }
+  for (const auto& node : jr::Elements(*doc, "profile")) {
+    GenericCarInforDetail car;
+    car.car_id = jr::Int(node, "car_id");
+    car.profile = std::make_shared<GenericCarProfile>();
+    jr::Fill(node, *car.profile, kProfileKeys);
+    car.skills.emplace();
+    for (int id : SkillIds(jr::Str(node, "skill_id"))) {
+      if (id < 0) continue;
+      for (const auto& skill : pool)
+        if (skill.skill_id == id) {
+          car.skills->push_back(skill);
+          break;
+        }
+    }
+    store.listGenericCarsDetails.push_back(std::move(car));
+  }
+  for (const auto& node : jr::Elements(*doc, "cars_classes")) {
+    CarClassInfor info;
+    jr::Fill(node, info, kClassKeys);
+    store.listGenericCarsClasses.push_back(std::move(info));
+  }
+  ++carProfilesLoaded;
+  if (!EarlyTutorial()) InitInfor(NetwowkData::userName, NetwowkData::avatarUrl, NetwowkData::userGameData);
+}
+
+void UIcontrol::LoadingGenericCarsDescription() {
+  auto text = eng::Resources::LoadText("JsonConfig/garage");
+  if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) return;
+  auto doc = jr::Parse(std::string_view(*text));
+  if (!doc) return;
+  const std::string& code = SettingProfile::languageCode;
+  std::vector<GenericCarDescription> list;
+  for (const auto& node : jr::Elements(*doc, code)) {
+    GenericCarDescription car;
+    car.car_id = jr::Int(node, "car_id");
+    car.car_class = jr::Int(node, "class");
+    car.name = jr::Str(node, "name");
+    car.car_description = jr::Str(node, "car_description");
+    car.skills.emplace();
+    for (const auto& s : jr::Elements(node, "skills"))
+    {
+      GenericCarSkillDescription skill;
+      skill.id = jr::Int(s, "skill_id");
+      skill.name = jr::Str(s, "name");
+      skill.description = jr::Str(s, "description");
+      car.skills->push_back(std::move(skill));
+    }
+    list.push_back(std::move(car));
+  }
+  MenuData::_menuData->listGenericCarsDescriptions = std::move(list);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The home screen with its chest slots. Binds `_mainMenu` while it lives; the
+// home screen flow fills it in.
+#include <string>
+
+#include "engine/core/world.hpp"
+
+class MainMenu : public eng::Component {
+ public:
+  static inline thread_local eng::Ref<MainMenu> _mainMenu;
+
+  std::string boxList;
+  struct DetailGem {
+    int slotId = 0;
+    float remainTime = 0;
+    float maxTime = 0;
+    int maxGemRewardNow = 0;
+  } detailGem;
+  int startOpenBoxFinished = 0;
+  std::string gifts;
+  int giftSlotId = 0;
+
+  void Awake() override { _mainMenu = this; }
+  void ActiveMainMenu(const std::string& boxListJson) { boxList = boxListJson; }
+  void SetDetailGem(int slotId, float remainTime, float maxTime, int maxGemRewardNow) {
+    detailGem = {slotId, remainTime, maxTime, maxGemRewardNow};
+  }
+  void StartOpenBoxFinished() { ++startOpenBoxFinished; }
+  void DecodeGiftInfor(const std::string& giftsJson, int slotId) {
+    gifts = giftsJson;
+    giftSlotId = slotId;
+  }
+};

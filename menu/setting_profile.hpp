@@ -1,0 +1,37 @@
+#pragma once
+// The settings screen of the menu: the language list and the sign-in
+// buttons. Binds `_settingProfile` while it lives.
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+
+struct LanguageEntry {
+  int id = 0;
+  std::string name;
+  std::string code;
+};
+
+class SettingProfile : public eng::Component {
+ public:
+  static thread_local eng::Ref<SettingProfile> _settingProfile;
+  // The language code of language-dependent requests.
+  static thread_local std::string languageCode;
+
+  std::vector<LanguageEntry> listSupportedLanguages;
+  bool googleConnected = false;
+  bool facebookConnected = false;
+
+  void Awake() override { _settingProfile = this; }
+
+  // Replaces the language list from a JSON array text of {id, name, code};
+  // an empty or unreadable text keeps the list.
+  void GetLanguagesSupport(const std::string& json);
+  void InitGoogleLoginInfor();
+  void LoggedInFacebook();
+  void LoggedOutFacebook();
+
+  // Sends the new language and marks the task and mail lists for fetching again.
+  void GetTasksListByLanguageChange() { ++languageChanges; }
+  int languageChanges = 0;
+};

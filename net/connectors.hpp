@@ -1,0 +1,47 @@
+#pragma once
+// Two small scene components that open the game-server connection on their
+// own: a start-up connector that asks for the bundle list with
+// "asset_version" (no login), and a developer connector with two buttons
+// that registers or logs in a device on the development endpoint.
+#include <string>
+
+#include "engine/core/world.hpp"
+
+namespace sio {
+class Manager;
+}
+
+class ConnectSeverAssset : public eng::Component {
+ public:
+  // The game server endpoint, the same as the connection manager's.
+  static std::string UriLink();
+  sio::Manager* manager = nullptr;
+
+  void Start() override;
+  void OnDestroy() override;
+  void StartURL();
+  void ShowPopupReconnect();
+
+ private:
+  void OnServerConnect();
+  int dispatchHook_ = 0;
+};
+
+class Test : public eng::Component {
+ public:
+  // The development endpoint (setting; plain http on port 9999, "/path/").
+  static std::string UriLink();
+  // The device id the developer requests carry.
+  static std::string DeviceUniqueIdentifier();
+
+  void BtnRegisterDevice();
+  void BtnLogin();
+  void RegisterDevice(sio::Manager& manager);
+  void StartListening(sio::Manager& manager);
+  void Login(sio::Manager& manager);
+  void OnDestroy() override;
+
+ private:
+  void Connect();
+  int dispatchHook_ = 0;
+};

@@ -1,0 +1,282 @@
+// Connection lifecycle of the connection manager: network wait, connect,
+// disconnect, reconnect, scene loads, notices and the popups.
+#include "net/netwowk_data.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "app/download_asset.hpp"
+#include "app/prefs_keys.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/device/device.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "menu/ui_control.hpp"
+#include "net/messages/cs_profile.hpp"
+#include "net/messages/cs_social.hpp"
+#include "net/messages/cs_startup.hpp"
+#include "net/net_manager.hpp"
+#include "platform/kits/signin.hpp"
+#include "platform/socketio/socket_client.hpp"
+
+using namespace OSNet;
+
+thread_local eng::Ref<NetwowkData> NetwowkData::instance_;
+thread_local std::string NetwowkData::uid;
+thread_local std::string NetwowkData::userName;
+thread_local std::string NetwowkData::avatarUrl;
+thread_local std::shared_ptr<GameData> NetwowkData::userGameData;
+
+namespace {
+constexpr const char* kDefaultServerUrl = "https://game.carbattle.example:443/path/";
+constexpr const char* kDefaultWebClientId = "731958206417-q8n2hx7kcw3dp0ra9vmt5ly1zg6be4us";
+constexpr const char* kDefaultClientDomain = ".apps.googleusercontent.com";
+
+bool Reachable() { return eng::device::InternetReachability() != eng::device::Reachability::NotReachable; }
+}  // namespace
+
+std::string NetwowkData::UriLink() {
+  eng::World* world = eng::World::Current();
+  return world ? world->app().settings.GetString(NetSettings::kServerUrl, kDefaultServerUrl) : kDefaultServerUrl;
+}
+
+std::string NetwowkData::WEB_CLIENT_ID() {
+  eng::World* world = eng::World::Current();
+  if (!world) return std::string(kDefaultWebClientId) + kDefaultClientDomain;
+  const auto& settings = world->app().settings;
+  return settings.GetString(NetSettings::kWebClientId, kDefaultWebClientId) +
+         settings.GetString(NetSettings::kClientDomain, kDefaultClientDomain);
+}
+
+void NetwowkData::Start() {
+  if (!listSpriteBG.empty()) {
+    const int index = world().random().Range(0, static_cast<int>(listSpriteBG.size()));
+    imgBG = listSpriteBG[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(listSpriteBG.size()) - 1))];
+  }
+  if (Reachable()) {
+    ConnectWhenHasInternet();
+  } else {
+    ShowPopupConnectError();
+    StartCoroutine(WaitHaveInternet());
+  }
+}
+
+eng::Routine NetwowkData::WaitHaveInternet() {
+  co_await eng::WaitUntil([] { return Reachable(); });
+  ConnectWhenHasInternet();
+  ClosePopupNoInternet();
+}
+
+void NetwowkData::ConnectWhenHasInternet() {
+  if (NetwowkData* live = instance_.get(); live && live != this) {
+    // The first manager stays; a later copy (the start-up scene loaded again) goes.
+    world().Destroy(&gameObject());
+    return;
+  }
+  if (isLive_) return;
+  instance_ = this;
+  isLive_ = true;
+  StopLoginCoroutine();
+  isLoggedOut = isLoginOver_ = isDataConnected = isDataReconnected_ = isLoginProcessing = false;
+  world().DontDestroyOnLoad(&gameObject());
+  sceneLoadedId_ = world().OnSceneLoaded([ref = eng::Ref<NetwowkData>(this)](const std::string& scene) {
+    if (NetwowkData* self = ref.get()) self->OnSceneLoaded(scene);
+  });
+  // Server events are handed over once a frame, in the network phase.
+  dispatchHook_ = world().AddFrameHook(eng::FramePhase::Network, [] {
+    if (NetManager::HasInstance()) NetManager::Instance().DispatchEvents();
+  });
+  StartURL();
+
+  auto& social = world().service<kits::SocialSignInKit>();
+  if (social.IsInitialized()) {
+    social.ActivateApp();
+  } else {
+    eng::World* w = &world();
+    social.Init(
+        [w] {
+          auto& kit = w->service<kits::SocialSignInKit>();
+          if (kit.IsInitialized())
+            kit.ActivateApp();
+          else
+            eng::Log::Warning("Failed to Initialize the social sign-in kit");
+        },
+        [w](bool isGameShown) { w->clock().timeScale = isGameShown ? 1.0f : 0.0f; });
+  }
+  auto& oauth = world().service<kits::OAuthSignInKit>();
+  if (!oauth.configuration()) oauth.SetConfiguration({.webClientId = WEB_CLIENT_ID(), .requestIdToken = true});
+}
+
+void NetwowkData::StartURL() {
+  NetManager& net = NetManager::Instance();
+  net.OnException = [ref = eng::Ref<NetwowkData>(this)](std::string_view) {
+    if (NetwowkData* self = ref.get()) self->ShowPopupConnectError();
+  };
+  net.OnStartListening = [ref = eng::Ref<NetwowkData>(this)](sio::Manager& m) {
+    NetwowkData* self = ref.get();
+    if (!self) return;
+    self->manager = &m;
+    auto call = [ref](void (NetwowkData::*fn)()) {
+      return [ref, fn](const sio::Json&) {
+        if (NetwowkData* s = ref.get()) (s->*fn)();
+      };
+    };
+    m.On("connect", call(&NetwowkData::OnServerConnect));
+    m.On("disconnect", call(&NetwowkData::OnServerDisconnect));
+    m.On("error", call(&NetwowkData::OnError));
+    m.On("reconnect", call(&NetwowkData::OnReconnect));
+    for (const char* name : {"reconnecting", "reconnect_attempt", "reconnect_failed"})
+      m.On(name, [name](const sio::Json&) { eng::Log::Info(std::string("Socket ") + name); });
+  };
+  net.Start(UriLink());
+}
+
+void NetwowkData::OnDestroy() {
+  if (!isLive_) return;
+  isLive_ = false;
+  StopAllCoroutines();
+  world().RemoveSceneLoaded(sceneLoadedId_);
+  world().RemoveFrameHook(dispatchHook_);
+  manager = nullptr;
+  NetManager::Destroy();
+  instance_ = nullptr;
+}
+
+bool NetwowkData::InMenu() const { return world().activeSceneName() == PrefsKeys::SceneMenuName; }
+
+// The rewarded-video button is not part of this client yet: no video plays.
+bool NetwowkData::WatchingVideoReward() const { return false; }
+
+void NetwowkData::OnServerConnect() {
+  isDataConnected = true;
+  const std::string& scene = world().activeSceneName();
+  if (scene == PrefsKeys::SceneDownloadAssetsName) {
+    RequestDownloadAssets();
+  } else if (scene == PrefsKeys::SceneMenuName) {
+    if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ServerDisconnected(false);
+    if (!isDataReconnected_) LoginStart(false);
+  }
+  RewriteSessionQuery();
+}
+
+// Every later reconnection of this connection presents the id of the last
+// successful connection, once.
+void NetwowkData::RewriteSessionQuery() {
+  if (!manager) return;
+  manager->Query().Remove("session");
+  manager->Query().Set("session", manager->Id());
+}
+
+void NetwowkData::RequestDownloadAssets() {
+  HidePopupReconnect();
+  CSAsset{eng::device::AppVersion(),
+          eng::PlayerPrefs::GetString(PrefsKeys::AssetsVerion, PrefsKeys::DefaultAssetsVerion), 1}
+      .Send();
+}
+
+void NetwowkData::OnServerDisconnect() {
+  isDataConnected = false;
+  if (WatchingVideoReward()) return;
+  if (InMenu())
+    if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ServerDisconnected(true);
+  ShowPopupReconnect();
+}
+
+void NetwowkData::OnError() {
+  if (WatchingVideoReward()) return;
+  if (InMenu())
+    if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ServerDisconnected(true);
+  ShowPopupReconnect();
+}
+
+void NetwowkData::OnReconnect() { isDataReconnected_ = true; }
+
+eng::Routine NetwowkData::WaitForMenu(std::function<void()> then, bool setMenuBacked) {
+  if (setMenuBacked) isMenuBacked = true;
+  co_await eng::WaitUntil([] { return static_cast<bool>(UIcontrol::_uiControl); });
+  then();
+}
+
+void NetwowkData::OnSceneLoaded(const std::string& scene) {
+  isMenuBacked = false;
+  if (scene != PrefsKeys::SceneMenuName) return;
+  if (iServerMaintaince == 1) {
+    StartCoroutine(WaitForMenu([] { UIcontrol::_uiControl->ServerMaintaince(); }, false));
+  } else if (isDataConnected) {
+    if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ServerDisconnected(false);
+    if (!userGameData) {
+      LoginStart(false);
+    } else if (isLoggedOut) {
+      isLoggedOut = false;
+      StartCoroutine(WaitForMenu([] { UIcontrol::_uiControl->LoggedOut(); }, false));
+    } else {
+      StartCoroutine(WaitForMenu([this] { CheckFileConfig(); }, true));
+    }
+  } else if (UIcontrol* menu = UIcontrol::_uiControl.get()) {
+    menu->ServerDisconnected(true);
+  }
+  iServerMaintaince = 0;
+}
+
+void NetwowkData::ShowPopupConnectError() {
+  noInternetShown_ = true;
+  if (eng::GameObject* panel = panelNotInternet.get()) panel->SetActive(true);
+  eng::Log::Info("panel shown: no connection");
+}
+
+void NetwowkData::ClosePopupNoInternet() {
+  noInternetShown_ = false;
+  if (eng::GameObject* panel = panelNotInternet.get()) panel->SetActive(false);
+}
+
+DownLoadAsset* NetwowkData::StartUpController() {
+  eng::World* world = eng::World::Current();
+  return world ? world->FindObjectOfType<DownLoadAsset>() : nullptr;
+}
+
+void NetwowkData::ShowPopupReconnect() {
+  if (DownLoadAsset* start = StartUpController()) start->ShowPopupReconnect();
+}
+
+void NetwowkData::HidePopupReconnect() {
+  if (DownLoadAsset* start = StartUpController()) start->HideDisconnectPopup();
+}
+
+void NetwowkData::QuitGame() { world().Quit(); }
+
+void NetwowkData::LoggedOut() {
+  const std::string& scene = world().activeSceneName();
+  UIcontrol* menu = UIcontrol::_uiControl.get();
+  if (scene == PrefsKeys::SceneMenuName && menu && !isLoginProcessing) {
+    menu->LoggedOut();
+  } else if (scene == PrefsKeys::SceneDownloadAssetsName) {
+    return;
+  } else {
+    // The warning shows when "Menu" loads. Leaving a running match belongs
+    // to the match manager, which is not part of this client yet.
+    isLoggedOut = true;
+  }
+}
+
+void NetwowkData::OnNotification(int noType, const std::string& noMessage) {
+  UIcontrol* menu = UIcontrol::_uiControl.get();
+  if (noType == 1) {
+    iServerMaintaince = 1;
+    if (InMenu() && menu) menu->ServerMaintaince();
+    return;
+  }
+  if (InMenu() && menu) menu->ShowNotify(noMessage);
+}
+
+void NetwowkData::BtnRank() { RequestRanksInfor(2, 1, 1); }
+
+void NetwowkData::RequestRanksInfor(int type, int reason, int region) {
+  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ShowLoadingDataPanel(false);
+  CSRank{uid, type, reason, region}.Send();
+}
+
+// The skill list reply is not kept by this client yet, so it is always asked for.
+void NetwowkData::BtnSkillConfig() { CSSkillConfig{}.Send(); }
+
+void NetwowkData::PurchaseVerify(const std::string& productID, const std::string&) {
+  eng::Log::Info("PurchaseVerify " + productID);
+}

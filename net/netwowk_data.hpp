@@ -1,0 +1,167 @@
+#pragma once
+// The connection manager: a scene object of the start-up scene that keeps
+// itself alive across scenes. It waits for a network, opens the one game
+// server connection, sends the start-up asset check, logs the user in when
+// the menu is entered (device id or OAuth sign-in), reacts to disconnects,
+// reconnects and the server's re-login, logout and maintenance notices, and
+// links the social sign-in account. Its statics hold the logged-in user.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/records/account_records.hpp"
+#include "data/records/match_records.hpp"
+#include "engine/core/world.hpp"
+
+class DownLoadAsset;
+namespace sio {
+class Manager;
+}
+namespace kits {
+struct OAuthSignInResult;
+struct SocialLoginResult;
+}  // namespace kits
+
+// Settings keys of the connection manager, with their defaults in the code.
+struct NetSettings {
+  static constexpr const char* kServerUrl = "net.serverUrl";              // game server endpoint
+  static constexpr const char* kWebClientId = "net.oauthWebClientId";     // OAuth web client id
+  static constexpr const char* kClientDomain = "net.oauthClientDomain";   // its provider suffix
+  static constexpr const char* kDeviceIdWait = "net.deviceIdWaitSeconds";  // advertising id wait
+  static constexpr const char* kDevServerUrl = "net.devServerUrl";        // developer test endpoint
+  static constexpr const char* kCarProfileAttempts = "net.carProfileAttempts";
+  static constexpr const char* kCarProfileFirstWait = "net.carProfileFirstWaitSeconds";
+};
+
+class NetwowkData : public eng::Component {
+ public:
+  // The live connection manager; empty when there is none.
+  static thread_local eng::Ref<NetwowkData> instance_;
+  // The logged-in user. Never cleared: they survive a restart of the start-up.
+  static thread_local std::string uid;
+  static thread_local std::string userName;
+  static thread_local std::string avatarUrl;
+  static thread_local std::shared_ptr<GameData> userGameData;
+
+  // The game server endpoint (setting, https on 443 with the path "/path/").
+  static std::string UriLink();
+  // The OAuth web client id followed by the provider's client-domain suffix.
+  static std::string WEB_CLIENT_ID();
+
+  // Login kind (0 device, 1 OAuth, 2 device after leaving OAuth, 3 OAuth
+  // asked from the settings, 4 sign-out asked from the settings).
+  int iLogin = 0;
+  int iServerMaintaince = 0;
+  bool isLoginProcessing = false;
+  bool isDataConnected = false;
+  bool isLoggedOut = false;
+  bool isMenuBacked = false;
+  int codeVersion = 1;
+  sio::Manager* manager = nullptr;  // valid while the connection lives
+
+  bool IsLoginOver() const { return isLoginOver_; }
+  void SetIsLoginOver(bool v) { isLoginOver_ = v; }
+  bool IsDataReconnected() const { return isDataReconnected_; }
+  void SetIsDataReconnected(bool v) { isDataReconnected_ = v; }
+
+  // Scene-supplied: the no-connection panel and the start-up background.
+  eng::Ref<eng::GameObject> panelNotInternet;
+  std::vector<std::string> listSpriteBG;
+  std::string imgBG;
+
+  // Match and lobby values kept for other subsystems.
+  int teamID = 0;
+  RovarkGenericInfor::RovarkTeam teamA, teamB;
+  std::vector<int> listCarIDUsing;
+  std::string strCarsSletected;
+
+  // Lifecycle.
+  void Start() override;
+  void OnDestroy() override;
+  void ConnectWhenHasInternet();
+  void StartURL();
+  void ShowPopupConnectError();
+  void ClosePopupNoInternet();
+  void ShowPopupReconnect();
+  void HidePopupReconnect();
+  void QuitGame();
+  // The start-up controller when it lives in the loaded scenes, else nullptr.
+  static DownLoadAsset* StartUpController();
+  bool noInternetShown() const { return noInternetShown_; }
+
+  // Login.
+  void LoginStart(bool isLoginOver);
+  void DeviceLogin();
+  void DeviceLoginWithoutGoogle();
+  void DeviceGoogleLogin();
+  void GoogleLogout(bool isQuit);
+  void StopLoginCoroutine();
+  void LogOutGoogleSDK();
+  void SaveLoginState();
+  static void SetUserInfor(const std::string& userID, const std::string& userName, const std::string& avatarUrl,
+                           std::shared_ptr<GameData> gameData);
+  void CheckFileConfig();
+  void ReConnectData();
+  void LoggedOut();
+  void OnStartInit();
+  void BtnGoogleLogin();
+  void BtnNoOverLogin();
+
+  // The device id of the logins: the advertising id, or, when the device
+  // reports none in time, an id generated once and stored.
+  static std::string DeviceUniqueIdentifier();
+  // Lowercase hex SHA-256 of the UTF-8 text / of a file's whole text.
+  static std::string SHA256Encode_String(std::string_view text);
+  static std::string SHA256Encode(const std::string& path);
+
+  // Social account link.
+  void BtnFaceBookLogin();
+  void FaceBookLogin();
+  void LoginFaceBookCallBack(const kits::SocialLoginResult& result);
+  void FacebookLogout();
+  void SDKFacebookLogout();
+  void InitFacebookLoginStart();
+
+  // Other requests and notices.
+  void OnNotification(int noType, const std::string& noMessage);
+  void BtnRank();
+  void RequestRanksInfor(int type, int reason, int region);
+  void BtnSkillConfig();
+  void PurchaseVerify(const std::string& productID, const std::string& transationID);
+
+  // Car profile file and offer-condition rules (net/car_profile.cpp).
+  void CheckFileConfigFinished(const std::string& fileHash, const std::string& fileUrl);
+  void ReloadDataCondition(const std::string& url, const std::string& hash = {});
+  static std::string CarProfilePath();
+  int carProfileAttempts() const { return carProfileAttempts_; }
+
+ private:
+  void OnServerConnect();
+  void OnServerDisconnect();
+  void OnError();
+  void OnReconnect();
+  void OnSceneLoaded(const std::string& scene);
+  void RequestDownloadAssets();
+  void RewriteSessionQuery();
+  void StartLogin(std::string googleId, std::string token, int connectType, bool isConfirm, bool isQuit);
+  eng::Routine LoginRoutine(std::string googleId, std::string token, int connectType, bool isConfirm, bool isQuit);
+  eng::Routine WaitHaveInternet();
+  eng::Routine WaitForMenu(std::function<void()> then, bool setMenuBacked);
+  void OnAuthenticationFinished(const kits::OAuthSignInResult& result);
+  eng::Routine IEGetCarProfileFile(std::string filePath, std::string fileUrl, std::string strFileHash);
+  eng::Routine GetRequestDataGame(std::string uri, std::string hash);
+  bool InMenu() const;
+  bool WatchingVideoReward() const;
+
+  bool isLoginOver_ = false;
+  bool isDataReconnected_ = false;
+  bool noInternetShown_ = false;
+  bool isLive_ = false;
+  std::string token_;
+  eng::RoutineHandle loginRoutine_;
+  eng::RoutineHandle carProfileRoutine_;
+  int carProfileAttempts_ = 0;
+  int sceneLoadedId_ = 0;
+  int dispatchHook_ = 0;
+};

@@ -1,0 +1,195 @@
+#include "net/rosters.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "match/game_manager.hpp"
+#include "match/launcher.hpp"
+#include "match/player_data.hpp"
+#include "net/json_fields.hpp"
+#include "net/messages/cs_match.hpp"
+#include "net/netwowk_data.hpp"
+
+using RovarkGenericInfor::RovarkTeam;
+using BotInfor::BotCar;
+using BotInfor::PlayerBot;
+namespace jf = OSNet::jsonf;
+
+namespace {
+
+std::string Trim(std::string text) {
+  const auto first = text.find_first_not_of(" \t\r\n\v\f");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n\v\f");
+  return text.substr(first, last - first + 1);
+}
+
+std::vector<BotCar> CarsOf(const jf::Json& instruction) {
+  std::vector<BotCar> cars;
+  for (const auto& car : jf::Array(instruction, "carList")) {
+    BotCar c;
+    c.carId = jf::Int(car, "carId");
+    c.star = jf::Int(car, "star");
+    cars.push_back(c);
+  }
+  return cars;
+}
+
+std::size_t Count(const RovarkTeam& team) { return team.listPlayersIDs ? team.listPlayersIDs->size() : 0; }
+
+bool Holds(const RovarkTeam& team, const std::string& uid) {
+  if (!team.listPlayersIDs) return false;
+  return std::any_of(team.listPlayersIDs->begin(), team.listPlayersIDs->end(),
+                     [&](const rec::Text& id) { return id && *id == uid; });
+}
+
+}  // namespace
+
+std::optional<MatchRosters> MatchRosters::OfConnection() {
+  NetwowkData* net = NetwowkData::instance_.get();
+  if (!net) return std::nullopt;
+  return MatchRosters(State{net->teamID, net->teamA, net->teamB}, NetwowkData::uid);
+}
+
+std::optional<RovarkTeam> MatchRosters::GetTeamInfor(const rec::Text& jsonStrTeam, int teamId) {
+  auto node = jf::Parse(jsonStrTeam);
+  if (!node) return std::nullopt;
+  RovarkTeam team;
+  team.teamId = teamId;
+  team.listPlayersIDs.emplace();
+  team.listPlayersNames.emplace();
+  for (const auto& player : jf::Array(*node, "players")) {
+    team.listPlayersIDs->push_back(jf::Str(player, "uId"));
+    team.listPlayersNames->push_back(jf::Str(player, "userName"));
+  }
+  if (const jf::Json* bot = jf::Member(*node, "bot"); bot && !bot->is_null()) team.jsonBotInfor = bot->dump();
+  return team;
+}
+
+void MatchRosters::DecodeTeamsInfor(int battleID, const rec::Text& text, bool isUpdate) {
+  auto node = jf::Parse(text);
+  if (!node) return;
+  const auto roster = [&](const char* key, int teamId) -> std::optional<RovarkTeam> {
+    const jf::Json* team = jf::Member(*node, key);
+    if (!team) return std::nullopt;
+    return GetTeamInfor(team->dump(), teamId);
+  };
+  auto teamA = roster("teamA", 0);
+  auto teamB = roster("teamB", 1);
+  state_.teamA = teamA.value_or(RovarkTeam{});
+  if (teamA && Holds(*teamA, ownUid_)) state_.teamID = 0;
+  state_.teamB = teamB.value_or(RovarkTeam{});
+  if (teamB && Holds(*teamB, ownUid_)) state_.teamID = 1;
+
+  Launcher* launcher = Launcher::_launcher.get();
+  if (launcher) launcher->totalMatchPlayers = static_cast<int>(Count(state_.teamA) + Count(state_.teamB));
+  if (isUpdate) {
+    if (launcher) launcher->GoToTeamInGame();
+  } else if (launcher) {
+    launcher->WaitStartingGame(25);
+    launcher->FindRoomButton(battleID, jf::Str(*node, "region"));
+  }
+  for (const RovarkTeam* team : {&state_.teamA, &state_.teamB}) {
+    if (team->jsonBotInfor && !team->jsonBotInfor->empty()) DecodeBotsRoomInfor(team->jsonBotInfor, team->teamId, true);
+  }
+}
+
+void MatchRosters::DecodeBotsRoomInfor(const rec::Text& text, int teamId, bool onlySendGetProfile) {
+  auto node = jf::Parse(text);
+  if (!node) return;
+  std::vector<ListBot> created;
+  for (const auto& instruction : jf::Elements(*node)) {
+    if (!jf::Has(instruction, "action")) continue;
+    const std::string action = Trim(jf::Str(instruction, "action"));
+    const float delay = static_cast<float>(jf::Number(instruction, "delaytime"));
+    const int botId = jf::Int(instruction, "botId");
+    if (action == "createbot") {
+      auto cars = CarsOf(instruction);
+      created.push_back({botId, cars});
+      PlayerBot bot(botId, jf::Str(instruction, "name"), jf::Int(instruction, "iqValue"), teamId, std::move(cars));
+      const int kill = jf::Int(instruction, "kill");
+      if (kill > 0) bot.SetPlayerDataForBot(kill, 0, 0, kill * 10);
+      if (!onlySendGetProfile) PhotonCreateBots(delay, std::move(bot), false);
+    } else if (action == "destroybot") {
+      PhotonDestroyBots(delay, botId);
+    }
+  }
+  if (!created.empty()) SendReport(created);
+}
+
+void MatchRosters::DecodeBotsTeamInfor(const rec::Text& text) {
+  auto node = jf::Parse(text);
+  if (!node) return;
+  std::optional<PlayerStatistics> inherited;
+  if (PlayerData* data = PlayerData::instance.get()) {
+    for (auto it = data->lstUidLeaveRoom.begin(); it != data->lstUidLeaveRoom.end(); ++it) {
+      auto record = std::find_if(data->listPlayerDT.begin(), data->listPlayerDT.end(),
+                                 [&](const PlayerStatistics& s) { return s.uid == *it; });
+      if (record == data->listPlayerDT.end()) continue;
+      inherited = *record;
+      data->listPlayerDT.erase(record);
+      data->lstUidLeaveRoom.erase(it);
+      break;
+    }
+  }
+  std::vector<ListBot> created;
+  const std::pair<const char*, int> teams[] = {{"teamA", state_.teamA.teamId}, {"teamB", state_.teamB.teamId}};
+  for (const auto& [key, teamId] : teams) {
+    const jf::Json* team = jf::Member(*node, key);
+    if (!team) continue;
+    for (const auto& instruction : jf::Array(*team, "bot")) {
+      if (!jf::Has(instruction, "action")) continue;
+      const std::string action = Trim(jf::Str(instruction, "action"));
+      const float delay = static_cast<float>(jf::Number(instruction, "delaytime"));
+      const int botId = jf::Int(instruction, "botId");
+      if (action == "createbot") {
+        auto cars = CarsOf(instruction);
+        created.push_back({botId, cars});
+        PlayerBot bot(botId, jf::Str(instruction, "name"), jf::Int(instruction, "iqValue"), teamId, std::move(cars));
+        if (inherited) {
+          bot.SetPlayerDataForBot(inherited->kill, inherited->dead, inherited->support, inherited->score);
+        }
+        PhotonCreateBots(delay, std::move(bot), inherited.has_value());
+      } else if (action == "destroybot") {
+        PhotonDestroyBots(delay, botId);
+      }
+    }
+  }
+  if (!created.empty()) SendReport(created);
+}
+
+void MatchRosters::PhotonCreateBotsTeamMode() {
+  for (const RovarkTeam* team : {&state_.teamA, &state_.teamB}) {
+    if (team->jsonBotInfor && !team->jsonBotInfor->empty()) DecodeBotsRoomInfor(team->jsonBotInfor, team->teamId, false);
+  }
+}
+
+void MatchRosters::PhotonCreateBots(float delayTime, PlayerBot bot, bool isAddData) {
+  if (GameManager* gm = GameManager::Instance.get()) gm->GenerateBots(delayTime, std::move(bot), isAddData);
+}
+
+void MatchRosters::PhotonDestroyBots(float delayTime, int id) {
+  if (GameManager* gm = GameManager::Instance.get()) gm->DestroyBots(delayTime, id);
+}
+
+void MatchRosters::PhotonCheckLastPlayerLeft(const rec::Text& botInfor, bool isTeamMode) {
+  if (GameManager* gm = GameManager::Instance.get()) {
+    gm->PhotonCheckLastPlayerLeft(std::string(rec::TextView(botInfor)), isTeamMode);
+  }
+}
+
+std::string MatchRosters::BotReportJson(const std::vector<ListBot>& entries) {
+  nlohmann::ordered_json report = nlohmann::ordered_json::array();
+  for (const ListBot& entry : entries) {
+    nlohmann::ordered_json cars = nlohmann::ordered_json::array();
+    for (const BotCar& car : entry.carList) cars.push_back({{"carId", car.carId}, {"star", car.star}});
+    report.push_back({{"botId", entry.botId}, {"carList", std::move(cars)}});
+  }
+  return report.dump();
+}
+
+void MatchRosters::SendReport(const std::vector<ListBot>& entries) const {
+  std::string text = BotReportJson(entries);
+  sentReports.push_back(text);
+  OSNet::CSCarInfoBot{ownUid_, std::move(text)}.Send();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The pending-purchase file: store purchases whose token the game server has
+// not yet confirmed. One UTF-16LE text ";token,id;token,id...", encrypted
+// whole with AES-128-CBC (PKCS#7) under the key and IV of the settings, always
+// rewritten whole. A token holding ";" or "," cannot be stored in this format
+// and is left out of the file (it is still sent to the server).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+
+struct IAPTransaction {
+  std::string token;
+  int purchaseID = 0;
+  IAPTransaction() = default;
+  IAPTransaction(std::string t, int id) : token(std::move(t)), purchaseID(id) {}
+  bool operator==(const IAPTransaction&) const = default;
+};
+
+class WriteToFile : public eng::Component {
+ public:
+  static inline thread_local eng::Ref<WriteToFile> _writeToFile;
+  void Awake() override { _writeToFile = this; }
+
+  // The file under the current client's data folder.
+  static std::filesystem::path PurchaseFilePath();
+
+  // The pending purchases in file order; empty when the file is missing or
+  // cannot be decrypted (logged).
+  static std::vector<IAPTransaction> ReadFilePurchase();
+  // Rewrites the file from the list; entries whose token cannot be stored are
+  // left out (logged). False when the file could not be written.
+  static bool WriteFilePurchase(const std::vector<IAPTransaction>& listIAP);
+  static bool AddFilePurchase(const IAPTransaction& transaction);
+
+  // Whether a token fits the file's format.
+  static bool IsStorableToken(std::string_view token);
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The mailbox and its unread badge. Each binds its static while it lives; the
+// mail flow fills them in.
+#include <string>
+
+#include "engine/core/world.hpp"
+
+class Mail : public eng::Component {
+ public:
+  static inline thread_local eng::Ref<Mail> _mail;
+
+  std::string mail, updated, reward;
+  int type = 0;
+  bool all = false;
+  int systemErrors = 0;
+
+  void Awake() override { _mail = this; }
+  void DecodeMail(const std::string& json, const std::string&, int mailType) {
+    mail = json;
+    type = mailType;
+  }
+  void MailUpdate(const std::string& json) { updated = json; }
+  template <class GameDataPtr>
+  void MailReward(const std::string& json, const GameDataPtr&, bool isAll) {
+    reward = json;
+    all = isAll;
+  }
+  void SystemError() { ++systemErrors; }
+};
+
+class NewMail : public eng::Component {
+ public:
+  static inline thread_local eng::Ref<NewMail> instance;
+  std::string notification;
+
+  void Awake() override { instance = this; }
+  void SetMailNotification(const std::string& json) { notification = json; }
+};

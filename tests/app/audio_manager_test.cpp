@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "app/audio_manager.hpp"
+#include "app/menu_sound_manager.hpp"
+#include "app/prefs_keys.hpp"
+#include "app/random_sound.hpp"
+#include "app/sound_components.hpp"
+#include "combat/object_pooler.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/prefs/player_prefs.hpp"
+
+namespace {
+
+constexpr float kTemplateVolume = 0.6f;
+const char* const kTags[] = {"MusicBg1", "Fire_Weapon1", "Fire_Engine", "Car_hit", "DoubleKill", "Car_explosion"};
+
+// A sound template as the editor makes it: a source at 0.6 that plays when
+// switched on, with the follow and mute parts.
+void RegisterSoundTemplates() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  for (const char* tag : kTags) {
+    eng::RegisterTemplate(std::string("sound_") + tag, [tag](eng::World& w) {
+      auto* object = w.CreateObject(tag);
+      auto* source = object->AddComponent<eng::AudioSource>(eng::MakeClip(tag, 1.0f), true, false);
+      source->SetVolume(kTemplateVolume);
+      object->AddComponent<SoundLoop>();
+      object->AddComponent<SoundEngine>();
+      return object;
+    });
+  }
+}
+
+struct AudioManagerTest : ::testing::Test {
+  eng::World world;
+  ObjectPooler* pool = nullptr;
+  AudioManager* sound = nullptr;
+  eng::GameObject* car = nullptr;
+
+  void SetUp() override {
+    eng::Log::SetEnabled(false);
+    RegisterSoundTemplates();
+    SoundEngine::ownerDead = {};
+    car = world.CreateObject("Car");
+    car->transform().SetPosition({5, 0, 2});
+    world.CreateObject("Model", &car->transform());
+  }
+  void TearDown() override { eng::Log::SetEnabled(true); }
+
+  void MakePool(bool grow = true) {
+    pool = world.CreateObject("Pool")->AddComponent<ObjectPooler>();
+    for (const char* tag : kTags) pool->itemsToPool.push_back({1, eng::Template{std::string("sound_") + tag}, tag, grow});
+  }
+  void MakeManager() { sound = world.CreateObject("Sound")->AddComponent<AudioManager>(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Step(0.02f);
+  }
+  static float VolumeOf(eng::GameObject* object) { return object->GetComponent<eng::AudioSource>()->volume(); }
+};
+
+TEST_F(AudioManagerTest, FirstRunStoresDefaultsAndKeepsTemplateVolumes) {
+  MakeManager();
+  Frames(3);  // no pool yet: the start sequence waits
+  EXPECT_FALSE(eng::PlayerPrefs::HasKey(PrefsKeys::gamemusic));
+  MakePool();
+  Frames(2);
+  EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat(PrefsKeys::gamemusic), 1);
+  EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat(PrefsKeys::gamesound), 1);
+  eng::GameObject* music = sound->current(SoundId::BgMusic1);
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->activeSelf());
+  EXPECT_FLOAT_EQ(VolumeOf(music), kTemplateVolume);
+}
+
+TEST_F(AudioManagerTest, StoredVolumesReachChildrenAndQuarterTemplates) {
+  eng::PlayerPrefs::SetFloat(PrefsKeys::gamemusic, 0.5f);
+  eng::PlayerPrefs::SetFloat(PrefsKeys::gamesound, 0.4f);
+  MakePool();
+  MakeManager();
+  Frames(2);
+  EXPECT_FLOAT_EQ(VolumeOf(sound->current(SoundId::BgMusic1)), 0.5f);
+  EXPECT_FLOAT_EQ(*sound->templateVolume(SoundId::FireEngine), 0.1f);
+  EXPECT_FLOAT_EQ(*sound->templateVolume(SoundId::CarExp), 0.1f);
+  EXPECT_FLOAT_EQ(*sound->templateVolume(SoundId::FireWeapon1), 0.4f);
+
+  // The slider at 0.8: live effects 0.8, quarter templates 0.2; music untouched.
+  sound->PlayFire_Weapon1Sound(car->transform());
+  sound->PlayFireEngineSound(car->transform());
+  eng::GameObject* loop = sound->current(SoundId::FireEngine);
+  EXPECT_FLOAT_EQ(VolumeOf(loop), 0.1f);  // a new loop starts at a quarter
+  sound->SetvolumeSound(0.8f);
+  EXPECT_FLOAT_EQ(VolumeOf(sound->current(SoundId::FireWeapon1)), 0.8f);
+  EXPECT_FLOAT_EQ(VolumeOf(loop), 0.8f);
+  EXPECT_FLOAT_EQ(*sound->templateVolume(SoundId::FireEngine), 0.2f);
+  EXPECT_FLOAT_EQ(*sound->templateVolume(SoundId::CarExp), 0.2f);
+  EXPECT_FLOAT_EQ(VolumeOf(sound->current(SoundId::BgMusic1)), 0.5f);
+  EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat(PrefsKeys::gamesound), 0.8f);
+
+  sound->SetvolumeMusic(0.3f);
+  EXPECT_FLOAT_EQ(VolumeOf(sound->current(SoundId::BgMusic1)), 0.3f);
+  EXPECT_FLOAT_EQ(VolumeOf(sound->current(SoundId::FireWeapon1)), 0.8f);
+}
+
+TEST_F(AudioManagerTest, PlaysTakePooledObjectsAtTheCar) {
+  MakeManager();
+  sound->PlayCar_HitSound(car->transform());  // no pool: nothing
+  MakePool();
+  sound->PlayCar_HitSound(car->transform());  // pool still starting: nothing
+  EXPECT_EQ(sound->current(SoundId::CarHit), nullptr);
+  Frames(2);
+
+  sound->PlayFire_Weapon1Sound(car->transform());
+  eng::GameObject* first = sound->current(SoundId::FireWeapon1);
+  sound->PlayFire_Weapon1Sound(car->transform());
+  eng::GameObject* second = sound->current(SoundId::FireWeapon1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second);  // the first is still on: the pool grew
+  EXPECT_EQ(&second->transform().parent()->gameObject(), &sound->gameObject());
+  EXPECT_EQ(second->transform().position(), (eng::Vector3{5, 0, 2}));
+  EXPECT_TRUE(second->GetComponent<eng::AudioSource>()->isPlaying());
+  EXPECT_FALSE(second->GetComponent<SoundLoop>()->owner);  // weapon 1 of fire does not follow
+
+  sound->PlayClickSound();  // no template for it: nothing, no crash
+  EXPECT_EQ(sound->current(SoundId::Click), nullptr);
+}
+
+TEST_F(AudioManagerTest, EngineLoopFollowsAndFallsSilentWhileDeadWithModelHidden) {
+  bool dead = false;
+  SoundEngine::ownerDead = [&](const eng::GameObject&) { return std::optional<bool>(dead); };
+  MakePool();
+  MakeManager();
+  Frames(2);
+  sound->PlayFireEngineSound(car->transform());
+  eng::GameObject* loop = sound->current(SoundId::FireEngine);
+  auto* source = loop->GetComponent<eng::AudioSource>();
+  car->transform().SetPosition({9, 0, 9});
+  Frames(1);
+  EXPECT_EQ(loop->transform().position(), (eng::Vector3{9, 0, 9}));
+
+  dead = true;
+  Frames(1);
+  EXPECT_FALSE(source->mute);  // model still shown: unmuted in the same frame
+  car->transform().GetChild(0)->gameObject().SetActive(false);
+  Frames(1);
+  EXPECT_TRUE(source->mute);
+  dead = false;
+  car->transform().GetChild(0)->gameObject().SetActive(true);
+  Frames(1);
+  EXPECT_FALSE(source->mute);
+
+  world.Destroy(car);
+  Frames(2);
+  EXPECT_EQ(loop->transform().position(), (eng::Vector3{9, 0, 9}));  // stays where it was
+}
+
+TEST_F(AudioManagerTest, KillAnnouncementBecomesItsTemplateReference) {
+  MakePool();
+  MakeManager();
+  Frames(2);
+  sound->DoubleKillSound(car->transform());
+  eng::GameObject* played = pool->pooledObjects.back().get();
+  sound->SetvolumeSound(0.7f);
+  EXPECT_FLOAT_EQ(VolumeOf(played), 0.7f);
+  EXPECT_FLOAT_EQ(*sound->templateVolume(SoundId::DoubleKill), 0.7f);
+}
+
+TEST(MenuSoundManagerTest, VolumesMuteAndClaimClick) {
+  eng::World world;
+  auto* object = world.CreateObject("MenuSound");
+  auto* menu = object->AddComponent<MenuSoundManager>();
+  auto source = [&](const char* name) {
+    return world.CreateObject(name, &object->transform())->AddComponent<eng::AudioSource>(eng::MakeClip(name, 1), false);
+  };
+  menu->musicMenu = source("music");
+  menu->soundClick = source("click");
+  menu->soundPlayClick = source("play");
+  menu->soundClaimBonusClick = source("claim");
+  menu->listBoxesOpenSounds = {source("box0")};
+  menu->listMenuTabsSounds = {source("tab0")};
+  menu->MusicMuteClicked(0);
+  EXPECT_TRUE(menu->musicMenu->mute);
+  menu->MusicMuteClicked(2);
+  EXPECT_FALSE(menu->musicMenu->mute);
+  menu->SetVolumeSound(0.3f);
+  EXPECT_FLOAT_EQ(menu->soundClick->volume(), 0.3f);
+  EXPECT_FLOAT_EQ(menu->listBoxesOpenSounds[0]->volume(), 0.3f);
+  EXPECT_FLOAT_EQ(menu->listMenuTabsSounds[0]->volume(), 0.3f);
+  EXPECT_FLOAT_EQ(menu->soundClaimBonusClick->volume(), 1.0f);
+  menu->PlayBoxOpenSound(3);  // out of range: nothing
+  menu->PlayBoxOpenSound(0);
+  EXPECT_TRUE(menu->listBoxesOpenSounds[0]->isPlaying());
+  EXPECT_EQ(MenuSoundManager::instance.get(), menu);
+}
+
+TEST(RandomSoundTest, PicksAnewOnEachSwitchOn) {
+  eng::World world;
+  auto* object = world.CreateObject("Random");
+  auto* source = object->AddComponent<eng::AudioSource>(nullptr, false);
+  auto* random = object->AddComponent<RandomSound>();
+  auto only = eng::MakeClip("only", 1);
+  random->audioClips = {only};
+  object->SetActive(false);
+  EXPECT_FALSE(source->enabled());
+  object->SetActive(true);
+  EXPECT_EQ(source->clip, only);
+  EXPECT_TRUE(source->enabled());
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// A menu scene with a bound store, and the screens the decoders tell.
+#include <gtest/gtest.h>
+
+#include "data/menu/menu_data.hpp"
+#include "engine/core/log.hpp"
+#include "menu/ui_control.hpp"
+#include "net/netwowk_data.hpp"
+
+namespace menutest {
+
+struct MenuFixture : ::testing::Test {
+  eng::World world;
+  eng::GameObject* storeObject = nullptr;
+
+  void SetUp() override {
+    eng::Log::SetEnabled(false);
+    storeObject = world.CreateObject("MenuData");
+    storeObject->AddComponent<MenuData>();
+    world.Step(0.02f);
+    ASSERT_TRUE(MenuData::_menuData);
+  }
+  void TearDown() override { eng::Log::SetEnabled(true); }
+
+  MenuDataStore& store() { return *MenuData::_menuData; }
+
+  template <class Screen>
+  Screen* AddScreen(const char* name = "Screen") {
+    auto* screen = world.CreateObject(name)->AddComponent<Screen>();
+    world.Step(0.02f);
+    return screen;
+  }
+  void Frames(int count, float dt = 0.1f) {
+    for (int i = 0; i < count; ++i) world.Step(dt);
+  }
+};
+
+// Replies that are no JSON, JSON of the wrong shape, or absent.
+inline const std::vector<rec::Text>& Garbage() {
+  static const std::vector<rec::Text> texts{
+      std::nullopt, rec::Text(""), rec::Text("{"), rec::Text("not json"), rec::Text("42"), rec::Text("null"),
+      rec::Text("\"text\""), rec::Text("[1,2,3]"), rec::Text("{\"a\":[{}]}"), rec::Text("[[[]]]"),
+      rec::Text("[{\"id\":\"x\",\"state\":{},\"carID\":[1],\"reward\":null,\"gift\":7,\"boxes\":\"b\"}]"),
+      rec::Text(std::string("\xff\xfe\x00", 3)),
+  };
+  return texts;
+}
+
+}  // namespace menutest

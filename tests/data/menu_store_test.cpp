@@ -1,0 +1,136 @@
+// The store's lifecycle, the lenient reading rules and the two calculations.
+#include <thread>
+
+#include "data/json_reader.hpp"
+#include "tests/data/menu_fixture.hpp"
+
+using menutest::MenuFixture;
+using RovarkGenericInfor::GenericCarSkillsDetail;
+
+TEST_F(MenuFixture, DataOutlivesTheSceneObjectButTheStoreReadsAbsent) {
+  store().listUserCarsDetails.resize(2);
+  world.Destroy(storeObject);
+  world.Step(0.02f);
+  EXPECT_FALSE(MenuData::_menuData);                          // no live store for handlers
+  EXPECT_EQ(MenuData::_menuData->listUserCarsDetails.size(), 2u);  // the match still reads the cars
+
+  // The next visit binds a fresh, empty store.
+  world.CreateObject("MenuData")->AddComponent<MenuData>();
+  world.Step(0.02f);
+  EXPECT_TRUE(MenuData::_menuData);
+  EXPECT_TRUE(MenuData::_menuData->listUserCarsDetails.empty());
+  EXPECT_FALSE(MenuData::_menuData->listFriendsOnline.has_value());
+}
+
+TEST_F(MenuFixture, SecondStoreDestroysItselfWhileOneIsLive) {
+  auto* second = world.CreateObject("MenuData2");
+  second->AddComponent<MenuData>();
+  eng::Ref<eng::GameObject> secondRef(second);
+  world.Step(0.02f);
+  world.Step(0.02f);
+  EXPECT_FALSE(secondRef);
+  EXPECT_EQ(MenuData::_menuData.component(), storeObject->GetComponent<MenuData>());
+}
+
+TEST(MenuDataHandle, ReadsAnEmptyStoreBeforeTheFirstVisit) {
+  eng::World world;
+  // Another thread: its own, never bound handle.
+  std::thread([] {
+    EXPECT_FALSE(MenuData::_menuData);
+    EXPECT_TRUE(MenuData::_menuData->listGenericCarsDetails.empty());
+  }).join();
+}
+
+TEST_F(MenuFixture, AchievementReadyNeedsTasksAndTrophiesInEitherOrder) {
+  const rec::Text tasks(R"({"daily":[],"weekly":[]})");
+  const rec::Text road(R"([{"id":1,"minPoint":0,"typeReward":2,"reward":1}])");
+  const rec::Text standing(R"({"currentSeason":1})");
+  store().DecodeTasks(tasks);
+  EXPECT_FALSE(store().isAchievementReady);
+  store().DecodeUserTrophies(road, standing, rec::Text("1/2/2026 0:00:00 AM"), rec::Text("1/1/2026 0:00:00 AM"));
+  EXPECT_TRUE(store().isAchievementReady);
+}
+
+// The lenient reading rules, one value at a time.
+TEST(JsonReader, LenientRules) {
+  using jr::Json;
+  struct Case {
+    const char* json;
+    int asInt;
+    bool asFlag;
+    rec::Text asText;
+  };
+  const Case cases[] = {
+      {R"({"v":7})", 7, true, "7"},
+      {R"({"v":0})", 0, true, "0"},  // a number, 0 included, reads as a present flag
+      {R"({"v":-7.9})", -7, true, std::nullopt},
+      {R"({"v":"12"})", 12, true, "12"},
+      {R"({"v":"12.8"})", 12, true, "12.8"},
+      {R"({"v":"abc"})", 0, true, "abc"},
+      {R"({"v":""})", 0, false, ""},
+      {R"({"v":"true"})", 0, true, "true"},
+      {R"({"v":"false"})", 0, false, "false"},
+      {R"({"v":false})", 0, false, "false"},
+      {R"({"v":null})", 0, false, std::nullopt},
+      {R"({})", 0, false, std::nullopt},
+      {R"({"v":1e30})", 2147483647, true, std::nullopt},
+      {R"({"v":-1e30})", -2147483647 - 1, true, std::nullopt},
+      {R"([1])", 0, false, std::nullopt},  // a key of something that is no object
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    auto root = jr::Parse(std::string_view(c.json));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(jr::Int(*root, "v"), c.asInt);
+    EXPECT_EQ(jr::Flag(*root, "v"), c.asFlag);
+    if (c.asText || !jr::Get(*root, "v").is_number_float()) {
+      EXPECT_EQ(jr::Str(*root, "v"), c.asText);
+    }
+  }
+  EXPECT_FALSE(jr::Parse(std::string_view("{\"a\":")));
+  EXPECT_FALSE(jr::Parse(rec::Text()));
+  EXPECT_EQ(jr::Elements(*jr::Parse(std::string_view("{\"a\":1}")), "a").size(), 0u);
+  std::uint8_t state = 9;
+  jr::Assign(Json(256), state);
+  EXPECT_EQ(state, 0);
+  jr::Assign(Json(257), state);
+  EXPECT_EQ(state, 1);
+}
+
+TEST(MenuCalculations, StarScaling) {
+  struct Case {
+    int value, stars, expected;
+  };
+  const Case cases[] = {{100, 0, 100}, {100, 1, 100}, {100, -3, 100}, {100, 2, 110}, {100, 3, 121},
+                        {100, 4, 133}, {100, 5, 146}, {100, 6, 160}, {15, 6, 20},   {7, 6, 7},
+                        {15, 2, 16},   {2'000'000'000, 1'000'000'000, 2147483647}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.value << " at " << c.stars);
+    EXPECT_EQ(MenuData::CalculateUserInfor(c.value, c.stars), c.expected);
+  }
+  EXPECT_FLOAT_EQ(MenuData::CalculateUserInfor(10.0f, 2), 11.0f);
+  EXPECT_NEAR(MenuData::CalculateUserInfor(10.0f, 3), 12.1f, 1e-4);
+  EXPECT_FLOAT_EQ(MenuData::CalculateUserInfor(10.0f, 1), 10.0f);
+}
+
+TEST(MenuCalculations, SkillText) {
+  GenericCarSkillsDetail skill;
+  skill.dame = 100;
+  skill.active_time = 2.5f;
+  skill.dame_increase = 1.5f;
+  skill.heath_increase = 10.0f;
+  skill.delay = 11.0f;
+  struct Case {
+    const char* templ;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Deals #dame damage for #active_time s", "Deals 121 damage for 2.5 s"},
+      {"+#dame_increase damage, #dame base", "+1.5 damage, 121 base"},  // longest placeholder first
+      {"Heals #heath_increase every #delay s", "Heals 12.1 every 11 s"},
+      {"#dame#dame", "121121"},
+      {"No placeholders here", "No placeholders here"},
+      {"#unknown stays", "#unknown stays"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MenuData::GetSkillText(c.templ, skill, 3), c.expected);
+}

@@ -1,0 +1,182 @@
+// The client runner from a fresh start to the signed-in menu against the
+// stand-in game server: what goes over the wire and in which order, the
+// bundle cache across runs, and the start-up refusals with their popups.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/crypto/sha256.hpp"
+#include "tests/support/stand_in_server.hpp"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+constexpr const char* kDeviceId = "e2e-device-42";
+
+struct ClientRun {
+  int exitCode = -1;
+  std::vector<Json> log;  // the event log, one entry a line
+
+  std::vector<Json> OfType(const std::string& type) const {
+    std::vector<Json> out;
+    for (const auto& e : log)
+      if (e.value("type", "") == type) out.push_back(e);
+    return out;
+  }
+  std::vector<std::string> Names(const std::string& type, const char* key) const {
+    std::vector<std::string> out;
+    for (const auto& e : OfType(type)) out.push_back(e.value(key, ""));
+    return out;
+  }
+};
+
+std::vector<std::string> Keys(const Json& object) {
+  std::vector<std::string> keys;
+  for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
+  return keys;
+}
+
+// True when `wanted` appears in `names` in this order (other names may come between).
+bool InOrder(const std::vector<std::string>& names, const std::vector<std::string>& wanted) {
+  std::size_t at = 0;
+  for (const auto& name : names)
+    if (at < wanted.size() && name == wanted[at]) ++at;
+  return at == wanted.size();
+}
+
+class StartupRoad : public ::testing::Test {
+ protected:
+  void SetUp() override { data = cbtest::MakeTempDir("cb-e2e-data"); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+
+  ClientRun RunClient(const std::string& extra) {
+    const std::string logFile = data + "/events-" + std::to_string(++runs) + ".jsonl";
+    const std::string command = std::string(CB_CARBATTLE) + " --server " + server.Url() + " --data " + data +
+                                " --device-id " + kDeviceId + " --log " + logFile + " --timeout 60 " + extra +
+                                " > " + data + "/stdout.txt 2>&1";
+    ClientRun run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(logFile);
+    for (std::string line; std::getline(in, line);) {
+      Json entry = Json::parse(line, nullptr, false);
+      EXPECT_FALSE(entry.is_discarded()) << "event log line is not JSON: " << line;
+      if (!entry.is_discarded()) run.log.push_back(std::move(entry));
+    }
+    return run;
+  }
+
+  std::string WriteScript(const std::string& text) {
+    const std::string path = data + "/script-" + std::to_string(++runs) + ".txt";
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  cbtest::StandInServer server;
+  std::string data;
+  int runs = 0;
+};
+
+TEST_F(StartupRoad, FreshStartReachesSignedInMenuWithTheRequestsInOrder) {
+  const ClientRun run = RunClient("--exit-on-scene Menu");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Names("scene", "name"), (std::vector<std::string>{"DownloadAsset", "Menu"}));
+  EXPECT_EQ(run.OfType("signed_in").size(), 1u);
+  for (const auto& e : run.OfType("error")) ADD_FAILURE() << e.dump();
+
+  // Bundles in list order, each downloaded over the network.
+  const std::vector<std::string> bundles = {"modelbox", "modelcar", "modelcargameplay", "modelcarbotgameplay", "modelpopup"};
+  EXPECT_EQ(run.Names("bundle", "name"), bundles);
+  for (const auto& b : run.OfType("bundle")) EXPECT_EQ(b.value("outcome", ""), "downloaded") << b.dump();
+
+  // On the wire: the asset check, then the device login and what follows it.
+  const auto received = server.Received();
+  std::vector<std::string> events;
+  for (const auto& e : received) events.push_back(e.event);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front(), "asset");
+  EXPECT_TRUE(InOrder(events, {"asset", "login2", "tracking_screen_condition", "car_profile", "purchasepack",
+                               "tracking_user_get", "noti_token", "boxlist", "battle_history", "favorite",
+                               "garage_level_get", "video_reward_get", "garage_slot_get", "rank_user", "rank_game",
+                               "trophies_noti", "autobattle_get"}))
+      << Json(events).dump();
+
+  const Json& asset = received.front().data;
+  EXPECT_EQ(Keys(asset), (std::vector<std::string>{"gameVersion", "assetVersion", "type"}));
+  EXPECT_EQ(asset["assetVersion"], "0.0.0");
+  EXPECT_EQ(asset["type"], 1);
+
+  const auto login = std::find_if(received.begin(), received.end(), [](const auto& e) { return e.event == "login2"; });
+  ASSERT_NE(login, received.end());
+  EXPECT_EQ(Keys(login->data), (std::vector<std::string>{"googleId", "deviceId", "token", "connectType", "language",
+                                                          "codeVersion", "isConfirm"}));
+  const std::string token = eng::crypto::Sha256Hex(kDeviceId);
+  EXPECT_EQ(login->data["deviceId"], kDeviceId);
+  EXPECT_EQ(login->data["token"], token);
+  EXPECT_EQ(login->data["connectType"], 0);
+  EXPECT_TRUE(login->data["googleId"].is_null());
+  EXPECT_EQ(login->data["isConfirm"], 0);
+
+  // The event log shows the same sends with the token hidden.
+  EXPECT_TRUE(InOrder(run.Names("sent", "event"), {"asset", "login2", "car_profile"}));
+  for (const auto& e : run.log) EXPECT_EQ(e.dump().find(token), std::string::npos) << "token in the log: " << e.dump();
+}
+
+TEST_F(StartupRoad, RepeatedStartTakesEveryBundleFromTheCache) {
+  ASSERT_EQ(RunClient("--exit-on-scene Menu").exitCode, 0);
+  const ClientRun second = RunClient("--exit-on-scene Menu");
+  ASSERT_EQ(second.exitCode, 0);
+  ASSERT_EQ(second.OfType("bundle").size(), 5u);
+  for (const auto& b : second.OfType("bundle")) EXPECT_EQ(b.value("outcome", ""), "cached") << b.dump();
+  EXPECT_EQ(second.OfType("signed_in").size(), 1u);
+}
+
+// The asset check's refusals: each shows its popup and starts no download.
+TEST_F(StartupRoad, AssetRefusalsShowTheirPopups) {
+  struct Case {
+    const char* name;
+    Json fields;
+    const char* popup;
+    const char* object;
+  };
+  const Case cases[] = {
+      {"maintenance", {{"maintenance", true}}, "maintenance", "CanvasDownload/PanelMaintaince"},
+      {"forced update", {{"forceUpdate", 1}}, "update game", "CanvasDownload/PopupUpdateGame"},
+      {"not playable", {{"playGame", false}}, "quit game", "CanvasDownload/PopupQuitGame"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json reply = {{"status", 1}, {"message", "Success"}, {"timeServer", 0}, {"forceUpdate", 0},
+                  {"assetVersion", "1.0.0"}, {"assetList", "[]"}, {"maintenance", false}, {"playGame", true}};
+    for (auto it = c.fields.begin(); it != c.fields.end(); ++it) reply[it.key()] = it.value();
+    server.Reset();
+    server.Reply("asset", "asset", reply);
+    const ClientRun run = RunClient("--script " + WriteScript(std::string("wait-object ") + c.object + "\nquit\n"));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.Names("popup", "name"), std::vector<std::string>{c.popup});
+    EXPECT_TRUE(run.OfType("bundle").empty());
+    EXPECT_EQ(run.Names("scene", "name"), std::vector<std::string>{"DownloadAsset"});
+  }
+}
+
+// The update popup's button opens the store page and quits the client.
+TEST_F(StartupRoad, UpdateButtonQuitsTheClient) {
+  server.Reply("asset", "asset", {{"status", 1}, {"forceUpdate", 1}, {"maintenance", false}, {"playGame", true}});
+  const ClientRun run = RunClient("--script " + WriteScript("wait-object CanvasDownload/PopupUpdateGame\n"
+                                                      "press CanvasDownload/PopupUpdateGame/BtnUpdate\n"));
+  EXPECT_EQ(run.exitCode, 0);
+  const auto exits = run.OfType("exit");
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_EQ(exits.front().value("reason", ""), "quit");
+}
+
+}  // namespace

@@ -1,0 +1,391 @@
+// From the start-up scene to a signed-in menu against the stand-in server:
+// the asset check, the device login, the car catalogue and the menu burst;
+// reconnection and re-login; the refusal popups; the advertising id that
+// comes late or never; bad replies.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/download_asset.hpp"
+#include "app/prefs_keys.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/crypto/sha256.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "menu/ui_control.hpp"
+#include "net/net_manager.hpp"
+#include "net/netwowk_data.hpp"
+#include "platform/kits/analytics.hpp"
+#include "platform/socketio/socket_client.hpp"
+#include "tests/support/stand_in_server.hpp"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kDeviceId = "device-abc-123";
+
+void RegisterScenes() {
+  eng::RegisterScene("DownloadAsset", [](eng::World& world) {
+    world.CreateObject("DownLoadAsset")->AddComponent<DownLoadAsset>();
+    world.CreateObject("NetwowkData")->AddComponent<NetwowkData>();
+  });
+  eng::RegisterScene("Menu", [](eng::World& world) { world.CreateObject("UIcontrol")->AddComponent<UIcontrol>(); });
+}
+
+std::vector<std::string> Names(const std::vector<cbtest::ReceivedEvent>& events) {
+  std::vector<std::string> names;
+  for (const auto& e : events) names.push_back(e.event);
+  return names;
+}
+
+const cbtest::ReceivedEvent* FindEvent(const std::vector<cbtest::ReceivedEvent>& events, const std::string& name) {
+  for (const auto& e : events)
+    if (e.event == name) return &e;
+  return nullptr;
+}
+
+std::vector<std::string> Keys(const Json& object) {
+  std::vector<std::string> keys;
+  for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
+  return keys;
+}
+
+// One client world with the start-up scene, against a stand-in server.
+class LoginRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterScenes();
+    NetwowkData::uid.clear();
+    NetwowkData::userGameData.reset();
+    eng::Log::SetSink([this](eng::LogLevel level, std::string_view text) {
+      lines.emplace_back(text);
+      if (level == eng::LogLevel::Error) errors.emplace_back(text);
+    });
+  }
+  void TearDown() override {
+    if (HasFailure())
+      for (const auto& line : lines) std::printf("log: %.300s\n", line.c_str());
+    world.reset();
+    OSNet::NetManager::Destroy();
+    eng::Log::SetSink({});
+  }
+
+  void StartServer(std::string staticDir = {}) {
+    cbtest::StandInServerOptions options;
+    options.static_dir = std::move(staticDir);
+    server = std::make_unique<cbtest::StandInServer>(options);
+  }
+
+  void MakeWorld(eng::DeviceInfo device, std::filesystem::path dataFolder = {}) {
+    eng::WorldConfig config;
+    config.dataFolder = std::move(dataFolder);
+    config.contentFolder = CB_CONTENT_DIR;
+    config.device = std::move(device);
+    world = std::make_unique<eng::World>(config);
+    world->MakeCurrent();
+    world->app().settings.Set(NetSettings::kServerUrl, server->Url());
+    world->app().settings.Set(NetSettings::kCarProfileFirstWait, 0.05);
+    world->app().settings.Set(DownLoadAsset::kKeepEngineLogSetting, true);
+  }
+
+  static eng::DeviceInfo Device(std::string advertisingId = kDeviceId, double delay = 0) {
+    eng::DeviceInfo device;
+    device.advertisingId = std::move(advertisingId);
+    device.advertisingIdDelay = delay;
+    return device;
+  }
+
+  // Steps frames (fixed frame time, real network) until `done` or a generous deadline.
+  bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(15)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      world->Step(0.02f);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+
+  void RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      world->Step(0.02f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  DownLoadAsset* StartUp() { return world->FindObjectOfType<DownLoadAsset>(); }
+  UIcontrol* Menu() { return UIcontrol::_uiControl.get(); }
+
+  // Start-up scene up to the asset list, then the menu.
+  void StartToMenu() {
+    world->LoadScene("DownloadAsset");
+    ASSERT_TRUE(RunUntil([&] { return StartUp() && !StartUp()->lastAssetList().empty(); }));
+    // The start-up controller enters the menu once its bundles are done.
+    ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }));
+  }
+
+  // Steps the world until `count` events of that name reached the server; returns those.
+  std::vector<cbtest::ReceivedEvent> WaitFor(const std::string& name, std::size_t count = 1) {
+    std::vector<cbtest::ReceivedEvent> found;
+    RunUntil([&] {
+      found.clear();
+      for (auto& e : server->Received())
+        if (e.event == name) found.push_back(e);
+      return found.size() >= count;
+    });
+    return found;
+  }
+
+  bool LoggedAny(const std::string& part) const {
+    for (const auto& line : lines)
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::unique_ptr<cbtest::StandInServer> server;
+  std::unique_ptr<eng::World> world;
+  std::vector<std::string> lines, errors;
+};
+
+// A static folder with the shipped bundles and a car catalogue of its own.
+std::string WriteCarProfile(const std::string& dir) {
+  std::error_code ignored;
+  std::filesystem::copy(std::filesystem::path(CB_SERVER_DIR) / "static" / "bundles",
+                        std::filesystem::path(dir) / "bundles", std::filesystem::copy_options::recursive, ignored);
+  const std::string text = R"({"carProfiles":[{"id":1,"name":"Fire"}],"skills":[]})";
+  std::ofstream(std::filesystem::path(dir) / "car_profile.json", std::ios::binary) << text;
+  return text;
+}
+
+TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
+  const std::string staticDir = cbtest::MakeTempDir("login-static");
+  const std::string profile = WriteCarProfile(staticDir);
+  StartServer(staticDir);
+  MakeWorld(Device());
+  StartToMenu();
+  ASSERT_TRUE(RunUntil([&] { return Menu() && Menu()->carProfilesLoaded == 1 && Menu()->initInforCalls == 1; }))
+      << ::testing::PrintToString(Names(server->Received()));
+  WaitFor("autobattle_get");
+  auto events = server->Received();
+
+  const std::vector<std::string> expected = {
+      "asset", "login2", "tracking_screen_condition", "car_profile", "purchasepack", "tracking_user_get", "noti_token", "tracking_condition_get",
+      "boxlist", "battle_history", "favorite", "garage_level_get", "video_reward_get", "garage_slot_get", "rank_user",
+      "rank_game", "trophies_noti", "autobattle_get"};
+  EXPECT_EQ(Names(events), expected);
+
+  const auto* asset = FindEvent(events, "asset");
+  ASSERT_NE(asset, nullptr);
+  EXPECT_EQ(asset->data, (Json{{"gameVersion", "1.0.0"}, {"assetVersion", "0.0.0"}, {"type", 1}}));
+
+  const auto* login = FindEvent(events, "login2");
+  ASSERT_NE(login, nullptr);
+  const std::string token = eng::crypto::Sha256Hex(std::string_view(kDeviceId));
+  EXPECT_EQ(Keys(login->data), (std::vector<std::string>{"googleId", "deviceId", "token", "connectType", "language",
+                                                         "codeVersion", "isConfirm"}));
+  EXPECT_EQ(login->data, (Json{{"googleId", nullptr}, {"deviceId", kDeviceId}, {"token", token}, {"connectType", 0},
+                               {"language", nullptr}, {"codeVersion", 1}, {"isConfirm", 0}}));
+
+  const auto* carProfile = FindEvent(events, "car_profile");
+  ASSERT_NE(carProfile, nullptr);
+  EXPECT_FALSE(NetwowkData::uid.empty());
+  EXPECT_EQ(carProfile->data, (Json{{"uid", NetwowkData::uid}}));
+  EXPECT_EQ(FindEvent(events, "noti_token")->data["deviceId"], kDeviceId);
+
+  // The login's effects: kind, language index, the user and the catalogue copy.
+  EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::userlogintype), "0");
+  EXPECT_EQ(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, 99), 0);
+  EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::AssetsVerion), "1.0.0");
+  EXPECT_EQ(world->service<kits::AnalyticsKit>().userId(), NetwowkData::uid);
+  ASSERT_TRUE(NetwowkData::userGameData);
+  EXPECT_EQ(NetwowkData::userGameData->coin, 5000);
+  EXPECT_FALSE(NetwowkData::instance_->isLoginProcessing);
+  EXPECT_EQ(NetwowkData::SHA256Encode(NetwowkData::CarProfilePath()), eng::crypto::Sha256Hex(std::string_view(profile)));
+  EXPECT_EQ(Menu()->txtUserCoins, "5000");
+
+  // After each connect the "session" query holds the last socket id, once.
+  auto clients = server->Clients();
+  ASSERT_EQ(clients.size(), 1u);
+  EXPECT_EQ(NetwowkData::instance_->manager->Query().Get("session"), clients[0]["sid"].get<std::string>());
+  EXPECT_EQ(NetwowkData::instance_->manager->Query().Size(), 1u);
+
+  // No token in any log line.
+  for (const auto& line : lines) EXPECT_EQ(line.find(token), std::string::npos) << line;
+  EXPECT_TRUE(errors.empty()) << errors.front();
+
+  // A second car-profile answer with the same digest decodes the stored copy
+  // without downloading it again.
+  server->Reset();
+  NetwowkData::instance_->CheckFileConfig();
+  ASSERT_TRUE(RunUntil([&] { return Menu()->carProfilesLoaded == 2; }));
+  EXPECT_EQ(NetwowkData::instance_->carProfileAttempts(), 1);
+}
+
+TEST_F(LoginRoad, ServerRestartInTheMenuReconnectsAndLogsInOnlyOnRelogin) {
+  StartServer();
+  MakeWorld(Device());
+  StartToMenu();
+  ASSERT_TRUE(RunUntil([&] { return NetwowkData::userGameData != nullptr; }));
+  const std::string firstSid = server->Clients()[0]["sid"].get<std::string>();
+
+  server->Stop();
+  ASSERT_TRUE(RunUntil([&] { return Menu()->disconnectedPanel; }));
+  EXPECT_FALSE(NetwowkData::instance_->isDataConnected);
+  EXPECT_TRUE(StartUp()->reconnectShown());
+
+  server->Restart();
+  ASSERT_TRUE(RunUntil([&] { return NetwowkData::instance_->isDataConnected; }, std::chrono::seconds(30)));
+  EXPECT_FALSE(Menu()->disconnectedPanel);
+  auto clients = server->Clients();
+  ASSERT_EQ(clients.size(), 1u);
+  EXPECT_EQ(clients[0]["query"]["session"], firstSid);  // the last connection's id
+  RunFrames(20);
+  EXPECT_EQ(FindEvent(server->Received(), "login2"), nullptr) << "a reconnect alone logs in";
+
+  server->Push("relogin2", {{"status", 1}, {"message", "Success"}, {"timeServer", 0}, {"uid", NetwowkData::uid}});
+  auto logins = WaitFor("login2");
+  ASSERT_EQ(logins.size(), 1u);
+  EXPECT_EQ(logins[0].data["token"], eng::crypto::Sha256Hex(std::string_view(kDeviceId)));
+
+  // A failed re-login refills the menu and logs a failed reconnect.
+  server->Push("relogin2", {{"status", 0}});
+  WaitFor("car_profile", 2);
+  bool failedLogged = false;
+  for (const auto& r : world->service<kits::AnalyticsKit>().events())
+    failedLogged |= r.name == "reconnect_qel_server_failed";
+  EXPECT_TRUE(failedLogged);
+}
+
+struct AssetCase {
+  const char* name;
+  Json reply;
+  bool quit, maintenance, update, download;
+};
+
+TEST_F(LoginRoad, AssetRepliesShowTheirPopupInOrderOfPrecedence) {
+  StartServer();
+  const std::vector<AssetCase> cases = {
+      {"quit wins over maintenance", {{"playGame", false}, {"maintenance", true}, {"forceUpdate", 1}}, true, false, false, false},
+      {"maintenance", {{"playGame", true}, {"maintenance", true}, {"forceUpdate", 1}}, false, true, false, false},
+      {"forced update", {{"playGame", true}, {"maintenance", false}, {"forceUpdate", 1}}, false, false, true, false},
+      {"forceUpdate 2 is no update", {{"playGame", true}, {"maintenance", false}, {"forceUpdate", 2}, {"assetVersion", "2.0.0"}, {"assetList", "[]"}}, false, false, false, true},
+      {"status 0 does nothing", {{"status", 0}, {"playGame", false}}, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json reply = {{"status", 1}, {"message", ""}, {"timeServer", 0}};
+    for (auto it = c.reply.begin(); it != c.reply.end(); ++it) reply[it.key()] = it.value();
+    server->Reply("asset", "asset", reply);
+    MakeWorld(Device());
+    world->LoadScene("DownloadAsset");
+    ASSERT_TRUE(RunUntil([&] { return !server->Received().empty() && NetwowkData::instance_; }));
+    RunUntil([&] {
+      auto* s = StartUp();
+      return s && (s->quitShown() || s->maintenanceShown() || s->updateShown() || !s->lastAssetList().empty());
+    }, std::chrono::seconds(c.quit || c.maintenance || c.update || c.download ? 15 : 1));
+    EXPECT_EQ(StartUp()->quitShown(), c.quit);
+    EXPECT_EQ(StartUp()->maintenanceShown(), c.maintenance);
+    EXPECT_EQ(StartUp()->updateShown(), c.update);
+    EXPECT_EQ(!StartUp()->lastAssetList().empty(), c.download);
+    if (c.download) {
+      EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::AssetsVerion), "2.0.0");
+    }
+    world.reset();
+    OSNet::NetManager::Destroy();
+    server->Reset();
+  }
+}
+
+TEST_F(LoginRoad, MaintenanceLoginReplyShowsThePanelAndKeepsTheLoginInProgress) {
+  StartServer();
+  server->Reply("login2", "login2", {{"status", 1}, {"message", ""}, {"timeServer", 0}, {"maintenance", true}});
+  MakeWorld(Device());
+  StartToMenu();
+  ASSERT_TRUE(RunUntil([&] { return Menu() && Menu()->maintenancePanel; }));
+  EXPECT_TRUE(NetwowkData::instance_->isLoginProcessing);
+  EXPECT_EQ(NetwowkData::userGameData, nullptr);
+  EXPECT_EQ(FindEvent(server->Received(), "car_profile"), nullptr);
+}
+
+TEST_F(LoginRoad, LateOrMissingAdvertisingIdLogsInWithTheGeneratedStoredId) {
+  StartServer();
+  struct Case {
+    const char* name;
+    std::string advertisingId;
+    double delay;
+  };
+  for (const Case& c : {Case{"late", kDeviceId, 1000.0}, Case{"empty", "", 0.0}}) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path data = cbtest::MakeTempDir("login-data");
+    std::string firstId;
+    for (int run = 0; run < 2; ++run) {  // the second start reuses the stored id
+      server->Reset();
+      MakeWorld(Device(c.advertisingId, c.delay), data);
+      world->app().settings.Set(NetSettings::kDeviceIdWait, 1.0);
+      StartToMenu();
+      auto logins = WaitFor("login2");
+      ASSERT_EQ(logins.size(), 1u);
+      const std::string id = logins[0].data["deviceId"].get<std::string>();
+      EXPECT_NE(id, kDeviceId);
+      EXPECT_EQ(id.size(), 32u);
+      EXPECT_EQ(logins[0].data["token"], eng::crypto::Sha256Hex(std::string_view(id)));
+      if (run == 0) firstId = id;
+      EXPECT_EQ(id, firstId);
+      world.reset();
+      OSNet::NetManager::Destroy();
+      NetwowkData::userGameData.reset();
+    }
+  }
+}
+
+TEST_F(LoginRoad, GarbageAndMissingKeyRepliesAreLoggedAndTheClientGoesOn) {
+  StartServer();
+  MakeWorld(Device());
+  StartToMenu();
+  ASSERT_TRUE(RunUntil([&] { return NetwowkData::userGameData != nullptr; }));
+  const std::string uid = NetwowkData::uid;
+  errors.clear();
+
+  server->Push("login2", {{"status", "one"}, {"gameData", 7}});  // wrong types
+  server->Push("notification", Json::array({1, 2}));              // not an object
+  server->PushRaw("42garbage");                                     // not JSON
+  server->Push("logout2", Json::object());                          // missing keys: nothing
+  server->Push("notification", {{"status", 1}, {"type", 2}, {"content", "Hello"}});
+  ASSERT_TRUE(RunUntil([&] { return Menu()->lastNotify == "Hello"; }));
+  EXPECT_FALSE(errors.empty());
+  EXPECT_TRUE(NetwowkData::instance_->noInternetShown());  // the exception hook's panel
+  EXPECT_FALSE(Menu()->loggedOutPanel);
+  EXPECT_EQ(NetwowkData::uid, uid);
+
+  // A logout notice for the own id shows the logged-elsewhere panel.
+  server->Push("logout2", {{"status", 0}, {"uId", uid}});
+  ASSERT_TRUE(RunUntil([&] { return Menu()->loggedOutPanel; }));
+}
+
+TEST_F(LoginRoad, CarProfileWithTheWrongDigestIsDownloadedAgainThenRefused) {
+  const std::string staticDir = cbtest::MakeTempDir("login-static");
+  WriteCarProfile(staticDir);
+  StartServer(staticDir);
+  const std::string wrong = eng::crypto::Sha256Hex(std::string_view("another file"));
+  server->Reply("car_profile", "car_profile",
+                {{"status", 1}, {"message", ""}, {"timeServer", 0}, {"hash", wrong},
+                 {"url", server->Url() + "/static/car_profile.json"}});
+  MakeWorld(Device());
+  StartToMenu();
+  ASSERT_TRUE(RunUntil([&] { return NetwowkData::instance_ && NetwowkData::instance_->noInternetShown(); }));
+  EXPECT_EQ(NetwowkData::instance_->carProfileAttempts(), 3);
+  EXPECT_FALSE(std::filesystem::exists(NetwowkData::CarProfilePath()));
+  EXPECT_EQ(Menu()->carProfilesLoaded, 0);
+  EXPECT_EQ(NetwowkData::instance_->teamID, 0);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The car-collection replies: the creation date format, the store's car list
+// and a garbage reply that is logged and dropped while the store keeps its
+// other data.
+#include <chrono>
+
+#include "net/messages/sc_garage.hpp"
+#include "shop/bg_item.hpp"
+#include "shop/car_infor.hpp"
+#include "shop/garage_controller.hpp"
+#include "tests/net/sc_fixture.hpp"
+
+namespace {
+
+using sctest::Json;
+using namespace std::chrono;
+
+TEST(GarageCreateDate, ParsesTheServerFormatOnly) {
+  struct Case { const char* text; std::optional<sys_seconds> expected; };
+  const Case cases[] = {
+      {"\"Mar 5, 2021 3:7:9 PM\"", sys_days(2021y / 3 / 5) + 15h + 7min + 9s},
+      {"Dec 25, 2020 11:59:59 AM", sys_days(2020y / 12 / 25) + 11h + 59min + 59s},
+      {"Jan 1, 2022 12:00:00 AM", sys_days(2022y / 1 / 1)},
+      {"Jan 1, 2022 12:30:00 PM", sys_days(2022y / 1 / 1) + 12h + 30min},
+      {"2021-03-05", std::nullopt},
+      {"Feb 30, 2021 1:1:1 AM", std::nullopt},
+      {"Mar 5, 2021 13:0:0 PM", std::nullopt},
+      {"Mar 5, 2021 3:7:9", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto parsed = OSNet::SCGarage::ParseCreateDate(c.text);
+    ASSERT_EQ(parsed.has_value(), c.expected.has_value()) << c.text;
+    if (parsed) {
+      EXPECT_EQ(*parsed, time_point_cast<milliseconds>(*c.expected)) << c.text;
+    }
+  }
+}
+
+struct GarageReplies : sctest::ReplyFixture {};
+
+TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
+  auto& store = LiveStore();
+  auto* garage = Add<GarageController>();
+  auto* collection = Add<BGItem>();
+  const Json cars = Json::array({
+      {{"carId", 3}, {"num", 4}, {"star", 2}, {"skins", {3, 1}}, {"createDate", "Mar 5, 2021 3:7:9 PM"}},
+      {{"carId", 5}, {"createDate", "2021-03-05"}},
+  });
+  Reply("garage", Json{{"garage", cars.dump()}});
+  ASSERT_EQ(store.listUserCarsDetails.size(), 2u);
+  EXPECT_EQ(*store.listUserCarsDetails[0].skins, (std::vector<int>{3, 1}));
+  EXPECT_EQ(store.listUserCarsDetails[1].car_id, 5);
+  EXPECT_TRUE(store.listUserCarsDetails[1].skins->empty());
+  EXPECT_EQ(store.listUserCarsDetails[1].createDate, rec::DateTime{});
+  EXPECT_EQ(garage->bindCarList, 1);
+  EXPECT_EQ(collection->fillUserInfor, 0);
+
+  Reply("garage", Json{{"garage", ""}});
+  EXPECT_EQ(store.listUserCarsDetails.size(), 2u);
+  EXPECT_EQ(collection->fillUserInfor, 1);
+  EXPECT_EQ(garage->bindCarList, 1) << "an empty text does not refresh the garage";
+
+  Reply("garage", Json{{"garage", "[]"}});
+  EXPECT_TRUE(store.listUserCarsDetails.empty());
+  EXPECT_EQ(garage->bindCarList, 2);
+}
+
+TEST_F(GarageReplies, UpgradeReplacesTheFirstRecordOfTheCar) {
+  auto& store = LiveStore();
+  auto* detail = Add<CarInfor>();
+  Reply("garage", Json{{"garage", R"([{"carId":3,"num":1,"createDate":"Mar 5, 2021 3:7:9 PM"},{"carId":3,"num":2}])"}});
+  Reply("upgrade", Json{{"car", R"({"carId":3,"num":9,"star":4})"}});
+  EXPECT_EQ(store.listUserCarsDetails[0].num, 9);
+  EXPECT_EQ(store.listUserCarsDetails[0].createDate, rec::DateTime{}) << "the upgrade carries no date";
+  EXPECT_EQ(store.listUserCarsDetails[1].num, 2);
+  EXPECT_EQ(detail->upgradeAnimations, 1);
+  EXPECT_EQ(detail->updatedCarId, 3);
+  Reply("upgrade", Json{{"car", ""}});
+  EXPECT_EQ(detail->upgradeAnimations, 1);
+}
+
+TEST_F(GarageReplies, GarbageIsLoggedAndDroppedTheStoreKeepsItsData) {
+  auto& store = LiveStore();
+  Reply("garage", Json{{"garage", R"([{"carId":3}])"}});
+  Reply("rank_user", Json{{"rank", R"({"pointUser":40,"rank":2})"}});
+  ASSERT_TRUE(store.userRank);
+  int reported = 0;
+  OSNet::NetManager::Instance().OnException = [&](std::string_view) { ++reported; };
+  Reply("garage", Json{{"garage", Json::array({1, 2})}});  // a wrong type: decoding fails
+  Reply("garage", Json{{"garage", "{{not json"}});        // garbage text: nothing decoded
+  Reply("gift_code", Json{{"block", "maybe"}});
+  Reply("upgrade", Json{{"car", "[1,2"}});
+  EXPECT_GE(reported, 1);
+  ASSERT_EQ(store.listUserCarsDetails.size(), 1u);
+  EXPECT_EQ(store.listUserCarsDetails[0].car_id, 3);
+  EXPECT_EQ(store.userRank->rankUser, 2);
+}
+
+}  // namespace

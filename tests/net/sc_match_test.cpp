@@ -1,0 +1,170 @@
+// The match rosters (team lists and bot instructions) and the match replies
+// that reach the launcher, the match manager and the lobby.
+#include "combat/player_attacked_manager.hpp"
+#include "match/choose_play_mode.hpp"
+#include "match/game_manager.hpp"
+#include "match/invited_rooms_list.hpp"
+#include "match/launcher.hpp"
+#include "menu/ui_control.hpp"
+#include "net/messages/server_catalogue.hpp"
+#include "net/rosters.hpp"
+
+#include <set>
+#include "tests/net/sc_fixture.hpp"
+
+namespace {
+
+using sctest::Json;
+using RovarkGenericInfor::RovarkTeam;
+
+struct Rosters : sctest::ReplyFixture {
+  int teamID = 7;
+  RovarkTeam teamA, teamB;
+  MatchRosters rosters{MatchRosters::State{teamID, teamA, teamB}, "u-own"};
+
+  void SetUp() override {
+    ReplyFixture::SetUp();
+    MatchRosters::sentReports.clear();
+  }
+};
+
+std::string TeamList(const std::string& a, const std::string& b) {
+  Json list{{"teamA", {{"players", Json::array({{{"uId", a}, {"userName", "A"}}, {{"uId", "x1"}, {"userName", "X"}}})},
+                       {"bot", Json::array()}}},
+            {"teamB", {{"players", Json::array({{{"uId", b}, {"userName", "B"}}})},
+                       {"bot", Json::array({{{"action", "createbot"}, {"botId", 4}, {"carList", Json::array({{{"carId", 2}, {"star", 3}}})}}})}}},
+            {"region", "asia"}};
+  return list.dump();
+}
+
+TEST_F(Rosters, OwnTeamFollowsTheRosterThatHoldsTheUser) {
+  struct Case { std::string a, b; int expected; };
+  for (const Case& c : {Case{"u-own", "y", 0}, Case{"y", "u-own", 1}, Case{"y", "z", 7}}) {
+    teamID = 7;
+    rosters.DecodeTeamsInfor(5, TeamList(c.a, c.b), true);
+    EXPECT_EQ(teamID, c.expected) << c.a << "/" << c.b;
+  }
+  ASSERT_TRUE(teamA.listPlayersNames);
+  EXPECT_EQ(*teamA.listPlayersNames, (std::vector<rec::Text>{"A", "X"}));
+  EXPECT_EQ(teamB.teamId, 1);
+}
+
+TEST_F(Rosters, JoinWaitsAndFindsTheRoomUpdateOpensTheSceneBotsOnlyReported) {
+  auto* launcher = Add<Launcher>();
+  auto* gm = Add<GameManager>();
+  rosters.DecodeTeamsInfor(5, TeamList("u-own", "y"), false);
+  EXPECT_EQ(launcher->startWaitSeconds, 25);
+  EXPECT_EQ(launcher->foundBattleId, 5);
+  EXPECT_FALSE(launcher->teamSceneOpened);
+  EXPECT_EQ(launcher->totalMatchPlayers, 3);
+  EXPECT_TRUE(gm->generatedBots.empty()) << "team bots are created when the match starts";
+  ASSERT_EQ(MatchRosters::sentReports.size(), 1u);
+  EXPECT_EQ(MatchRosters::sentReports[0], R"([{"botId":4,"carList":[{"carId":2,"star":3}]}])");
+
+  rosters.DecodeTeamsInfor(5, TeamList("u-own", "y"), true);
+  EXPECT_TRUE(launcher->teamSceneOpened);
+  rosters.PhotonCreateBotsTeamMode();
+  ASSERT_EQ(gm->generatedBots.size(), 1u);
+  EXPECT_EQ(gm->generatedBots[0].bot.teamID, 1);
+}
+
+TEST_F(Rosters, FreeForAllInstructions) {
+  auto* gm = Add<GameManager>();
+  const Json list = Json::array({
+      {{"action", "  createbot "}, {"botId", 1}, {"name", "K"}, {"iqValue", 2}, {"kill", 3}, {"delaytime", 1.5}},
+      {{"action", "createbot"}, {"botId", 2}, {"kill", 0}},
+      {{"botId", 3}},                                  // no action: skipped
+      {{"action", "dance"}, {"botId", 4}},             // unknown: nothing
+      {{"action", "destroybot"}, {"botId", 9}, {"delaytime", 2}},
+  });
+  rosters.DecodeBotsRoomInfor(list.dump(), -1, false);
+  ASSERT_EQ(gm->generatedBots.size(), 2u);
+  const auto& first = gm->generatedBots[0].bot;
+  EXPECT_EQ(first.ID, "BotID-11");
+  EXPECT_EQ(first.score, 30);
+  EXPECT_EQ(first.kill, 3);
+  EXPECT_EQ(first.dead, 0);
+  EXPECT_FLOAT_EQ(gm->generatedBots[0].delayTime, 1.5f);
+  EXPECT_EQ(gm->generatedBots[1].bot.score, 0);
+  ASSERT_EQ(gm->destroyedBots.size(), 1u);
+  EXPECT_EQ(gm->destroyedBots[0].id, 9);
+  EXPECT_EQ(MatchRosters::sentReports.size(), 1u);
+
+  rosters.DecodeBotsRoomInfor(R"([{"action":"destroybot","botId":1}])", -1, true);
+  EXPECT_EQ(gm->destroyedBots.size(), 2u) << "destroyed even when only reporting";
+  EXPECT_EQ(MatchRosters::sentReports.size(), 1u) << "no created bot, no report";
+
+  for (const char* bad : {"", "{{", "42", "{\"a\":1}", "[1,null,\"x\"]"}) rosters.DecodeBotsRoomInfor(bad, -1, false);
+  EXPECT_EQ(gm->generatedBots.size(), 2u);
+}
+
+TEST_F(Rosters, BattleRewardsNarrowTheStoredWallet) {
+  auto* gm = Add<GameManager>();
+  eng::GameObject* car = world.CreateObject("car");
+  auto* attacked = car->AddComponent<PlayerAttackedManager>();
+  gm->pPlayer = car;
+  NetwowkData::userGameData = std::make_shared<GameData>();
+  NetwowkData::userGameData->coin = 4294967297LL;
+  NetwowkData::userGameData->gem = 12;
+  attacked->typeBox = 9;
+  Reply("endbattle", Json{{"box", ""}, {"respawnGem", 4}, {"coin", 50}});
+  EXPECT_EQ(attacked->coinUser, 1);
+  EXPECT_EQ(attacked->gemUser, 12);
+  EXPECT_EQ(attacked->respawnGem, 4);
+  EXPECT_EQ(attacked->gifCoin, 50);
+  EXPECT_EQ(attacked->typeBox, 9);
+  Reply("team_endbattle", Json{{"box", R"({"type":3})"}, {"coin", 7}, {"respawnGem", 99}});
+  EXPECT_EQ(attacked->typeBox, 3);
+  EXPECT_EQ(attacked->respawnGem, 4) << "team rewards never change the respawn cost";
+}
+
+TEST_F(Rosters, JoinedLobbyRoomId) {
+  auto* ui = Add<UIcontrol>("UIcontrol");
+  auto* mode = Add<ChoosePlayMode>();
+  struct Case { std::string typed; int room; };
+  for (const Case& c : {Case{" 0042 ", 42}, Case{"abc", -1}, Case{"", -1}}) {
+    ui->lobbyRoomId = -1;
+    mode->inputRoomId = c.typed;
+    Reply("team_joinroom", Json::object());
+    EXPECT_EQ(ui->lobbyRoomId, c.room) << c.typed;
+  }
+  auto* invited = Add<InvitedRoomsList>();
+  invited->roomID = 77;
+  mode->inputRoomId = "5";
+  Reply("team_joinroom", Json::object());
+  EXPECT_EQ(ui->lobbyRoomId, 77);
+  EXPECT_FALSE(invited->gameObject().activeSelf());
+  EXPECT_FALSE(ui->lobbyIsMaster);
+}
+
+TEST_F(Rosters, StatusIndependentAndRefusedReplies) {
+  auto* launcher = Add<Launcher>();
+  Reply("team_gobattle", Json{{"status", 0}});
+  EXPECT_EQ(launcher->startWaitSeconds, 20);
+  Reply("team_disbattle", Json{{"status", 3}});
+  EXPECT_TRUE(launcher->backToMenu);
+  auto* gm = Add<GameManager>();
+  Reply("leaverooms", Json{{"status", 0}, {"bot", "[]"}});
+  EXPECT_EQ(gm->lastPlayerLeftChecks.size(), 1u);
+  Reply("io_updatebot", Json{{"bot", R"([{"action":"createbot","botId":1}])"}});
+  EXPECT_TRUE(gm->generatedBots.empty()) << "not the room's master client";
+}
+
+}  // namespace
+
+namespace {
+
+// Every server message class, each with its own event and one instance.
+TEST(ServerCatalogue, Holds115ClassesEachWithItsOwnEvent) {
+  const auto& classes = OSNet::ServerMessageClasses();
+  ASSERT_EQ(classes.size(), 115u);
+  std::set<std::string> events, names;
+  for (const auto& type : classes) {
+    auto message = type.create();
+    EXPECT_TRUE(names.insert(std::string(type.className)).second) << type.className;
+    EXPECT_TRUE(events.insert(message->GetEvent()).second) << message->GetEvent();
+  }
+  EXPECT_TRUE(events.contains("friend") && events.contains("acceptfriend"));
+}
+
+}  // namespace
