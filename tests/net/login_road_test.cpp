@@ -366,7 +366,9 @@ TEST_F(LoginRoad, GarbageAndMissingKeyRepliesAreLoggedAndTheClientGoesOn) {
   EXPECT_FALSE(Menu()->loggedOutPanel);
   EXPECT_EQ(NetwowkData::uid, uid);
 
-  // A logout notice for the own id shows the logged-elsewhere panel.
+  // A logout notice for the own id shows the logged-elsewhere panel. Wait for
+  // the menu's fill first: filling hides that panel again.
+  ASSERT_TRUE(RunUntil([&] { return Menu()->initInforCalls >= 1 && !NetwowkData::instance_->isLoginProcessing; }));
   server->Push("logout2", {{"status", 0}, {"uId", uid}});
   ASSERT_TRUE(RunUntil([&] { return Menu()->loggedOutPanel; }));
 }
