@@ -56,8 +56,8 @@ class SCMessage : public IMessage {
 
 }  // namespace OSNet
 
-#define CB_SC_MESSAGE(Class, event, ...)                                                       \
-  CB_RECORD_WITH_BASE(Class, ::OSNet::SCMessage __VA_OPT__(, ) __VA_ARGS__)                   \
+// The members every server message declaration shares (after its field table).
+#define CB_SC_MESSAGE_MEMBERS(Class, event)                                                    \
   static constexpr std::string_view kEvent = event;                                            \
   std::string GetEvent() const override { return std::string(kEvent); }                        \
   std::string_view ClassName() const override { return kClassName; }                           \
@@ -69,3 +69,7 @@ class SCMessage : public IMessage {
     ::OSNet::DictionaryUtils::RedactSecrets<Class>(copy);                                      \
     return copy;                                                                               \
   }
+
+#define CB_SC_MESSAGE(Class, event, ...)                                                       \
+  CB_RECORD_WITH_BASE(Class, ::OSNet::SCMessage __VA_OPT__(, ) __VA_ARGS__)                   \
+  CB_SC_MESSAGE_MEMBERS(Class, event)

@@ -14,17 +14,7 @@
   using FieldOwner = Class;                                                                   \
   using FieldBase = ::OSNet::SCMessage;                                                       \
   static constexpr std::string_view kClassName = #Class;                                     \
-  static constexpr std::string_view kEvent = event;                                          \
-  std::string GetEvent() const override { return std::string(kEvent); }                      \
-  std::string_view ClassName() const override { return kClassName; }                         \
-  void DecodeFrom(const ::OSNet::Dictionary& payload) override {                             \
-    ::OSNet::DictionaryUtils::Decode(*this, payload);                                        \
-  }                                                                                          \
-  ::OSNet::Dictionary RedactedForLog(const ::OSNet::Dictionary& payload) const override {    \
-    ::OSNet::Dictionary copy = payload;                                                      \
-    ::OSNet::DictionaryUtils::RedactSecrets<Class>(copy);                                    \
-    return copy;                                                                             \
-  }
+  CB_SC_MESSAGE_MEMBERS(Class, event)
 
 namespace OSNet {
 
