@@ -23,6 +23,7 @@
 #include "app/condition_data.hpp"
 #include "app/constant_path.hpp"
 #include "app/singleton.hpp"
+#include "data/menu/offer_records.hpp"
 #include "engine/assets/asset_bundle.hpp"
 #include "engine/assets/bundle_cache.hpp"
 #include "engine/core/registry.hpp"
@@ -74,7 +75,9 @@ class DownLoadAsset : public Singleton<DownLoadAsset> {
   bool isOffPopupReconnect = false;
   eng::Ref<eng::GameObject> connectsever;  // the object of the bound connection manager
   std::shared_ptr<ConditionData> conditionData = std::make_shared<ConditionData>();
-  eng::Ref<eng::GameObject> suggestScreen;
+  // The offer names allowed per screen, from the last screen-condition reply
+  // (absent until one arrives); kept here so that they outlive menu visits.
+  std::shared_ptr<SuggestScreen> suggestScreen;
 
   // Download state.
   std::vector<DataAsset> listAsset;

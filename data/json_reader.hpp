@@ -12,7 +12,8 @@
 //   (which is how decoders test whether a key is present);
 // - a value read as text is its string, or the text form of a number or flag,
 //   or the compact JSON of an array or object.
-// Parsing never throws: text that does not parse gives nothing.
+// Parsing never throws: text that does not parse, or that nests arrays and
+// objects deeper than kMaxDepth, gives nothing.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,7 +28,11 @@ namespace jr {
 
 using Json = nlohmann::json;
 
-// The parsed tree, or nothing for an absent, empty or malformed text.
+// The most arrays and objects a text may nest.
+inline constexpr int kMaxDepth = 64;
+
+// The parsed tree, or nothing for an absent, empty, malformed or too deeply
+// nested text (the last is logged).
 std::optional<Json> Parse(std::string_view text);
 std::optional<Json> Parse(const rec::Text& text);
 // True for an absent or empty text.

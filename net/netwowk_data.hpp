@@ -6,6 +6,7 @@
 // reconnects and the server's re-login, logout and maintenance notices, and
 // links the social sign-in account. Its statics hold the logged-in user.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "data/records/account_records.hpp"
 #include "data/records/match_records.hpp"
 #include "engine/core/world.hpp"
+#include "net/rosters.hpp"
 
 class DownLoadAsset;
 namespace sio {
@@ -76,6 +78,18 @@ class NetwowkData : public eng::Component {
   std::vector<int> listCarIDUsing;
   std::string strCarsSletected;
 
+  // Match rosters (net/rosters.hpp), kept in `teamID`, `teamA` and `teamB`
+  // and decoded for the logged-in `uid`.
+  using ListBot = ::ListBot;
+  void DecodeTeamsInfor(int battleID, const rec::Text& jsonStrTeamInfo, bool isUpdate);
+  static std::optional<RovarkGenericInfor::RovarkTeam> GetTeamInfor(const rec::Text& jsonStrTeam, int teamId);
+  void DecodeBotsRoomInfor(const rec::Text& botsJsonString, int teamId, bool onlySendGetProfile);
+  void DecodeBotsTeamInfor(const rec::Text& botsJsonString);
+  void PhotonCreateBotsTeamMode();
+  void PhotonCreateBots(float delayTime, BotInfor::PlayerBot bot, bool isAddData);
+  void PhotonDestroyBots(float delayTime, int id);
+  void PhotonCheckLastPlayerLeft(const rec::Text& botInfor, bool isTeamMode);
+
   // Lifecycle.
   void Start() override;
   void OnDestroy() override;
@@ -129,6 +143,9 @@ class NetwowkData : public eng::Component {
   void RequestRanksInfor(int type, int reason, int region);
   void BtnSkillConfig();
   void PurchaseVerify(const std::string& productID, const std::string& transationID);
+  // Sends every purchase still in the pending-purchase file again (at login):
+  // a token leaves the file only when the server confirms it.
+  void SendPendingPurchases();
 
   // Car profile file and offer-condition rules (net/car_profile.cpp).
   void CheckFileConfigFinished(const std::string& fileHash, const std::string& fileUrl);
@@ -151,6 +168,7 @@ class NetwowkData : public eng::Component {
   void OnAuthenticationFinished(const kits::OAuthSignInResult& result);
   eng::Routine IEGetCarProfileFile(std::string filePath, std::string fileUrl, std::string strFileHash);
   eng::Routine GetRequestDataGame(std::string uri, std::string hash);
+  MatchRosters Rosters();
   bool InMenu() const;
   bool WatchingVideoReward() const;
 

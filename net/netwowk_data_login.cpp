@@ -16,6 +16,7 @@
 #include "net/messages/cs_startup.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/signin.hpp"
+#include "shop/write_to_file.hpp"
 
 using namespace OSNet;
 
@@ -185,6 +186,12 @@ void NetwowkData::SetUserInfor(const std::string& userID, const std::string& nam
 void NetwowkData::CheckFileConfig() {
   if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ActiveMainMenu();
   CSCarProfile{uid}.Send();
+}
+
+void NetwowkData::SendPendingPurchases() {
+  const int device = world().app().device.isIPhone ? 1 : 0;
+  for (const IAPTransaction& pending : WriteToFile::ReadFilePurchase())
+    CSPurchase{.uid = uid, .packId = pending.purchaseID, .token = pending.token, .device = device}.Send();
 }
 
 void NetwowkData::ReConnectData() {

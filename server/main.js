@@ -16,6 +16,11 @@
 //                           "silence" (stop writing to the client: no pings)
 //   POST /control/quit                     exit the process
 // Without "sid", push and disconnect act on every connected client.
+//
+// Replies: a client event is answered by the scripted rules, else by the
+// scenario's handler of that event; a new connection gets what the scenario's
+// onConnect(context) returns (the default scenario asks a client that presents
+// an earlier "session" to log in again with "relogin2").
 
 const fs = require('fs');
 const http = require('http');
@@ -75,6 +80,37 @@ function main() {
   const clients = () => [...io.of('/').sockets.values()];
   const targets = (sid) => clients().filter((socket) => sid === undefined || socket.id === sid);
   const wsOf = (socket) => socket.conn && socket.conn.transport && socket.conn.transport.socket;
+
+  // Sends resolved replies ({event, data, hasData, delayMs}) in order; a
+  // delayed one is dropped when the client has gone in the meantime.
+  const emitReplies = (socket, replies) => {
+    for (const reply of replies) {
+      const send = () => {
+        if (!socket.connected) return;
+        log('->', reply.event, JSON.stringify(reply.data));
+        if (reply.hasData) socket.emit(reply.event, reply.data);
+        else socket.emit(reply.event);
+      };
+      if (reply.delayMs > 0) setTimeout(send, reply.delayMs);
+      else send();
+    }
+  };
+
+  // The scenario's onConnect(context) answer: one reply, a list, or none.
+  const connectReplies = (context) => {
+    if (typeof scenario.onConnect !== 'function') return [];
+    let result = null;
+    try {
+      result = scenario.onConnect(context);
+    } catch (error) {
+      console.error(`stand-in server: onConnect failed: ${error.message}`);
+      return [];
+    }
+    const list = result == null ? [] : Array.isArray(result) ? result : [result];
+    return list
+      .filter((reply) => reply && typeof reply.event === 'string')
+      .map((reply) => ({ event: reply.event, data: reply.data, hasData: 'data' in reply, delayMs: Number(reply.delayMs) || 0 }));
+  };
 
   const control = {
     'GET /control/status': () => ({
@@ -177,17 +213,11 @@ function main() {
       const data = args[0];
       script.record(socket.id, event, data);
       log('<-', event, JSON.stringify(data));
-      for (const reply of script.repliesFor(event, data, context)) {
-        const send = () => {
-          if (!socket.connected) return;
-          log('->', reply.event, JSON.stringify(reply.data));
-          if (reply.hasData) socket.emit(reply.event, reply.data);
-          else socket.emit(reply.event);
-        };
-        if (reply.delayMs > 0) setTimeout(send, reply.delayMs);
-        else send();
-      }
+      emitReplies(socket, script.repliesFor(event, data, context));
     });
+    // What the scenario says unasked to a new connection (for example the
+    // re-login request to a client that presents an earlier session).
+    emitReplies(socket, connectReplies(context));
     socket.on('disconnect', (reason) => log('disconnect', socket.id, reason));
   });
 

@@ -1,6 +1,7 @@
 // Player tracking, offer-suggestion screens and package offers.
 #include <optional>
 
+#include "app/download_asset.hpp"
 #include "data/menu/menu_data.hpp"
 #include "data/menu/menu_keys.hpp"
 #include "engine/core/log.hpp"
@@ -36,12 +37,19 @@ void MenuDataStore::DecodeTrackingScreenCondition(const Text& jsonScreen) {
     eng::Log::Warning("Suggest screen: the condition text does not parse; the previous lists stay");
     return;
   }
+  // The lists live on the start-up controller, which persists across scenes.
+  eng::World* world = eng::World::Current();
+  DownLoadAsset* start = world ? world->FindObjectOfType<DownLoadAsset>(/*includeInactive=*/true) : nullptr;
+  if (!start) {
+    eng::Log::Warning("Suggest screen: no start-up controller holds the lists; the reply is dropped");
+    return;
+  }
   auto screen = std::make_shared<SuggestScreen>();
   screen->Suggesteventhome = TextList(*root, "event_home");
   screen->SuggesteventShop = TextList(*root, "event_shop");
   screen->SuggesteventEndGame = TextList(*root, "event_endgame");
   screen->SuggesteventGara = TextList(*root, "event_carlist");
-  suggestScreen = std::move(screen);
+  start->suggestScreen = std::move(screen);
 }
 
 void MenuDataStore::ReadDataSuggestScreen(const std::string& url) {

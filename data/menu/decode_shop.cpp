@@ -2,6 +2,7 @@
 // completed store purchase.
 #include <algorithm>
 
+#include "app/manage_event_log.hpp"
 #include "app/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
 #include "data/menu/menu_keys.hpp"
@@ -9,7 +10,6 @@
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/netwowk_data.hpp"
-#include "platform/kits/analytics.hpp"
 #include "shop/in_app_purchase.hpp"
 #include "shop/shop.hpp"
 #include "shop/write_to_file.hpp"
@@ -84,7 +84,7 @@ void MenuDataStore::RefreshDailyCarFinished(const std::shared_ptr<GameData>& use
   currentDate = currentDateText;
   nextDate = nextDateText;
   DecodeShopCarsInfor(jsonStrRefreshDailyCars);
-  if (MenuData* host = owner()) host->world().service<kits::AnalyticsKit>().LogEvent("daily_car_refresh");
+  if (ManageEventLog* log = ManageEventLog::Instance()) log->SendRefreshDailyCar();
 }
 
 void MenuDataStore::VerifyIAPItem(const std::string& token) {

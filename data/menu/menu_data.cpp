@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/localization_manager.hpp"
 #include "engine/text/number_format.hpp"
 #include "menu/setting_profile.hpp"
 
@@ -29,11 +30,17 @@ void MenuData::Start() {
   store_->owner_ = this;
   _menuData.store_ = store_;
   _menuData.owner_ = this;
+  languageSubscription_ = LocalizationManager::OnChangeLanguage.Add(
+      [self = eng::Ref<MenuData>(this)](int ilanguageID) {
+        if (MenuData* menu = self.get()) menu->OnChangeLanguage(ilanguageID);
+      });
 }
 
 void MenuData::OnDestroy() {
   // The data stays reachable through `_menuData`; the handle reads as absent
   // from now on because this object is gone.
+  if (languageSubscription_ != 0) LocalizationManager::OnChangeLanguage.Remove(languageSubscription_);
+  languageSubscription_ = 0;
 }
 
 void MenuDataStore::OnChangeLanguage(int /*ilanguageID*/) {

@@ -115,11 +115,9 @@ class MenuDataStore : public std::enable_shared_from_this<MenuDataStore> {
   rec::List<RovarkGenericInfor::GarageSlot> garageSlots;  // absent until decoded
   std::shared_ptr<RovarkGenericInfor::UIVideoRewardInfo> uiVideoRewardInfo;
 
-  // The offer-suggestion lists per screen; survive menu visits (one per client).
-  static inline thread_local std::shared_ptr<SuggestScreen> suggestScreen;
-
   // --- Player tracking and package offers ---------------------------------
   void DecodeTrackingUser(const Text& jsonData);
+  // Replaces the offer-suggestion lists held by the start-up controller.
   void DecodeTrackingScreenCondition(const Text& jsonScreen);
   // Fetches `url` on the store's object and decodes the body as above.
   void ReadDataSuggestScreen(const std::string& url);
@@ -237,8 +235,10 @@ class MenuData : public eng::Component {
  public:
   static inline thread_local MenuDataHandle _menuData;
 
-  // Binds a new store, or destroys this object when a live one is bound.
+  // Binds a new store and follows the language changes, or destroys this
+  // object when a live one is bound.
   void Start() override;
+  // Stops following the language changes.
   void OnDestroy() override;
   void OnChangeLanguage(int ilanguageID) { store_->OnChangeLanguage(ilanguageID); }
 

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <chrono>
 
+#include "app/manage_event_log.hpp"
 #include "data/menu/menu_data.hpp"
 #include "menu/ui_control.hpp"
 #include "net/json_fields.hpp"
 #include "net/messages/cs_shop.hpp"
-#include "net/messages/sc_analytics.hpp"
 #include "net/netwowk_data.hpp"
 #include "shop/auto_bonus_control.hpp"
 #include "shop/bg_item.hpp"
@@ -129,8 +129,8 @@ void SCUpgrade::OnData() {
   auto node = jsonf::Parse(car);
   if (!node || !node->is_object()) return;
   CarUserDetail upgraded = CarOf(*node);
-  LogAnalyticsEvent("car_upgrade", "car_id=" + std::to_string(upgraded.car_id) + " current_star=" +
-                                       std::to_string(upgraded.star) + " owned=" + std::to_string(upgraded.num));
+  if (ManageEventLog* log = ManageEventLog::Instance())
+    log->SendUpgradeCar(upgraded.car_id, upgraded.star, upgraded.num);
   bool listEmpty = true;
   if (MenuData::_menuData) {
     auto& cars = MenuData::_menuData->listUserCarsDetails;

@@ -5,6 +5,7 @@
 
 #include "app/constant_path.hpp"
 #include "app/event_manager.hpp"
+#include "app/manage_event_log.hpp"
 #include "app/events.hpp"
 #include "app/prefs_keys.hpp"
 #include "app/tool_date_time.hpp"
@@ -15,7 +16,6 @@
 #include "menu/ui_control.hpp"
 #include "net/json_fields.hpp"
 #include "net/messages/cs_shop.hpp"
-#include "net/messages/sc_analytics.hpp"
 #include "net/netwowk_data.hpp"
 #include "shop/control_package_hidden.hpp"
 #include "shop/shop.hpp"
@@ -30,16 +30,6 @@ void EnableShop() {
   if (Shop* shop = Shop::shop.get()) shop->EnableControl(true);
 }
 
-// The gift analytics of a purchase: a car received through a purchase of
-// type 2 or 3 is logged with its car id.
-void AnalyzeGiftPurchase(const rec::Text& reward, int purchaseType) {
-  if (purchaseType != 2 && purchaseType != 3) return;
-  auto node = jsonf::Parse(reward);
-  if (!node) return;
-  const int carId = jsonf::Int(*node, "carId");
-  if (carId > 0) LogAnalyticsEvent("car_received", "car_id=" + std::to_string(carId));
-}
-
 }  // namespace
 
 void SCPurchase::OnData() {
@@ -47,7 +37,7 @@ void SCPurchase::OnData() {
   if (status == 1) {
     PlayerPrefsManager::SetNumberIapPakage(std::to_string(purchaseId));
     if (ui) ui->UpdateUserData(ui->UserName(), gameData);
-    AnalyzeGiftPurchase(reward, purchaseType);
+    if (ManageEventLog* log = ManageEventLog::Instance()) log->AnalyzeGiftPurchase(rec::TextView(reward), purchaseType);
     CSPurchasePack{NetwowkData::uid, 3, SettingProfile::languageCode}.Send();
     CSGarage{NetwowkData::uid}.Send();
     using namespace DravonixSDK::Others;

@@ -1,10 +1,10 @@
 #include "net/messages/sc_social.hpp"
 
+#include "app/manage_event_log.hpp"
 #include "data/menu/menu_data.hpp"
 #include "match/launcher.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_social.hpp"
-#include "net/messages/sc_analytics.hpp"
 #include "net/netwowk_data.hpp"
 #include "social/achievement.hpp"
 #include "social/friends.hpp"
@@ -137,7 +137,7 @@ void SCAddFriend::OnData() {
   const std::string uid = Trim(rec::TextView(friendUid));
   if (SearchFriends* search = SearchFriends::instance.get()) {
     search->UpdateSearchedList(uid);
-    LogAnalyticsEvent("friend_add");
+    if (ManageEventLog* log = ManageEventLog::Instance()) log->SendAddFriend();
   }
   if (MenuData::_menuData) MenuData::_menuData->AddInvitedFriends(uid);
 }
@@ -160,8 +160,10 @@ void SCAcceptFriend::OnData() {
     MenuData::_menuData->AcceptFriendFinish(friend_);
   }
   if (uId && !uId->empty() && *uId == NetwowkData::uid) {
-    LogAnalyticsEvent("friend_accepted");
-    LogAnalyticsEvent("friend_confirm");
+    if (ManageEventLog* log = ManageEventLog::Instance()) {
+      log->SendAcceptedFriend();
+      log->SendConfirmFriend();
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "app/download_asset.hpp"
+#include "app/manage_event_log.hpp"
 #include "app/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
@@ -16,6 +17,8 @@ namespace {
 
 std::string Or(const rec::Text& text) { return text.value_or(std::string()); }
 
+// The analytics kit, for the failed reconnect: the event log has no
+// operation for it.
 kits::AnalyticsKit* Analytics() {
   eng::World* world = eng::World::Current();
   return world ? &world->service<kits::AnalyticsKit>() : nullptr;
@@ -57,9 +60,11 @@ void SCLogin2::OnData() {
   if (status == 1) {
     if (net) net->SaveLoginState();
     eng::PlayerPrefs::SetInt(PrefsKeys::userlanguageindex, language == INT_MIN ? INT_MIN : language - 1);
-    if (kits::AnalyticsKit* analytics = Analytics()) analytics->SetUserId(Or(uid));
+    if (eng::World::Current()) ManageEventLog::SetUserId(Or(uid));
     NetwowkData::SetUserInfor(Or(uid), Or(name), Or(avatarUrl), gameData);
     if (net) net->CheckFileConfig();
+    // Purchases the server has not confirmed yet go out again.
+    if (net) net->SendPendingPurchases();
     if (net && net->iLogin > 2)
       if (SettingProfile* settings = SettingProfile::_settingProfile.get()) settings->InitGoogleLoginInfor();
   } else if (net && (net->iLogin == 1 || net->iLogin == 3)) {
@@ -73,7 +78,7 @@ void SCReLogin2::OnData() {
   if (!net) return;
   if (status == 1) {
     net->LoginStart(false);
-    if (kits::AnalyticsKit* analytics = Analytics()) analytics->LogEvent("reconnect_qel_server");
+    if (ManageEventLog* log = ManageEventLog::Instance()) log->SendReconnectQelServer();
   } else {
     net->ReConnectData();
     if (kits::AnalyticsKit* analytics = Analytics()) analytics->LogEvent("reconnect_qel_server_failed");

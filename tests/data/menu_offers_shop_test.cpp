@@ -1,4 +1,5 @@
 // Player tracking, package offers and the shop lists.
+#include "app/download_asset.hpp"
 #include "shop/in_app_purchase.hpp"
 #include "shop/shop.hpp"
 #include "tests/data/menu_fixture.hpp"
@@ -24,14 +25,22 @@ TEST_F(MenuFixture, TrackingReplacesThePlayerRecordFirst) {
   EXPECT_FALSE(store().playerInfo->infoCars);
 }
 
-TEST_F(MenuFixture, ScreenConditionKeepsThePreviousListsOnBadText) {
+TEST_F(MenuFixture, ScreenConditionGoesToTheStartUpControllerAndBadTextKeepsIt) {
+  store().DecodeTrackingScreenCondition(rec::Text(R"({"event_home":["x"]})"));  // no controller: dropped
+  auto* start = world.CreateObject("DownLoadAsset")->AddComponent<DownLoadAsset>();
+  start->SetEnabled(false);  // its start-up work is not under test
+  EXPECT_FALSE(start->suggestScreen);
+
   store().DecodeTrackingScreenCondition(rec::Text(R"({"event_home":["a","b"],"event_carlist":["c"]})"));
-  ASSERT_TRUE(MenuDataStore::suggestScreen);
-  EXPECT_EQ(MenuDataStore::suggestScreen->Suggesteventhome, (std::vector<std::string>{"a", "b"}));
-  EXPECT_TRUE(MenuDataStore::suggestScreen->SuggesteventShop.empty());
-  auto before = MenuDataStore::suggestScreen;
-  store().DecodeTrackingScreenCondition(rec::Text("{broken"));
-  EXPECT_EQ(MenuDataStore::suggestScreen, before);
+  ASSERT_TRUE(start->suggestScreen);
+  EXPECT_EQ(start->suggestScreen->Suggesteventhome, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(start->suggestScreen->SuggesteventGara, (std::vector<std::string>{"c"}));
+  EXPECT_TRUE(start->suggestScreen->SuggesteventShop.empty());
+  auto before = start->suggestScreen;
+  for (const char* bad : {"{broken", ""}) {
+    store().DecodeTrackingScreenCondition(rec::Text(bad));
+    EXPECT_EQ(start->suggestScreen, before) << bad;
+  }
 }
 
 TEST_F(MenuFixture, PackageOffersByList) {

@@ -1,7 +1,9 @@
 // The store's lifecycle, the lenient reading rules and the two calculations.
 #include <thread>
 
+#include "app/localization_manager.hpp"
 #include "data/json_reader.hpp"
+#include "menu/setting_profile.hpp"
 #include "tests/data/menu_fixture.hpp"
 
 using menutest::MenuFixture;
@@ -30,6 +32,27 @@ TEST_F(MenuFixture, SecondStoreDestroysItselfWhileOneIsLive) {
   world.Step(0.02f);
   EXPECT_FALSE(secondRef);
   EXPECT_EQ(MenuData::_menuData.component(), storeObject->GetComponent<MenuData>());
+}
+
+TEST_F(MenuFixture, LanguageChangeRefetchesThroughSettingsWhileTheStoreLives) {
+  const int before = LocalizationManager::OnChangeLanguage.count();
+  auto* second = world.CreateObject("MenuData2");
+  second->AddComponent<MenuData>();
+  world.Step(0.02f);  // the second store destroys itself without following the language
+  world.Step(0.02f);
+  EXPECT_EQ(LocalizationManager::OnChangeLanguage.count(), before);
+
+  auto* localization = AddScreen<LocalizationManager>("Localization");
+  localization->ChangeLanguage(2);  // no settings screen: nothing to ask
+  auto* settings = AddScreen<SettingProfile>("Setting");
+  localization->ChangeLanguage(2);
+  EXPECT_EQ(settings->languageChanges, 1);
+
+  world.Destroy(storeObject);
+  world.Step(0.02f);
+  EXPECT_EQ(LocalizationManager::OnChangeLanguage.count(), before - 1);
+  localization->ChangeLanguage(1);
+  EXPECT_EQ(settings->languageChanges, 1);
 }
 
 TEST(MenuDataHandle, ReadsAnEmptyStoreBeforeTheFirstVisit) {
@@ -88,6 +111,9 @@ TEST(JsonReader, LenientRules) {
     }
   }
   EXPECT_FALSE(jr::Parse(std::string_view("{\"a\":")));
+  auto nested = [](int levels) { return std::string(levels, '[') + "1" + std::string(levels, ']'); };
+  EXPECT_TRUE(jr::Parse(std::string_view(nested(jr::kMaxDepth))));
+  EXPECT_FALSE(jr::Parse(std::string_view(nested(jr::kMaxDepth + 1))));
   EXPECT_FALSE(jr::Parse(rec::Text()));
   EXPECT_EQ(jr::Elements(*jr::Parse(std::string_view("{\"a\":1}")), "a").size(), 0u);
   std::uint8_t state = 9;

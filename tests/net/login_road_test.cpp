@@ -2,6 +2,7 @@
 // the asset check, the device login, the car catalogue and the menu burst;
 // reconnection and re-login; the refusal popups; the advertising id that
 // comes late or never; bad replies.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/socketio/socket_client.hpp"
+#include "shop/write_to_file.hpp"
 #include "tests/support/stand_in_server.hpp"
 
 namespace {
@@ -79,9 +81,10 @@ class LoginRoad : public ::testing::Test {
     eng::Log::SetSink({});
   }
 
-  void StartServer(std::string staticDir = {}) {
+  void StartServer(std::string staticDir = {}, std::string scenario = {}) {
     cbtest::StandInServerOptions options;
     options.static_dir = std::move(staticDir);
+    options.scenario = std::move(scenario);
     server = std::make_unique<cbtest::StandInServer>(options);
   }
 
@@ -115,13 +118,6 @@ class LoginRoad : public ::testing::Test {
     return false;
   }
 
-  void RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      world->Step(0.02f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
-
   DownLoadAsset* StartUp() { return world->FindObjectOfType<DownLoadAsset>(); }
   UIcontrol* Menu() { return UIcontrol::_uiControl.get(); }
 
@@ -145,6 +141,47 @@ class LoginRoad : public ::testing::Test {
     return found;
   }
 
+  // Everything the client sent before this call has reached the server once
+  // it returns: a request of its own is sent and waited for.
+  std::vector<cbtest::ReceivedEvent> ReceivedSoFar() {
+    const std::size_t before = Count(server->Received(), "skillconfig");
+    NetwowkData::instance_->BtnSkillConfig();
+    WaitFor("skillconfig", before + 1);
+    return server->Received();
+  }
+
+  // Signed in and filled, then the server is killed and started again on
+  // its port; returns once the client is connected again.
+  void RestartServerInTheFilledMenu() {
+    StartToMenu();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RunUntil([&] { return Menu()->initInforCalls == 1 && !NetwowkData::instance_->isLoginProcessing; }));
+    const std::string firstSid = server->Clients()[0]["sid"].get<std::string>();
+
+    server->Stop();
+    ASSERT_TRUE(RunUntil([&] { return Menu()->disconnectedPanel; }));
+    EXPECT_FALSE(NetwowkData::instance_->isDataConnected);
+    EXPECT_TRUE(StartUp()->reconnectShown());
+
+    server->Restart();
+    ASSERT_TRUE(RunUntil([&] { return NetwowkData::instance_->isDataConnected; }, std::chrono::seconds(30)));
+    EXPECT_FALSE(Menu()->disconnectedPanel);
+    auto clients = server->Clients();
+    ASSERT_EQ(clients.size(), 1u);
+    EXPECT_EQ(clients[0]["query"]["session"], firstSid);  // the last connection's id
+  }
+
+  std::size_t Count(const std::vector<cbtest::ReceivedEvent>& events, const std::string& name) const {
+    return static_cast<std::size_t>(
+        std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.event == name; }));
+  }
+
+  bool AnalyticsLogged(const std::string& name) {
+    for (const auto& r : world->service<kits::AnalyticsKit>().events())
+      if (r.name == name) return true;
+    return false;
+  }
+
   bool LoggedAny(const std::string& part) const {
     for (const auto& line : lines)
       if (line.find(part) != std::string::npos) return true;
@@ -166,6 +203,15 @@ std::string WriteCarProfile(const std::string& dir) {
   return text;
 }
 
+// The default scenario, except that a reconnecting client is not asked to log in again.
+std::string ScenarioWithoutRelogin() {
+  const std::string path = cbtest::MakeTempDir("login-scenario") + "/no_relogin.js";
+  const std::string base = (std::filesystem::path(CB_SERVER_DIR) / "scenarios" / "default.js").string();
+  std::ofstream(path) << "'use strict';\nconst base = require(" << Json(base).dump()
+                      << ");\nmodule.exports = { ...base, onConnect: () => [] };\n";
+  return path;
+}
+
 TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   const std::string staticDir = cbtest::MakeTempDir("login-static");
   const std::string profile = WriteCarProfile(staticDir);
@@ -175,13 +221,22 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   ASSERT_TRUE(RunUntil([&] { return Menu() && Menu()->carProfilesLoaded == 1 && Menu()->initInforCalls == 1; }))
       << ::testing::PrintToString(Names(server->Received()));
   WaitFor("autobattle_get");
+  WaitFor("tracking_condition_get");
   auto events = server->Received();
 
+  // "tracking_condition_get" follows the "tracking_user_get" reply, which
+  // races with the car catalogue's decode and so with the menu's burst.
+  std::vector<std::string> names = Names(events);
+  const auto offerRules = std::find(names.begin(), names.end(), "tracking_condition_get");
+  ASSERT_NE(offerRules, names.end());
+  EXPECT_GT(offerRules - names.begin(),
+            std::find(names.begin(), names.end(), "tracking_user_get") - names.begin());
+  names.erase(offerRules);
   const std::vector<std::string> expected = {
-      "asset", "login2", "tracking_screen_condition", "car_profile", "purchasepack", "tracking_user_get", "noti_token", "tracking_condition_get",
+      "asset", "login2", "tracking_screen_condition", "car_profile", "purchasepack", "tracking_user_get", "noti_token",
       "boxlist", "battle_history", "favorite", "garage_level_get", "video_reward_get", "garage_slot_get", "rank_user",
       "rank_game", "trophies_noti", "autobattle_get"};
-  EXPECT_EQ(Names(events), expected);
+  EXPECT_EQ(names, expected);
 
   const auto* asset = FindEvent(events, "asset");
   ASSERT_NE(asset, nullptr);
@@ -230,39 +285,89 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   EXPECT_EQ(NetwowkData::instance_->carProfileAttempts(), 1);
 }
 
-TEST_F(LoginRoad, ServerRestartInTheMenuReconnectsAndLogsInOnlyOnRelogin) {
+// The server asks the reconnected client to log in again ("relogin2"): one
+// login, then the menu is filled anew.
+TEST_F(LoginRoad, ServerRestartInTheMenuReconnectsAndTheServersReloginLogsInOnce) {
   StartServer();
   MakeWorld(Device());
-  StartToMenu();
-  ASSERT_TRUE(RunUntil([&] { return NetwowkData::userGameData != nullptr; }));
-  const std::string firstSid = server->Clients()[0]["sid"].get<std::string>();
+  RestartServerInTheFilledMenu();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(RunUntil([&] { return Menu()->initInforCalls == 2; }));
+  WaitFor("autobattle_get");
 
-  server->Stop();
-  ASSERT_TRUE(RunUntil([&] { return Menu()->disconnectedPanel; }));
-  EXPECT_FALSE(NetwowkData::instance_->isDataConnected);
-  EXPECT_TRUE(StartUp()->reconnectShown());
+  const auto events = ReceivedSoFar();
+  ASSERT_EQ(Count(events, "login2"), 1u) << ::testing::PrintToString(Names(events));
+  const auto* login = FindEvent(events, "login2");
+  EXPECT_EQ(login->data["token"], eng::crypto::Sha256Hex(std::string_view(kDeviceId)));
+  EXPECT_EQ(login->data["connectType"], 0);
+  EXPECT_EQ(login->data["isConfirm"], 0);
+  EXPECT_EQ(Names(events).front(), "login2") << "nothing is asked before the new login";
+  EXPECT_EQ(Count(events, "car_profile"), 1u);
+  EXPECT_TRUE(AnalyticsLogged("reconnect_qel_server"));
+  // The fill clears the reconnect mark.
+  EXPECT_FALSE(NetwowkData::instance_->IsDataReconnected());
+}
 
-  server->Restart();
-  ASSERT_TRUE(RunUntil([&] { return NetwowkData::instance_->isDataConnected; }, std::chrono::seconds(30)));
-  EXPECT_FALSE(Menu()->disconnectedPanel);
-  auto clients = server->Clients();
-  ASSERT_EQ(clients.size(), 1u);
-  EXPECT_EQ(clients[0]["query"]["session"], firstSid);  // the last connection's id
-  RunFrames(20);
-  EXPECT_EQ(FindEvent(server->Received(), "login2"), nullptr) << "a reconnect alone logs in";
+// Without the server's ask, a reconnect alone logs in nobody; "relogin2" with
+// status 1 does, and a failed one refills the menu under the held login.
+TEST_F(LoginRoad, ReconnectAloneDoesNotLogInOnlyARelogin2Does) {
+  StartServer({}, ScenarioWithoutRelogin());
+  MakeWorld(Device());
+  RestartServerInTheFilledMenu();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(NetwowkData::instance_->IsDataReconnected());
+  EXPECT_FALSE(NetwowkData::instance_->isLoginProcessing);
+  EXPECT_EQ(Count(ReceivedSoFar(), "login2"), 0u) << "a reconnect alone logs in";
 
   server->Push("relogin2", {{"status", 1}, {"message", "Success"}, {"timeServer", 0}, {"uid", NetwowkData::uid}});
-  auto logins = WaitFor("login2");
-  ASSERT_EQ(logins.size(), 1u);
-  EXPECT_EQ(logins[0].data["token"], eng::crypto::Sha256Hex(std::string_view(kDeviceId)));
+  WaitFor("car_profile");
+  auto events = ReceivedSoFar();
+  ASSERT_EQ(Count(events, "login2"), 1u);
+  EXPECT_EQ(FindEvent(events, "login2")->data["token"], eng::crypto::Sha256Hex(std::string_view(kDeviceId)));
 
-  // A failed re-login refills the menu and logs a failed reconnect.
   server->Push("relogin2", {{"status", 0}});
   WaitFor("car_profile", 2);
-  bool failedLogged = false;
-  for (const auto& r : world->service<kits::AnalyticsKit>().events())
-    failedLogged |= r.name == "reconnect_qel_server_failed";
-  EXPECT_TRUE(failedLogged);
+  EXPECT_EQ(Count(ReceivedSoFar(), "login2"), 1u);
+  EXPECT_TRUE(AnalyticsLogged("reconnect_qel_server_failed"));
+}
+
+// Purchases the server has not confirmed are sent again at every login; only
+// a confirmation takes a token out of the pending file.
+TEST_F(LoginRoad, PendingPurchasesAreSentAgainAtLoginUntilConfirmed) {
+  StartServer();
+  MakeWorld(Device(), cbtest::MakeTempDir("login-data"));
+  ASSERT_TRUE(WriteToFile::WriteFilePurchase({{"tok-refused", 13}, {"tok-ok", 12}}));
+  const Json base = {{"message", ""}, {"timeServer", 0}, {"reward", "[]"}, {"purchaseType", 0},
+                     {"gameData", {{"coin", 6000}, {"gem", 100}}}};
+  Json refused = base, confirmed = base;
+  refused.update({{"status", 0}, {"purchaseId", 13}, {"token", "tok-refused"}});
+  confirmed.update({{"status", 1}, {"purchaseId", 12}, {"token", "tok-ok"}});
+  server->Reply("purchase", "purchase", refused, /*once=*/true);
+  server->Reply("purchase", "purchase", confirmed, /*once=*/true);
+
+  StartToMenu();
+  ASSERT_FALSE(HasFatalFailure());
+  const auto sent = WaitFor("purchase", 2);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].data, (Json{{"uid", NetwowkData::uid}, {"packId", 13}, {"token", "tok-refused"}, {"device", 0}}));
+  EXPECT_EQ(sent[1].data, (Json{{"uid", NetwowkData::uid}, {"packId", 12}, {"token", "tok-ok"}, {"device", 0}}));
+  EXPECT_GT(sent[0].seq, FindEvent(server->Received(), "login2")->seq);
+
+  // The replies are handled in order: once the confirmed token is gone, the
+  // refusal has been handled too, and its token stayed.
+  const std::vector<IAPTransaction> refusedOnly = {{"tok-refused", 13}};
+  ASSERT_TRUE(RunUntil([&] { return WriteToFile::ReadFilePurchase() == refusedOnly; }));
+
+  // The next login sends the refused one again, and only that one.
+  server->Push("relogin2", {{"status", 1}, {"message", "Success"}, {"timeServer", 0}});
+  WaitFor("purchase", 3);
+  const auto events = ReceivedSoFar();
+  std::vector<std::string> tokens;
+  for (const auto& e : events)
+    if (e.event == "purchase") tokens.push_back(e.data["token"].get<std::string>());
+  EXPECT_EQ(tokens, (std::vector<std::string>{"tok-refused", "tok-ok", "tok-refused"}));
+  EXPECT_EQ(WriteToFile::ReadFilePurchase(), refusedOnly);
+  for (const auto& line : lines) EXPECT_EQ(line.find("tok-refused"), std::string::npos) << line;
 }
 
 struct AssetCase {
@@ -287,11 +392,9 @@ TEST_F(LoginRoad, AssetRepliesShowTheirPopupInOrderOfPrecedence) {
     server->Reply("asset", "asset", reply);
     MakeWorld(Device());
     world->LoadScene("DownloadAsset");
-    ASSERT_TRUE(RunUntil([&] { return !server->Received().empty() && NetwowkData::instance_; }));
-    RunUntil([&] {
-      auto* s = StartUp();
-      return s && (s->quitShown() || s->maintenanceShown() || s->updateShown() || !s->lastAssetList().empty());
-    }, std::chrono::seconds(c.quit || c.maintenance || c.update || c.download ? 15 : 1));
+    // The reply is logged as it is handled: once the line is there, its handler has run.
+    lines.clear();
+    ASSERT_TRUE(RunUntil([&] { return LoggedAny("SCAsset</color>"); }));
     EXPECT_EQ(StartUp()->quitShown(), c.quit);
     EXPECT_EQ(StartUp()->maintenanceShown(), c.maintenance);
     EXPECT_EQ(StartUp()->updateShown(), c.update);

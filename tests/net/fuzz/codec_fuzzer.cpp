@@ -1,10 +1,16 @@
-// libFuzzer target: arbitrary bytes as a server event's payload, through the
-// steps of a real event (depth check, non-throwing parse, log redaction,
-// decoding into one reused instance), then encoded back. Decoding may refuse
-// with DecodeError; nothing may crash.
+// libFuzzer target of the game-server link. The first byte picks the path:
+// - the wire codec: the rest as a server event's payload, through the steps
+//   of a real event (depth check, non-throwing parse, log redaction, decoding
+//   into one reused instance), then encoded back; decoding may refuse with
+//   DecodeError;
+// - the menu store's decoders, fed fuzzed reply texts (menu_fuzz.cpp);
+// - the handlers of the menu's replies, fields filled from the input.
+// Nothing may crash.
 #include "data/records/records.hpp"
+#include "engine/core/log.hpp"
 #include "net/sc_message.hpp"
 #include "platform/socketio/packet.hpp"
+#include "tests/net/fuzz/menu_fuzz.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,14 +44,11 @@ SCFuzz& Reused() {
   return instance;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+void FuzzCodec(std::string_view text) {
   constexpr int kMaxDepth = 64;
-  if (sio::packet::JsonDepth(text, kMaxDepth) > kMaxDepth) return 0;
+  if (sio::packet::JsonDepth(text, kMaxDepth) > kMaxDepth) return;
   OSNet::Dictionary payload = OSNet::Dictionary::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (payload.is_discarded()) return 0;
+  if (payload.is_discarded()) return;
   SCFuzz& message = Reused();
   (void)message.RedactedForLog(payload).dump(-1, ' ', false, OSNet::Dictionary::error_handler_t::replace);
   try {
@@ -53,6 +56,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     message.OnData();
   } catch (const OSNet::DecodeError&) {
     // A refused payload: the dispatch logs it and goes on.
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  eng::Log::SetEnabled(false);  // refusals are logged; the log would only slow the run
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::uint8_t path = data[0] % 3;
+  if (path == 0) {
+    FuzzCodec(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    return 0;
+  }
+  FuzzedDataProvider input(data + 1, size - 1);
+  if (path == 1) {
+    fuzz::MenuDecoders(input);
+  } else {
+    fuzz::MenuReplies(input);
   }
   return 0;
 }

@@ -1,0 +1,56 @@
+// The connection manager's roster operations: they decode into the manager's
+// own team id and rosters, for the logged-in user, and reach the match
+// manager.
+#include "match/game_manager.hpp"
+#include "net/netwowk_data.hpp"
+#include "tests/net/sc_fixture.hpp"
+
+namespace {
+
+using sctest::Json;
+
+struct ManagerRosters : sctest::ReplyFixture {
+  NetwowkData* net = nullptr;
+  GameManager* gm = nullptr;
+
+  void SetUp() override {
+    ReplyFixture::SetUp();
+    MatchRosters::sentReports.clear();
+    net = Add<NetwowkData>("NetwowkData");  // not started: no connection is opened
+    gm = Add<GameManager>("GameManager");
+  }
+};
+
+Json Bot(int id) {
+  return {{"action", "createbot"}, {"botId", id}, {"carList", Json::array({{{"carId", 3}, {"star", 1}}})}};
+}
+
+TEST_F(ManagerRosters, TeamListFillsTheManagersRostersAndItsBotsAreCreatedOnTheMatchStart) {
+  const Json list = {{"teamA", {{"players", Json::array({{{"uId", "x"}, {"userName", "X"}}})}, {"bot", Json::array()}}},
+                     {"teamB", {{"players", Json::array({{{"uId", "u-own"}, {"userName", "Me"}}})},
+                                {"bot", Json::array({Bot(4)})}}}};
+  net->DecodeTeamsInfor(5, list.dump(), true);
+  EXPECT_EQ(net->teamID, 1);
+  ASSERT_TRUE(net->teamB.listPlayersNames);
+  EXPECT_EQ(*net->teamB.listPlayersNames, std::vector<rec::Text>{"Me"});
+  EXPECT_EQ(MatchRosters::sentReports, std::vector<std::string>{R"([{"botId":4,"carList":[{"carId":3,"star":1}]}])"});
+  EXPECT_TRUE(gm->generatedBots.empty()) << "team bots wait for the match start";
+
+  net->PhotonCreateBotsTeamMode();
+  ASSERT_EQ(gm->generatedBots.size(), 1u);
+  EXPECT_EQ(gm->generatedBots[0].bot.teamID, 1);
+
+  // After a departure, the team ids come from the held rosters.
+  net->DecodeBotsTeamInfor(Json{{"teamB", {{"bot", Json::array({Bot(6)})}}}}.dump());
+  ASSERT_EQ(gm->generatedBots.size(), 2u);
+  EXPECT_EQ(gm->generatedBots[1].bot.teamID, 1);
+
+  net->DecodeBotsRoomInfor(R"([{"action":"destroybot","botId":6,"delaytime":2}])", -1, false);
+  ASSERT_EQ(gm->destroyedBots.size(), 1u);
+  EXPECT_EQ(gm->destroyedBots[0].id, 6);
+
+  net->PhotonCheckLastPlayerLeft("[]", true);
+  EXPECT_EQ(gm->lastPlayerLeftChecks.size(), 1u);
+}
+
+}  // namespace
