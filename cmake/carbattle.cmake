@@ -40,3 +40,13 @@ function(cb_bench target source)
   target_include_directories(${target} PRIVATE "${CB_SOURCE_ROOT}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# cb_game_library(<target> [DEPS <engine, platform and library targets...>])
+# The library of one game folder. Game folders call one another (a server
+# reply reaches a screen, a screen sends a request), so they are linked as one
+# group: a program or test links `game` to get all of them, and a game folder
+# lists only what it uses of the layers below.
+function(cb_game_library target)
+  cb_library(${target} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY CB_GAME_LIBRARIES ${target})
+endfunction()
