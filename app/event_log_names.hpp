@@ -27,6 +27,7 @@ struct AnalyticsEvent {
   static constexpr const char* TutorialSkip = "tutorial_skip";
   static constexpr const char* TutorialComplete = "tutorial_complete";
   static constexpr const char* ReconnectQelServer = "reconnect_qel_server";
+  static constexpr const char* ReconnectQelServerFailed = "reconnect_qel_server_failed";
   static constexpr const char* ConnectPhoton = "connect_photon";
   static constexpr const char* DisconnectPhoton = "disconnect_photon";
   static constexpr const char* ReconnectPhoton = "reconnect_photon";

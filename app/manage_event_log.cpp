@@ -171,6 +171,7 @@ void ManageEventLog::TutorialResume(std::string_view step) { Log(E::TutorialResu
 void ManageEventLog::TutorialSkip(std::string_view step) { Log(E::TutorialSkip, {P(N::Step, std::string(step))}); }
 void ManageEventLog::TutorialComplete() { Log(E::TutorialComplete); }
 void ManageEventLog::SendReconnectQelServer() { Log(E::ReconnectQelServer); }
+void ManageEventLog::SendReconnectQelServerFailed() { Log(E::ReconnectQelServerFailed); }
 
 void ManageEventLog::SendConnectPhoton(std::string_view uid, int mode) {
   Log(E::ConnectPhoton, {P(N::Uid, std::string(uid)), P(N::Mode, ModeText(mode))});

@@ -45,6 +45,8 @@ class ManageEventLog : public Singleton<ManageEventLog> {
   void TutorialSkip(std::string_view step);
   void TutorialComplete();
   void SendReconnectQelServer();
+  // A "relogin2" that the server refused: a failed reconnect, not a success.
+  void SendReconnectQelServerFailed();
   void SendConnectPhoton(std::string_view uid, int mode);
   void SendDisConnectPhoton(std::string_view uid, int mode);
   void SendReconnectPhoton(std::string_view uid, int mode);

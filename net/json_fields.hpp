@@ -10,18 +10,15 @@
 #include <nlohmann/json.hpp>
 
 #include "data/fields/types.hpp"
+#include "data/json_reader.hpp"
 
 namespace OSNet::jsonf {
 
 using Json = nlohmann::json;
 
-// The parsed text, or nothing for a null, empty or malformed text.
-inline std::optional<Json> Parse(const rec::Text& text) {
-  if (!text || text->empty()) return std::nullopt;
-  Json value = Json::parse(*text, nullptr, false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
-}
+// The parsed text, or nothing for a null, empty, malformed or too deeply
+// nested text (the store's reader, with its nesting bound).
+inline std::optional<Json> Parse(const rec::Text& text) { return jr::Parse(text); }
 
 inline const Json* Member(const Json& node, std::string_view key) {
   if (!node.is_object()) return nullptr;

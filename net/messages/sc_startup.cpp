@@ -17,13 +17,6 @@ namespace {
 
 std::string Or(const rec::Text& text) { return text.value_or(std::string()); }
 
-// The analytics kit, for the failed reconnect: the event log has no
-// operation for it.
-kits::AnalyticsKit* Analytics() {
-  eng::World* world = eng::World::Current();
-  return world ? &world->service<kits::AnalyticsKit>() : nullptr;
-}
-
 }  // namespace
 
 void SCAsset::OnData() {
@@ -81,7 +74,7 @@ void SCReLogin2::OnData() {
     if (ManageEventLog* log = ManageEventLog::Instance()) log->SendReconnectQelServer();
   } else {
     net->ReConnectData();
-    if (kits::AnalyticsKit* analytics = Analytics()) analytics->LogEvent("reconnect_qel_server_failed");
+    if (ManageEventLog* log = ManageEventLog::Instance()) log->SendReconnectQelServerFailed();
   }
 }
 

@@ -242,7 +242,9 @@ void ServerCore::OnSetProps(Peer& peer, Room& room, const Message& m) {
   std::string error;
   auto changes = DecodeRawProperties(m.X(1), &error);
   if (!changes) return Warn(peer, "malformed properties dropped (" + error + ")");
-  for (auto& [key, value] : *changes) {
+  for (auto& change : *changes) {
+    const auto& key = change.first;
+    auto& value = change.second;
     auto at = std::find_if(props->begin(), props->end(), [&](const auto& kv) { return kv.first == key; });
     if (IsNullValue(value)) {
       if (at != props->end()) props->erase(at);

@@ -6,6 +6,14 @@
 // - the menu store's decoders, fed fuzzed reply texts (menu_fuzz.cpp);
 // - the handlers of the menu's replies, fields filled from the input.
 // Nothing may crash.
+//
+// Built with clang only. For coverage inside the libraries (the decoders),
+// configure the whole build instrumented and run without entropic scheduling:
+//   CXX=clang++ cmake ... -DCB_BENCH=OFF
+//     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function"
+//     -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined
+//   net_codec_fuzzer -dict=tests/net/fuzz/menu.dict -entropic=0 -max_total_time=60 CORPUS
+// (clang 14 cannot build the coroutines with -fsanitize=function and coverage.)
 #include "data/records/records.hpp"
 #include "engine/core/log.hpp"
 #include "net/sc_message.hpp"
