@@ -156,6 +156,10 @@ class LoginRoad : public ::testing::Test {
     StartToMenu();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(RunUntil([&] { return Menu()->initInforCalls == 1 && !NetwowkData::instance_->isLoginProcessing; }));
+    // The first visit's last requests (the offer rules follow their own reply)
+    // reach the server before it goes, so none is left over for the new link.
+    WaitFor("autobattle_get");
+    WaitFor("tracking_condition_get");
     const std::string firstSid = server->Clients()[0]["sid"].get<std::string>();
 
     server->Stop();
