@@ -1,7 +1,9 @@
 #include "net/rosters.hpp"
 
 #include <algorithm>
+#include <optional>
 
+#include "app/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
@@ -33,6 +35,18 @@ std::vector<BotCar> CarsOf(const jf::Json& instruction) {
     cars.push_back(c);
   }
   return cars;
+}
+
+// One bot instruction of a roster: its action, delay and bot id.
+struct BotInstruction {
+  std::string action;
+  float delay = 0;
+  int botId = 0;
+};
+std::optional<BotInstruction> ReadInstruction(const jf::Json& instruction) {
+  if (!jf::Has(instruction, "action")) return std::nullopt;
+  return BotInstruction{Trim(jf::Str(instruction, "action")),
+                        static_cast<float>(jf::Number(instruction, "delaytime")), jf::Int(instruction, "botId")};
 }
 
 std::size_t Count(const RovarkTeam& team) { return team.listPlayersIDs ? team.listPlayersIDs->size() : 0; }
@@ -99,18 +113,17 @@ void MatchRosters::DecodeBotsRoomInfor(const rec::Text& text, int teamId, bool o
   if (!node) return;
   std::vector<ListBot> created;
   for (const auto& instruction : jf::Elements(*node)) {
-    if (!jf::Has(instruction, "action")) continue;
-    const std::string action = Trim(jf::Str(instruction, "action"));
-    const float delay = static_cast<float>(jf::Number(instruction, "delaytime"));
-    const int botId = jf::Int(instruction, "botId");
-    if (action == "createbot") {
+    auto read = ReadInstruction(instruction);
+    if (!read) continue;
+    const auto& [action, delay, botId] = *read;
+    if (action == PrefsKeys::CreateBot) {
       auto cars = CarsOf(instruction);
       created.push_back({botId, cars});
       PlayerBot bot(botId, jf::Str(instruction, "name"), jf::Int(instruction, "iqValue"), teamId, std::move(cars));
       const int kill = jf::Int(instruction, "kill");
       if (kill > 0) bot.SetPlayerDataForBot(kill, 0, 0, kill * 10);
       if (!onlySendGetProfile) PhotonCreateBots(delay, std::move(bot), false);
-    } else if (action == "destroybot") {
+    } else if (action == PrefsKeys::DestroyBot) {
       PhotonDestroyBots(delay, botId);
     }
   }
@@ -138,11 +151,10 @@ void MatchRosters::DecodeBotsTeamInfor(const rec::Text& text) {
     const jf::Json* team = jf::Member(*node, key);
     if (!team) continue;
     for (const auto& instruction : jf::Array(*team, "bot")) {
-      if (!jf::Has(instruction, "action")) continue;
-      const std::string action = Trim(jf::Str(instruction, "action"));
-      const float delay = static_cast<float>(jf::Number(instruction, "delaytime"));
-      const int botId = jf::Int(instruction, "botId");
-      if (action == "createbot") {
+      auto read = ReadInstruction(instruction);
+      if (!read) continue;
+      const auto& [action, delay, botId] = *read;
+      if (action == PrefsKeys::CreateBot) {
         auto cars = CarsOf(instruction);
         created.push_back({botId, cars});
         PlayerBot bot(botId, jf::Str(instruction, "name"), jf::Int(instruction, "iqValue"), teamId, std::move(cars));
@@ -150,7 +162,7 @@ void MatchRosters::DecodeBotsTeamInfor(const rec::Text& text) {
           bot.SetPlayerDataForBot(inherited->kill, inherited->dead, inherited->support, inherited->score);
         }
         PhotonCreateBots(delay, std::move(bot), inherited.has_value());
-      } else if (action == "destroybot") {
+      } else if (action == PrefsKeys::DestroyBot) {
         PhotonDestroyBots(delay, botId);
       }
     }
