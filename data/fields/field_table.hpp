@@ -12,8 +12,8 @@
 // Entry kinds, all written as `KIND(type, name[, initial value])`:
 //   F        a public instance field (travels, is decoded)
 //   SECRET   the same, but its value is never written to a log
-//   STATIC   a public static field of the class itself (thread_local, like
-//            every static of game code: one value per client)
+//   STATIC   a public static field of the class itself (one value per client:
+//            thread_local, or an eng::PerWorld of the current world)
 //   CONSTANT a public constant of the class itself: `CONSTANT(type, name, value)`;
 //            travels like a field, is never decoded
 // The table order is the declaration order. A class whose fields follow those
@@ -21,6 +21,7 @@
 // the base's instance fields then come after the class's own.
 #include "data/fields/pp_for_each.hpp"
 #include "data/fields/types.hpp"
+#include "engine/core/per_world.hpp"
 
 #include <cstddef>
 #include <string_view>
@@ -37,11 +38,26 @@ struct Member {
   bool secret = false;
 };
 
+// Where a static field lives: a plain variable, or a per-world value that is
+// looked up in the current world on each access. Reads as a pointer to T.
+template <class T>
+class StaticPlace {
+ public:
+  constexpr StaticPlace(T* plain) : plain_(plain) {}
+  constexpr StaticPlace(eng::PerWorld<T>* perWorld) : perWorld_(perWorld) {}
+  T& operator*() const { return perWorld_ ? perWorld_->value() : *plain_; }
+  T* operator->() const { return &**this; }
+
+ private:
+  T* plain_ = nullptr;
+  eng::PerWorld<T>* perWorld_ = nullptr;
+};
+
 template <class T>
 struct Static {
   using Type = T;
   std::string_view name;
-  T* ptr;
+  StaticPlace<T> ptr;
   bool secret = false;
 };
 

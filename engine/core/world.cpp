@@ -40,6 +40,8 @@ World::~World() {
   for (auto* r : roots) DestroyNow(r);
   Compact();
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  // Per-world values last: teardown code above may still read them.
+  slots_.Clear();
   t_current = previous == this ? nullptr : previous;
   if (ownsDataFolder_) {
     std::error_code ec;
@@ -48,6 +50,11 @@ World::~World() {
 }
 
 World* World::Current() { return t_current; }
+
+WorldSlots& CurrentWorldSlots() {
+  thread_local WorldSlots withoutWorld;
+  return t_current ? t_current->slots() : withoutWorld;
+}
 void World::MakeCurrent() { t_current = this; }
 
 template <class Fn>

@@ -22,6 +22,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/core/routine_scheduler.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/world_slots.hpp"
 #include "engine/math/random.hpp"
 
 namespace eng {
@@ -110,6 +111,8 @@ class World {
   Random& random() { return random_; }
   Layers& layers() { return layers_; }
   Application& app() { return app_; }
+  // The values of this world's PerWorld declarations (see per_world.hpp).
+  WorldSlots& slots() { return slots_; }
 
   template <class T>
   T& service() {
@@ -199,6 +202,7 @@ class World {
   std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<std::type_index> serviceOrder_;
   bool ownsDataFolder_ = false;
+  WorldSlots slots_;
 };
 
 // Shorthands on the current world.

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/settings.hpp"
+#include "engine/core/settings_json.hpp"
+
+using eng::Settings;
+
+TEST(Settings, TypedSetReadsBackOnlyAsItsKind) {
+  Settings s;
+  const char* literal = "text";
+  s.Set("literal", literal);  // stays text, never a bool
+  s.Set("string", std::string("str"));
+  s.Set("int", 1024);
+  s.Set("unsigned", 7u);
+  s.Set("double", 0.5);
+  s.Set("bool", true);
+
+  EXPECT_EQ(s.GetString("literal"), "text");
+  EXPECT_FALSE(s.GetBool("literal", false));
+  EXPECT_EQ(s.GetString("string"), "str");
+  EXPECT_EQ(s.GetInt("int"), 1024);
+  EXPECT_EQ(s.GetDouble("int"), 1024.0) << "an integer reads as a number";
+  EXPECT_EQ(s.GetInt("unsigned"), 7);
+  EXPECT_EQ(s.GetDouble("double"), 0.5);
+  EXPECT_EQ(s.GetInt("double", -1), -1) << "a fraction is no integer";
+  EXPECT_TRUE(s.GetBool("bool"));
+  EXPECT_EQ(s.GetInt("bool", -1), -1);
+  EXPECT_EQ(s.GetString("int", "fb"), "fb");
+  EXPECT_FALSE(s.Has("missing"));
+  EXPECT_EQ(s.GetDouble("missing", 2.5), 2.5);
+
+  s.Set("int", "now text");  // a later set replaces the kind too
+  EXPECT_EQ(s.GetInt("int", -1), -1);
+  EXPECT_EQ(s.GetString("int"), "now text");
+}
+
+TEST(Settings, JsonFileMergesEveryKey) {
+  auto path = std::filesystem::temp_directory_path() / "carbattle-settings-test.json";
+  std::ofstream(path) << R"({"url":"ws://x","n":-3,"big":18446744073709551615,"f":1.5,"on":false,
+                            "list":[1],"obj":{"a":1},"none":null})";
+  Settings s;
+  s.Set("url", "old");
+  s.Set("kept", 1);
+  ASSERT_TRUE(s.LoadFile(path));
+  std::filesystem::remove(path);
+
+  EXPECT_EQ(s.GetString("url"), "ws://x");
+  EXPECT_EQ(s.GetInt("n"), -3);
+  EXPECT_EQ(s.GetInt("big", 5), 5) << "beyond the integer range: no wrapped value";
+  EXPECT_GT(s.GetDouble("big"), 1e19);
+  EXPECT_EQ(s.GetDouble("f"), 1.5);
+  EXPECT_TRUE(s.Has("on"));
+  EXPECT_FALSE(s.GetBool("on", true));
+  EXPECT_EQ(s.GetInt("kept"), 1);
+  for (const char* opaque : {"list", "obj", "none"}) {
+    EXPECT_TRUE(s.Has(opaque)) << opaque;
+    EXPECT_EQ(s.GetString(opaque, "fb"), "fb") << opaque;
+  }
+}
+
+TEST(Settings, RefusesWhatIsNoJsonObject) {
+  auto dir = std::filesystem::temp_directory_path();
+  Settings s;
+  EXPECT_FALSE(s.LoadFile(dir / "carbattle-no-such-settings.json"));
+  for (const char* text : {"[1,2]", "{\"a\":", "plain"}) {
+    auto path = dir / "carbattle-bad-settings.json";
+    std::ofstream(path) << text;
+    EXPECT_FALSE(s.LoadFile(path)) << text;
+    std::filesystem::remove(path);
+  }
+  eng::MergeJson(s, nlohmann::json::array({1, 2}));
+  eng::MergeJson(s, nlohmann::json{{"a", "b"}});
+  EXPECT_EQ(s.GetString("a"), "b");
+  EXPECT_FALSE(s.Has("0"));
+}
