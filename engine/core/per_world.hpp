@@ -75,6 +75,11 @@ class PerWorld : public detail::PerWorldBase<T> {
 
   T& operator*() const { return value(); }
   T* operator->() const { return &value(); }
+  // One static assigned from another copies this world's value.
+  PerWorld& operator=(const PerWorld& o) {
+    if (this != &o) this->Assign(T(o.value()));
+    return *this;
+  }
   template <class U>
     requires std::is_assignable_v<T&, U&&>
   PerWorld& operator=(U&& v) {
@@ -102,6 +107,10 @@ class PerWorld<Ref<X>> : public detail::PerWorldBase<Ref<X>> {
     return value().template As<U>();
   }
 
+  PerWorld& operator=(const PerWorld& o) {
+    this->Assign(Ref<X>(o.value()));
+    return *this;
+  }
   PerWorld& operator=(X* p) {
     this->Assign(Ref<X>(p));
     return *this;

@@ -53,6 +53,7 @@ class Settings {
   void Set(std::string_view key, D number) {
     Put(key, static_cast<double>(number));
   }
+  // Stores a value of any kind (the setters and the JSON merge use it).
   void Put(std::string_view key, Value value);
 
  private:

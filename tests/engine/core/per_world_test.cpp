@@ -27,6 +27,8 @@ struct Statics {
   static inline PerWorld<int> sttPlayer{7};
   static inline PerWorld<Counted> counted{Counted(3)};
   static inline PerWorld<Ref<Marker>> instance;
+  static inline PerWorld<Ref<Marker>> previous;
+  static inline PerWorld<std::string> lastUid{"-"};
 };
 
 // Reads another per-world value while it is destroyed.
@@ -127,12 +129,18 @@ TEST(PerWorld, HandleReadsAbsentOnceItsObjectDies) {
   EXPECT_TRUE(Statics::instance == Ref<Marker>(marker));
   const Ref<Marker>& asRef = Statics::instance;
   EXPECT_EQ(asRef.get(), marker);
+  Statics::previous = Statics::instance;
+  EXPECT_TRUE(Statics::previous == Statics::instance);
+  Statics::uid = "u";
+  Statics::lastUid = Statics::uid;
+  EXPECT_EQ(*Statics::lastUid, "u");
 
   world.Destroy(&marker->gameObject());
   world.Step(0.016f);
   EXPECT_FALSE(Statics::instance);
   EXPECT_EQ(Statics::instance.get(), nullptr);
   EXPECT_TRUE(Statics::instance == nullptr);
+  EXPECT_FALSE(Statics::previous);
 
   Statics::instance = Ref<Marker>(world.CreateObject("n")->AddComponent<Marker>());
   EXPECT_TRUE(Statics::instance);
