@@ -50,7 +50,8 @@ class Checker final : public Resolver {
     out = nullptr;
     const ObjectDesc* o = Find(ref);
     if (!o) return false;
-    if (!Provides(*o, is)) return Fail("the object at \"" + std::string(ref) + "\" has no component of that type"), false;
+    if (!Provides(*o, is))
+      return Fail("the object at \"" + std::string(ref) + "\" has no component of that type"), false;
     return true;
   }
   bool TemplateKnown(std::string_view name) override {

@@ -31,7 +31,9 @@ Describe<T> Widget(std::string name) {
 
 template <class T>
 void GraphicFields(Describe<T>& d) {
-  d.Field("color", &Graphic::color).Field("material", &Graphic::material).Field("raycastTarget", &Graphic::raycastTarget);
+  d.Field("color", &Graphic::color)
+      .Field("material", &Graphic::material)
+      .Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 // A selectable takes the graphic of its object as its target, as a new one does.
@@ -101,7 +103,9 @@ void RegisterUiComponents() {
         .Field("supportRichText", &Text::supportRichText)
         .Field("font", &Text::font);
   }
-  Describe<Outline>("Outline").Field("effectColor", &Outline::effectColor).Field("effectDistance", &Outline::effectDistance);
+  Describe<Outline>("Outline")
+      .Field("effectColor", &Outline::effectColor)
+      .Field("effectDistance", &Outline::effectDistance);
 
   {
     auto button = Widget<Button>("Button");
@@ -218,7 +222,9 @@ void RegisterUiComponents() {
       .Event("onSelectionChangeEnd", &PageView::onSelectionChangeEnd)
       .Method("NextPage", &PageView::NextPage)
       .Method("PreviousPage", &PageView::PreviousPage);
-  Widget<OcclusionList>("OcclusionList").Field("scrollRect", &OcclusionList::scrollRect).Field("margin", &OcclusionList::margin);
+  Widget<OcclusionList>("OcclusionList")
+      .Field("scrollRect", &OcclusionList::scrollRect)
+      .Field("margin", &OcclusionList::margin);
 }
 
 }  // namespace eng::scene
