@@ -24,7 +24,6 @@ struct ComponentType;
 class Resolver {
  public:
   virtual ~Resolver() = default;
-  virtual bool building() const = 0;
   // Records why the value is refused; the codec then returns false.
   virtual void Fail(std::string message) = 0;
   // "@path": the object there (nullptr while validating).
@@ -55,6 +54,7 @@ struct ComponentType {
   Component* (*find)(GameObject&) = nullptr;  // the first of this type on an object
   void (*throwNull)() = nullptr;              // throws a null pointer of the type (for is-a checks)
   bool (*catches)(void (*thrower)()) = nullptr;  // is the thrown pointer one of this type?
+  bool single = false;                // one per object: a second entry sets the one there
   std::vector<std::string> required;  // types added first when the object lacks them
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;

@@ -9,7 +9,7 @@
 // Property: a value handed to a setter (void (C::*)(V)); Setter<V>: to a function.
 // Event: a widget event member, filled from a list of calls.
 // Method: a no-argument member an event entry may call.
-// Requires: a type added before this one when the object lacks it.
+// Single: one per object. Requires: a type added before this one when missing.
 // OnAdd: runs right after the component is added (before any field is set).
 // The table is published when the statement ends.
 #include <functional>
@@ -104,6 +104,12 @@ class Describe {
   Describe& Method(std::string name, void (C::*method)()) {
     type_->methods.push_back(
         {std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+    return *this;
+  }
+
+  // At most one per object (a rectangle): listing it again sets the one already there.
+  Describe& Single() {
+    type_->single = true;
     return *this;
   }
 

@@ -22,7 +22,6 @@ class Binder final : public Resolver {
  public:
   std::map<std::string, GameObject*, std::less<>> paths;
 
-  bool building() const override { return true; }
   void Fail(std::string message) override { error = error.empty() ? message : message + ": " + error; }
   bool Object(std::string_view ref, GameObject*& out) override {
     out = Find(ref);
@@ -90,7 +89,8 @@ void AddComponents(const ObjectDesc& d, GameObject& o, std::vector<Component*>& 
   for (const auto& c : d.components) {
     for (const auto& name : c.type->required)
       if (auto required = FindComponentType(name); required && !required->find(o)) required->add(o);
-    added.push_back(c.type->add(o));
+    Component* existing = c.type->single ? c.type->find(o) : nullptr;
+    added.push_back(existing ? existing : c.type->add(o));
   }
 }
 

@@ -38,7 +38,6 @@ class Checker final : public Resolver {
  public:
   Checker(const Description& d, const std::vector<std::string>& batch) : batch_(batch) { Index(d.roots, "", paths_); }
 
-  bool building() const override { return false; }
   void Fail(std::string message) override { error = error.empty() ? message : message + ": " + error; }
 
   bool Object(std::string_view ref, GameObject*& out) override {

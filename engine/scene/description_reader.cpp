@@ -73,7 +73,6 @@ void OnlyKeys(const Value& v, std::initializer_list<std::string_view> keys, cons
 // A resolver for plain values (transform, rect): no references allowed.
 class PlainValues final : public Resolver {
  public:
-  bool building() const override { return false; }
   void Fail(std::string message) override { error = error.empty() ? message : message + ": " + error; }
   bool Object(std::string_view, GameObject*&) override { return false; }
   bool ComponentAt(std::string_view, bool (*)(const ComponentType&), Component* (*)(GameObject&),

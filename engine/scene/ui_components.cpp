@@ -64,6 +64,7 @@ void LineLayoutFields(Describe<T>& d) {
 
 void RegisterUiComponents() {
   Describe<RectTransform>("RectTransform")
+      .Single()
       .Property("anchorMin", &RectTransform::SetAnchorMin)
       .Property("anchorMax", &RectTransform::SetAnchorMax)
       .Property("pivot", &RectTransform::SetPivot)

@@ -301,7 +301,9 @@ TEST_F(DescriptionTest, EngineWidgetsTakeTheirFieldsAndRequiredRectangles) {
       {"name": "Language", "components": [{"type": "Image"}, {"type": "Dropdown",
         "fields": {"captionText": "@Canvas/Language/Label", "options": ["English", "Deutsch"], "value": 1}}],
        "children": [{"name": "Label", "components": [{"type": "Text"}]}]},
-      {"name": "Name", "components": [{"type": "InputField", "fields": {"characterLimit": 12, "text": "Ann"}}]}]},
+      {"name": "Name", "components": [{"type": "InputField", "fields": {"characterLimit": 12, "text": "Ann"}}]},
+      {"name": "Box", "rect": {"size": [50, 50]}, "components": [{"type": "Image"},
+        {"type": "RectTransform", "fields": {"size": [10, 20]}}]}]},
     {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera", "fields": {"fieldOfView": 45}},
       {"type": "BoxCollider", "fields": {"size": [2, 3, 4], "isTrigger": true}},
       {"type": "Rigidbody", "fields": {"mass": 5, "isKinematic": true}},
@@ -329,6 +331,9 @@ TEST_F(DescriptionTest, EngineWidgetsTakeTheirFieldsAndRequiredRectangles) {
   EXPECT_EQ(column->childAlignment, TextAnchor::MiddleCenter);
   EXPECT_EQ(world.Find("Canvas/Language/Label")->GetComponent<Text>()->text(), "Deutsch");
   EXPECT_EQ(world.Find("Canvas/Name")->GetComponent<InputField>()->text(), "Ann");
+  eng::GameObject* box = world.Find("Canvas/Box");
+  ASSERT_EQ(box->GetComponents<RectTransform>().size(), 1u);
+  EXPECT_FLOAT_EQ(box->GetComponent<RectTransform>()->sizeDelta().y, 20);
   eng::GameObject* camera = world.Find("Camera");
   EXPECT_FLOAT_EQ(camera->GetComponent<eng::Camera>()->fieldOfView, 45);
   EXPECT_FLOAT_EQ(camera->GetComponent<eng::BoxCollider>()->size().z, 4);
