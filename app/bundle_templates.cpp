@@ -1,8 +1,8 @@
 #include "app/bundle_templates.hpp"
 
+#include <algorithm>
+
 #include "app/download_asset.hpp"
-#include "engine/core/registry.hpp"
-#include "engine/core/world.hpp"
 
 std::vector<std::string> BundleTemplateNames() {
   std::vector<std::string> names;
@@ -15,11 +15,4 @@ std::vector<std::string> BundleTemplateNames() {
   add(DownLoadAsset::listBoxOpen);
   names.emplace_back(DownLoadAsset::kPopupIap);
   return names;
-}
-
-void RegisterBundleTemplates() {
-  for (const std::string& name : BundleTemplateNames()) {
-    if (eng::FindTemplate(name)) continue;
-    eng::RegisterTemplate(name, [name](eng::World& world) { return world.CreateObject(name); });
-  }
 }

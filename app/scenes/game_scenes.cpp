@@ -1,11 +1,15 @@
 #include "app/scenes/game_scenes.hpp"
 
-#include "app/bundle_templates.hpp"
-#include "app/prefs_keys.hpp"
-#include "engine/core/registry.hpp"
+#include "app/app_components.hpp"
+#include "data/menu/menu_components.hpp"
+#include "engine/scene/description.hpp"
+#include "menu/menu_components.hpp"
+#include "net/net_components.hpp"
 
-void RegisterGameScenes() {
-  eng::RegisterScene(PrefsKeys::SceneDownloadAssetsName, BuildDownloadAssetScene);
-  eng::RegisterScene(PrefsKeys::SceneMenuName, BuildMenuScene);
-  RegisterBundleTemplates();
+std::vector<std::string> RegisterGameScenes(const std::filesystem::path& contentFolder) {
+  RegisterDataComponents();
+  RegisterNetComponents();
+  RegisterMenuComponents();
+  RegisterAppComponents();
+  return eng::scene::RegisterDescriptions({contentFolder / "scenes", contentFolder / "templates"});
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The game's scenes: "DownloadAsset" (the start-up scene) and "Menu", plus
-// the placeholder templates of the shipped bundles. Call once per process,
-// before the first world loads a scene.
-void RegisterGameScenes();
+// The game's scenes and templates, from their descriptions in the content
+// folder: content/scenes ("DownloadAsset", the start-up scene, and "Menu")
+// and content/templates (the templates the shipped bundles name). Registers
+// the game components' field tables first. Call once per process, before the
+// first world loads a scene; returns one error per refused description
+// (nothing of a refused file is registered).
+#include <filesystem>
+#include <string>
+#include <vector>
 
-// The builders, for tests that assemble their own worlds.
-namespace eng {
-class World;
-}
-void BuildDownloadAssetScene(eng::World& world);
-void BuildMenuScene(eng::World& world);
+std::vector<std::string> RegisterGameScenes(const std::filesystem::path& contentFolder);

@@ -106,10 +106,16 @@ void IdleWait() {
 }  // namespace
 
 RunResult RunClient(const RunnerOptions& options, EventLog& log) {
-  RegisterGameScenes();
   eng::WorldConfig config;
   config.dataFolder = options.data;
   config.contentFolder = CB_CONTENT_DIR;
+  if (const auto errors = RegisterGameScenes(config.contentFolder); !errors.empty()) {
+    for (const auto& error : errors) {
+      log.Write("error", {{"text", error}});
+      std::fprintf(stderr, "carbattle: %s\n", error.c_str());
+    }
+    return RunResult::Failed;
+  }
   config.seed = std::random_device{}();
   if (options.deviceId) config.device.advertisingId = *options.deviceId;
   eng::World world(config);

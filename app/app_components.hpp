@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of app/'s scene components.
+void RegisterAppComponents();

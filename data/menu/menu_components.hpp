@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of data/'s scene components.
+void RegisterDataComponents();

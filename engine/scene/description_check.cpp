@@ -1,0 +1,113 @@
+// Checks a read description before anything is built: every field value,
+// every "@path", component reference, template handle and event call.
+#include <algorithm>
+#include <map>
+
+#include "engine/core/registry.hpp"
+#include "engine/scene/description_model.hpp"
+
+namespace eng::scene::detail {
+namespace {
+
+void Index(const std::vector<ObjectDesc>& objects, const std::string& prefix,
+           std::map<std::string, const ObjectDesc*, std::less<>>& out) {
+  for (const auto& o : objects) {
+    std::string path = prefix.empty() ? o.name : prefix + "/" + o.name;
+    out.emplace(path, &o);  // a repeated name: the first one answers
+    Index(o.children, path, out);
+  }
+}
+
+// Whether the object will have a component that `is` accepts: its own
+// components, the ones they require, and the rectangle of a "rect".
+bool Provides(const ObjectDesc& o, bool (*is)(const ComponentType&)) {
+  auto check = [is](std::string_view name) {
+    auto type = FindComponentType(name);
+    return type && is(*type);
+  };
+  if (o.rect && check("RectTransform")) return true;
+  for (const auto& c : o.components) {
+    if (is(*c.type)) return true;
+    for (const auto& required : c.type->required)
+      if (check(required)) return true;
+  }
+  return false;
+}
+
+class Checker final : public Resolver {
+ public:
+  Checker(const Description& d, const std::vector<std::string>& batch) : batch_(batch) { Index(d.roots, "", paths_); }
+
+  void Fail(std::string message) override { error = error.empty() ? message : message + ": " + error; }
+
+  bool Object(std::string_view ref, GameObject*& out) override {
+    out = nullptr;
+    return Find(ref) != nullptr;
+  }
+  bool ComponentAt(std::string_view ref, bool (*is)(const ComponentType&), Component* (*)(GameObject&),
+                   Component*& out) override {
+    out = nullptr;
+    const ObjectDesc* o = Find(ref);
+    if (!o) return false;
+    if (!Provides(*o, is))
+      return Fail("the object at \"" + std::string(ref) + "\" has no component of that type"), false;
+    return true;
+  }
+  bool TemplateKnown(std::string_view name) override {
+    return FindTemplate(name) || std::find(batch_.begin(), batch_.end(), name) != batch_.end();
+  }
+  bool Call(const Value& entry, std::function<void()>& out) override {
+    out = {};
+    if (!entry.isObject() || entry.members().size() != 2 || !entry.Find("target") || !entry.Find("call") ||
+        !entry.Find("target")->isString() || !entry.Find("call")->isString())
+      return Fail("expected {\"target\": \"@path\", \"call\": \"Component.Method\"}"), false;
+    const std::string& call = entry.Find("call")->string();
+    const auto dot = call.find('.');
+    auto type = dot == std::string::npos ? nullptr : FindComponentType(call.substr(0, dot));
+    if (!type) return Fail("unknown component in call \"" + call + "\""), false;
+    if (!type->Method(call.substr(dot + 1))) return Fail("unknown method \"" + call + "\""), false;
+    const std::string& target = entry.Find("target")->string();
+    const ObjectDesc* o = Find(target);
+    if (!o) return false;
+    const bool has = std::any_of(o->components.begin(), o->components.end(),
+                                 [&](const ComponentDesc& c) { return type->Accepts(*c.type); });
+    if (!has) return Fail("the object at \"" + target + "\" has no " + type->name), false;
+    return true;
+  }
+
+  std::string error;
+
+ private:
+  const ObjectDesc* Find(std::string_view ref) {
+    if (!ref.starts_with('@')) return Fail("expected \"@path\", not \"" + std::string(ref) + "\""), nullptr;
+    auto it = paths_.find(ref.substr(1));
+    if (it == paths_.end()) return Fail("no object at \"" + std::string(ref) + "\""), nullptr;
+    return it->second;
+  }
+
+  const std::vector<std::string>& batch_;
+  std::map<std::string, const ObjectDesc*, std::less<>> paths_;
+};
+
+void CheckObjects(const std::vector<ObjectDesc>& objects, Checker& checker) {
+  for (const auto& o : objects) {
+    for (const auto& c : o.components)
+      for (const auto& [field, value] : c.fields) {
+        checker.error.clear();
+        if (!field->apply(value, checker, nullptr))
+          throw Refusal{o.file, o.entry, c.type->name + "." + field->name + ": " + checker.error};
+      }
+    CheckObjects(o.children, checker);
+  }
+}
+
+}  // namespace
+
+void CheckDescription(const Description& d, const std::vector<std::string>& batchTemplates) {
+  if (d.kind == Description::Kind::Template && d.roots.size() != 1)
+    throw Refusal{d.file, "(file)", "a template has exactly one root object"};
+  Checker checker(d, batchTemplates);
+  CheckObjects(d.roots, checker);
+}
+
+}  // namespace eng::scene::detail

@@ -1,0 +1,251 @@
+// Reads description files into their checked form: JSON syntax, known keys,
+// includes, component types and field names. Values and references are
+// checked afterwards, once every object is known.
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/scene/codec.hpp"
+#include "engine/scene/description_model.hpp"
+
+namespace eng::scene::detail {
+namespace {
+
+using Json = nlohmann::ordered_json;
+constexpr int kMaxDepth = 64;
+constexpr int kMaxIncludeDepth = 16;
+
+// Where the reader is: the file (path on disk and shown name) and the entry.
+struct Place {
+  std::filesystem::path path;
+  std::string shown;
+  std::vector<std::filesystem::path>* includeStack;
+};
+
+[[noreturn]] void Refuse(const Place& at, const std::string& entry, std::string message) {
+  throw Refusal{at.shown, entry, std::move(message)};
+}
+
+Value ToValue(const Json& j, int depth, const Place& at) {
+  if (depth > kMaxDepth) Refuse(at, "(file)", "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  switch (j.type()) {
+    case Json::value_t::boolean: return Value(j.get<bool>());
+    case Json::value_t::number_integer: return Value(j.get<std::int64_t>());
+    case Json::value_t::number_unsigned:
+      if (j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX)) return Value(j.get<std::int64_t>());
+      return Value(j.get<double>());
+    case Json::value_t::number_float: return Value(j.get<double>());
+    case Json::value_t::string: return Value(j.get<std::string>());
+    case Json::value_t::array: {
+      Value::Array items;
+      for (const auto& item : j) items.push_back(ToValue(item, depth + 1, at));
+      return Value(std::move(items));
+    }
+    case Json::value_t::object: {
+      Value::Members members;
+      for (const auto& [key, item] : j.items()) members.emplace_back(key, ToValue(item, depth + 1, at));
+      return Value(std::move(members));
+    }
+    default: return Value();
+  }
+}
+
+Value ReadJsonFile(const Place& at) {
+  std::ifstream in(at.path, std::ios::binary);
+  if (!in) Refuse(at, "(file)", "cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  Json j = Json::parse(text.str(), nullptr, false);
+  if (j.is_discarded()) Refuse(at, "(file)", "is not valid JSON");
+  return ToValue(j, 0, at);
+}
+
+// Only these keys may appear in an entry.
+void OnlyKeys(const Value& v, std::initializer_list<std::string_view> keys, const Place& at, const std::string& entry) {
+  for (const auto& [key, item] : v.members()) {
+    bool known = false;
+    for (auto k : keys) known = known || k == key;
+    if (!known) Refuse(at, entry, "unknown key \"" + key + "\"");
+  }
+}
+
+// A resolver for plain values (transform, rect): no references allowed.
+class PlainValues final : public Resolver {
+ public:
+  void Fail(std::string message) override { error = error.empty() ? message : message + ": " + error; }
+  bool Object(std::string_view, GameObject*&) override { return false; }
+  bool ComponentAt(std::string_view, bool (*)(const ComponentType&), Component* (*)(GameObject&),
+                   Component*&) override {
+    return false;
+  }
+  bool TemplateKnown(std::string_view) override { return false; }
+  bool Call(const Value&, std::function<void()>&) override { return false; }
+  std::string error;
+};
+
+template <class V>
+std::optional<V> Plain(const Value& holder, std::string_view key, const Place& at, const std::string& entry) {
+  const Value* v = holder.Find(key);
+  if (!v) return std::nullopt;
+  PlainValues r;
+  V out{};
+  if (!Codec<V>::Decode(*v, out, r)) Refuse(at, entry, std::string(key) + ": " + r.error);
+  return out;
+}
+
+const Value& Required(const Value& holder, std::string_view key, const Place& at, const std::string& entry) {
+  const Value* v = holder.Find(key);
+  if (!v) Refuse(at, entry, "missing \"" + std::string(key) + "\"");
+  return *v;
+}
+
+void ReadObjects(const Value& list, const std::string& parentPath, const Place& at, const std::string& listEntry,
+                 std::vector<ObjectDesc>& out);
+
+ComponentDesc ReadComponent(const Value& v, const Place& at, const std::string& entry) {
+  if (!v.isObject()) Refuse(at, entry, "a component must be an object {\"type\": ...}");
+  OnlyKeys(v, {"type", "fields"}, at, entry);
+  const Value& type = Required(v, "type", at, entry);
+  if (!type.isString()) Refuse(at, entry, "a component's \"type\" must be a string");
+  ComponentDesc c;
+  c.type = FindComponentType(type.string());
+  if (!c.type) Refuse(at, entry, "unknown component \"" + type.string() + "\"");
+  if (const Value* fields = v.Find("fields")) {
+    if (!fields->isObject()) Refuse(at, entry, type.string() + ": \"fields\" must be an object");
+    for (const auto& [name, value] : fields->members()) {
+      const FieldInfo* field = c.type->Field(name);
+      if (!field) Refuse(at, entry, type.string() + ": unknown field \"" + name + "\"");
+      c.fields.emplace_back(field, value);
+    }
+  }
+  return c;
+}
+
+ObjectDesc ReadObject(const Value& v, const std::string& parentPath, const Place& at, const std::string& entry) {
+  ObjectDesc o;
+  const Value& name = Required(v, "name", at, entry);
+  if (!name.isString() || name.string().empty() || name.string().find('/') != std::string::npos)
+    Refuse(at, entry, "\"name\" must be a non-empty string without '/'");
+  o.name = name.string();
+  const std::string path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
+  const std::string here = "objects/" + path;
+  OnlyKeys(v, {"name", "active", "tag", "layer", "transform", "rect", "components", "children"}, at, here);
+  o.file = at.shown;
+  o.entry = here;
+  if (auto active = Plain<bool>(v, "active", at, here)) o.active = *active;
+  if (auto tag = Plain<std::string>(v, "tag", at, here)) o.tag = *tag;
+  if (const Value* layer = v.Find("layer")) {
+    if (layer->isString())
+      o.layerName = layer->string();
+    else
+      o.layer = Plain<int>(v, "layer", at, here);
+    if (o.layer && (*o.layer < 0 || *o.layer > 31)) Refuse(at, here, "layer: expected 0 to 31 or a layer name");
+  }
+  if (const Value* t = v.Find("transform")) {
+    if (!t->isObject()) Refuse(at, here, "\"transform\" must be an object");
+    OnlyKeys(*t, {"position", "rotation", "scale"}, at, here + "/transform");
+    o.position = Plain<Vector3>(*t, "position", at, here + "/transform");
+    o.rotation = Plain<Quaternion>(*t, "rotation", at, here + "/transform");
+    o.scale = Plain<Vector3>(*t, "scale", at, here + "/transform");
+  }
+  if (const Value* r = v.Find("rect")) {
+    if (!r->isObject()) Refuse(at, here, "\"rect\" must be an object");
+    const std::string rectEntry = here + "/rect";
+    OnlyKeys(*r, {"anchorMin", "anchorMax", "pivot", "size", "position"}, at, rectEntry);
+    o.rect = RectDesc{Plain<Vector2>(*r, "anchorMin", at, rectEntry), Plain<Vector2>(*r, "anchorMax", at, rectEntry),
+                      Plain<Vector2>(*r, "pivot", at, rectEntry), Plain<Vector2>(*r, "size", at, rectEntry),
+                      Plain<Vector2>(*r, "position", at, rectEntry)};
+  }
+  if (const Value* list = v.Find("components")) {
+    if (!list->isArray()) Refuse(at, here, "\"components\" must be a list");
+    for (const auto& c : list->array()) o.components.push_back(ReadComponent(c, at, here));
+  }
+  if (const Value* children = v.Find("children")) ReadObjects(*children, path, at, here, o.children);
+  return o;
+}
+
+// An {"include": "file"} entry: the objects of that file, read in its place.
+void ReadInclude(const Value& v, const std::string& parentPath, const Place& at, const std::string& entry,
+                 std::vector<ObjectDesc>& out) {
+  OnlyKeys(v, {"include"}, at, entry);
+  const Value& relative = v.members().front().second;
+  if (!relative.isString()) Refuse(at, entry, "\"include\" must be a file name");
+  const std::filesystem::path file = at.path.parent_path() / relative.string();
+  if (!std::filesystem::is_regular_file(file)) Refuse(at, entry, "include \"" + relative.string() + "\" is missing");
+  auto& stack = *at.includeStack;
+  if (stack.size() >= kMaxIncludeDepth || std::find(stack.begin(), stack.end(), file) != stack.end())
+    Refuse(at, entry, "include \"" + relative.string() + "\" includes itself");
+  std::string shown = (std::filesystem::path(at.shown).parent_path() / relative.string()).lexically_normal().string();
+  Place inner{file, std::move(shown), at.includeStack};
+  stack.push_back(file);
+  const Value piece = ReadJsonFile(inner);
+  if (!piece.isObject()) Refuse(inner, "(file)", "must hold an object {\"objects\": [...]}");
+  OnlyKeys(piece, {"objects"}, inner, "(file)");
+  ReadObjects(Required(piece, "objects", inner, "(file)"), parentPath, inner, "objects", out);
+  stack.pop_back();
+}
+
+void ReadObjects(const Value& list, const std::string& parentPath, const Place& at, const std::string& listEntry,
+                 std::vector<ObjectDesc>& out) {
+  if (!list.isArray()) Refuse(at, listEntry, "expected a list of objects");
+  for (std::size_t i = 0; i < list.array().size(); ++i) {
+    const Value& item = list.array()[i];
+    const std::string entry = listEntry + "/#" + std::to_string(i);
+    if (!item.isObject()) Refuse(at, entry, "an object entry must be a JSON object");
+    if (item.Find("include"))
+      ReadInclude(item, parentPath, at, entry, out);
+    else
+      out.push_back(ReadObject(item, parentPath, at, entry));
+  }
+}
+
+std::shared_ptr<Description> ReadTemplate(const Value& v, const Place& at, const std::string& entry) {
+  if (!v.isObject()) Refuse(at, entry, "a template must be an object {\"template\": ..., \"object\": ...}");
+  OnlyKeys(v, {"template", "object"}, at, entry);
+  auto d = std::make_shared<Description>();
+  d->kind = Description::Kind::Template;
+  d->file = at.shown;
+  const Value& name = Required(v, "template", at, entry);
+  if (!name.isString() || name.string().empty()) Refuse(at, entry, "\"template\" must be a name");
+  d->name = name.string();
+  const Value& object = Required(v, "object", at, entry);
+  if (!object.isObject() || object.Find("include"))
+    Refuse(at, entry, "\"object\" must be one object description");
+  d->roots.push_back(ReadObject(object, "", at, entry + "/object"));
+  return d;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Description>> ReadDescriptionFile(const std::filesystem::path& file,
+                                                              const std::string& shownName) {
+  std::vector<std::filesystem::path> stack{file};
+  const Place at{file, shownName, &stack};
+  const Value top = ReadJsonFile(at);
+  if (!top.isObject()) Refuse(at, "(file)", "must hold a JSON object");
+  std::vector<std::shared_ptr<Description>> out;
+  if (top.Find("scene")) {
+    OnlyKeys(top, {"scene", "objects"}, at, "(file)");
+    auto d = std::make_shared<Description>();
+    d->file = shownName;
+    const Value& name = Required(top, "scene", at, "(file)");
+    if (!name.isString() || name.string().empty()) Refuse(at, "(file)", "\"scene\" must be a name");
+    d->name = name.string();
+    ReadObjects(Required(top, "objects", at, "(file)"), "", at, "objects", d->roots);
+    out.push_back(std::move(d));
+  } else if (top.Find("template")) {
+    out.push_back(ReadTemplate(top, at, "(file)"));
+  } else if (const Value* group = top.Find("templates")) {
+    OnlyKeys(top, {"templates"}, at, "(file)");
+    if (!group->isArray()) Refuse(at, "templates", "expected a list of templates");
+    for (std::size_t i = 0; i < group->array().size(); ++i)
+      out.push_back(ReadTemplate(group->array()[i], at, "templates/#" + std::to_string(i)));
+  } else {
+    // A piece for others to include: only its shape is checked here.
+    OnlyKeys(top, {"objects"}, at, "(file)");
+  }
+  return out;
+}
+
+}  // namespace eng::scene::detail

@@ -1,0 +1,94 @@
+// The field tables of the engine's non-UI components.
+#include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/describe.hpp"
+#include "engine/scene/engine_components.hpp"
+
+namespace eng::scene {
+namespace {
+
+template <class T>
+void ColliderFields(Describe<T>& d) {
+  d.Property("isTrigger", &Collider::SetTrigger).Property("center", &Collider::SetCenter);
+}
+
+template <class T>
+void RendererFields(Describe<T>& d) {
+  d.Field("sortingOrder", &Renderer::sortingOrder)
+      .Field("sortingLayerName", &Renderer::sortingLayerName)
+      .Field("visibleToCameras", &Renderer::visibleToCameras);
+}
+
+}  // namespace
+
+void RegisterWorldComponents() {
+  Describe<Camera>("Camera")
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("depth", &Camera::depth);
+  {
+    auto mesh = Describe<MeshRenderer>("MeshRenderer");
+    RendererFields(mesh);
+    mesh.Field("mesh", &MeshRenderer::mesh);
+    auto skinned = Describe<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    RendererFields(skinned);
+    skinned.Field("mesh", &SkinnedMeshRenderer::mesh);
+    auto sprite = Describe<SpriteRenderer>("SpriteRenderer");
+    RendererFields(sprite);
+    sprite.Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
+  }
+  {
+    auto box = Describe<BoxCollider>("BoxCollider");
+    ColliderFields(box);
+    box.Property("size", &BoxCollider::SetSize);
+    auto sphere = Describe<SphereCollider>("SphereCollider");
+    ColliderFields(sphere);
+    sphere.Property("radius", &SphereCollider::SetRadius);
+    auto capsule = Describe<CapsuleCollider>("CapsuleCollider");
+    ColliderFields(capsule);
+    capsule.Property("radius", &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::SetHeight)
+        .Property("direction", &CapsuleCollider::SetDirection);
+  }
+  Describe<Rigidbody>("Rigidbody")
+      .Property("isKinematic", &Rigidbody::SetKinematic)
+      .Property("useGravity", &Rigidbody::SetUseGravity)
+      .Property("mass", &Rigidbody::SetMass)
+      .Property("drag", &Rigidbody::SetDrag)
+      .Property("angularDrag", &Rigidbody::SetAngularDrag)
+      .Property("constraints", &Rigidbody::SetConstraints)
+      .Property("freezeRotation", &Rigidbody::SetFreezeRotation);
+  Describe<Animator>("Animator")
+      .Field("speed", &Animator::speed)
+      .Field("keepStateOnDisable", &Animator::keepStateOnDisable)
+      .Field("unscaledTime", &Animator::unscaledTime);
+  Describe<AudioSource>("AudioSource")
+      .Field("mute", &AudioSource::mute)
+      .Field("loop", &AudioSource::loop)
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Property("volume", &AudioSource::SetVolume)
+      .Property("pitch", &AudioSource::SetPitch)
+      .Method("Play", &AudioSource::Play)
+      .Method("Stop", &AudioSource::Stop)
+      .Method("Pause", &AudioSource::Pause)
+      .Method("UnPause", &AudioSource::UnPause);
+}
+
+void RegisterEngineComponents() {
+  RegisterUiComponents();
+  RegisterWorldComponents();
+}
+
+}  // namespace eng::scene

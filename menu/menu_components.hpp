@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of menu/'s scene components.
+void RegisterMenuComponents();

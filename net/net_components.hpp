@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of net/'s scene components.
+void RegisterNetComponents();

@@ -1,0 +1,96 @@
+// The shipped scene and template descriptions: they register without a
+// refusal, every template a bundle names exists, and the start-up and menu
+// scenes hold the objects and wiring their controllers rely on.
+#include <gtest/gtest.h>
+
+#include "app/bundle_templates.hpp"
+#include "app/download_asset.hpp"
+#include "app/scenes/game_scenes.hpp"
+#include "data/menu/menu_data.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/ui.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/ui_control.hpp"
+#include "net/netwowk_data.hpp"
+
+namespace {
+
+struct GameScenesTest : ::testing::Test {
+  static void SetUpTestSuite() { errors = RegisterGameScenes(CB_CONTENT_DIR); }
+  static inline std::vector<std::string> errors;
+
+  eng::World world{[] {
+    eng::WorldConfig config;
+    config.contentFolder = CB_CONTENT_DIR;
+    return config;
+  }()};
+
+  void Load(const char* scene) {
+    world.app().settings.Set(DownLoadAsset::kKeepEngineLogSetting, true);
+    world.LoadScene(scene);
+    world.Step(1.0f / 60.0f);
+    ASSERT_EQ(world.activeSceneName(), scene);
+  }
+  eng::GameObject* Object(const char* path) { return world.Find(path); }
+};
+
+TEST_F(GameScenesTest, ShippedDescriptionsRegisterWithEveryBundleTemplate) {
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  const auto names = BundleTemplateNames();
+  EXPECT_EQ(names.size(), 46u);
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    eng::GameObject* built = world.Instantiate(eng::Template{name});
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->name(), name);
+  }
+}
+
+TEST_F(GameScenesTest, DownloadAssetSceneWiresTheControllerAndItsPopups) {
+  Load("DownloadAsset");
+  auto* controller = world.FindObjectOfType<DownLoadAsset>();
+  ASSERT_TRUE(controller);
+  EXPECT_EQ(&controller->gameObject(), Object("CanvasDownload/DownLoadAsset"));
+  EXPECT_EQ(controller->txtTips.get(), Object("CanvasDownload/TxtTips")->GetComponent<eng::ui::Text>());
+  EXPECT_EQ(controller->txtsize.get(), Object("CanvasDownload/TxtSize")->GetComponent<eng::ui::Text>());
+  EXPECT_EQ(controller->connectsever.get(), Object("NetwowkData"));
+  auto* net = Object("NetwowkData")->GetComponent<NetwowkData>();
+  ASSERT_TRUE(net);
+  EXPECT_EQ(net->listSpriteBG, (std::vector<std::string>{"bg_start_1", "bg_start_2", "bg_start_3"}));
+
+  // Each popup starts hidden and its button calls its owner.
+  const struct {
+    eng::Ref<eng::GameObject> popup;
+    const char* name;
+    const char* button;
+  } popups[] = {{controller->popupReconnect, "PopupReconnect", "BtnReconnect"},
+                {controller->popupUpdateGame, "PopupUpdateGame", "BtnUpdate"},
+                {controller->popupQuitGame, "PopupQuitGame", "BtnQuit"},
+                {controller->panelMaintaince, "PanelMaintaince", nullptr},
+                {net->panelNotInternet, "PanelNotInternet", "BtnCloseNoInternet"}};
+  for (const auto& p : popups) {
+    SCOPED_TRACE(p.name);
+    ASSERT_TRUE(p.popup);
+    EXPECT_EQ(p.popup->name(), p.name);
+    EXPECT_EQ(&p.popup->transform().parent()->gameObject(), Object("CanvasDownload"));
+    EXPECT_FALSE(p.popup->activeSelf());
+    if (!p.button) continue;
+    eng::Transform* button = p.popup->transform().Find(p.button);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->gameObject().GetComponent<eng::ui::Button>()->onClick.listenerCount(), 1);
+  }
+
+  // The no-connection panel's button closes it.
+  net->panelNotInternet->SetActive(true);
+  EXPECT_TRUE(world.service<eng::ui::EventSystem>().PressByPath("CanvasDownload/PanelNotInternet/BtnCloseNoInternet"));
+  EXPECT_FALSE(net->panelNotInternet->activeSelf());
+}
+
+TEST_F(GameScenesTest, MenuSceneHoldsTheShellHomeScreenAndStore) {
+  Load("Menu");
+  EXPECT_TRUE(Object("CanvasMenu/UIcontrol")->GetComponent<UIcontrol>());
+  EXPECT_TRUE(Object("CanvasMenu/MainMenu")->GetComponent<MainMenu>());
+  EXPECT_TRUE(Object("MenuData")->GetComponent<MenuData>());
+}
+
+}  // namespace
