@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/event_manager.hpp"
-#include "app/events.hpp"
-#include "app/singleton.hpp"
+#include "common/event_manager.hpp"
+#include "common/events.hpp"
+#include "common/singleton.hpp"
 
 using namespace DravonixSDK::Others;
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/manage_event_log.hpp"
+#include "common/manage_event_log.hpp"
 #include "net/netwowk_data.hpp"
 
 namespace {

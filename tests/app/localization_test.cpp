@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/localization_manager.hpp"
-#include "app/localize_key.hpp"
-#include "app/localized_text.hpp"
-#include "app/prefs_keys.hpp"
+#include "common/localization_manager.hpp"
+#include "common/localize_key.hpp"
+#include "common/localized_text.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "match/tutorial_manager.hpp"
 #include "menu/setting_profile.hpp"

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "app/constant_path.hpp"
-#include "app/prefs_keys.hpp"
-#include "app/tool_date_time.hpp"
+#include "common/constant_path.hpp"
+#include "common/prefs_keys.hpp"
+#include "common/tool_date_time.hpp"
 #include "engine/prefs/player_prefs.hpp"
 
 namespace {

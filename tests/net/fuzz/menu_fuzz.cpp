@@ -17,7 +17,7 @@
 #include "net/netwowk_data.hpp"
 #include "shop/daily_login_controller.hpp"
 #include "shop/garage_controller.hpp"
-#include "shop/in_app_purchase.hpp"
+#include "common/in_app_purchase.hpp"
 #include "shop/shop.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 #include "social/achievement.hpp"

@@ -1,6 +1,6 @@
-#include "app/tool_date_time.hpp"
+#include "common/tool_date_time.hpp"
 
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/constant_path.hpp"
+#include "common/constant_path.hpp"
 
 #include "engine/core/world.hpp"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/localization_data.hpp"
-#include "app/static_event.hpp"
+#include "common/localization_data.hpp"
+#include "common/static_event.hpp"
 #include "engine/core/world.hpp"
 
 class LocalizationManager : public eng::Component {

@@ -1,19 +1,13 @@
-#include "app/localization_manager.hpp"
+#include "common/localization_manager.hpp"
 
-#include "app/prefs_keys.hpp"
+#include "common/localization_links.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "match/tutorial_manager.hpp"
-#include "menu/setting_profile.hpp"
-#include "net/messages/cs_startup.hpp"
-#include "net/netwowk_data.hpp"
 
 namespace {
 
-std::vector<LanguageEntry>* SupportedLanguages() {
-  SettingProfile* screen = SettingProfile::_settingProfile.get();
-  return screen ? &screen->listSupportedLanguages : nullptr;
-}
+const std::vector<LanguageEntry>* SupportedLanguages() { return LocalizationLinks::Get().SupportedLanguages(); }
 
 bool HasSupportedLanguages() {
   const auto* list = SupportedLanguages();
@@ -108,10 +102,10 @@ void LocalizationManager::CheckSupportLanguage(const std::string& code) {
   BeginTutorial();
 }
 
-void LocalizationManager::SendLanguage() const { OSNet::CSLanguageUpdate{NetwowkData::uid, languageCode}.Send(); }
+void LocalizationManager::SendLanguage() const { LocalizationLinks::Get().SendLanguage(languageCode); }
 
 void LocalizationManager::BeginTutorial() {
-  if (TutorialManager* tutorial = TutorialManager::Instance.get()) tutorial->BeginTutorial();
+  LocalizationLinks::Get().BeginTutorial();
 }
 
 void LocalizationManager::ChangeLanguage(int ilanguagueID) {

@@ -1,6 +1,6 @@
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 
-#include "app/tool_date_time.hpp"
+#include "common/tool_date_time.hpp"
 #include "engine/prefs/player_prefs.hpp"
 
 namespace {

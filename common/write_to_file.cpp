@@ -1,10 +1,10 @@
-#include "shop/write_to_file.hpp"
+#include "common/write_to_file.hpp"
 
 #include <charconv>
 #include <fstream>
 #include <iterator>
 
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/crypto/aes.hpp"
 #include "engine/text/utf.hpp"

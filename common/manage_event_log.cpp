@@ -1,9 +1,8 @@
-#include "app/manage_event_log.hpp"
+#include "common/manage_event_log.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "app/event_log_names.hpp"
-#include "net/netwowk_data.hpp"
+#include "common/event_log_names.hpp"
 
 namespace {
 
@@ -90,10 +89,11 @@ void ManageEventLog::SendMissionRefresh(int taskIDERefresh) {
 void ManageEventLog::SendRefreshDailyCar() { Log(E::DailyCarRefresh); }
 
 void ManageEventLog::SendSocialLogin(int type) {
+  const std::string userId = userIdSource_ ? userIdSource_() : std::string();
   if (type == 2) {
-    Log(E::SocialLogin, {P(N::Method, E::Facebook), P(N::UserId, NetwowkData::uid)});
+    Log(E::SocialLogin, {P(N::Method, E::Facebook), P(N::UserId, userId)});
   } else if (type == 1) {
-    Log(E::SocialLogin, {P(N::Method, E::Google), P(N::UserId, NetwowkData::uid)});
+    Log(E::SocialLogin, {P(N::Method, E::Google), P(N::UserId, userId)});
   } else {
     Log(E::SocialLogin);
   }

@@ -1,4 +1,4 @@
-#include "app/event_manager.hpp"
+#include "common/event_manager.hpp"
 
 #include <cxxabi.h>
 

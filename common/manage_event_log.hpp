@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/singleton.hpp"
+#include "common/singleton.hpp"
 #include "platform/kits/analytics.hpp"
 
 class ManageEventLog : public Singleton<ManageEventLog> {
@@ -59,9 +59,15 @@ class ManageEventLog : public Singleton<ManageEventLog> {
   // User identity and properties, set when a login succeeds and when the
   // menu refreshes the user's data.
   static void SetUserId(std::string_view userId);
+  // Where events that carry the signed-in user's id read it; the connection
+  // manager provides it at composition. Without one the id is empty.
+  using UserIdSource = std::string (*)();
+  static void SetUserIdSource(UserIdSource source) { userIdSource_ = source; }
   static void SetUserProperties(std::string_view userId, int level, std::int64_t gems, std::int64_t coins,
                                 std::int64_t exp, int carNumber, int skinNumber);
 
  private:
   void Log(const char* name, std::vector<kits::AnalyticsParameter> parameters = {});
+
+  static inline UserIdSource userIdSource_ = nullptr;
 };

@@ -5,6 +5,13 @@
 #include <string_view>
 #include <vector>
 
+// A language the server supports, as listed on the settings screen.
+struct LanguageEntry {
+  int id = 0;
+  std::string name;
+  std::string code;
+};
+
 struct LocalizationItem {
   std::string key;
   std::string value;

@@ -1,4 +1,4 @@
-#include "app/localization_data.hpp"
+#include "common/localization_data.hpp"
 
 #include <limits>
 

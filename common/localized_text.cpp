@@ -1,7 +1,7 @@
-#include "app/localized_text.hpp"
+#include "common/localized_text.hpp"
 
-#include "app/localization_manager.hpp"
-#include "app/prefs_keys.hpp"
+#include "common/localization_manager.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/prefs/player_prefs.hpp"
 
 void LocalizedText::Start() {
