@@ -9,7 +9,7 @@
 #include "common/localization_data.hpp"
 #include "common/view_link.hpp"
 
-class LocalizationLinks : public OSNet::ViewLink<LocalizationLinks> {
+class LocalizationLinks : public ViewLink<LocalizationLinks> {
  public:
   virtual ~LocalizationLinks() = default;
 

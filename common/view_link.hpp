@@ -3,8 +3,6 @@
 // one provides (the menu shell, the start-up controller, the store's screens).
 // The provider registers a stateless implementation once at composition,
 // before any world runs; the lower layer reads it from every client world.
-namespace OSNet {
-
 template <class Interface>
 class ViewLink {
  public:
@@ -18,5 +16,3 @@ class ViewLink {
  private:
   static inline Interface* implementation_ = nullptr;
 };
-
-}  // namespace OSNet

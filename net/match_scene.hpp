@@ -9,7 +9,7 @@
 #include "common/view_link.hpp"
 #include "data/records/match_records.hpp"
 
-class MatchScene : public OSNet::ViewLink<MatchScene> {
+class MatchScene : public ViewLink<MatchScene> {
  public:
   virtual ~MatchScene() = default;
 

@@ -10,7 +10,7 @@
 #include "data/records/account_records.hpp"
 #include "data/records/car_records.hpp"
 
-class MenuShell : public OSNet::ViewLink<MenuShell> {
+class MenuShell : public ViewLink<MenuShell> {
  public:
   virtual ~MenuShell() = default;
   virtual bool Up() const = 0;
@@ -41,7 +41,7 @@ class MenuShell : public OSNet::ViewLink<MenuShell> {
                            int carCurrent, int coinTime, int expTime, int carTime) = 0;
 };
 
-class SettingsPanel : public OSNet::ViewLink<SettingsPanel> {
+class SettingsPanel : public ViewLink<SettingsPanel> {
  public:
   virtual ~SettingsPanel() = default;
   virtual bool Up() const = 0;

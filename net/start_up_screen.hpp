@@ -9,7 +9,7 @@
 #include "common/view_link.hpp"
 #include "data/records/offer_records.hpp"
 
-class StartUpScreen : public OSNet::ViewLink<StartUpScreen> {
+class StartUpScreen : public ViewLink<StartUpScreen> {
  public:
   virtual ~StartUpScreen() = default;
   // An active controller exists in the current world.

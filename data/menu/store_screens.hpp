@@ -10,7 +10,7 @@
 #include "data/fields/types.hpp"
 #include "engine/core/routine.hpp"
 
-class StoreScreens : public OSNet::ViewLink<StoreScreens> {
+class StoreScreens : public ViewLink<StoreScreens> {
  public:
   virtual ~StoreScreens() = default;
 
