@@ -15,6 +15,7 @@
 #include "net/messages/server_catalogue.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
+#include "net/wire/dictionary_utils.hpp"
 #include "shop/daily_login_controller.hpp"
 #include "shop/garage_controller.hpp"
 #include "common/in_app_purchase.hpp"
