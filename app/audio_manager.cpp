@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/prefs_keys.hpp"
 #include "app/sound_components.hpp"
 #include "combat/object_pooler.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/prefs/player_prefs.hpp"
 

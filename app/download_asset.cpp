@@ -5,7 +5,7 @@
 
 #include <exception>
 
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/device/device.hpp"

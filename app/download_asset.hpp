@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "app/condition_data.hpp"
-#include "app/constant_path.hpp"
-#include "app/singleton.hpp"
-#include "data/menu/offer_records.hpp"
+#include "common/constant_path.hpp"
+#include "common/singleton.hpp"
+#include "data/records/offer_records.hpp"
 #include "engine/assets/asset_bundle.hpp"
 #include "engine/assets/bundle_cache.hpp"
 #include "engine/core/registry.hpp"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/download_asset.hpp"
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "match/room_custom_types.hpp"
 

@@ -3,7 +3,7 @@
 // the volumes and the music mute of the settings screen.
 #include <vector>
 
-#include "app/static_event.hpp"
+#include "common/static_event.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 

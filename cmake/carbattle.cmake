@@ -1,8 +1,14 @@
 # cb_library(<target> [DEPS <targets...>])
-# A library from every .cpp of the calling folder (recursively).
+# A library from every .cpp of the calling folder (recursively), leaving out
+# subfolders that have a CMakeLists.txt of their own (they are libraries too).
 function(cb_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB_RECURSE nested_lists RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+  foreach(nested IN LISTS nested_lists)
+    get_filename_component(nested_dir "${nested}" DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${nested_dir}/")
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${CB_SOURCE_ROOT}")
@@ -41,12 +47,23 @@ function(cb_bench target source)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# cb_game_library(<target> [DEPS <engine, platform and library targets...>])
-# The library of one game folder. Game folders call one another (a server
-# reply reaches a screen, a screen sends a request), so they are linked as one
-# group: a program or test links `game` to get all of them, and a game folder
-# lists only what it uses of the layers below.
+# cb_game_library(<target> [DEPS <targets...>])
+# The library of one game folder (a line of scripts/checks/layers.txt). DEPS
+# lists the engine, platform and library targets it uses and the game
+# libraries below it; a game library listed above it in the table is refused.
 function(cb_game_library target)
-  cb_library(${target} ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(RELATIVE_PATH folder "${CB_SOURCE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  list(FIND CB_GAME_LAYERS "${folder}" own_rank)
+  if(own_rank EQUAL -1)
+    message(FATAL_ERROR "${folder} is not listed in scripts/checks/layers.txt")
+  endif()
+  get_property(known GLOBAL PROPERTY CB_GAME_LIBRARIES)
+  foreach(dep IN LISTS ARG_DEPS)
+    if(dep IN_LIST CB_GAME_LIBRARY_NAMES AND NOT dep IN_LIST known)
+      message(FATAL_ERROR "${target} links ${dep}, which is not a lower layer")
+    endif()
+  endforeach()
+  cb_library(${target} DEPS ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY CB_GAME_LIBRARIES ${target})
 endfunction()

@@ -4,17 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/records/match_records.hpp"
 #include "engine/core/world.hpp"
-
-struct PlayerStatistics {
-  std::string uid;
-  int teamId = 0;
-  int kill = 0;
-  int dead = 0;
-  int support = 0;
-  int score = 0;
-  int bestCarIndex = 0;
-};
 
 class PlayerData : public eng::Component {
  public:

@@ -3,7 +3,7 @@
 // event (an integer and a text); the menu flow fills in the tracking.
 #include <string>
 
-#include "app/static_event.hpp"
+#include "common/static_event.hpp"
 
 class Click {
  public:

@@ -4,13 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/localization_data.hpp"
 #include "engine/core/world.hpp"
-
-struct LanguageEntry {
-  int id = 0;
-  std::string name;
-  std::string code;
-};
 
 class SettingProfile : public eng::Component {
  public:

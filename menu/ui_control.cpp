@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "net/messages/cs_match.hpp"

@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/download_asset.hpp"
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/device/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/web/retry.hpp"
 #include "engine/web/web_service.hpp"
-#include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
+#include "net/menu_shell.hpp"
+#include "net/start_up_screen.hpp"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool FileExists(const std::string& path) {
 }
 
 void DecodeCarProfiles(const std::string& path) {
-  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->LoadingGenericCarsProfiles(path);
+  if (MenuShell* menu = MenuShell::Current()) menu->LoadingGenericCarsProfiles(path);
 }
 
 }  // namespace
@@ -102,9 +102,9 @@ eng::Routine NetwowkData::GetRequestDataGame(std::string uri, std::string hash) 
     co_return;
   }
   try {
-    DownLoadAsset* start = DownLoadAsset::Instance();  // made when missing: the rules are kept
-    if (!start || !start->conditionData) co_return;
-    start->conditionData->SaveContent(request->text());
+    // The controller is made when missing: the rules are kept.
+    StartUpScreen* start = StartUpScreen::Registered();
+    if (!start || !start->SaveConditionContent(request->text())) co_return;
     if (!hash.empty()) eng::PlayerPrefs::SetString(PrefsKeys::hashDataCondition, hash);
   } catch (const std::exception& e) {
     eng::Log::Error(std::string("Exception: ") + e.what());

@@ -1,11 +1,11 @@
 #include "net/connectors.hpp"
 
-#include "app/download_asset.hpp"
 #include "engine/core/log.hpp"
 #include "net/messages/cs_startup.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/socketio/socket_client.hpp"
+#include "net/start_up_screen.hpp"
 
 using namespace OSNet;
 
@@ -61,7 +61,7 @@ void ConnectSeverAssset::OnServerConnect() {
 }
 
 void ConnectSeverAssset::ShowPopupReconnect() {
-  if (DownLoadAsset* start = NetwowkData::StartUpController()) start->ShowPopupReconnect();
+  if (StartUpScreen* start = StartUpScreen::Current()) start->ShowPopupReconnect();
 }
 
 void ConnectSeverAssset::OnDestroy() {

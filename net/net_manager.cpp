@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "net/messages/server_catalogue.hpp"
 #include "net/sc_message.hpp"
+#include "net/wire/dictionary.hpp"
 #include "platform/socketio/socket_client.hpp"
 
 #include <exception>

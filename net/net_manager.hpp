@@ -10,8 +10,7 @@
 // logged as an error and reported through OnException (the connection manager
 // shows its no-connection panel there), and later events are handled as usual.
 #include "data/fields/field_table.hpp"
-#include "net/wire/dictionary.hpp"
-#include "net/wire/dictionary_utils.hpp"
+#include "net/wire/dictionary_fwd.hpp"
 
 #include <functional>
 #include <memory>
@@ -54,14 +53,10 @@ class NetManager {
   void Start(std::string_view uri);
 
   // Logs and emits one client message as one dictionary of its fields.
+  // Defined in net_manager_send.hpp and built once per class of the client
+  // catalogue (net/messages/message_codecs.cpp).
   template <rec::Reflected M>
-  void Send(std::string_view eventConst, const M& message) {
-    Dictionary payload = DictionaryUtils::encode(message);
-    Dictionary shown = payload;
-    DictionaryUtils::RedactSecrets<M>(shown);
-    LogSent(M::kClassName, shown);
-    Emit(eventConst, payload);
-  }
+  void Send(std::string_view eventConst, const M& message);
 
   // Whether the socket is open; logs an error and answers false when no
   // connection was started.

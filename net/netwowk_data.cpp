@@ -4,17 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/download_asset.hpp"
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/device/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "menu/ui_control.hpp"
+#include "net/menu_shell.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_social.hpp"
 #include "net/messages/cs_startup.hpp"
 #include "net/net_manager.hpp"
+#include "net/start_up_screen.hpp"
 #include "platform/kits/signin.hpp"
 #include "platform/socketio/socket_client.hpp"
 
@@ -152,7 +152,7 @@ void NetwowkData::OnServerConnect() {
   if (scene == PrefsKeys::SceneDownloadAssetsName) {
     RequestDownloadAssets();
   } else if (scene == PrefsKeys::SceneMenuName) {
-    if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ServerDisconnected(false);
+    if (MenuShell* menu = MenuShell::Current()) menu->ServerDisconnected(false);
     if (!isDataReconnected_) LoginStart(false);
   }
   RewriteSessionQuery();
@@ -177,14 +177,14 @@ void NetwowkData::OnServerDisconnect() {
   isDataConnected = false;
   if (WatchingVideoReward()) return;
   if (InMenu())
-    if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ServerDisconnected(true);
+    if (MenuShell* menu = MenuShell::Current()) menu->ServerDisconnected(true);
   ShowPopupReconnect();
 }
 
 void NetwowkData::OnError() {
   if (WatchingVideoReward()) return;
   if (InMenu())
-    if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ServerDisconnected(true);
+    if (MenuShell* menu = MenuShell::Current()) menu->ServerDisconnected(true);
   ShowPopupReconnect();
 }
 
@@ -192,7 +192,7 @@ void NetwowkData::OnReconnect() { isDataReconnected_ = true; }
 
 eng::Routine NetwowkData::WaitForMenu(std::function<void()> then, bool setMenuBacked) {
   if (setMenuBacked) isMenuBacked = true;
-  co_await eng::WaitUntil([] { return static_cast<bool>(UIcontrol::_uiControl); });
+  co_await eng::WaitUntil([] { return MenuShell::Current() != nullptr; });
   then();
 }
 
@@ -200,18 +200,18 @@ void NetwowkData::OnSceneLoaded(const std::string& scene) {
   isMenuBacked = false;
   if (scene != PrefsKeys::SceneMenuName) return;
   if (iServerMaintaince == 1) {
-    StartCoroutine(WaitForMenu([] { UIcontrol::_uiControl->ServerMaintaince(); }, false));
+    StartCoroutine(WaitForMenu([] { MenuShell::Current()->ServerMaintaince(); }, false));
   } else if (isDataConnected) {
-    if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ServerDisconnected(false);
+    if (MenuShell* menu = MenuShell::Current()) menu->ServerDisconnected(false);
     if (!userGameData) {
       LoginStart(false);
     } else if (isLoggedOut) {
       isLoggedOut = false;
-      StartCoroutine(WaitForMenu([] { UIcontrol::_uiControl->LoggedOut(); }, false));
+      StartCoroutine(WaitForMenu([] { MenuShell::Current()->LoggedOut(); }, false));
     } else {
       StartCoroutine(WaitForMenu([this] { CheckFileConfig(); }, true));
     }
-  } else if (UIcontrol* menu = UIcontrol::_uiControl.get()) {
+  } else if (MenuShell* menu = MenuShell::Current()) {
     menu->ServerDisconnected(true);
   }
   iServerMaintaince = 0;
@@ -228,24 +228,19 @@ void NetwowkData::ClosePopupNoInternet() {
   if (eng::GameObject* panel = panelNotInternet.get()) panel->SetActive(false);
 }
 
-DownLoadAsset* NetwowkData::StartUpController() {
-  eng::World* world = eng::World::Current();
-  return world ? world->FindObjectOfType<DownLoadAsset>() : nullptr;
-}
-
 void NetwowkData::ShowPopupReconnect() {
-  if (DownLoadAsset* start = StartUpController()) start->ShowPopupReconnect();
+  if (StartUpScreen* start = StartUpScreen::Current()) start->ShowPopupReconnect();
 }
 
 void NetwowkData::HidePopupReconnect() {
-  if (DownLoadAsset* start = StartUpController()) start->HideDisconnectPopup();
+  if (StartUpScreen* start = StartUpScreen::Current()) start->HideDisconnectPopup();
 }
 
 void NetwowkData::QuitGame() { world().Quit(); }
 
 void NetwowkData::LoggedOut() {
   const std::string& scene = world().activeSceneName();
-  UIcontrol* menu = UIcontrol::_uiControl.get();
+  MenuShell* menu = MenuShell::Current();
   if (scene == PrefsKeys::SceneMenuName && menu && !isLoginProcessing) {
     menu->LoggedOut();
   } else if (scene == PrefsKeys::SceneDownloadAssetsName) {
@@ -258,7 +253,7 @@ void NetwowkData::LoggedOut() {
 }
 
 void NetwowkData::OnNotification(int noType, const std::string& noMessage) {
-  UIcontrol* menu = UIcontrol::_uiControl.get();
+  MenuShell* menu = MenuShell::Current();
   if (noType == 1) {
     iServerMaintaince = 1;
     if (InMenu() && menu) menu->ServerMaintaince();
@@ -270,7 +265,7 @@ void NetwowkData::OnNotification(int noType, const std::string& noMessage) {
 void NetwowkData::BtnRank() { RequestRanksInfor(2, 1, 1); }
 
 void NetwowkData::RequestRanksInfor(int type, int reason, int region) {
-  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ShowLoadingDataPanel(false);
+  if (MenuShell* menu = MenuShell::Current()) menu->ShowLoadingDataPanel(false);
   CSRank{uid, type, reason, region}.Send();
 }
 

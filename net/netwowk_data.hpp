@@ -16,7 +16,6 @@
 #include "engine/core/world.hpp"
 #include "net/rosters.hpp"
 
-class DownLoadAsset;
 namespace sio {
 class Manager;
 }
@@ -100,8 +99,6 @@ class NetwowkData : public eng::Component {
   void ShowPopupReconnect();
   void HidePopupReconnect();
   void QuitGame();
-  // The start-up controller when it lives in the loaded scenes, else nullptr.
-  static DownLoadAsset* StartUpController();
   bool noInternetShown() const { return noInternetShown_; }
 
   // Login.

@@ -3,20 +3,19 @@
 #include <charconv>
 #include <random>
 
-#include "app/download_asset.hpp"
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/crypto/sha256.hpp"
 #include "engine/device/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "menu/setting_profile.hpp"
-#include "menu/ui_control.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/messages/cs_startup.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/signin.hpp"
-#include "shop/write_to_file.hpp"
+#include "common/write_to_file.hpp"
+#include "net/menu_shell.hpp"
+#include "net/start_up_screen.hpp"
 
 using namespace OSNet;
 
@@ -64,7 +63,7 @@ std::string NetwowkData::SHA256Encode(const std::string& path) {
 void NetwowkData::LoginStart(bool isLoginOver) {
   if (!InMenu()) return;
   StopLoginCoroutine();
-  DownLoadAsset::oneCallFunction = true;
+  if (StartUpScreen* start = StartUpScreen::Registered()) start->AllowOneCallFunction();
   iLogin = StoredLoginKind();
   if (isLoginOver) isLoginOver_ = true;
   switch (iLogin) {
@@ -184,7 +183,7 @@ void NetwowkData::SetUserInfor(const std::string& userID, const std::string& nam
 }
 
 void NetwowkData::CheckFileConfig() {
-  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ActiveMainMenu();
+  if (MenuShell* menu = MenuShell::Current()) menu->ActiveMainMenu();
   CSCarProfile{uid}.Send();
 }
 
@@ -201,13 +200,13 @@ void NetwowkData::ReConnectData() {
     CheckFileConfig();
     return;
   }
-  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ButtonShowHome();
+  if (MenuShell* menu = MenuShell::Current()) menu->ButtonShowHome();
   StopLoginCoroutine();
   DeviceGoogleLogin();
 }
 
 void NetwowkData::OnStartInit() {
-  if (SettingProfile* settings = SettingProfile::_settingProfile.get()) {
+  if (SettingsPanel* settings = SettingsPanel::Current()) {
     settings->InitGoogleLoginInfor();
     InitFacebookLoginStart();
   }
@@ -259,7 +258,7 @@ void NetwowkData::LoginFaceBookCallBack(const kits::SocialLoginResult&) {
   }
   isLoginProcessing = true;
   CSConnectFacebook{uid, kit.userId(), kit.currentAccessToken()->tokenString, 1}.Send();
-  if (SettingProfile* settings = SettingProfile::_settingProfile.get()) settings->facebookConnected = true;
+  if (SettingsPanel* settings = SettingsPanel::Current()) settings->SetFacebookConnected(true);
 }
 
 void NetwowkData::FacebookLogout() {
@@ -267,8 +266,8 @@ void NetwowkData::FacebookLogout() {
   if (kit.IsLoggedIn() && kit.currentAccessToken()) {
     isLoginProcessing = true;
     CSConnectFacebook{uid, kit.userId(), kit.currentAccessToken()->tokenString, 0}.Send();
-  } else if (SettingProfile* settings = SettingProfile::_settingProfile.get()) {
-    settings->facebookConnected = false;
+  } else if (SettingsPanel* settings = SettingsPanel::Current()) {
+    settings->SetFacebookConnected(false);
   }
 }
 
@@ -276,6 +275,6 @@ void NetwowkData::SDKFacebookLogout() { world().service<kits::SocialSignInKit>()
 
 void NetwowkData::InitFacebookLoginStart() {
   auto& kit = world().service<kits::SocialSignInKit>();
-  if (SettingProfile* settings = SettingProfile::_settingProfile.get())
-    settings->facebookConnected = kit.IsInitialized() && kit.IsLoggedIn();
+  if (SettingsPanel* settings = SettingsPanel::Current())
+    settings->SetFacebookConnected(kit.IsInitialized() && kit.IsLoggedIn());
 }

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
-#include "match/game_manager.hpp"
-#include "match/launcher.hpp"
-#include "match/player_data.hpp"
 #include "net/json_fields.hpp"
 #include "net/messages/cs_match.hpp"
+#include "net/match_scene.hpp"
 #include "net/netwowk_data.hpp"
 
 using RovarkGenericInfor::RovarkTeam;
@@ -95,13 +93,13 @@ void MatchRosters::DecodeTeamsInfor(int battleID, const rec::Text& text, bool is
   state_.teamB = teamB.value_or(RovarkTeam{});
   if (teamB && Holds(*teamB, ownUid_)) state_.teamID = 1;
 
-  Launcher* launcher = Launcher::_launcher.get();
-  if (launcher) launcher->totalMatchPlayers = static_cast<int>(Count(state_.teamA) + Count(state_.teamB));
+  MatchScene& match = MatchScene::Get();
+  match.SetTotalMatchPlayers(static_cast<int>(Count(state_.teamA) + Count(state_.teamB)));
   if (isUpdate) {
-    if (launcher) launcher->GoToTeamInGame();
-  } else if (launcher) {
-    launcher->WaitStartingGame(25);
-    launcher->FindRoomButton(battleID, jf::Str(*node, "region"));
+    match.GoToTeamInGame();
+  } else {
+    match.WaitStartingGame(25);
+    match.FindRoomButton(battleID, jf::Str(*node, "region"));
   }
   for (const RovarkTeam* team : {&state_.teamA, &state_.teamB}) {
     if (team->jsonBotInfor && !team->jsonBotInfor->empty()) DecodeBotsRoomInfor(team->jsonBotInfor, team->teamId, true);
@@ -133,18 +131,7 @@ void MatchRosters::DecodeBotsRoomInfor(const rec::Text& text, int teamId, bool o
 void MatchRosters::DecodeBotsTeamInfor(const rec::Text& text) {
   auto node = jf::Parse(text);
   if (!node) return;
-  std::optional<PlayerStatistics> inherited;
-  if (PlayerData* data = PlayerData::instance.get()) {
-    for (auto it = data->lstUidLeaveRoom.begin(); it != data->lstUidLeaveRoom.end(); ++it) {
-      auto record = std::find_if(data->listPlayerDT.begin(), data->listPlayerDT.end(),
-                                 [&](const PlayerStatistics& s) { return s.uid == *it; });
-      if (record == data->listPlayerDT.end()) continue;
-      inherited = *record;
-      data->listPlayerDT.erase(record);
-      data->lstUidLeaveRoom.erase(it);
-      break;
-    }
-  }
+  const std::optional<PlayerStatistics> inherited = MatchScene::Get().TakeLeftPlayerStatistics();
   std::vector<ListBot> created;
   const std::pair<const char*, int> teams[] = {{"teamA", state_.teamA.teamId}, {"teamB", state_.teamB.teamId}};
   for (const auto& [key, teamId] : teams) {
@@ -177,17 +164,15 @@ void MatchRosters::PhotonCreateBotsTeamMode() {
 }
 
 void MatchRosters::PhotonCreateBots(float delayTime, PlayerBot bot, bool isAddData) {
-  if (GameManager* gm = GameManager::Instance.get()) gm->GenerateBots(delayTime, std::move(bot), isAddData);
+  MatchScene::Get().GenerateBots(delayTime, std::move(bot), isAddData);
 }
 
 void MatchRosters::PhotonDestroyBots(float delayTime, int id) {
-  if (GameManager* gm = GameManager::Instance.get()) gm->DestroyBots(delayTime, id);
+  MatchScene::Get().DestroyBots(delayTime, id);
 }
 
 void MatchRosters::PhotonCheckLastPlayerLeft(const rec::Text& botInfor, bool isTeamMode) {
-  if (GameManager* gm = GameManager::Instance.get()) {
-    gm->PhotonCheckLastPlayerLeft(std::string(rec::TextView(botInfor)), isTeamMode);
-  }
+  MatchScene::Get().PhotonCheckLastPlayerLeft(std::string(rec::TextView(botInfor)), isTeamMode);
 }
 
 std::string MatchRosters::BotReportJson(const std::vector<ListBot>& entries) {

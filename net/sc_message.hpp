@@ -15,8 +15,8 @@
 // and listed in the server catalogue (messages/server_catalogue.hpp).
 #include "data/fields/field_table.hpp"
 #include "net/imessage.hpp"
-#include "net/wire/dictionary.hpp"
-#include "net/wire/dictionary_utils.hpp"
+#include "net/wire/dictionary_fwd.hpp"
+#include "net/wire/message_codec.hpp"
 
 #include <cstdint>
 #include <string>
@@ -49,9 +49,11 @@ class SCMessage : public IMessage {
   virtual void OnData() = 0;
 
   // Provided by CB_SC_MESSAGE: fill this instance from a payload (throws
-  // DecodeError), and a copy of a payload with the secret fields hidden.
+  // DecodeError), and hide the secret fields of a payload.
   virtual void DecodeFrom(const Dictionary& payload) = 0;
-  virtual Dictionary RedactedForLog(const Dictionary& payload) const = 0;
+  virtual void RedactSecrets(Dictionary& payload) const = 0;
+  // A copy of a payload with the secret fields hidden.
+  Dictionary RedactedForLog(const Dictionary& payload) const;
 };
 
 }  // namespace OSNet
@@ -62,12 +64,10 @@ class SCMessage : public IMessage {
   std::string GetEvent() const override { return std::string(kEvent); }                        \
   std::string_view ClassName() const override { return kClassName; }                           \
   void DecodeFrom(const ::OSNet::Dictionary& payload) override {                               \
-    ::OSNet::DictionaryUtils::Decode(*this, payload);                                          \
+    ::OSNet::DecodeMessage(*this, payload);                                                    \
   }                                                                                            \
-  ::OSNet::Dictionary RedactedForLog(const ::OSNet::Dictionary& payload) const override {      \
-    ::OSNet::Dictionary copy = payload;                                                        \
-    ::OSNet::DictionaryUtils::RedactSecrets<Class>(copy);                                      \
-    return copy;                                                                               \
+  void RedactSecrets(::OSNet::Dictionary& payload) const override {                            \
+    ::OSNet::RedactMessageSecrets<Class>(payload);                                             \
   }
 
 #define CB_SC_MESSAGE(Class, event, ...)                                                       \

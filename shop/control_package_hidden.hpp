@@ -1,9 +1,9 @@
 #pragma once
 // The package-offer engine: raises the screen events on which an offer may
 // pop up. The offer flow fills in the listeners.
-#include "app/event_manager.hpp"
-#include "app/events.hpp"
-#include "app/singleton.hpp"
+#include "common/event_manager.hpp"
+#include "common/events.hpp"
+#include "common/singleton.hpp"
 
 class ControlPackageHidden : public Singleton<ControlPackageHidden> {
  public:

@@ -4,8 +4,9 @@
 #include <sys/resource.h>
 #include <thread>
 
+#include "app/composition.hpp"
 #include "app/download_asset.hpp"
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "app/scenes/game_scenes.hpp"
 #include "data/menu/menu_data.hpp"
 #include "cmd/carbattle/script.hpp"
@@ -106,6 +107,7 @@ void IdleWait() {
 }  // namespace
 
 RunResult RunClient(const RunnerOptions& options, EventLog& log) {
+  RegisterGameReactions();
   eng::WorldConfig config;
   config.dataFolder = options.data;
   config.contentFolder = CB_CONTENT_DIR;

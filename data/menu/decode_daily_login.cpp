@@ -2,9 +2,9 @@
 // their panels.
 #include "data/menu/menu_data.hpp"
 #include "data/menu/menu_keys.hpp"
+#include "data/menu/store_screens.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "menu/ui_control.hpp"
-#include "shop/daily_login_controller.hpp"
+#include "net/menu_shell.hpp"
 
 namespace R = RovarkGenericInfor;
 using jr::Json;
@@ -49,11 +49,8 @@ void MenuDataStore::DecodeDailyLogin(const Text& dailyLogin) {
     listDailyLoginItems = std::move(days);
   }
   if (eng::PlayerPrefs::GetInt(kFinishTutKey, 0) != 1) return;  // no panel before the tutorial ends
-  if (auto* controller = DailyLoginController::_dailyLogin.get()) {
-    controller->instantiateDailyLoginItems();
-    return;
-  }
-  if (auto* menu = UIcontrol::_uiControl.get()) menu->ShowDailyLogin();
+  if (StoreScreens::Get().DailyLoginInstantiateItems()) return;
+  if (MenuShell* menu = MenuShell::Current()) menu->ShowDailyLogin();
   StartOnOwner(waitDailyLoginPanel());
 }
 
@@ -92,13 +89,9 @@ void MenuDataStore::DecodeDailyReward(const Text& dailyReward) {
   listDailyRewardBoxes = std::move(boxes);
   if (listDailyRewards.empty()) return;
 
-  if (auto* menu = UIcontrol::_uiControl.get()) menu->showDailyReward();
-  if (auto* popup = DailyLoginRewardController::_dailyReward.get()) {
-    popup->instantiateRewardItem();
-  } else {
-    StartOnOwner(waitPopupDailyReward());
-  }
-  if (auto* controller = DailyLoginController::_dailyLogin.get()) controller->closeDailyLoginPopup();
+  if (MenuShell* menu = MenuShell::Current()) menu->showDailyReward();
+  if (!StoreScreens::Get().DailyRewardInstantiateItems()) StartOnOwner(waitPopupDailyReward());
+  StoreScreens::Get().DailyLoginClose();
 }
 
 eng::Routine MenuDataStore::waiting4DailyReward() {
@@ -107,17 +100,17 @@ eng::Routine MenuDataStore::waiting4DailyReward() {
   co_await eng::WaitSeconds(1.0);
   if (self->rewardRecevied) co_return;
   auto* world = eng::World::Current();
-  if (auto* menu = UIcontrol::_uiControl.get()) menu->ShowLoadingDataPanel(true);
+  if (MenuShell* menu = MenuShell::Current()) menu->ShowLoadingDataPanel(true);
   double elapsed = 0;
   while (true) {
     if (self->rewardRecevied) {
-      if (auto* menu = UIcontrol::_uiControl.get()) menu->ShowLoadingDataPanel(false);
+      if (MenuShell* menu = MenuShell::Current()) menu->ShowLoadingDataPanel(false);
       co_return;
     }
     elapsed += world ? world->clock().deltaTime : 0.0;
     co_await eng::NextFrame();
     if (elapsed > 5.0) {
-      if (auto* menu = UIcontrol::_uiControl.get()) {
+      if (MenuShell* menu = MenuShell::Current()) {
         menu->ShowLoadingDataPanel(false);
         menu->ShowDailyLogin();
       }
@@ -127,11 +120,11 @@ eng::Routine MenuDataStore::waiting4DailyReward() {
 }
 
 eng::Routine MenuDataStore::waitDailyLoginPanel() {
-  co_await eng::WaitUntil([] { return DailyLoginController::_dailyLogin.get() != nullptr; });
-  DailyLoginController::_dailyLogin->instantiateDailyLoginItems();
+  co_await eng::WaitUntil([] { return StoreScreens::Get().DailyLoginUp(); });
+  StoreScreens::Get().DailyLoginInstantiateItems();
 }
 
 eng::Routine MenuDataStore::waitPopupDailyReward() {
-  co_await eng::WaitUntil([] { return DailyLoginRewardController::_dailyReward.get() != nullptr; });
-  DailyLoginRewardController::_dailyReward->instantiateRewardItem();
+  co_await eng::WaitUntil([] { return StoreScreens::Get().DailyRewardUp(); });
+  StoreScreens::Get().DailyRewardInstantiateItems();
 }

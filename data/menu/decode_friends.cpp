@@ -4,8 +4,7 @@
 
 #include "data/menu/menu_data.hpp"
 #include "data/menu/menu_keys.hpp"
-#include "social/friends.hpp"
-#include "social/new_friend_request.hpp"
+#include "data/menu/store_screens.hpp"
 
 namespace R = RovarkGenericInfor;
 
@@ -28,7 +27,7 @@ void MenuDataStore::DecodeFriendsList(const Text& jsonString) {
   }
   listFriendsOnline = std::move(online);
   listFriendsOffline = std::move(offline);
-  if (auto* friends = Friends::instance.get()) friends->BindFriendsList();
+  StoreScreens::Get().FriendsBindList();
 }
 
 void MenuDataStore::DecodeRequestedAddFriendList(const Text& jsonString) {
@@ -41,7 +40,7 @@ void MenuDataStore::DecodeRequestedAddFriendList(const Text& jsonString) {
   const int count = static_cast<int>(listRequestedAddFriends->size());
   if (count > 0) {
     ShowAddFriendRequestedNotify(true, count);
-    if (auto* friends = Friends::instance.get()) friends->ShowRequestedAddFriendStatus(true);
+    StoreScreens::Get().FriendsShowRequestedAddFriendStatus(true);
     return;
   }
   ShowAddFriendRequestedNotify(false, 0);
@@ -70,7 +69,7 @@ void MenuDataStore::AcceptFriendFinish(const Text& jsonString) {
   if (match == requests.end()) return;
   requests.erase(match);
   const int count = static_cast<int>(requests.size());
-  if (auto* counter = NewFriendRequest::instance.get()) counter->updateRequest(count);
+  StoreScreens::Get().NewFriendRequestUpdate(count);
   ShowAddFriendRequestedNotify(count > 0, 0);
 }
 

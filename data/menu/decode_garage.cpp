@@ -1,15 +1,14 @@
 // The garage's level and prices, its repair slots, the rewarded video, the
 // auto-bonus timing and the level-up popup.
-#include "app/prefs_keys.hpp"
-#include "app/tool_date_time.hpp"
+#include "common/prefs_keys.hpp"
+#include "common/tool_date_time.hpp"
 #include "data/menu/menu_data.hpp"
 #include "data/menu/menu_keys.hpp"
+#include "data/menu/store_screens.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/text/date_format.hpp"
 #include "engine/text/number_parse.hpp"
-#include "menu/ui_control.hpp"
-#include "shop/garage_controller.hpp"
-#include "shop/ui_video_reward_shower.hpp"
+#include "net/menu_shell.hpp"
 
 namespace R = RovarkGenericInfor;
 using jr::Json;
@@ -48,12 +47,7 @@ void MenuDataStore::DecodeGarageInfo(int curLevelGarage, int coinUpdate, int sec
   info->garageSlotBase = menu_keys::ReadList<R::GarageSlotBase>(ParseOrNull(garageSlotBase), menu_keys::kSlotBase);
   garageInfo = std::move(info);
 
-  if (auto* garage = GarageController::_garage.get()) {
-    garage->InitGaraInfor();
-    garage->InitGarageSlots();
-    garage->BindCarList();
-    garage->CheckTimeWatchVideoReward();
-  }
+  StoreScreens::Get().GarageShowInfo();
   RefreshHomeCarSummary();
 }
 
@@ -79,11 +73,8 @@ void MenuDataStore::DecodeGarageSlot(const Text& dataSlot, const Text& /*current
   }
   garageSlots = std::move(slots);
 
-  if (auto* garage = GarageController::_garage.get()) {
-    garage->InitGarageSlots();
-    garage->BindCarList();
-  }
-  if (auto* menu = UIcontrol::_uiControl.get()) {
+  StoreScreens::Get().GarageShowSlots();
+  if (MenuShell* menu = MenuShell::Current()) {
     menu->SetupGarageNoti(repaired);
     if (repairing) menu->Wait4RepairingCars();
   }
@@ -91,7 +82,7 @@ void MenuDataStore::DecodeGarageSlot(const Text& dataSlot, const Text& /*current
 }
 
 void MenuDataStore::RefreshHomeCarSummary() {
-  auto* menu = UIcontrol::_uiControl.get();
+  MenuShell* menu = MenuShell::Current();
   if (!menu || menu->getmenuIndex() != 0) return;
   const int count = static_cast<int>(listUserCarsDetails.size());
   auto position = eng::text::ParseInt32(eng::PlayerPrefs::GetString(PrefsKeys::activeCar, "0"));
@@ -115,7 +106,7 @@ void MenuDataStore::DecodeUIVideoReward(int countNumber, const Text& dateReward,
   info->secondsTimeout = jr::Int(config, "secondsTimeOutNextVideo");
   info->valueGems = jr::Int(config, "gemValueReward");
   uiVideoRewardInfo = std::move(info);
-  if (auto* button = UIVideoRewardShower::_uiVideoReward.get()) button->BindVideoRewardData();
+  StoreScreens::Get().VideoRewardBind();
 }
 
 void MenuDataStore::CheckAutoBattleTime(const Text& incomeReward, const Text& timeStart,
@@ -126,14 +117,14 @@ void MenuDataStore::CheckAutoBattleTime(const Text& incomeReward, const Text& ti
   auto now = eng::text::ParseDateTime(rec::TextView(currentTimeServer));
   if (!start || !now) return;  // unreadable dates set up no badge, silently
   const double elapsed = (*now - *start).TotalSeconds();
-  if (auto* menu = UIcontrol::_uiControl.get()) menu->SetupAutoBattleNoti(maxSecondAuto, elapsed);
+  if (MenuShell* menu = MenuShell::Current()) menu->SetupAutoBattleNoti(maxSecondAuto, elapsed);
 }
 
 void MenuDataStore::DecodeLevelUp(const Text& nextLevel) {
   if (!nextLevel || nextLevel->empty()) return;
   const Json level = ParseOrNull(nextLevel);
   const Json& reward = jr::Get(level, "autoBattleReward");
-  auto* menu = UIcontrol::_uiControl.get();
+  MenuShell* menu = MenuShell::Current();
   if (!menu) return;
   menu->ShowLevelUp(jr::Int(level, "levelPrevious"), jr::Int(level, "levelCurrent"),
                     jr::Int(level, "autoBattleCarSlotPrevious"), jr::Int(level, "autoBattleCarSlotCurrent"),

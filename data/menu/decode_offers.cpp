@@ -1,13 +1,13 @@
 // Player tracking, offer-suggestion screens and package offers.
 #include <optional>
 
-#include "app/download_asset.hpp"
 #include "data/menu/menu_data.hpp"
 #include "data/menu/menu_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/text/number_parse.hpp"
 #include "engine/web/web_service.hpp"
-#include "shop/in_app_purchase.hpp"
+#include "net/start_up_screen.hpp"
+#include "common/in_app_purchase.hpp"
 
 using jr::Json;
 
@@ -38,18 +38,16 @@ void MenuDataStore::DecodeTrackingScreenCondition(const Text& jsonScreen) {
     return;
   }
   // The lists live on the start-up controller, which persists across scenes.
-  eng::World* world = eng::World::Current();
-  DownLoadAsset* start = world ? world->FindObjectOfType<DownLoadAsset>(/*includeInactive=*/true) : nullptr;
-  if (!start) {
-    eng::Log::Warning("Suggest screen: no start-up controller holds the lists; the reply is dropped");
-    return;
-  }
+  StartUpScreen* start = StartUpScreen::Registered();
   auto screen = std::make_shared<SuggestScreen>();
   screen->Suggesteventhome = TextList(*root, "event_home");
   screen->SuggesteventShop = TextList(*root, "event_shop");
   screen->SuggesteventEndGame = TextList(*root, "event_endgame");
   screen->SuggesteventGara = TextList(*root, "event_carlist");
-  start->suggestScreen = std::move(screen);
+  if (!start || !start->HoldSuggestScreen(std::move(screen))) {
+    eng::Log::Warning("Suggest screen: no start-up controller holds the lists; the reply is dropped");
+    return;
+  }
 }
 
 void MenuDataStore::ReadDataSuggestScreen(const std::string& url) {

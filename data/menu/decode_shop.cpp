@@ -2,17 +2,17 @@
 // completed store purchase.
 #include <algorithm>
 
-#include "app/manage_event_log.hpp"
-#include "app/prefs_keys.hpp"
+#include "common/manage_event_log.hpp"
+#include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
+#include "data/menu/store_screens.hpp"
 #include "data/menu/menu_keys.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "menu/ui_control.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/netwowk_data.hpp"
-#include "shop/in_app_purchase.hpp"
-#include "shop/shop.hpp"
-#include "shop/write_to_file.hpp"
+#include "common/in_app_purchase.hpp"
+#include "common/write_to_file.hpp"
+#include "net/menu_shell.hpp"
 
 namespace R = RovarkGenericInfor;
 
@@ -52,7 +52,7 @@ void MenuDataStore::DecodeShopInfor(const Text& strJsonCarsInfor, const Text& st
   if (auto chests = jr::Parse(strJsonChestsInfor)) {
     listChestsItems = menu_keys::ReadList<R::ChestItem>(*chests, menu_keys::kChestItem);
   }
-  if (auto* shop = Shop::shop.get()) shop->BindGridData();
+  StoreScreens::Get().ShopBindGridData();
 }
 
 void MenuDataStore::DecodeShopCarsInfor(const Text& strJsonCarsInfor) {
@@ -68,16 +68,14 @@ void MenuDataStore::DecodeShopCarsInfor(const Text& strJsonCarsInfor) {
     }
   }
   listCarsItems = std::move(cars);
-  if (auto* shop = Shop::shop.get(); shop && shop->gameObject().activeInHierarchy()) {
-    shop->BindCarsGridData(gemRefresh, maxRefresh, curRefresh, currentDate, nextDate);
-  }
+  StoreScreens::Get().ShopBindCarsGridData(gemRefresh, maxRefresh, curRefresh, currentDate, nextDate);
 }
 
 void MenuDataStore::RefreshDailyCarFinished(const std::shared_ptr<GameData>& userGameData, int gemRefreshValue,
                                             const Text& jsonStrRefreshDailyCars, int maxRefreshValue,
                                             int curRefreshValue, const Text& currentDateText,
                                             const Text& nextDateText) {
-  if (auto* menu = UIcontrol::_uiControl.get()) menu->UpdateUserData(menu->UserName(), userGameData);
+  if (MenuShell* menu = MenuShell::Current()) menu->UpdateUserData(menu->UserName(), userGameData);
   gemRefresh = gemRefreshValue;
   maxRefresh = maxRefreshValue;
   curRefresh = curRefreshValue;

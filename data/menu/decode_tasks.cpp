@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "data/menu/menu_data.hpp"
+#include "data/menu/store_screens.hpp"
 #include "data/menu/menu_keys.hpp"
-#include "menu/ui_control.hpp"
-#include "social/achievement.hpp"
+#include "net/menu_shell.hpp"
 
 namespace R = RovarkGenericInfor;
 using jr::Json;
@@ -27,10 +27,6 @@ int CountClaimable(const std::vector<R::TaskInfo>& tasks) {
   return static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [](const R::TaskInfo& t) { return t.IsClaimable(); }));
 }
 
-Achievement* TasksScreen() { return Achievement::instance.get(); }
-
-bool Active(const Achievement* screen) { return screen && screen->gameObject().activeInHierarchy(); }
-
 }  // namespace
 
 void MenuDataStore::DecodeNewAchievement(int numberFinishDaily, int numberFinishWeekly, int numberFinishMain,
@@ -40,7 +36,7 @@ void MenuDataStore::DecodeNewAchievement(int numberFinishDaily, int numberFinish
   claimableInMain = std::max(numberFinishMain, 0);
   claimableInSeason = std::max(numberFinishSeason, 0);
   claimableInTrophy = std::max(numberFinishTrophies, 0);
-  if (auto* menu = UIcontrol::_uiControl.get()) menu->SetupMissionNoti();
+  if (MenuShell* menu = MenuShell::Current()) menu->SetupMissionNoti();
 }
 
 void MenuDataStore::DecodeTasks(const Text& strTasksInfo) {
@@ -67,17 +63,14 @@ void MenuDataStore::DecodeTasks(const Text& strTasksInfo) {
   DecodeDailyTasks(strTasksInfo, false, false);
   isTaskReady = true;
   isAchievementReady = isTrophyReady;
-  if (auto* screen = TasksScreen(); Active(screen)) screen->BindAchievementItemsList(false);
+  StoreScreens::Get().TasksBindAchievementItemsList();
 }
 
 void MenuDataStore::DecodeDailyTasks(const Text& strTasksInfo, bool isRefresh, bool isBindData) {
   if (strTasksInfo) {
     auto root = jr::Parse(strTasksInfo);
     if (!root || !root->is_object() || root->empty()) {
-      if (auto* screen = TasksScreen()) {
-        screen->ReloadItemList(isRefresh);
-        screen->BindDailyTask();
-      }
+      StoreScreens::Get().TasksReloadItemList(isRefresh);
       return;
     }
     gemsRefreshTask = jr::Int(*root, "refreshGem");
@@ -86,14 +79,14 @@ void MenuDataStore::DecodeDailyTasks(const Text& strTasksInfo, bool isRefresh, b
     for (const auto& element : jr::Elements(*root, "daily")) {
       daily.push_back(ReadTask(element, true));
       if (isRefresh) {
-        if (auto* screen = TasksScreen()) screen->LogTaskRefreshEvent(daily.back().id);
+        StoreScreens::Get().TasksLogTaskRefreshEvent(daily.back().id);
       }
     }
     listDailyTasks = std::move(daily);
     claimableInDaily = CountClaimable(listDailyTasks);  // recounted, never added to an old count
     if (!isBindData) return;
   }
-  if (auto* screen = TasksScreen()) screen->BindDailyTask();
+  StoreScreens::Get().TasksBindDailyTask();
 }
 
 void MenuDataStore::DecodeTaskProcess(const Text& strTaskInfor) {
@@ -105,11 +98,7 @@ void MenuDataStore::DecodeTaskProcess(const Text& strTaskInfor) {
 void MenuDataStore::UpdateTasksList(const std::vector<R::TaskInfo>& listTasks) {
   for (const auto& node : listTasks) UpdateTaskNode(&node);
   DecodeNewAchievement(claimableInDaily, claimableInWeekly, claimableInMain, claimableInSeason, claimableInTrophy);
-  if (auto* screen = TasksScreen()) {
-    screen->isBindDaily = false;
-    screen->isBindAchievement = false;
-    if (Active(screen)) screen->StartBindingAchievementItemsList(false);
-  }
+  StoreScreens::Get().TasksRebind();
 }
 
 void MenuDataStore::UpdateTaskNode(const R::TaskInfo* taskNode) {
@@ -154,5 +143,5 @@ void MenuDataStore::UpdateTaskNode(const R::TaskInfo* taskNode) {
 }
 
 void MenuDataStore::ShowDailyTaskValue() {
-  if (auto* screen = TasksScreen()) screen->InitCurrentTaskInfor(gemsRefreshTask, gemsFinishTaskNow);
+  StoreScreens::Get().TasksInitCurrentTaskInfor(gemsRefreshTask, gemsFinishTaskNow);
 }

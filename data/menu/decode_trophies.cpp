@@ -1,9 +1,9 @@
 // The trophy road, the rank ladder and the user's own rank.
 #include "data/menu/menu_data.hpp"
+#include "data/menu/store_screens.hpp"
 #include "data/menu/menu_keys.hpp"
 #include "engine/text/date_format.hpp"
-#include "menu/ui_control.hpp"
-#include "social/achievement.hpp"
+#include "net/menu_shell.hpp"
 
 namespace R = RovarkGenericInfor;
 using jr::Json;
@@ -70,11 +70,7 @@ void MenuDataStore::DecodeUserTrophies(const Text& trophiesData, const Text& tro
 
   isTrophyReady = true;
   isAchievementReady = isTaskReady;
-  if (auto* screen = Achievement::instance.get()) {
-    screen->isFirstOpenTrophy = true;
-    screen->isDoneLoadTrophy = false;
-    StartOnOwner(screen->IEWaitTrophyData());
-  }
+  if (auto wait = StoreScreens::Get().TrophiesWaitData()) StartOnOwner(std::move(*wait));
 }
 
 void MenuDataStore::LoadGameRanksInfor(const Text& jsonStrGameRanks) {
@@ -101,5 +97,5 @@ void MenuDataStore::DecodeUserRank(const Text& strJsonRank) {
     rank->rankUser = jr::Int(*root, "rank");
   }
   userRank = std::move(rank);
-  if (auto* menu = UIcontrol::_uiControl.get()) menu->SetupTrophyNotification();
+  if (MenuShell* menu = MenuShell::Current()) menu->SetupTrophyNotification();
 }

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/localization_manager.hpp"
+#include "common/localization_manager.hpp"
 #include "engine/text/number_format.hpp"
-#include "menu/setting_profile.hpp"
+#include "net/menu_shell.hpp"
 
 using RovarkGenericInfor::GenericCarSkillsDetail;
 
@@ -44,7 +44,7 @@ void MenuData::OnDestroy() {
 }
 
 void MenuDataStore::OnChangeLanguage(int /*ilanguageID*/) {
-  if (auto* settings = SettingProfile::_settingProfile.get()) settings->GetTasksListByLanguageChange();
+  if (SettingsPanel* settings = SettingsPanel::Current()) settings->GetTasksListByLanguageChange();
 }
 
 void MenuDataStore::StartOnOwner(eng::Routine routine) {

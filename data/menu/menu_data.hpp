@@ -32,7 +32,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/menu/offer_records.hpp"
+#include "data/records/offer_records.hpp"
 #include "data/records/account_records.hpp"
 #include "data/records/car_records.hpp"
 #include "data/records/progression_records.hpp"

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The match-side records: car statistics and skills with the match's number
 // widths, the players and bots of a room with their cars, the rosters of a
 // team battle, the member rows of a team room and team-room invitations.
@@ -163,3 +164,14 @@ struct InvitedRoomInfor {
 };
 
 }  // namespace RovarkGenericInfor
+
+// Team-battle statistics of one room player, kept for the whole battle.
+struct PlayerStatistics {
+  std::string uid;
+  int teamId = 0;
+  int kill = 0;
+  int dead = 0;
+  int support = 0;
+  int score = 0;
+  int bestCarIndex = 0;
+};

@@ -1,27 +1,17 @@
 #include "net/messages/sc_garage.hpp"
 
+#include "net/reactions.hpp"
+
 #include <array>
 #include <charconv>
 #include <chrono>
 
-#include "app/manage_event_log.hpp"
-#include "data/menu/menu_data.hpp"
-#include "menu/ui_control.hpp"
 #include "net/json_fields.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/netwowk_data.hpp"
-#include "shop/auto_bonus_control.hpp"
-#include "shop/bg_item.hpp"
-#include "shop/car_infor.hpp"
-#include "shop/garage_controller.hpp"
-#include "shop/giftcode_control.hpp"
 
 namespace OSNet {
 namespace {
-
-using RovarkGenericInfor::CarUserDetail;
-
-std::string Str(const rec::Text& text) { return std::string(rec::TextView(text)); }
 
 // Reads 1 to `maxDigits` decimal digits.
 bool Digits(std::string_view& text, int minDigits, int maxDigits, int& out) {
@@ -39,9 +29,10 @@ bool Literal(std::string_view& text, std::string_view literal) {
   return true;
 }
 
-// The fields shared by the garage list and the upgraded car.
-CarUserDetail CarOf(const jsonf::Json& element) {
-  CarUserDetail car;
+}  // namespace
+
+RovarkGenericInfor::CarUserDetail SCGarage::CarOf(const jsonf::Json& element) {
+  RovarkGenericInfor::CarUserDetail car;
   car.car_id = jsonf::Int(element, "carId");
   car.num = jsonf::Int(element, "num");
   car.upgradeNum = jsonf::Int(element, "upgradeNum");
@@ -54,16 +45,6 @@ CarUserDetail CarOf(const jsonf::Json& element) {
   }
   return car;
 }
-
-void ShowCollectionUnfiltered() {
-  UIcontrol* ui = UIcontrol::_uiControl.get();
-  if (ui && MenuData::_menuData && !MenuData::_menuData->listGenericCarsDescriptions.empty()) {
-    ui->ShowPlayerObject(MenuData::_menuData->listGenericCarsDescriptions.front().car_id);
-  }
-  if (BGItem* collection = BGItem::instance.get()) collection->FillUserInfor();
-}
-
-}  // namespace
 
 std::optional<rec::DateTime> SCGarage::ParseCreateDate(std::string_view raw) {
   std::string cleaned;
@@ -97,63 +78,11 @@ std::optional<rec::DateTime> SCGarage::ParseCreateDate(std::string_view raw) {
          std::chrono::seconds(second);
 }
 
-void SCGarage::OnData() {
-  if (status != 1) return;
-  if (!garage || garage->empty()) {
-    ShowCollectionUnfiltered();
-    return;
-  }
-  auto node = jsonf::Parse(garage);
-  if (!node) {
-    ShowCollectionUnfiltered();
-  } else if (MenuData::_menuData) {
-    std::vector<CarUserDetail> cars;
-    for (const auto& element : jsonf::Elements(*node)) {
-      CarUserDetail car = CarOf(element);
-      const jsonf::Json* date = jsonf::Member(element, "createDate");
-      // A date that does not parse leaves the car without one; the rest of
-      // the list is still read.
-      if (auto parsed = ParseCreateDate(date ? date->dump() : std::string())) car.createDate = *parsed;
-      cars.push_back(std::move(car));
-    }
-    MenuData::_menuData->listUserCarsDetails = std::move(cars);
-  }
-  if (GarageController* g = GarageController::_garage.get()) {
-    g->BindCarList();
-    g->InitGarageSlots();
-  }
-}
+void SCGarage::OnData() { RunReactions(*this); }
 
-void SCUpgrade::OnData() {
-  if (status != 1) return;
-  auto node = jsonf::Parse(car);
-  if (!node || !node->is_object()) return;
-  CarUserDetail upgraded = CarOf(*node);
-  if (ManageEventLog* log = ManageEventLog::Instance())
-    log->SendUpgradeCar(upgraded.car_id, upgraded.star, upgraded.num);
-  bool listEmpty = true;
-  if (MenuData::_menuData) {
-    auto& cars = MenuData::_menuData->listUserCarsDetails;
-    for (auto& held : cars) {
-      if (held.car_id == upgraded.car_id) {
-        held = upgraded;
-        break;
-      }
-    }
-    listEmpty = cars.empty();
-  }
-  if (CarInfor* detail = CarInfor::instance.get()) {
-    detail->PlayUpgradeAnimation();
-    if (!listEmpty) detail->UpdateCar(upgraded.car_id);
-  }
-}
+void SCUpgrade::OnData() { RunReactions(*this); }
 
-void SCGarageLevelGet::OnData() {
-  if (status != 1 || !MenuData::_menuData) return;
-  MenuData::_menuData->DecodeGarageInfo(curLevelGarage, coinUpdate, seconds, repairMoney, secondsTimeOutNextVideo,
-                                        secondsTimeOutNextVideoOfUser, currentCountReward, maxCountReward,
-                                        garageSlotBase, time, numberMustFix);
-}
+void SCGarageLevelGet::OnData() { RunReactions(*this); }
 
 void SCGarageLevelUpdate::OnData() {
   if (status != 1) return;
@@ -162,14 +91,9 @@ void SCGarageLevelUpdate::OnData() {
   CSGarage{NetwowkData::uid}.Send();
 }
 
-void SCGarageSlotGet::OnData() {
-  if (status == 1 && MenuData::_menuData) MenuData::_menuData->DecodeGarageSlot(dataSlot, currentTimeServer);
-}
+void SCGarageSlotGet::OnData() { RunReactions(*this); }
 
-void SCGarageSubmit::OnData() {
-  if (status != 1) return;
-  if (GarageController* g = GarageController::_garage.get()) g->ShowSlotOrSelect(true, false, false);
-}
+void SCGarageSubmit::OnData() { RunReactions(*this); }
 
 void SCGarageFinish::OnData() {
   if (status != 1) return;
@@ -177,41 +101,18 @@ void SCGarageFinish::OnData() {
   CSGarage{NetwowkData::uid}.Send();
 }
 
-void SCAutoBattleGet::OnData() {
-  if (status != 1) return;
-  if (AutoBonusControl* panel = AutoBonusControl::instance.get()) {
-    panel->LoadAutoBonusInfor(Str(carList), Str(incomeReward), Str(currentReward), maxSlot, Str(timeStart),
-                              Str(currentDate));
-  }
-  if (MenuData::_menuData) MenuData::_menuData->CheckAutoBattleTime(incomeReward, timeStart, currentDate);
-}
+void SCAutoBattleGet::OnData() { RunReactions(*this); }
 
-void SCAutoBattleSave::OnData() {
-  if (status != 1) return;
-  if (AutoBonusControl* panel = AutoBonusControl::instance.get()) panel->BindCalculateInfor(true);
-}
+void SCAutoBattleSave::OnData() { RunReactions(*this); }
 
-void SCAutoBattleReward::OnData() {
-  if (status != 1) return;
-  if (AutoBonusControl* panel = AutoBonusControl::instance.get()) panel->RewardClaim(Str(reward));
-}
+void SCAutoBattleReward::OnData() { RunReactions(*this); }
 
-void SCDailyLogin::OnData() {
-  if (status == 1 && MenuData::_menuData) MenuData::_menuData->DecodeDailyLogin(data);
-}
+void SCDailyLogin::OnData() { RunReactions(*this); }
 
-void SCDailyLoginCollect::OnData() {
-  if (status == 1 && MenuData::_menuData) MenuData::_menuData->DecodeDailyReward(giftDetailData);
-}
+void SCDailyLoginCollect::OnData() { RunReactions(*this); }
 
-void SCVideoRewardGet::OnData() {
-  if (status == 1 && MenuData::_menuData) {
-    MenuData::_menuData->DecodeUIVideoReward(countNumber, dateReward, videoRewardConfig, currentTimeServer);
-  }
-}
+void SCVideoRewardGet::OnData() { RunReactions(*this); }
 
-void SCGiftCode::OnData() {
-  if (GiftcodeControl* dialog = GiftcodeControl::giftcodeControl_.get()) dialog->EnterGiftcodeFinished(status == 1, block);
-}
+void SCGiftCode::OnData() { RunReactions(*this); }
 
 }  // namespace OSNet

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace OSNet {
 
 // Car collection and garage.
@@ -23,6 +25,8 @@ class SCGarage final : public SCMessage {
   // hour 1 to 12, AM or PM), double quotes removed first; nothing when the
   // text does not match.
   static std::optional<rec::DateTime> ParseCreateDate(std::string_view text);
+  // The fields shared by the garage list and the upgraded car.
+  static RovarkGenericInfor::CarUserDetail CarOf(const nlohmann::json& element);
 };
 
 class SCUpgrade final : public SCMessage {

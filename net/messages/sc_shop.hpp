@@ -20,10 +20,6 @@ class SCPurchase final : public SCMessage {
     F(int, purchaseType),
     SECRET(rec::Text, token))
   void OnData() override;
-
-  // Removes the first pending entry whose token equals `token` and rewrites
-  // the file; an unknown token leaves the file untouched.
-  static void CheckToken(std::string_view token);
 };
 
 class SCPurchasePack final : public SCMessage {

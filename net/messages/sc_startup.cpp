@@ -1,70 +1,17 @@
 #include "net/messages/sc_startup.hpp"
 
-#include <climits>
+#include "net/reactions.hpp"
 
-#include "app/download_asset.hpp"
-#include "app/manage_event_log.hpp"
-#include "app/prefs_keys.hpp"
-#include "engine/core/log.hpp"
-#include "engine/prefs/player_prefs.hpp"
-#include "menu/setting_profile.hpp"
-#include "menu/ui_control.hpp"
+#include "common/manage_event_log.hpp"
 #include "net/netwowk_data.hpp"
-#include "platform/kits/analytics.hpp"
 
 namespace OSNet {
-namespace {
 
-std::string Or(const rec::Text& text) { return text.value_or(std::string()); }
+void SCAsset::OnData() { RunReactions(*this); }
 
-}  // namespace
+void SCAssetVersion::OnData() { RunReactions(*this); }
 
-void SCAsset::OnData() {
-  DownLoadAsset* start = NetwowkData::StartUpController();
-  if (status != 1 || !start) return;
-  if (!playGame) {
-    start->ShowPopupQuitGame();
-  } else if (maintenance) {
-    start->ServerMaintaince();
-  } else if (forceUpdate == 1) {
-    start->ShowPopupUpdateGame();
-  } else {
-    eng::PlayerPrefs::SetString(PrefsKeys::AssetsVerion, Or(assetVersion));
-    start->LoadAsset(Or(assetList));
-  }
-}
-
-void SCAssetVersion::OnData() {
-  DownLoadAsset* start = NetwowkData::StartUpController();
-  if (!start) return;
-  if (status == 1)
-    start->LoadAsset(Or(assetBundle));
-  else
-    start->ShowPopupReconnect();
-}
-
-void SCLogin2::OnData() {
-  NetwowkData* net = NetwowkData::instance_.get();
-  if (status == 1 && maintenance) {
-    // The login stays in progress: the maintenance panel covers the menu.
-    if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ServerMaintaince();
-    return;
-  }
-  if (status == 1) {
-    if (net) net->SaveLoginState();
-    eng::PlayerPrefs::SetInt(PrefsKeys::userlanguageindex, language == INT_MIN ? INT_MIN : language - 1);
-    if (eng::World::Current()) ManageEventLog::SetUserId(Or(uid));
-    NetwowkData::SetUserInfor(Or(uid), Or(name), Or(avatarUrl), gameData);
-    if (net) net->CheckFileConfig();
-    // Purchases the server has not confirmed yet go out again.
-    if (net) net->SendPendingPurchases();
-    if (net && net->iLogin > 2)
-      if (SettingProfile* settings = SettingProfile::_settingProfile.get()) settings->InitGoogleLoginInfor();
-  } else if (net && (net->iLogin == 1 || net->iLogin == 3)) {
-    net->LogOutGoogleSDK();
-  }
-  if (net) net->isLoginProcessing = false;
-}
+void SCLogin2::OnData() { RunReactions(*this); }
 
 void SCReLogin2::OnData() {
   NetwowkData* net = NetwowkData::instance_.get();
@@ -78,10 +25,7 @@ void SCReLogin2::OnData() {
   }
 }
 
-void SCLogin2Confirm::OnData() {
-  if (status != 1) return;
-  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ShowConfirmPanel();
-}
+void SCLogin2Confirm::OnData() { RunReactions(*this); }
 
 // Whatever the status: only a notice naming the own user logs out.
 void SCLogout2::OnData() {
@@ -89,46 +33,17 @@ void SCLogout2::OnData() {
   if (net && uId && *uId == NetwowkData::uid) net->LoggedOut();
 }
 
-void SCRegister::OnData() {
-  if (status != 1) return;
-  UIcontrol* menu = UIcontrol::_uiControl.get();
-  if (menu) menu->canvasMainMenu = true;
-  NetwowkData::uid = Or(uid);
-  if (menu) {
-    menu->txtUserName = Or(name);
-    menu->txtUserCoins = std::to_string(gameData ? gameData->coin : 0);
-    menu->txtUserGems = std::to_string(gameData ? gameData->gem : 0);
-  }
-}
+void SCRegister::OnData() { RunReactions(*this); }
 
-void SCPong::OnData() {
-  if (status != 1) return;
-  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ShowReconnectedStatus();
-}
+void SCPong::OnData() { RunReactions(*this); }
 
 void SCNotification::OnData() {
   if (status != 1) return;
-  if (NetwowkData* net = NetwowkData::instance_.get()) net->OnNotification(type, Or(content));
+  if (NetwowkData* net = NetwowkData::instance_.get()) net->OnNotification(type, content.value_or(std::string()));
 }
 
-void SCLanguage::OnData() {
-  if (status != 1) return;
-  if (SettingProfile* settings = SettingProfile::_settingProfile.get()) settings->GetLanguagesSupport(Or(language));
-}
+void SCLanguage::OnData() { RunReactions(*this); }
 
-void SCConnectFacebook::OnData() {
-  NetwowkData* net = NetwowkData::instance_.get();
-  if (status == 1) {
-    SettingProfile* settings = SettingProfile::_settingProfile.get();
-    if (connectState == 0) {
-      if (settings) settings->LoggedOutFacebook();
-      if (net) net->SDKFacebookLogout();
-    } else if (connectState == 1) {
-      if (settings) settings->LoggedInFacebook();
-    }
-  }
-  if (net) net->isLoginProcessing = false;
-}
-
+void SCConnectFacebook::OnData() { RunReactions(*this); }
 
 }  // namespace OSNet

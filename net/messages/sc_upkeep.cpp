@@ -1,5 +1,7 @@
 #include "net/messages/sc_upkeep.hpp"
 
+#include "net/reactions.hpp"
+
 #include "engine/core/log.hpp"
 
 namespace OSNet {

@@ -2,7 +2,7 @@
 
 #include "app/audio_manager.hpp"
 #include "app/menu_sound_manager.hpp"
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "app/random_sound.hpp"
 #include "app/sound_components.hpp"
 #include "combat/object_pooler.hpp"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "data/menu/menu_data.hpp"

@@ -1,6 +1,6 @@
 // Player tracking, package offers and the shop lists.
 #include "app/download_asset.hpp"
-#include "shop/in_app_purchase.hpp"
+#include "common/in_app_purchase.hpp"
 #include "shop/shop.hpp"
 #include "tests/data/menu_fixture.hpp"
 

@@ -1,5 +1,5 @@
 // Daily login, trophy road and ranks, garage, rewarded video, auto bonus and level-up.
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "shop/daily_login_controller.hpp"
 #include "shop/garage_controller.hpp"

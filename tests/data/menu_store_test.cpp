@@ -1,7 +1,7 @@
 // The store's lifecycle, the lenient reading rules and the two calculations.
 #include <thread>
 
-#include "app/localization_manager.hpp"
+#include "common/localization_manager.hpp"
 #include "data/json_reader.hpp"
 #include "menu/setting_profile.hpp"
 #include "tests/data/menu_fixture.hpp"

@@ -3,6 +3,7 @@
 // payload has a rule of its own.
 #include "net/messages/client_catalogue.hpp"
 #include "net/messages/events.hpp"
+#include "net/wire/dictionary_utils.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "data/records/account_records.hpp"
 #include "net/sc_message.hpp"
 #include "net/wire/dictionary_utils.hpp"
+#include "net/wire/message_codec_impl.hpp"
 #include "net/wire/extension.hpp"
 
 #include <gtest/gtest.h>

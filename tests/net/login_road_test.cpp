@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/download_asset.hpp"
-#include "app/prefs_keys.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/registry.hpp"
@@ -26,7 +26,7 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/socketio/socket_client.hpp"
-#include "shop/write_to_file.hpp"
+#include "common/write_to_file.hpp"
 #include "tests/support/stand_in_server.hpp"
 
 namespace {

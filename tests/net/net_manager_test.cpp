@@ -5,7 +5,9 @@
 #include "net/messages/client_catalogue.hpp"
 #include "net/messages/server_catalogue.hpp"
 #include "net/net_manager.hpp"
+#include "net/net_manager_send.hpp"
 #include "net/sc_message.hpp"
+#include "net/wire/message_codec_impl.hpp"
 
 #include <gtest/gtest.h>
 

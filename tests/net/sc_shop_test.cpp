@@ -4,13 +4,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/prefs_keys.hpp"
-#include "app/tool_date_time.hpp"
+#include "common/prefs_keys.hpp"
+#include "common/tool_date_time.hpp"
 #include "engine/crypto/aes.hpp"
 #include "engine/text/utf.hpp"
 #include "menu/ui_control.hpp"
 #include "shop/shop.hpp"
-#include "shop/write_to_file.hpp"
+#include "common/write_to_file.hpp"
 #include "tests/net/sc_fixture.hpp"
 
 namespace {

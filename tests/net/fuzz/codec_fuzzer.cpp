@@ -17,6 +17,8 @@
 #include "data/records/records.hpp"
 #include "engine/core/log.hpp"
 #include "net/sc_message.hpp"
+#include "net/wire/dictionary_utils.hpp"
+#include "net/wire/message_codec_impl.hpp"
 #include "platform/socketio/packet.hpp"
 #include "tests/net/fuzz/menu_fuzz.hpp"
 

@@ -1,0 +1,50 @@
+// What the battle's damage managers do with the server's replies.
+#include "combat/combat_reactions.hpp"
+
+#include <cstdint>
+
+#include "combat/player_attacked_manager.hpp"
+#include "match/game_manager.hpp"
+#include "net/json_fields.hpp"
+#include "net/messages/sc_match.hpp"
+#include "net/netwowk_data.hpp"
+#include "net/reactions.hpp"
+
+namespace OSNet {
+namespace {
+
+// The battle rewards for the end screens, written on the own car's damage
+// manager. Wallet totals come from the stored wallet, narrowed to 32 bits.
+void ApplyBattleRewards(const rec::Text& box, int coin, const int* respawnGem) {
+  GameManager* gm = GameManager::Instance.get();
+  if (!gm) return;
+  eng::GameObject* car = gm->pPlayer.get();
+  if (!car) return;
+  auto* attacked = car->GetComponent<PlayerAttackedManager>();
+  if (!attacked) return;
+  if (const auto& wallet = NetwowkData::userGameData) {
+    attacked->coinUser = static_cast<int>(static_cast<std::uint32_t>(wallet->coin));
+    attacked->gemUser = static_cast<int>(static_cast<std::uint32_t>(wallet->gem));
+  }
+  if (respawnGem) attacked->respawnGem = *respawnGem;
+  attacked->gifCoin = coin;
+  if (auto node = jsonf::Parse(box)) attacked->typeBox = jsonf::Int(*node, "type");
+}
+
+void OnEndBattle(SCEndBattle& m) {
+  if (m.status == 1) ApplyBattleRewards(m.box, m.coin, &m.respawnGem);
+}
+
+void OnTeamEndBattle(SCTeamEndBattle& m) {
+  if (m.status == 1) ApplyBattleRewards(m.box, m.coin, nullptr);
+}
+
+}  // namespace
+
+}  // namespace OSNet
+
+void RegisterCombatReactions() {
+  using namespace OSNet;
+  Reactions<SCEndBattle>::Add(&OnEndBattle);
+  Reactions<SCTeamEndBattle>::Add(&OnTeamEndBattle);
+}

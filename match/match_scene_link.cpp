@@ -1,0 +1,59 @@
+#include "match/match_scene_link.hpp"
+
+#include <algorithm>
+
+#include "match/game_manager.hpp"
+#include "match/launcher.hpp"
+#include "match/player_data.hpp"
+#include "net/match_scene.hpp"
+
+namespace {
+
+// The match objects of the current world, found through the handles they bind.
+class LauncherMatchScene final : public MatchScene {
+ public:
+  void SetTotalMatchPlayers(int count) override {
+    if (Launcher* launcher = Launcher::_launcher.get()) launcher->totalMatchPlayers = count;
+  }
+  void GoToTeamInGame() override {
+    if (Launcher* launcher = Launcher::_launcher.get()) launcher->GoToTeamInGame();
+  }
+  void WaitStartingGame(int seconds) override {
+    if (Launcher* launcher = Launcher::_launcher.get()) launcher->WaitStartingGame(seconds);
+  }
+  void FindRoomButton(int battleID, const std::string& region) override {
+    if (Launcher* launcher = Launcher::_launcher.get()) launcher->FindRoomButton(battleID, region);
+  }
+
+  std::optional<PlayerStatistics> TakeLeftPlayerStatistics() override {
+    PlayerData* data = PlayerData::instance.get();
+    if (!data) return std::nullopt;
+    for (auto it = data->lstUidLeaveRoom.begin(); it != data->lstUidLeaveRoom.end(); ++it) {
+      auto record = std::find_if(data->listPlayerDT.begin(), data->listPlayerDT.end(),
+                                 [&](const PlayerStatistics& s) { return s.uid == *it; });
+      if (record == data->listPlayerDT.end()) continue;
+      PlayerStatistics taken = *record;
+      data->listPlayerDT.erase(record);
+      data->lstUidLeaveRoom.erase(it);
+      return taken;
+    }
+    return std::nullopt;
+  }
+
+  void GenerateBots(float delayTime, BotInfor::PlayerBot bot, bool isAddData) override {
+    if (GameManager* gm = GameManager::Instance.get()) gm->GenerateBots(delayTime, std::move(bot), isAddData);
+  }
+  void DestroyBots(float delayTime, int id) override {
+    if (GameManager* gm = GameManager::Instance.get()) gm->DestroyBots(delayTime, id);
+  }
+  void PhotonCheckLastPlayerLeft(const std::string& botInfor, bool isTeamMode) override {
+    if (GameManager* gm = GameManager::Instance.get()) gm->PhotonCheckLastPlayerLeft(botInfor, isTeamMode);
+  }
+};
+
+}  // namespace
+
+void RegisterMatchSceneLink() {
+  static LauncherMatchScene scene;
+  MatchScene::Register(&scene);
+}

@@ -1,0 +1,374 @@
+// What the menu shell and its screens do with the server's replies.
+#include "menu/menu_reactions.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+#include "common/event_manager.hpp"
+#include "common/events.hpp"
+#include "common/manage_event_log.hpp"
+#include "common/prefs_keys.hpp"
+#include "common/tool_date_time.hpp"
+#include "common/write_to_file.hpp"
+#include "data/menu/menu_data.hpp"
+#include "engine/core/log.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "match/choose_play_mode.hpp"
+#include "match/invited_rooms_list.hpp"
+#include "menu/change_name_control.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/setting_profile.hpp"
+#include "menu/tab_menu_profile.hpp"
+#include "menu/ui_control.hpp"
+#include "net/json_fields.hpp"
+#include "net/messages/cs_profile.hpp"
+#include "net/messages/cs_shop.hpp"
+#include "net/messages/cs_startup.hpp"
+#include "net/messages/sc_garage.hpp"
+#include "net/messages/sc_match.hpp"
+#include "net/messages/sc_profile.hpp"
+#include "net/messages/sc_shop.hpp"
+#include "net/messages/sc_social.hpp"
+#include "net/messages/sc_startup.hpp"
+#include "net/netwowk_data.hpp"
+#include "net/reactions.hpp"
+#include "shop/bg_item.hpp"
+#include "shop/garage_controller.hpp"
+#include "shop/shop.hpp"
+#include "social/achievement.hpp"
+
+namespace OSNet {
+namespace {
+
+std::string Str(const rec::Text& text) { return std::string(rec::TextView(text)); }
+std::string Or(const rec::Text& text) { return text.value_or(std::string()); }
+
+void UpdateWallet(const std::shared_ptr<GameData>& gameData) {
+  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateUserData(ui->UserName(), gameData);
+}
+
+void EnableShop() {
+  if (Shop* shop = Shop::shop.get()) shop->EnableControl(true);
+}
+
+void ShowCollectionUnfiltered() {
+  UIcontrol* ui = UIcontrol::_uiControl.get();
+  if (ui && MenuData::_menuData && !MenuData::_menuData->listGenericCarsDescriptions.empty()) {
+    ui->ShowPlayerObject(MenuData::_menuData->listGenericCarsDescriptions.front().car_id);
+  }
+  if (BGItem* collection = BGItem::instance.get()) collection->FillUserInfor();
+}
+
+void AccessRoomFailed() {
+  if (ChoosePlayMode* mode = ChoosePlayMode::instance.get()) mode->OnAccessRoomFailed();
+}
+
+// The decimal room number typed on the mode screen, trimmed.
+std::optional<int> TypedRoomId(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::nullopt;
+  const auto last = text.find_last_not_of(" \t\r\n");
+  const char* begin = text.data() + first;
+  const char* end = text.data() + last + 1;
+  if (begin != end && *begin == '+') ++begin;
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(begin, end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+// Only the server's confirmation ends a pending purchase: the confirmed token
+// leaves the file of pending purchases.
+void CheckToken(std::string_view token) {
+  auto list = WriteToFile::ReadFilePurchase();
+  if (list.empty()) return;
+  auto it = std::find_if(list.begin(), list.end(), [&](const IAPTransaction& t) { return t.token == token; });
+  if (it == list.end()) return;
+  list.erase(it);
+  WriteToFile::WriteFilePurchase(list);
+}
+
+void OnCarProfile(SCCarProfile& m) {
+  if (m.status != 1) {
+    if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->LoadingGenericCarsProfiles(NetwowkData::CarProfilePath());
+    return;
+  }
+  if (NetwowkData* net = NetwowkData::instance_.get()) net->CheckFileConfigFinished(Str(m.hash), Str(m.url));
+  CSPurchasePack{NetwowkData::uid, 5, SettingProfile::languageCode}.Send();
+  CSTrackingUserGet{}.Send();
+  // No push token is kept by this client yet: it travels as null.
+  CSNotiToken{0, NetwowkData::DeviceUniqueIdentifier(), rec::Text{}}.Send();
+}
+
+void OnGameData(SCGameData& m) {
+  if (m.status != 1) return;
+  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateUserData(NetwowkData::userName, m.gameData);
+}
+
+void OnBoxList(SCBoxList& m) {
+  if (m.status != 1) return;
+  if (MainMenu* home = MainMenu::_mainMenu.get()) home->ActiveMainMenu(Str(m.boxList));
+}
+
+void OnBoxDetail(SCBoxDetail& m) {
+  if (m.status != 1) return;
+  auto node = jsonf::Parse(m.box);
+  if (!node) return;
+  if (MainMenu* home = MainMenu::_mainMenu.get()) {
+    home->SetDetailGem(jsonf::Int(*node, "slotId"), static_cast<float>(jsonf::Number(*node, "remainTime")),
+                       static_cast<float>(jsonf::Number(*node, "maxTime")), jsonf::Int(*node, "maxGemRewardNow"));
+  }
+}
+
+void OnStartOpenBox(SCStartOpenBox& m) {
+  eng::Log::Info("startopenbox: status " + std::to_string(m.status));
+  if (m.status != 1) return;
+  if (MainMenu* home = MainMenu::_mainMenu.get()) home->StartOpenBoxFinished();
+  CSBoxList{NetwowkData::uid}.Send();
+}
+
+void OnEndOpenBox(SCEndOpenBox& m) {
+  UIcontrol* ui = UIcontrol::_uiControl.get();
+  if (m.status != 1) {
+    if (ui) ui->EnableMenu();
+    return;
+  }
+  if (ui) {
+    ui->iShowBonus = 0;
+    ui->UpdateUserData(ui->UserName(), m.gameData);
+  }
+  if (MainMenu* home = MainMenu::_mainMenu.get()) home->DecodeGiftInfor(Str(m.gifts), m.slotId);
+}
+
+void OnRename(SCRename& m) {
+  if (ChangeNameControl* dialog = ChangeNameControl::instance.get())
+    dialog->ChangeNameFinished(m.status == 1, m.typeError);
+}
+
+void OnBattleHistory(SCBattleHistory& m) {
+  if (m.status != 1) return;
+  if (TabMenuProfile* tab = TabMenuProfile::instance.get()) tab->initHistory(Str(m.currentDate), Str(m.history));
+}
+
+void OnFavorite(SCFavorite& m) {
+  if (m.status != 1) return;
+  if (TabMenuProfile* tab = TabMenuProfile::instance.get()) tab->initFavorite(Str(m.currentDate), Str(m.favorite));
+}
+
+void OnPurchase(SCPurchase& m) {
+  UIcontrol* ui = UIcontrol::_uiControl.get();
+  if (m.status == 1) {
+    PlayerPrefsManager::SetNumberIapPakage(std::to_string(m.purchaseId));
+    if (ui) ui->UpdateUserData(ui->UserName(), m.gameData);
+    if (ManageEventLog* log = ManageEventLog::Instance())
+      log->AnalyzeGiftPurchase(rec::TextView(m.reward), m.purchaseType);
+    CSPurchasePack{NetwowkData::uid, 3, SettingProfile::languageCode}.Send();
+    CSGarage{NetwowkData::uid}.Send();
+    using namespace DravonixSDK::Others;
+    EventManager::TriggerEvent(EventPurchase(StatePurchase::Success, std::to_string(m.purchaseId), "", Str(m.reward)));
+  } else if (ui) {
+    ui->ShowLoadingDataPanel(false);
+  }
+  EnableShop();
+  // Only the server's confirmation ends a pending purchase: a refused one
+  // keeps its token in the file, to be sent again.
+  if (m.status == 1 && m.token && !m.token->empty()) CheckToken(*m.token);
+}
+
+void OnOpenChest(SCOpenChest& m) {
+  Shop* shop = Shop::shop.get();
+  if (!shop) return;
+  if (m.status == 1) {
+    if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->iShowBonus = 1;
+    shop->DecodeGiftInfor(Str(m.gifts), m.gameData, m.chestId);
+  }
+  shop->EnableControl(true);
+}
+
+void OnGarage(SCGarage& m) {
+  if (m.status != 1) return;
+  if (!m.garage || m.garage->empty()) {
+    ShowCollectionUnfiltered();
+    return;
+  }
+  auto node = jsonf::Parse(m.garage);
+  if (!node) {
+    ShowCollectionUnfiltered();
+  } else if (MenuData::_menuData) {
+    std::vector<RovarkGenericInfor::CarUserDetail> cars;
+    for (const auto& element : jsonf::Elements(*node)) {
+      RovarkGenericInfor::CarUserDetail car = SCGarage::CarOf(element);
+      const jsonf::Json* date = jsonf::Member(element, "createDate");
+      // A date that does not parse leaves the car without one; the rest of
+      // the list is still read.
+      if (auto parsed = SCGarage::ParseCreateDate(date ? date->dump() : std::string())) car.createDate = *parsed;
+      cars.push_back(std::move(car));
+    }
+    MenuData::_menuData->listUserCarsDetails = std::move(cars);
+  }
+  if (GarageController* g = GarageController::_garage.get()) {
+    g->BindCarList();
+    g->InitGarageSlots();
+  }
+}
+
+void OnTaskReward(SCTaskReward& m) {
+  Achievement* tasks = Achievement::instance.get();
+  if (m.status == 1) {
+    UpdateWallet(m.gameData);
+    if (tasks) {
+      tasks->RewardClaim(Str(m.gift), m.type, m.taskId, m.taskType);
+      tasks->WaitFinishClaim();
+    }
+    return;
+  }
+  if (tasks) {
+    tasks->choosenTask.reset();
+    tasks->ShowPurchaseError();
+  }
+}
+
+void OnTrophiesNoti(SCTrophiesNoti& m) {
+  if (m.status != 1) return;
+  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->SetupClaimable4TrophyNoti(m.canRewardTrophies);
+}
+
+void OnTeamCreateRoom(SCTeamCreateRoom& m) {
+  if (m.status != 1) {
+    AccessRoomFailed();
+    return;
+  }
+  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowMainLobbyPanel(true, m.roomId);
+}
+
+void OnTeamJoinRoom(SCTeamJoinRoom& m) {
+  InvitedRoomsList* invited = InvitedRoomsList::instance.get();
+  if (m.status != 1) {
+    AccessRoomFailed();
+    if (invited && invited->gameObject().activeInHierarchy()) invited->Close();
+    return;
+  }
+  std::optional<int> roomId;
+  if (invited) {
+    if (invited->gameObject().activeSelf()) invited->gameObject().SetActive(false);
+    roomId = invited->roomID;
+  } else if (ChoosePlayMode* mode = ChoosePlayMode::instance.get()) {
+    roomId = TypedRoomId(mode->inputRoomId);
+  } else {
+    return;
+  }
+  if (!roomId) return;
+  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowMainLobbyPanel(false, *roomId);
+}
+
+void OnTeamRoomStatus(SCTeamRoomStatus& m) {
+  if (m.status != 1) return;
+  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateTeamModeRoom(Str(m.players));
+}
+
+void OnInviteList(SCInviteList& m) {
+  if (m.status != 1) return;
+  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowInvitedRooms(Str(m.inviteList));
+}
+
+void OnLogin2(SCLogin2& m) {
+  NetwowkData* net = NetwowkData::instance_.get();
+  if (m.status == 1 && m.maintenance) {
+    // The login stays in progress: the m.maintenance panel covers the menu.
+    if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ServerMaintaince();
+    return;
+  }
+  if (m.status == 1) {
+    if (net) net->SaveLoginState();
+    eng::PlayerPrefs::SetInt(PrefsKeys::userlanguageindex, m.language == INT_MIN ? INT_MIN : m.language - 1);
+    if (eng::World::Current()) ManageEventLog::SetUserId(Or(m.uid));
+    NetwowkData::SetUserInfor(Or(m.uid), Or(m.name), Or(m.avatarUrl), m.gameData);
+    if (net) net->CheckFileConfig();
+    // Purchases the server has not confirmed yet go out again.
+    if (net) net->SendPendingPurchases();
+    if (net && net->iLogin > 2)
+      if (SettingProfile* settings = SettingProfile::_settingProfile.get()) settings->InitGoogleLoginInfor();
+  } else if (net && (net->iLogin == 1 || net->iLogin == 3)) {
+    net->LogOutGoogleSDK();
+  }
+  if (net) net->isLoginProcessing = false;
+}
+
+void OnLogin2Confirm(SCLogin2Confirm& m) {
+  if (m.status != 1) return;
+  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ShowConfirmPanel();
+}
+
+void OnRegister(SCRegister& m) {
+  if (m.status != 1) return;
+  UIcontrol* menu = UIcontrol::_uiControl.get();
+  if (menu) menu->canvasMainMenu = true;
+  NetwowkData::uid = Or(m.uid);
+  if (menu) {
+    menu->txtUserName = Or(m.name);
+    menu->txtUserCoins = std::to_string(m.gameData ? m.gameData->coin : 0);
+    menu->txtUserGems = std::to_string(m.gameData ? m.gameData->gem : 0);
+  }
+}
+
+void OnPong(SCPong& m) {
+  if (m.status != 1) return;
+  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ShowReconnectedStatus();
+}
+
+void OnLanguage(SCLanguage& m) {
+  if (m.status != 1) return;
+  if (SettingProfile* settings = SettingProfile::_settingProfile.get()) settings->GetLanguagesSupport(Or(m.language));
+}
+
+void OnConnectFacebook(SCConnectFacebook& m) {
+  NetwowkData* net = NetwowkData::instance_.get();
+  if (m.status == 1) {
+    SettingProfile* settings = SettingProfile::_settingProfile.get();
+    if (m.connectState == 0) {
+      if (settings) settings->LoggedOutFacebook();
+      if (net) net->SDKFacebookLogout();
+    } else if (m.connectState == 1) {
+      if (settings) settings->LoggedInFacebook();
+    }
+  }
+  if (net) net->isLoginProcessing = false;
+}
+
+void OnRefreshTask(SCRefreshTask& m) {
+  if (m.status == 1) UpdateWallet(m.gameData);
+}
+
+}  // namespace
+
+}  // namespace OSNet
+
+void RegisterMenuReactions() {
+  using namespace OSNet;
+  Reactions<SCCarProfile>::Add(&OnCarProfile);
+  Reactions<SCGameData>::Add(&OnGameData);
+  Reactions<SCBoxList>::Add(&OnBoxList);
+  Reactions<SCBoxDetail>::Add(&OnBoxDetail);
+  Reactions<SCStartOpenBox>::Add(&OnStartOpenBox);
+  Reactions<SCEndOpenBox>::Add(&OnEndOpenBox);
+  Reactions<SCRename>::Add(&OnRename);
+  Reactions<SCBattleHistory>::Add(&OnBattleHistory);
+  Reactions<SCFavorite>::Add(&OnFavorite);
+  Reactions<SCPurchase>::Add(&OnPurchase);
+  Reactions<SCOpenChest>::Add(&OnOpenChest);
+  Reactions<SCGarage>::Add(&OnGarage);
+  Reactions<SCTaskReward>::Add(&OnTaskReward);
+  Reactions<SCTrophiesNoti>::Add(&OnTrophiesNoti);
+  Reactions<SCTeamCreateRoom>::Add(&OnTeamCreateRoom);
+  Reactions<SCTeamJoinRoom>::Add(&OnTeamJoinRoom);
+  Reactions<SCTeamRoomStatus>::Add(&OnTeamRoomStatus);
+  Reactions<SCInviteList>::Add(&OnInviteList);
+  Reactions<SCLogin2>::Add(&OnLogin2);
+  Reactions<SCLogin2Confirm>::Add(&OnLogin2Confirm);
+  Reactions<SCRegister>::Add(&OnRegister);
+  Reactions<SCPong>::Add(&OnPong);
+  Reactions<SCLanguage>::Add(&OnLanguage);
+  Reactions<SCConnectFacebook>::Add(&OnConnectFacebook);
+  Reactions<SCRefreshTask>::Add(&OnRefreshTask, reaction_order::kFirst);
+}

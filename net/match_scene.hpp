@@ -1,0 +1,36 @@
+#pragma once
+// What the rosters ask of the match scene: the launcher, the battle's player
+// statistics and the game manager's bots. The match registers its
+// implementation at composition; with none registered, or a piece of the
+// scene not up, a call does nothing.
+#include <optional>
+#include <string>
+
+#include "common/view_link.hpp"
+#include "data/records/match_records.hpp"
+
+class MatchScene : public ViewLink<MatchScene> {
+ public:
+  virtual ~MatchScene() = default;
+
+  // The registered scene, or the empty one.
+  static MatchScene& Get() {
+    static MatchScene none;
+    return Registered() ? *Registered() : none;
+  }
+
+  // The launcher.
+  virtual void SetTotalMatchPlayers(int) {}
+  virtual void GoToTeamInGame() {}
+  virtual void WaitStartingGame(int) {}
+  virtual void FindRoomButton(int, const std::string&) {}
+
+  // The statistics of the first player who left the room and has a record;
+  // both leave the battle's lists.
+  virtual std::optional<PlayerStatistics> TakeLeftPlayerStatistics() { return std::nullopt; }
+
+  // The game manager.
+  virtual void GenerateBots(float, BotInfor::PlayerBot, bool) {}
+  virtual void DestroyBots(float, int) {}
+  virtual void PhotonCheckLastPlayerLeft(const std::string&, bool) {}
+};

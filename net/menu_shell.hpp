@@ -1,0 +1,52 @@
+#pragma once
+// What the connection manager and the menu store ask of the menu shell and of
+// its settings screen. The menu implements both and registers them at
+// composition; `Current()` is null while the screen is not up.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/view_link.hpp"
+#include "data/records/account_records.hpp"
+#include "data/records/car_records.hpp"
+
+class MenuShell : public ViewLink<MenuShell> {
+ public:
+  virtual ~MenuShell() = default;
+  virtual bool Up() const = 0;
+
+  virtual void LoadingGenericCarsProfiles(const std::string& path) = 0;
+  virtual void ActiveMainMenu() = 0;
+  virtual void ButtonShowHome() = 0;
+  virtual void ShowLoadingDataPanel(bool isShow) = 0;
+  virtual void ShowNotify(std::string_view text) = 0;
+  virtual void ServerMaintaince() = 0;
+  virtual void ServerDisconnected(bool isDisconnected) = 0;
+  virtual void LoggedOut() = 0;
+  virtual void UpdateUserData(const std::string& userName, const std::shared_ptr<GameData>& gameData) = 0;
+  virtual std::string UserName() const = 0;
+
+  virtual void SetupMissionNoti() = 0;
+  virtual void ShowDailyLogin() = 0;
+  virtual void showDailyReward() = 0;
+  virtual void SetupTrophyNotification() = 0;
+  virtual void SetupGarageNoti(int count) = 0;
+  virtual void Wait4RepairingCars() = 0;
+  virtual int getmenuIndex() const = 0;
+  virtual void ShowShortCarInfo(const RovarkGenericInfor::CarUserDetail& car) = 0;
+  virtual void SetupAutoBattleNoti(float maxSecondAuto, double elapsedSeconds) = 0;
+  virtual void ShowLevelUp(int levelPrevious, int levelCurrent, int autoBattleCarSlotPrevious,
+                           int autoBattleCarSlotCurrent, int maxLevelCarPrevious, int maxLevelCarCurrent,
+                           int coinPrevious, int coinCurrent, int expPrevious, int expCurrent, int carPrevious,
+                           int carCurrent, int coinTime, int expTime, int carTime) = 0;
+};
+
+class SettingsPanel : public ViewLink<SettingsPanel> {
+ public:
+  virtual ~SettingsPanel() = default;
+  virtual bool Up() const = 0;
+
+  virtual void InitGoogleLoginInfor() = 0;
+  virtual void SetFacebookConnected(bool connected) = 0;
+  virtual void GetTasksListByLanguageChange() = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// What the connection manager and the menu store ask of the start-up
+// controller (its popups, its offer rules and suggestion lists). The start-up
+// side implements it and registers it at composition; `Current()` is null
+// while no active controller is up.
+#include <memory>
+#include <string>
+
+#include "common/view_link.hpp"
+#include "data/records/offer_records.hpp"
+
+class StartUpScreen : public ViewLink<StartUpScreen> {
+ public:
+  virtual ~StartUpScreen() = default;
+  // An active controller exists in the current world.
+  virtual bool Up() const = 0;
+
+  virtual void ShowPopupReconnect() = 0;
+  virtual void HideDisconnectPopup() = 0;
+  // Lets the next start-up pass run its one-time steps again.
+  virtual void AllowOneCallFunction() = 0;
+  // Saves downloaded offer rules on the controller (made when missing); false
+  // when there is no controller or no rule store.
+  virtual bool SaveConditionContent(const std::string& text) = 0;
+  // Hands the suggestion lists to a controller, active or not; false when none.
+  virtual bool HoldSuggestScreen(std::shared_ptr<SuggestScreen> screen) = 0;
+};

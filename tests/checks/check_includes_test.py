@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Runs the include checker on small trees made here: a clean one must pass,
+one with upward includes must fail naming each file and line."""
+import os
+import subprocess
+import sys
+import tempfile
+
+CHECKER = sys.argv[1]
+
+LAYERS = "# lowest first\nlow\nlow/deep\nmid\ntop\n"
+
+CLEAN = {
+    "engine/core/a.hpp": '#include "engine/core/b.hpp"\n#include <vector>\n',
+    "platform/kit/k.cpp": '#include "engine/core/a.hpp"\n#include "platform/kit/k.hpp"\n',
+    "low/x.hpp": '#include "engine/core/a.hpp"\n#include "platform/kit/k.hpp"\n',
+    "low/deep/y.cpp": '#include "low/x.hpp"\n#include "low/deep/y.hpp"\n',
+    "mid/m.cpp": '#include "low/deep/y.hpp"\n#include "mid/m.hpp"\n#include "local.hpp"\n',
+    "top/t.cpp": '#include "mid/m.hpp"\n#include <nlohmann/json.hpp>\n',
+    "tests/any_test.cpp": '#include "top/t.hpp"\n',
+}
+
+# (file, text, expected line) for each planted fault.
+PLANTED = [
+    ("mid/bad.cpp", '#include "low/x.hpp"\n\n  #  include "top/t.hpp"\n', "mid/bad.cpp:3: mid may not include top"),
+    ("low/x2.hpp", '#include "low/deep/y.hpp"\n', "low/x2.hpp:1: low may not include low/deep"),
+    ("engine/core/c.cpp", '#include "platform/kit/k.hpp"\n', "engine/core/c.cpp:1: engine may not include platform"),
+    ("platform/kit/p.cpp", '#include "mid/m.hpp"\n', "platform/kit/p.cpp:1: platform may not include mid"),
+    ("top/u.cpp", '#include "tests/any_test.hpp"\n', "top/u.cpp:1: top may not include tests"),
+]
+
+
+def make_tree(root, files):
+    with open(os.path.join(root, "layers.txt"), "w", encoding="utf-8") as table:
+        table.write(LAYERS)
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as out:
+            out.write(text)
+
+
+def run(root):
+    return subprocess.run([sys.executable, CHECKER, "--root", root, "--layers", os.path.join(root, "layers.txt")],
+                          capture_output=True, text=True, check=False)
+
+
+def main():
+    failures = []
+    with tempfile.TemporaryDirectory() as clean:
+        make_tree(clean, CLEAN)
+        result = run(clean)
+        if result.returncode != 0:
+            failures.append(f"clean tree refused ({result.returncode}):\n{result.stdout}{result.stderr}")
+    with tempfile.TemporaryDirectory() as faulty:
+        files = dict(CLEAN)
+        files.update({path: text for path, text, _ in PLANTED})
+        make_tree(faulty, files)
+        result = run(faulty)
+        if result.returncode != 1:
+            failures.append(f"planted includes: exit {result.returncode}, expected 1")
+        reported = result.stdout.splitlines()
+        for _, _, expected in PLANTED:
+            if expected not in reported:
+                failures.append(f"missing report: {expected}")
+        if len(reported) != len(PLANTED):
+            failures.append("reports beyond the planted includes:\n" + result.stdout)
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
