@@ -1,3 +1,5 @@
+include("${CMAKE_CURRENT_LIST_DIR}/build_speed.cmake")
+
 # cb_library(<target> [DEPS <targets...>])
 # A library from every .cpp of the calling folder (recursively), leaving out
 # subfolders that have a CMakeLists.txt of their own (they are libraries too).
@@ -34,6 +36,7 @@ function(cb_tests target)
   target_compile_definitions(${target} PRIVATE
     CB_CONTENT_DIR="${CB_CONTENT_DIR}" CB_SERVER_DIR="${CB_SERVER_DIR}"
     CB_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  cb_test_pch(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300)
 endfunction()
@@ -45,6 +48,7 @@ function(cb_bench target source)
   add_executable(${target} ${source})
   target_include_directories(${target} PRIVATE "${CB_SOURCE_ROOT}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  cb_bench_pch(${target})
 endfunction()
 
 # cb_game_library(<target> [DEPS <targets...>])
@@ -65,5 +69,6 @@ function(cb_game_library target)
     endif()
   endforeach()
   cb_library(${target} DEPS ${ARG_DEPS})
+  cb_speed_up_game_library(${target})
   set_property(GLOBAL APPEND PROPERTY CB_GAME_LIBRARIES ${target})
 endfunction()
