@@ -11,11 +11,9 @@ option(CB_UNITY "Unity builds of the game folders' libraries" OFF)
 set(CB_BUILD_SPEED_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 # Files kept out of the unity batches (compiled alone), relative to the source
-# root. The server-message handlers each define a Str() helper in their
-# anonymous namespace.
-set(CB_UNITY_ALONE
-  net/messages/sc_match.cpp net/messages/sc_profile.cpp net/messages/sc_shop.cpp net/messages/sc_social.cpp
-)
+# root: none today. A file whose anonymous-namespace names clash with another
+# file of its folder goes here until the clash is renamed away.
+set(CB_UNITY_ALONE)
 
 # cb_shared_pch(<holder> HEADERS <headers...> [LIBS <targets...>])
 # A tiny object library that only compiles <headers> into one precompiled
