@@ -102,7 +102,6 @@ class NetwowkData : public eng::Component {
   void QuitGame();
   // The start-up controller when it lives in the loaded scenes, else nullptr.
   static DownLoadAsset* StartUpController();
-  bool noInternetShown() const { return noInternetShown_; }
 
   // Login.
   void LoginStart(bool isLoginOver);
@@ -174,7 +173,6 @@ class NetwowkData : public eng::Component {
 
   bool isLoginOver_ = false;
   bool isDataReconnected_ = false;
-  bool noInternetShown_ = false;
   bool isLive_ = false;
   std::string token_;
   eng::RoutineHandle loginRoutine_;

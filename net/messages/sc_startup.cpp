@@ -92,13 +92,9 @@ void SCLogout2::OnData() {
 void SCRegister::OnData() {
   if (status != 1) return;
   UIcontrol* menu = UIcontrol::_uiControl.get();
-  if (menu) menu->canvasMainMenu = true;
+  if (menu) menu->ActiveMainMenu();
   NetwowkData::uid = Or(uid);
-  if (menu) {
-    menu->txtUserName = Or(name);
-    menu->txtUserCoins = std::to_string(gameData ? gameData->coin : 0);
-    menu->txtUserGems = std::to_string(gameData ? gameData->gem : 0);
-  }
+  if (menu) menu->ShowTopBar(Or(name), gameData ? gameData->coin : 0, gameData ? gameData->gem : 0);
 }
 
 void SCPong::OnData() {
