@@ -1,6 +1,7 @@
 #include "menu/menu_components.hpp"
 
 #include "engine/scene/describe.hpp"
+#include "menu/change_name_control.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/ui_control.hpp"
 
@@ -39,5 +40,9 @@ void RegisterMenuComponents() {
       .Field("popupLevelUp", &UIcontrol::popupLevelUp)
       .Field("txtLevelUpValues", &UIcontrol::txtLevelUpValues)
       .Method("ButtonShowHome", &UIcontrol::ButtonShowHome);
+  eng::scene::Describe<ChangeNameControl>("ChangeNameControl")
+      .Field("popupSuccess", &ChangeNameControl::popupSuccess)
+      .Field("popupError", &ChangeNameControl::popupError)
+      .Field("txtErrorType", &ChangeNameControl::txtErrorType);
   eng::scene::Describe<MainMenu>("MainMenu").Field("imgBoxOpening", &MainMenu::imgBoxOpening);
 }

@@ -6,6 +6,7 @@
 #include "shop/car_infor.hpp"
 #include "shop/daily_login_controller.hpp"
 #include "shop/garage_controller.hpp"
+#include "shop/giftcode_control.hpp"
 #include "shop/shop.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 
@@ -41,6 +42,10 @@ void RegisterShopComponents() {
   eng::scene::Describe<UIVideoRewardShower>("UIVideoRewardShower")
       .Field("btnVideoReward", &UIVideoRewardShower::btnVideoReward)
       .Field("txtGems", &UIVideoRewardShower::txtGems);
+  eng::scene::Describe<GiftcodeControl>("GiftcodeControl")
+      .Field("popupSuccess", &GiftcodeControl::popupSuccess)
+      .Field("popupBlocked", &GiftcodeControl::popupBlocked)
+      .Field("popupFailed", &GiftcodeControl::popupFailed);
   eng::scene::Describe<AutoBonusControl>("AutoBonusControl")
       .Field("imgSaved", &AutoBonusControl::imgSaved)
       .Field("popupReward", &AutoBonusControl::popupReward);

@@ -9,9 +9,25 @@
 #include "data/menu/menu_data.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/ui.hpp"
+#include "menu/change_name_control.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/ui_control.hpp"
+#include "match/choose_play_mode.hpp"
+#include "match/matches.hpp"
 #include "net/netwowk_data.hpp"
+#include "shop/auto_bonus_control.hpp"
+#include "shop/bg_item.hpp"
+#include "shop/car_infor.hpp"
+#include "shop/daily_login_controller.hpp"
+#include "shop/garage_controller.hpp"
+#include "shop/giftcode_control.hpp"
+#include "shop/shop.hpp"
+#include "shop/ui_video_reward_shower.hpp"
+#include "social/achievement.hpp"
+#include "social/friends.hpp"
+#include "social/mail.hpp"
+#include "social/new_friend_request.hpp"
+#include "tests/support/screens.hpp"
 
 namespace {
 
@@ -88,9 +104,50 @@ TEST_F(GameScenesTest, DownloadAssetSceneWiresTheControllerAndItsPopups) {
 
 TEST_F(GameScenesTest, MenuSceneHoldsTheShellHomeScreenAndStore) {
   Load("Menu");
-  EXPECT_TRUE(Object("CanvasMenu/UIcontrol")->GetComponent<UIcontrol>());
+  auto* shell = Object("CanvasMenu/UIcontrol")->GetComponent<UIcontrol>();
+  ASSERT_TRUE(shell);
   EXPECT_TRUE(Object("CanvasMenu/MainMenu")->GetComponent<MainMenu>());
   EXPECT_TRUE(Object("MenuData")->GetComponent<MenuData>());
+
+  // The shell's top bar and notice are wired to the objects at their paths.
+  EXPECT_EQ(shell->txtUserName.get(), cbtest::At(world, "CanvasMenu/TopBar/TxtUserName")->GetComponent<eng::ui::Text>());
+  EXPECT_EQ(shell->txtNotify.get(), cbtest::At(world, "CanvasMenu/PanelNotify/TxtNotify")->GetComponent<eng::ui::Text>());
+  EXPECT_EQ(shell->txtLevelUpValues.size(), 15u);
+
+  // The other screens wait closed until the menu opens them; their
+  // components bind once shown.
+  const struct {
+    const char* path;
+    bool (*holds)(const eng::GameObject&);
+  } screens[] = {
+      {"CanvasMenu/PopupDailyLogin", [](const eng::GameObject& o) { return o.GetComponent<DailyLoginController>() != nullptr; }},
+      {"CanvasMenu/PopupDailyReward", [](const eng::GameObject& o) { return o.GetComponent<DailyLoginRewardController>() != nullptr; }},
+      {"CanvasMenu/Shop", [](const eng::GameObject& o) { return o.GetComponent<Shop>() != nullptr; }},
+      {"CanvasMenu/Garage", [](const eng::GameObject& o) { return o.GetComponent<GarageController>() != nullptr; }},
+      {"CanvasMenu/Collection", [](const eng::GameObject& o) { return o.GetComponent<BGItem>() != nullptr; }},
+      {"CanvasMenu/CarInfor", [](const eng::GameObject& o) { return o.GetComponent<CarInfor>() != nullptr; }},
+      {"CanvasMenu/VideoReward", [](const eng::GameObject& o) { return o.GetComponent<UIVideoRewardShower>() != nullptr; }},
+      {"CanvasMenu/AutoBonus", [](const eng::GameObject& o) { return o.GetComponent<AutoBonusControl>() != nullptr; }},
+      {"CanvasMenu/Giftcode", [](const eng::GameObject& o) { return o.GetComponent<GiftcodeControl>() != nullptr; }},
+      {"CanvasMenu/ChangeName", [](const eng::GameObject& o) { return o.GetComponent<ChangeNameControl>() != nullptr; }},
+      {"CanvasMenu/Tasks", [](const eng::GameObject& o) { return o.GetComponent<Achievement>() != nullptr; }},
+      {"CanvasMenu/Friends", [](const eng::GameObject& o) { return o.GetComponent<Friends>() != nullptr; }},
+      {"CanvasMenu/Mail", [](const eng::GameObject& o) { return o.GetComponent<Mail>() != nullptr; }},
+      {"CanvasMenu/ChoosePlayMode", [](const eng::GameObject& o) { return o.GetComponent<ChoosePlayMode>() != nullptr; }},
+      {"CanvasMenu/Matches", [](const eng::GameObject& o) { return o.GetComponent<Matches>() != nullptr; }},
+  };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.path);
+    const eng::GameObject* object = cbtest::At(world, screen.path);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(screen.holds(*object));
+    EXPECT_FALSE(object->activeSelf());
+  }
+  EXPECT_FALSE(Shop::shop);
+  cbtest::At(world, "CanvasMenu/Shop")->SetActive(true);
+  EXPECT_TRUE(Shop::shop);
+  // The friend-request badge lives in the open menu.
+  EXPECT_TRUE(NewFriendRequest::instance);
 }
 
 }  // namespace

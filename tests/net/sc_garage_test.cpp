@@ -7,6 +7,7 @@
 #include "shop/bg_item.hpp"
 #include "shop/car_infor.hpp"
 #include "shop/garage_controller.hpp"
+#include "shop/giftcode_control.hpp"
 #include "tests/net/sc_fixture.hpp"
 
 namespace {
@@ -83,6 +84,21 @@ TEST_F(GarageReplies, UpgradeReplacesTheFirstRecordOfTheCar) {
   cbtest::At(world, kEffect)->SetActive(false);
   Reply("upgrade", Json{{"car", ""}});
   EXPECT_FALSE(Shown(kEffect));
+}
+
+TEST_F(GarageReplies, GiftCodeAnswerShowsItsPopup) {
+  Open<GiftcodeControl>("shop/giftcode.json");
+  const struct {
+    int status;
+    bool block;
+    const char* shown;
+  } cases[] = {{1, false, "PopupSuccess"}, {1, true, "PopupSuccess"}, {0, true, "PopupBlocked"}, {0, false, "PopupFailed"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Reply("gift_code", Json{{"status", c.status}, {"block", c.block}});
+    for (const char* popup : {"PopupSuccess", "PopupBlocked", "PopupFailed"})
+      EXPECT_EQ(Shown(std::string("CanvasMenu/Giftcode/") + popup), std::string(popup) == c.shown) << popup;
+  }
 }
 
 TEST_F(GarageReplies, GarbageIsLoggedAndDroppedTheStoreKeepsItsData) {
