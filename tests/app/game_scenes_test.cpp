@@ -31,6 +31,11 @@
 
 namespace {
 
+template <class T>
+bool Holds(const eng::GameObject& object) {
+  return object.GetComponent<T>() != nullptr;
+}
+
 struct GameScenesTest : ::testing::Test {
   static void SetUpTestSuite() { errors = RegisterGameScenes(CB_CONTENT_DIR); }
   static inline std::vector<std::string> errors;
@@ -120,21 +125,21 @@ TEST_F(GameScenesTest, MenuSceneHoldsTheShellHomeScreenAndStore) {
     const char* path;
     bool (*holds)(const eng::GameObject&);
   } screens[] = {
-      {"CanvasMenu/PopupDailyLogin", [](const eng::GameObject& o) { return o.GetComponent<DailyLoginController>() != nullptr; }},
-      {"CanvasMenu/PopupDailyReward", [](const eng::GameObject& o) { return o.GetComponent<DailyLoginRewardController>() != nullptr; }},
-      {"CanvasMenu/Shop", [](const eng::GameObject& o) { return o.GetComponent<Shop>() != nullptr; }},
-      {"CanvasMenu/Garage", [](const eng::GameObject& o) { return o.GetComponent<GarageController>() != nullptr; }},
-      {"CanvasMenu/Collection", [](const eng::GameObject& o) { return o.GetComponent<BGItem>() != nullptr; }},
-      {"CanvasMenu/CarInfor", [](const eng::GameObject& o) { return o.GetComponent<CarInfor>() != nullptr; }},
-      {"CanvasMenu/VideoReward", [](const eng::GameObject& o) { return o.GetComponent<UIVideoRewardShower>() != nullptr; }},
-      {"CanvasMenu/AutoBonus", [](const eng::GameObject& o) { return o.GetComponent<AutoBonusControl>() != nullptr; }},
-      {"CanvasMenu/Giftcode", [](const eng::GameObject& o) { return o.GetComponent<GiftcodeControl>() != nullptr; }},
-      {"CanvasMenu/ChangeName", [](const eng::GameObject& o) { return o.GetComponent<ChangeNameControl>() != nullptr; }},
-      {"CanvasMenu/Tasks", [](const eng::GameObject& o) { return o.GetComponent<Achievement>() != nullptr; }},
-      {"CanvasMenu/Friends", [](const eng::GameObject& o) { return o.GetComponent<Friends>() != nullptr; }},
-      {"CanvasMenu/Mail", [](const eng::GameObject& o) { return o.GetComponent<Mail>() != nullptr; }},
-      {"CanvasMenu/ChoosePlayMode", [](const eng::GameObject& o) { return o.GetComponent<ChoosePlayMode>() != nullptr; }},
-      {"CanvasMenu/Matches", [](const eng::GameObject& o) { return o.GetComponent<Matches>() != nullptr; }},
+      {"CanvasMenu/PopupDailyLogin", &Holds<DailyLoginController>},
+      {"CanvasMenu/PopupDailyReward", &Holds<DailyLoginRewardController>},
+      {"CanvasMenu/Shop", &Holds<Shop>},
+      {"CanvasMenu/Garage", &Holds<GarageController>},
+      {"CanvasMenu/Collection", &Holds<BGItem>},
+      {"CanvasMenu/CarInfor", &Holds<CarInfor>},
+      {"CanvasMenu/VideoReward", &Holds<UIVideoRewardShower>},
+      {"CanvasMenu/AutoBonus", &Holds<AutoBonusControl>},
+      {"CanvasMenu/Giftcode", &Holds<GiftcodeControl>},
+      {"CanvasMenu/ChangeName", &Holds<ChangeNameControl>},
+      {"CanvasMenu/Tasks", &Holds<Achievement>},
+      {"CanvasMenu/Friends", &Holds<Friends>},
+      {"CanvasMenu/Mail", &Holds<Mail>},
+      {"CanvasMenu/ChoosePlayMode", &Holds<ChoosePlayMode>},
+      {"CanvasMenu/Matches", &Holds<Matches>},
   };
   for (const auto& screen : screens) {
     SCOPED_TRACE(screen.path);
