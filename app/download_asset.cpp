@@ -20,8 +20,8 @@ void DownLoadAsset::Awake() {
 
 void DownLoadAsset::Start() {
   world().DontDestroyOnLoad(&gameObject());
-  SetPopup("update game", popupUpdateGame, updateShown_, false);
-  SetPopup("maintenance", panelMaintaince, maintenanceShown_, false);
+  SetPopup("update game", popupUpdateGame, false);
+  SetPopup("maintenance", panelMaintaince, false);
 
   indexLanguage = PickLanguage(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, -1), eng::device::SystemLanguage());
   ShuffleTips();
@@ -45,10 +45,10 @@ int DownLoadAsset::PickLanguage(int stored, std::string_view systemLanguage) {
   return systemLanguage == "Vietnamese" ? 0 : 1;
 }
 
-void DownLoadAsset::SetPopup(const char* name, eng::Ref<eng::GameObject>& popup, bool& flag, bool shown) {
-  if (eng::GameObject* object = popup.get()) object->SetActive(shown);
-  if (flag == shown) return;
-  flag = shown;
+void DownLoadAsset::SetPopup(const char* name, const eng::Ref<eng::GameObject>& popup, bool shown) {
+  eng::GameObject* object = popup.get();
+  if (!object || object->activeSelf() == shown) return;
+  object->SetActive(shown);
   if (shown) eng::Log::Info(std::string("popup shown: ") + name);
 }
 
@@ -57,25 +57,24 @@ void DownLoadAsset::ShowPopupReconnect() {
     HideDisconnectPopup();
     return;
   }
-  // Without a scene popup the flag stands for it.
-  if (reconnectShown_ && (!popupReconnect || popupReconnect->activeSelf())) return;
-  SetPopup("reconnect", popupReconnect, reconnectShown_, true);
+  if (popupReconnect && popupReconnect->activeSelf()) return;
+  SetPopup("reconnect", popupReconnect, true);
   StopCoroutineCache();
 }
 
-void DownLoadAsset::HideDisconnectPopup() { SetPopup("reconnect", popupReconnect, reconnectShown_, false); }
+void DownLoadAsset::HideDisconnectPopup() { SetPopup("reconnect", popupReconnect, false); }
 
-void DownLoadAsset::ShowPopupUpdateGame() { SetPopup("update game", popupUpdateGame, updateShown_, true); }
+void DownLoadAsset::ShowPopupUpdateGame() { SetPopup("update game", popupUpdateGame, true); }
 
 void DownLoadAsset::UpdateGame() {
-  SetPopup("update game", popupUpdateGame, updateShown_, false);
+  SetPopup("update game", popupUpdateGame, false);
   eng::device::OpenURL(PrefsKeys::GameStoreLink() + eng::device::AppIdentifier());
   eng::device::Quit();
 }
 
-void DownLoadAsset::ServerMaintaince() { SetPopup("maintenance", panelMaintaince, maintenanceShown_, true); }
+void DownLoadAsset::ServerMaintaince() { SetPopup("maintenance", panelMaintaince, true); }
 
-void DownLoadAsset::ShowPopupQuitGame() { SetPopup("quit game", popupQuitGame, quitShown_, true); }
+void DownLoadAsset::ShowPopupQuitGame() { SetPopup("quit game", popupQuitGame, true); }
 
 void DownLoadAsset::QuitGame() { eng::device::Quit(); }
 

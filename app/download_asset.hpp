@@ -141,14 +141,6 @@ class DownLoadAsset : public Singleton<DownLoadAsset> {
   // The language position: the stored choice, else 0 for Vietnamese and 1 otherwise.
   static int PickLanguage(int stored, std::string_view systemLanguage);
 
-  // What the popups show (read by tests and traced as log lines).
-  const std::string& lastAssetList() const { return lastAssetList_; }
-  bool reconnectShown() const { return reconnectShown_; }
-  bool updateShown() const { return updateShown_; }
-  bool maintenanceShown() const { return maintenanceShown_; }
-  bool quitShown() const { return quitShown_; }
-  int bundlesOpened() const { return bundlesOpened_; }
-
  private:
   void StartChain(std::size_t index);
   eng::Routine TakeAssets(std::string model);
@@ -156,15 +148,10 @@ class DownLoadAsset : public Singleton<DownLoadAsset> {
   void AddMatchTemplates(std::span<const std::string_view> names);
   void ShowTip(std::string_view key);
   void ShowSize(std::uint64_t bytes);
-  void SetPopup(const char* name, eng::Ref<eng::GameObject>& popup, bool& flag, bool shown);
+  // Shows or hides a popup; showing one is logged for the event log.
+  void SetPopup(const char* name, const eng::Ref<eng::GameObject>& popup, bool shown);
 
-  std::string lastAssetList_;
   eng::RoutineHandle downloadRoutine_;
-  bool reconnectShown_ = false;
-  bool updateShown_ = false;
-  bool maintenanceShown_ = false;
-  bool quitShown_ = false;
-  int bundlesOpened_ = 0;
   // Localized texts by language position (loaded on first use).
   mutable std::vector<std::map<std::string, std::string, std::less<>>> texts_;
   mutable bool textsLoaded_ = false;

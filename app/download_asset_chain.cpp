@@ -33,7 +33,6 @@ bool DownLoadAsset::DecodeDataAsset(std::string_view json) {
 }
 
 void DownLoadAsset::LoadAsset(std::string_view assetList) {
-  lastAssetList_ = std::string(assetList);
   DataPlayerPhoton::PrefapCache = {};
   const bool decoded = DecodeDataAsset(assetList);
   number = 0;
@@ -78,7 +77,6 @@ eng::Routine DownLoadAsset::LoadBundle(int, std::string model, std::string url, 
   }
   bundle = request ? request->bundle() : nullptr;
   if (bundle) {
-    ++bundlesOpened_;
     eng::Log::Info("bundle " + std::string(request->fromCache() ? "from cache: " : "downloaded: ") + model + " v" +
                    std::to_string(version) + " (" + std::to_string(request->downloadedBytes()) + " bytes)");
     co_await TakeAssets(model);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/world.hpp"
+#include "common/screen_widgets.hpp"
 
 class ChoosePlayMode : public eng::Component {
  public:
@@ -12,9 +13,10 @@ class ChoosePlayMode : public eng::Component {
   // The text of the room-number input field.
   std::string inputRoomId;
   std::string joinedRegion;
-  int accessFailures = 0;
+  // Scene-supplied: the popup of a room that cannot be entered.
+  eng::Ref<eng::GameObject> popupAccessFailed;
 
   void Awake() override { instance = this; }
   void JoinRoomFinihsed(const std::string& region) { joinedRegion = region; }
-  void OnAccessRoomFailed() { ++accessFailures; }
+  void OnAccessRoomFailed() { screen::Show(popupAccessFailed, true); }
 };

@@ -15,7 +15,7 @@ class Launcher : public eng::Component {
 
   // Players of the current team battle (both rosters).
   int totalMatchPlayers = 0;
-  // What was asked last (read by the room flow and by tests).
+  // What was asked last; the room flow acts on it.
   int startWaitSeconds = 0;
   int joinedRoomId = -1;
   int foundBattleId = -1;

@@ -3,21 +3,29 @@
 #include <string>
 
 #include "engine/core/world.hpp"
+#include "common/screen_widgets.hpp"
 
 class Matches : public eng::Component {
  public:
   static inline thread_local eng::Ref<Matches> instance;
 
-  int listCarsSent = 0;
-  int readySent = 0;
-  int leftRoom = 0;
+  // The lobby's last server values, decoded by the lobby flow.
   std::string teamFriendsList;
   std::string invitedUid;
 
+  // Scene-supplied: the ready button and the mark of a sent ready.
+  eng::Ref<eng::GameObject> btnReady, imgReady;
+
   void Awake() override { instance = this; }
-  void ListCarsSent() { ++listCarsSent; }
-  void ReadySent() { ++readySent; }
-  void LeftRoom() { ++leftRoom; }
+  // The server took the chosen cars (the lobby flow fills in the rest).
+  void ListCarsSent() {}
+  // The user is ready: the mark replaces the button.
+  void ReadySent() {
+    screen::Show(btnReady, false);
+    screen::Show(imgReady, true);
+  }
+  // The room is left: the lobby closes.
+  void LeftRoom() { gameObject().SetActive(false); }
   void DecodeTeamFriendsList(const std::string& text) { teamFriendsList = text; }
   void InviteFinished(const std::string& uId) { invitedUid = uId; }
 };

@@ -3,19 +3,22 @@
 // flow fills in the steps and their actions.
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "common/screen_widgets.hpp"
 
 class TutorialManager : public eng::Component {
  public:
   static inline thread_local eng::Ref<TutorialManager> Instance;
 
   int currentStep = 0;
-  int beginCount = 0;  // how many times the tutorial began
+  // Scene-supplied: the panel of the tutorial's steps.
+  eng::Ref<eng::GameObject> panelTutorial;
 
   void Awake() override { Instance = this; }
 
-  // Reads the stored step ("Step", default 0) and begins there.
+  // Reads the stored step ("Step", default 0) and begins there: the step
+  // panel shows.
   void BeginTutorial() {
     currentStep = eng::PlayerPrefs::GetInt("Step", 0);
-    ++beginCount;
+    screen::Show(panelTutorial, true);
   }
 };

@@ -101,7 +101,6 @@ void UIcontrol::LoadingGenericCarsProfiles(const std::string& path) {
     jr::Fill(node, info, kClassKeys);
     store.listGenericCarsClasses.push_back(std::move(info));
   }
-  ++carProfilesLoaded;
   if (!EarlyTutorial()) InitInfor(NetwowkData::userName, NetwowkData::avatarUrl, NetwowkData::userGameData);
 }
 

@@ -1,18 +1,24 @@
 #pragma once
 // The rename dialog. Binds `instance` while it lives; the dialog flow fills
 // it in.
-#include <optional>
-#include <utility>
+#include <string>
 
 #include "engine/core/world.hpp"
+#include "common/screen_widgets.hpp"
 
 class ChangeNameControl : public eng::Component {
  public:
   static inline thread_local eng::Ref<ChangeNameControl> instance;
 
-  // (success, typeError) of the last answer.
-  std::optional<std::pair<bool, int>> lastResult;
+  // Scene-supplied: the popup of an accepted name, and the error popup with
+  // the server's error type.
+  eng::Ref<eng::GameObject> popupSuccess, popupError;
+  eng::Ref<eng::ui::Text> txtErrorType;
 
   void Awake() override { instance = this; }
-  void ChangeNameFinished(bool isSuccess, int typeError) { lastResult = {isSuccess, typeError}; }
+  void ChangeNameFinished(bool isSuccess, int typeError) {
+    screen::Show(popupSuccess, isSuccess);
+    screen::Show(popupError, !isSuccess);
+    screen::ShowText(txtErrorType, isSuccess ? std::string() : std::to_string(typeError));
+  }
 };

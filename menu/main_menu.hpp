@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/world.hpp"
+#include "common/screen_widgets.hpp"
 
 class MainMenu : public eng::Component {
  public:
@@ -16,16 +17,18 @@ class MainMenu : public eng::Component {
     float maxTime = 0;
     int maxGemRewardNow = 0;
   } detailGem;
-  int startOpenBoxFinished = 0;
   std::string gifts;
   int giftSlotId = 0;
+
+  // Scene-supplied: the mark of a chest slot whose opening started.
+  eng::Ref<eng::GameObject> imgBoxOpening;
 
   void Awake() override { _mainMenu = this; }
   void ActiveMainMenu(const std::string& boxListJson) { boxList = boxListJson; }
   void SetDetailGem(int slotId, float remainTime, float maxTime, int maxGemRewardNow) {
     detailGem = {slotId, remainTime, maxTime, maxGemRewardNow};
   }
-  void StartOpenBoxFinished() { ++startOpenBoxFinished; }
+  void StartOpenBoxFinished() { screen::Show(imgBoxOpening, true); }
   void DecodeGiftInfor(const std::string& giftsJson, int slotId) {
     gifts = giftsJson;
     giftSlotId = slotId;

@@ -303,13 +303,9 @@ void OnLogin2Confirm(SCLogin2Confirm& m) {
 void OnRegister(SCRegister& m) {
   if (m.status != 1) return;
   UIcontrol* menu = UIcontrol::_uiControl.get();
-  if (menu) menu->canvasMainMenu = true;
+  if (menu) menu->ActiveMainMenu();
   NetwowkData::uid = Or(m.uid);
-  if (menu) {
-    menu->txtUserName = Or(m.name);
-    menu->txtUserCoins = std::to_string(m.gameData ? m.gameData->coin : 0);
-    menu->txtUserGems = std::to_string(m.gameData ? m.gameData->gem : 0);
-  }
+  if (menu) menu->ShowTopBar(Or(m.name), m.gameData ? m.gameData->coin : 0, m.gameData ? m.gameData->gem : 0);
 }
 
 void OnPong(SCPong& m) {

@@ -20,25 +20,30 @@ using namespace OSNet;
 
 thread_local eng::Ref<UIcontrol> UIcontrol::_uiControl;
 
-void UIcontrol::Panel(const char* name, bool& flag, bool shown) {
-  if (flag == shown) return;
-  flag = shown;
+void UIcontrol::Panel(const char* name, const eng::Ref<eng::GameObject>& panel, bool shown) {
+  eng::GameObject* object = panel.get();
+  if (!object || object->activeSelf() == shown) return;
+  object->SetActive(shown);
   eng::Log::Info(std::string(shown ? "panel shown: " : "panel hidden: ") + name);
 }
 
+void UIcontrol::ShowTopBar(const std::string& userName, std::int64_t coins, std::int64_t gems) {
+  screen::ShowText(txtUserName, userName);
+  screen::ShowText(txtUserCoins, std::to_string(coins));
+  screen::ShowText(txtUserGems, std::to_string(gems));
+}
+
 void UIcontrol::InitInfor(const std::string& userName, const std::string&, const std::shared_ptr<GameData>& gameData) {
-  ++initInforCalls;
-  Panel("login over", confirmPanel, false);
-  Panel("logged in elsewhere", loggedOutPanel, false);
-  Panel("server disconnected", disconnectedPanel, false);
-  Panel("loading data", loadingDataPanel, false);
+  Panel("login over", panelConfirm, false);
+  Panel("logged in elsewhere", panelLoggedOut, false);
+  Panel("server disconnected", panelDisconnected, false);
+  Panel("loading data", panelLoadingData, false);
   std::string upper = userName;
   std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  txtUserName = upper;
-  if (gameData) {
-    txtUserCoins = std::to_string(gameData->coin);
-    txtUserGems = std::to_string(gameData->gem);
-  }
+  if (gameData)
+    ShowTopBar(upper, gameData->coin, gameData->gem);
+  else
+    screen::ShowText(txtUserName, upper);
   const Text uid = NetwowkData::uid;
   CSBoxList{uid}.Send();
   CSBattleHistory{uid, 0}.Send();
@@ -63,49 +68,50 @@ void UIcontrol::InitInfor(const std::string& userName, const std::string&, const
   }
 }
 
-void UIcontrol::ActiveMainMenu() { canvasMainMenu = true; }
+void UIcontrol::ActiveMainMenu() { screen::Show(canvasMainMenu, true); }
 
 void UIcontrol::ButtonShowHome() {
-  homeShown = true;
+  screen::Show(panelHome, true);
   eng::PlayerPrefs::SetInt(PrefsKeys::activeMenu, 0);
 }
 
 void UIcontrol::ShowLoadingDataPanel(bool isShow) {
   if (isShow) {
-    Panel("login over", confirmPanel, false);
-    Panel("logged in elsewhere", loggedOutPanel, false);
-    Panel("server disconnected", disconnectedPanel, false);
+    Panel("login over", panelConfirm, false);
+    Panel("logged in elsewhere", panelLoggedOut, false);
+    Panel("server disconnected", panelDisconnected, false);
   }
-  Panel("loading data", loadingDataPanel, isShow);
+  Panel("loading data", panelLoadingData, isShow);
 }
 
 void UIcontrol::ShowNotify(std::string_view text) {
-  lastNotify = std::string(text);
-  eng::Log::Info("notice shown: " + lastNotify);
+  screen::ShowText(txtNotify, std::string(text));
+  screen::Show(panelNotify, true);
+  eng::Log::Info("notice shown: " + std::string(text));
 }
 
 void UIcontrol::ShowReconnectedStatus() {
-  reconnectedStatus = true;
-  Invoke([this] { reconnectedStatus = false; }, 3.0f);
+  screen::Show(statusReconnected, true);
+  Invoke([this] { screen::Show(statusReconnected, false); }, 3.0f);
 }
 
 void UIcontrol::ServerMaintaince() {
-  carModelsShown = false;
-  Panel("maintenance", maintenancePanel, true);
+  screen::Show(carModels, false);
+  Panel("maintenance", panelMaintaince, true);
 }
 
 void UIcontrol::ServerDisconnected(bool isDisconnected) {
-  if (isDisconnected) carModelsShown = false;
-  Panel("server disconnected", disconnectedPanel, isDisconnected);
-  canvasMainMenu = false;
+  if (isDisconnected) screen::Show(carModels, false);
+  Panel("server disconnected", panelDisconnected, isDisconnected);
+  screen::Show(canvasMainMenu, false);
 }
 
 void UIcontrol::ShowConfirmPanel() {
-  carModelsShown = false;
-  Panel("logged in elsewhere", loggedOutPanel, false);
-  Panel("server disconnected", disconnectedPanel, false);
-  Panel("loading data", loadingDataPanel, false);
-  Panel("login over", confirmPanel, true);
+  screen::Show(carModels, false);
+  Panel("logged in elsewhere", panelLoggedOut, false);
+  Panel("server disconnected", panelDisconnected, false);
+  Panel("loading data", panelLoadingData, false);
+  Panel("login over", panelConfirm, true);
 }
 
 void UIcontrol::LogginOverConfirm(bool isAgree) {
@@ -114,7 +120,7 @@ void UIcontrol::LogginOverConfirm(bool isAgree) {
     world().Quit();
     return;
   }
-  Panel("login over", confirmPanel, false);
+  Panel("login over", panelConfirm, false);
   if (!net) return;
   net->SetIsLoginOver(true);
   if (net->iLogin == 3)
@@ -130,9 +136,44 @@ void UIcontrol::LoggedOut() {
     eng::PlayerPrefs::SetString(PrefsKeys::userlogintype, "0");
   }
   ButtonShowHome();
-  Panel("login over", confirmPanel, false);
-  Panel("server disconnected", disconnectedPanel, false);
-  Panel("loading data", loadingDataPanel, false);
-  Panel("logged in elsewhere", loggedOutPanel, true);
-  canvasMainMenu = false;
+  Panel("login over", panelConfirm, false);
+  Panel("server disconnected", panelDisconnected, false);
+  Panel("loading data", panelLoadingData, false);
+  Panel("logged in elsewhere", panelLoggedOut, true);
+  screen::Show(canvasMainMenu, false);
+}
+
+void UIcontrol::ShowMainLobbyPanel(bool isMaster, int roomId) {
+  screen::Show(panelMainLobby, true);
+  screen::Show(btnStartBattle, isMaster);
+  screen::ShowText(txtLobbyRoomId, std::to_string(roomId));
+}
+
+void UIcontrol::ShowInvitedRooms(const std::string& inviteList) {
+  screen::ShowText(txtInvitedRooms, inviteList);
+  screen::Show(panelInvitedRooms, true);
+}
+
+void UIcontrol::ShowShortCarInfo(const RovarkGenericInfor::CarUserDetail& car) {
+  screen::ShowText(txtShortCarId, std::to_string(car.car_id));
+  screen::Show(panelShortCarInfo, true);
+}
+
+void UIcontrol::SetupAutoBattleNoti(float maxSecondAuto, double elapsedSeconds) {
+  eng::ui::Image* fill = imgAutoBattleFill.get();
+  if (!fill) return;
+  const double share = maxSecondAuto > 0 ? elapsedSeconds / maxSecondAuto : 1.0;
+  fill->SetFillAmount(static_cast<float>(std::clamp(share, 0.0, 1.0)));
+}
+
+void UIcontrol::ShowLevelUp(int levelPrevious, int levelCurrent, int autoBattleCarSlotPrevious,
+                            int autoBattleCarSlotCurrent, int maxLevelCarPrevious, int maxLevelCarCurrent,
+                            int coinPrevious, int coinCurrent, int expPrevious, int expCurrent, int carPrevious,
+                            int carCurrent, int coinTime, int expTime, int carTime) {
+  const int values[] = {levelPrevious, levelCurrent, autoBattleCarSlotPrevious, autoBattleCarSlotCurrent,
+                        maxLevelCarPrevious, maxLevelCarCurrent, coinPrevious, coinCurrent, expPrevious, expCurrent,
+                        carPrevious, carCurrent, coinTime, expTime, carTime};
+  const std::size_t shown = std::min(txtLevelUpValues.size(), std::size(values));
+  for (std::size_t i = 0; i < shown; ++i) screen::ShowText(txtLevelUpValues[i], std::to_string(values[i]));
+  screen::Show(popupLevelUp, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The menu shell of the "Menu" scene: its panels, the top bar and the fill of
 // the menu with the logged-in user's data. Binds `_uiControl` while it lives.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,14 +10,37 @@
 #include "data/records/account_records.hpp"
 #include "data/records/car_records.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/graphic.hpp"
+#include "common/screen_widgets.hpp"
 
 class UIcontrol : public eng::Component {
  public:
   static thread_local eng::Ref<UIcontrol> _uiControl;
 
-  // The menu's main canvas and the top bar's texts.
-  bool canvasMainMenu = false;
-  std::string txtUserName, txtUserCoins, txtUserGems;
+  // Scene-supplied: the menu's main canvas, the car showcase, the home screen
+  // and the top bar's texts and badges.
+  eng::Ref<eng::GameObject> canvasMainMenu;
+  eng::Ref<eng::GameObject> carModels;
+  eng::Ref<eng::GameObject> panelHome;
+  eng::Ref<eng::ui::Text> txtUserName, txtUserCoins, txtUserGems;
+  eng::Ref<eng::GameObject> notiMission, notiGarage, notiTrophy;
+  eng::Ref<eng::ui::Text> txtNotiMission, txtNotiGarage;
+  eng::Ref<eng::ui::Image> imgAutoBattleFill;
+  // The panels and popups of the shell.
+  eng::Ref<eng::GameObject> panelMaintaince, panelDisconnected, panelConfirm, panelLoggedOut, panelLoadingData;
+  eng::Ref<eng::GameObject> statusReconnected;
+  eng::Ref<eng::GameObject> panelNotify;
+  eng::Ref<eng::ui::Text> txtNotify;
+  eng::Ref<eng::GameObject> panelMainLobby, btnStartBattle;
+  eng::Ref<eng::ui::Text> txtLobbyRoomId, txtTeamRoomPlayers;
+  eng::Ref<eng::GameObject> panelInvitedRooms;
+  eng::Ref<eng::ui::Text> txtInvitedRooms;
+  eng::Ref<eng::GameObject> popupDailyLogin, popupDailyReward;
+  eng::Ref<eng::GameObject> panelShortCarInfo;
+  eng::Ref<eng::ui::Text> txtShortCarId;
+  // The level-up popup and its fifteen value texts, in ShowLevelUp's order.
+  eng::Ref<eng::GameObject> popupLevelUp;
+  std::vector<eng::Ref<eng::ui::Text>> txtLevelUpValues;
 
   void Awake() override { _uiControl = this; }
 
@@ -38,19 +62,8 @@ class UIcontrol : public eng::Component {
   void ShowConfirmPanel();
   void LogginOverConfirm(bool isAgree);
   void LoggedOut();
-
-  // What the panels show (read by tests and the event log).
-  bool maintenancePanel = false;
-  bool disconnectedPanel = false;
-  bool confirmPanel = false;
-  bool loggedOutPanel = false;
-  bool loadingDataPanel = false;
-  bool homeShown = false;
-  bool reconnectedStatus = false;
-  bool carModelsShown = true;
-  std::string lastNotify;
-  int carProfilesLoaded = 0;  // successful catalogue decodes
-  int initInforCalls = 0;
+  // The top bar shows the name and the wallet's coins and gems.
+  void ShowTopBar(const std::string& userName, std::int64_t coins, std::int64_t gems);
 
   // Server replies' entry points (the menu flow fills them in).
   // The chest reward display returns to the home screen (0) or the shop (1).
@@ -60,63 +73,38 @@ class UIcontrol : public eng::Component {
   void UpdateUserData(const std::string& userName, const std::shared_ptr<GameData>& gameData);
   // The top bar's user name, trimmed.
   std::string UserName() const;
-  void EnableMenu() { carModelsShown = true; }
-  void ShowMainLobbyPanel(bool isMaster, int roomId) {
-    lobbyShown = true;
-    lobbyIsMaster = isMaster;
-    lobbyRoomId = roomId;
-  }
-  void UpdateTeamModeRoom(const std::string& players) { teamRoomPlayers = players; }
-  void ShowInvitedRooms(const std::string& inviteList) { invitedRooms = inviteList; }
-  void SetupClaimable4TrophyNoti(bool canReward) { trophyBadge = canReward; }
+  void EnableMenu() { screen::Show(carModels, true); }
+  // The team lobby: the room number, and the start button for the room's master.
+  void ShowMainLobbyPanel(bool isMaster, int roomId);
+  void UpdateTeamModeRoom(const std::string& players) { screen::ShowText(txtTeamRoomPlayers, players); }
+  void ShowInvitedRooms(const std::string& inviteList);
+  void SetupClaimable4TrophyNoti(bool canReward) { screen::Show(notiTrophy, canReward); }
   void ShowPlayerObject(int carId) { shownCarId = carId; }
-  bool lobbyShown = false;
-  bool lobbyIsMaster = false;
-  int lobbyRoomId = -1;
-  std::string teamRoomPlayers;
-  std::string invitedRooms;
-  bool trophyBadge = false;
-  int shownCarId = 0;
-
+  int shownCarId = 0;  // the car the showcase holds
 
   // Entries used by the menu store (the menu flow fills them in).
   // Shows the mission badge with the sum of the store's claimable counters.
   void SetupMissionNoti();
-  void ShowDailyLogin() { ++dailyLoginShown; }
-  void showDailyReward() { ++dailyRewardShown; }
-  void SetupTrophyNotification() { ++trophyNotificationSetups; }
-  void SetupGarageNoti(int count) { garageBadge = count; }
-  void Wait4RepairingCars() { ++repairWaits; }
+  void ShowDailyLogin() { screen::Show(popupDailyLogin, true); }
+  void showDailyReward() { screen::Show(popupDailyReward, true); }
+  // The trophy badge shows while the store has trophies to claim.
+  void SetupTrophyNotification();
+  // The garage badge shows the number of repaired cars.
+  void SetupGarageNoti(int count) { screen::Badge(notiGarage, txtNotiGarage, count); }
+  // Waits for the cars under repair (the garage flow fills in the timers).
+  void Wait4RepairingCars() {}
   // The current screen of the menu; 0 is the home screen.
   int getmenuIndex() const { return menuIndex; }
-  void ShowShortCarInfo(const RovarkGenericInfor::CarUserDetail& car) { shortCarInfo = car.car_id; }
-  void SetupAutoBattleNoti(float maxSecondAuto, double elapsedSeconds) {
-    autoBattleMax = maxSecondAuto;
-    autoBattleElapsed = elapsedSeconds;
-    ++autoBattleSetups;
-  }
+  void ShowShortCarInfo(const RovarkGenericInfor::CarUserDetail& car);
+  // The auto-battle gauge fills with the elapsed share of the longest run.
+  void SetupAutoBattleNoti(float maxSecondAuto, double elapsedSeconds);
   void ShowLevelUp(int levelPrevious, int levelCurrent, int autoBattleCarSlotPrevious, int autoBattleCarSlotCurrent,
                    int maxLevelCarPrevious, int maxLevelCarCurrent, int coinPrevious, int coinCurrent,
                    int expPrevious, int expCurrent, int carPrevious, int carCurrent, int coinTime, int expTime,
-                   int carTime) {
-    levelUp = {levelPrevious, levelCurrent, autoBattleCarSlotPrevious, autoBattleCarSlotCurrent,
-               maxLevelCarPrevious, maxLevelCarCurrent, coinPrevious, coinCurrent, expPrevious, expCurrent,
-               carPrevious, carCurrent, coinTime, expTime, carTime};
-  }
+                   int carTime);
   int menuIndex = 0;
-  int missionBadge = 0;
-  bool missionBadgeShown = false;
-  int dailyLoginShown = 0;
-  int dailyRewardShown = 0;
-  int trophyNotificationSetups = 0;
-  int garageBadge = 0;
-  int repairWaits = 0;
-  int shortCarInfo = -1;  // car id of the shown summary, -1 for none
-  float autoBattleMax = 0;
-  double autoBattleElapsed = 0;
-  int autoBattleSetups = 0;
-  std::vector<int> levelUp;  // the 15 values of the last level-up popup
 
  private:
-  void Panel(const char* name, bool& flag, bool shown);
+  // Shows or hides a panel; a change is logged for the event log.
+  void Panel(const char* name, const eng::Ref<eng::GameObject>& panel, bool shown);
 };

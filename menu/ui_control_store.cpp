@@ -9,6 +9,7 @@ void UIcontrol::SetupMissionNoti() {
   // 64-bit sum: the counters come from the server and may be large.
   long long sum = static_cast<long long>(store.claimableInDaily) + store.claimableInWeekly + store.claimableInMain +
                   store.claimableInSeason + store.claimableInTrophy;
-  missionBadge = sum > 0 ? static_cast<int>(std::min<long long>(sum, 1'000'000'000)) : 0;
-  missionBadgeShown = sum > 0;
+  screen::Badge(notiMission, txtNotiMission, sum > 0 ? std::min<long long>(sum, 1'000'000'000) : 0);
 }
+
+void UIcontrol::SetupTrophyNotification() { screen::Show(notiTrophy, MenuData::_menuData->claimableInTrophy > 0); }

@@ -7,16 +7,20 @@
 
 void UIcontrol::UpdateUserData(const std::string& userName, const std::shared_ptr<GameData>& gameData) {
   NetwowkData::userName = userName;
-  txtUserName = userName;
-  if (!gameData) return;
+  if (!gameData) {
+    screen::ShowText(txtUserName, userName);
+    return;
+  }
   NetwowkData::userGameData = gameData;
-  txtUserCoins = std::to_string(gameData->coin);
-  txtUserGems = std::to_string(gameData->gem);
+  ShowTopBar(userName, gameData->coin, gameData->gem);
 }
 
 std::string UIcontrol::UserName() const {
-  const auto first = txtUserName.find_first_not_of(" \t\r\n");
+  const eng::ui::Text* shown = txtUserName.get();
+  if (!shown) return {};
+  const std::string& name = shown->text();
+  const auto first = name.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return {};
-  const auto last = txtUserName.find_last_not_of(" \t\r\n");
-  return txtUserName.substr(first, last - first + 1);
+  const auto last = name.find_last_not_of(" \t\r\n");
+  return name.substr(first, last - first + 1);
 }

@@ -218,13 +218,11 @@ void NetwowkData::OnSceneLoaded(const std::string& scene) {
 }
 
 void NetwowkData::ShowPopupConnectError() {
-  noInternetShown_ = true;
   if (eng::GameObject* panel = panelNotInternet.get()) panel->SetActive(true);
   eng::Log::Info("panel shown: no connection");
 }
 
 void NetwowkData::ClosePopupNoInternet() {
-  noInternetShown_ = false;
   if (eng::GameObject* panel = panelNotInternet.get()) panel->SetActive(false);
 }
 

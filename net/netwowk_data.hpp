@@ -99,7 +99,6 @@ class NetwowkData : public eng::Component {
   void ShowPopupReconnect();
   void HidePopupReconnect();
   void QuitGame();
-  bool noInternetShown() const { return noInternetShown_; }
 
   // Login.
   void LoginStart(bool isLoginOver);
@@ -171,7 +170,6 @@ class NetwowkData : public eng::Component {
 
   bool isLoginOver_ = false;
   bool isDataReconnected_ = false;
-  bool noInternetShown_ = false;
   bool isLive_ = false;
   std::string token_;
   eng::RoutineHandle loginRoutine_;

@@ -4,14 +4,18 @@
 #include <string>
 
 #include "engine/core/world.hpp"
+#include "common/screen_widgets.hpp"
 
 class AutoBonusControl : public eng::Component {
  public:
   static inline thread_local eng::Ref<AutoBonusControl> instance;
 
-  std::string carList, incomeReward, currentReward, timeStart, currentTimeServer, reward;
+  // The panel's last server values, decoded by the panel flow.
+  std::string carList, incomeReward, currentReward, timeStart, currentTimeServer;
   int maxSlot = 0;
-  int savedBinds = 0;
+
+  // Scene-supplied: the saved mark and the popup of a claimed reward.
+  eng::Ref<eng::GameObject> imgSaved, popupReward;
 
   void Awake() override { instance = this; }
   void LoadAutoBonusInfor(const std::string& cars, const std::string& income, const std::string& current, int slots,
@@ -23,8 +27,6 @@ class AutoBonusControl : public eng::Component {
     timeStart = start;
     currentTimeServer = now;
   }
-  void BindCalculateInfor(bool isSaved) {
-    if (isSaved) ++savedBinds;
-  }
-  void RewardClaim(const std::string& json) { reward = json; }
+  void BindCalculateInfor(bool isSaved) { screen::Show(imgSaved, isSaved); }
+  void RewardClaim(const std::string&) { screen::Show(popupReward, true); }
 };

@@ -6,9 +6,11 @@
 class BGItem : public eng::Component {
  public:
   static inline thread_local eng::Ref<BGItem> instance;
-  int fillUserInfor = 0;
+
+  // Scene-supplied: the grid of the collection.
+  eng::Ref<eng::GameObject> gridCars;
 
   void Awake() override { instance = this; }
-  // Shows the whole collection, unfiltered.
-  void FillUserInfor() { ++fillUserInfor; }
+  // Shows the whole collection, unfiltered: one item per car type.
+  void FillUserInfor();
 };

@@ -1,15 +1,20 @@
 #pragma once
 // The car-detail panel. Binds `instance` while it lives; the panel flow fills
 // it in.
+#include <string>
+
 #include "engine/core/world.hpp"
+#include "common/screen_widgets.hpp"
 
 class CarInfor : public eng::Component {
  public:
   static inline thread_local eng::Ref<CarInfor> instance;
-  int upgradeAnimations = 0;
-  int updatedCarId = 0;
+
+  // Scene-supplied: the upgrade effect and the shown car's id.
+  eng::Ref<eng::GameObject> effectUpgrade;
+  eng::Ref<eng::ui::Text> txtCarId;
 
   void Awake() override { instance = this; }
-  void PlayUpgradeAnimation() { ++upgradeAnimations; }
-  void UpdateCar(int carId) { updatedCarId = carId; }
+  void PlayUpgradeAnimation() { screen::Show(effectUpgrade, true); }
+  void UpdateCar(int carId) { screen::ShowText(txtCarId, std::to_string(carId)); }
 };

@@ -1,32 +1,31 @@
 #pragma once
-// The daily-login panel and the popup of collected rewards. Each binds its
-// static while it lives; the daily-login flow fills them in.
+// The daily-login panel and the popup of collected rewards, each on its
+// popup's object. Each binds its static once its popup first shows; the
+// daily-login flow fills them in.
 #include "engine/core/world.hpp"
 
 class DailyLoginController : public eng::Component {
  public:
   static inline thread_local eng::Ref<DailyLoginController> _dailyLogin;
 
-  void Awake() override { _dailyLogin = this; }
-  // Rebuilds the calendar rows from the store.
-  void instantiateDailyLoginItems() { ++calendarBuilds; }
-  // Deactivates the panel's object.
-  void closeDailyLoginPopup() {
-    ++closes;
-    gameObject().SetActive(false);
-  }
+  // Scene-supplied: the calendar's row container.
+  eng::Ref<eng::GameObject> calendar;
 
-  int calendarBuilds = 0;
-  int closes = 0;
+  void Awake() override { _dailyLogin = this; }
+  // Rebuilds the calendar rows from the store: one per day.
+  void instantiateDailyLoginItems();
+  // Deactivates the panel's object.
+  void closeDailyLoginPopup() { gameObject().SetActive(false); }
 };
 
 class DailyLoginRewardController : public eng::Component {
  public:
   static inline thread_local eng::Ref<DailyLoginRewardController> _dailyReward;
 
-  void Awake() override { _dailyReward = this; }
-  // Lists the store's collected rewards.
-  void instantiateRewardItem() { ++rewardListings; }
+  // Scene-supplied: the list of collected rewards.
+  eng::Ref<eng::GameObject> rewardList;
 
-  int rewardListings = 0;
+  void Awake() override { _dailyReward = this; }
+  // Lists the store's collected rewards: one item per reward.
+  void instantiateRewardItem();
 };

@@ -2,25 +2,29 @@
 // The garage screen. Binds `_garage` while it lives; the garage flow fills
 // it in.
 #include "engine/core/world.hpp"
+#include "engine/ui/graphic.hpp"
 
 class GarageController : public eng::Component {
  public:
   static inline thread_local eng::Ref<GarageController> _garage;
 
-  int bindCarList = 0;
-  int initGarageSlots = 0;
-  int showSlotPanel = 0;
+  // Scene-supplied: the car list, the repair slots and their panel, the
+  // garage's level texts and the rewarded-video button with its count.
+  eng::Ref<eng::GameObject> listCars, listSlots, panelSlot;
+  eng::Ref<eng::ui::Text> txtGarageLevel, txtUpgradeCoin;
+  eng::Ref<eng::GameObject> btnWatchVideo;
+  eng::Ref<eng::ui::Text> txtVideoCount;
 
   void Awake() override { _garage = this; }
-  void BindCarList() { ++bindCarList; }
-  void InitGarageSlots() { ++initGarageSlots; }
-  void ShowSlotOrSelect(bool isSlot, bool, bool) {
-    if (isSlot) ++showSlotPanel;
-  }
+  // One item per car of the user.
+  void BindCarList();
+  // One item per repair slot.
+  void InitGarageSlots();
+  void ShowSlotOrSelect(bool isSlot, bool, bool);
 
   // Entries used by the menu store.
-  void InitGaraInfor() { ++initGaraInfor; }
-  void CheckTimeWatchVideoReward() { ++checkTimeWatchVideo; }
-  int initGaraInfor = 0;
-  int checkTimeWatchVideo = 0;
+  // The garage's level and upgrade price.
+  void InitGaraInfor();
+  // The video button shows while today's rewarded videos are not used up.
+  void CheckTimeWatchVideoReward();
 };

@@ -1,18 +1,21 @@
 #pragma once
 // The gift-code dialog. Binds `giftcodeControl_` while it lives; the dialog
 // flow fills it in.
-#include <optional>
-#include <utility>
-
 #include "engine/core/world.hpp"
+#include "common/screen_widgets.hpp"
 
 class GiftcodeControl : public eng::Component {
  public:
   static inline thread_local eng::Ref<GiftcodeControl> giftcodeControl_;
 
-  // (success, blocked) of the last answer.
-  std::optional<std::pair<bool, bool>> lastResult;
+  // Scene-supplied: the answers' popups.
+  eng::Ref<eng::GameObject> popupSuccess, popupBlocked, popupFailed;
 
   void Awake() override { giftcodeControl_ = this; }
-  void EnterGiftcodeFinished(bool isSuccess, bool isBlocked) { lastResult = {isSuccess, isBlocked}; }
+  // The answer's popup shows: the code worked, the user is blocked, or it failed.
+  void EnterGiftcodeFinished(bool isSuccess, bool isBlocked) {
+    screen::Show(popupSuccess, isSuccess);
+    screen::Show(popupBlocked, !isSuccess && isBlocked);
+    screen::Show(popupFailed, !isSuccess && !isBlocked);
+  }
 };

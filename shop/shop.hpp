@@ -2,43 +2,33 @@
 // The shop screen. Binds `shop` while it lives; the shop flow fills it in.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "data/fields/types.hpp"
 #include "data/records/account_records.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
 
 class Shop : public eng::Component {
  public:
   static inline thread_local eng::Ref<Shop> shop;
 
-  // Whether the shop takes input.
-  bool controlEnabled = true;
-  int enableControlCalls = 0;
-  std::string gifts;
-  int chestId = 0;
+  // Scene-supplied: the input switch, the item grids, the daily car offer's
+  // refresh texts and the popup of a bought chest.
+  eng::Ref<eng::ui::CanvasGroup> controlGroup;
+  eng::Ref<eng::GameObject> gridCoins, gridGems, gridChests, gridCars;
+  eng::Ref<eng::ui::Text> txtRefreshGem, txtRefreshCount, txtNextRefresh;
+  eng::Ref<eng::GameObject> popupOpenChest;
+  eng::Ref<eng::ui::Text> txtChestId;
 
   void Awake() override { shop = this; }
-  void EnableControl(bool enabled) {
-    controlEnabled = enabled;
-    ++enableControlCalls;
-  }
+  // Whether the shop takes input.
+  void EnableControl(bool enabled);
   // The bought chest's rewards; the flow shows them and stores the wallet.
-  void DecodeGiftInfor(const std::string& giftsJson, const std::shared_ptr<GameData>&, int chest) {
-    gifts = giftsJson;
-    chestId = chest;
-  }
+  void DecodeGiftInfor(const std::string& giftsJson, const std::shared_ptr<GameData>&, int chest);
 
   // Entries used by the menu store: rebuild the grids from the store.
-  void BindGridData() { ++bindGridData; }
+  void BindGridData();
   void BindCarsGridData(int gemRefresh, int maxRefresh, int curRefresh, const rec::Text& currentDate,
-                        const rec::Text& nextDate) {
-    ++bindCarsGridData;
-    shownRefresh = {gemRefresh, maxRefresh, curRefresh};
-    shownDates = {std::string(rec::TextView(currentDate)), std::string(rec::TextView(nextDate))};
-  }
-  int bindGridData = 0;
-  int bindCarsGridData = 0;
-  std::vector<int> shownRefresh;
-  std::vector<std::string> shownDates;
+                        const rec::Text& nextDate);
 };

@@ -2,6 +2,7 @@
 // The rewarded-video button of the menu. Binds `_uiVideoReward` while it
 // lives; the video flow fills it in.
 #include "engine/core/world.hpp"
+#include "engine/ui/graphic.hpp"
 
 class UIVideoRewardShower : public eng::Component {
  public:
@@ -10,9 +11,12 @@ class UIVideoRewardShower : public eng::Component {
   // A rewarded video is playing (the connection layer keeps quiet meanwhile).
   bool isWatchingVideoReward = false;
 
-  void Awake() override { _uiVideoReward = this; }
-  // Starts the button's countdown from the store's server and client clocks.
-  void BindVideoRewardData() { ++binds; }
+  // Scene-supplied: the button and its gem reward text.
+  eng::Ref<eng::GameObject> btnVideoReward;
+  eng::Ref<eng::ui::Text> txtGems;
 
-  int binds = 0;
+  void Awake() override { _uiVideoReward = this; }
+  // Shows the button while today's videos are not used up, with the gems a
+  // video gives (the video flow adds the countdown).
+  void BindVideoRewardData();
 };

@@ -1,9 +1,29 @@
 #include "social/achievement.hpp"
 
 #include "data/menu/menu_data.hpp"
+#include "common/screen_widgets.hpp"
+
+void Achievement::RewardClaim(const std::string&, int, int, int) { screen::Show(popupReward, true); }
+
+void Achievement::ShowPurchaseError() { screen::Show(popupPurchaseError, true); }
+
+void Achievement::DecodeTrophiesReward(const std::string&, int) { screen::Show(popupTrophyReward, true); }
+
+void Achievement::BindAchievementItemsList(bool) {
+  const auto& store = *MenuData::_menuData;
+  screen::Fill(listAchievements, store.listWeeklyTasks.size() + store.listMainTasks.size());
+}
+
+void Achievement::ReloadItemList(bool) { screen::Fill(listDaily, 0); }
+
+void Achievement::BindDailyTask() { screen::Fill(listDaily, MenuData::_menuData->listDailyTasks.size()); }
+
+void Achievement::InitCurrentTaskInfor(int gemsRefresh, int gemsFinishNow) {
+  screen::ShowText(txtGemsRefresh, std::to_string(gemsRefresh));
+  screen::ShowText(txtGemsFinishNow, std::to_string(gemsFinishNow));
+}
 
 eng::Routine Achievement::IEWaitTrophyData() {
-  ++trophyDataWaits;
   co_await eng::WaitUntil([] {
     const auto& store = *MenuData::_menuData;
     return store.listGameRanks.has_value() && store.listTropies.has_value() && store.curUserTropies != nullptr;

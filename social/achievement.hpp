@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/graphic.hpp"
 
 class Achievement : public eng::Component {
  public:
@@ -13,39 +14,37 @@ class Achievement : public eng::Component {
 
   // The task being claimed (its id), none when nothing is chosen.
   std::optional<int> choosenTask;
-  int claims = 0;
-  int finishedClaims = 0;
-  int purchaseErrors = 0;
-  std::string trophyGift;
-  int trophyId = 0;
+
+  // Scene-supplied: the daily and the achievement task lists, the task
+  // prices, and the popups of a claimed reward, a trophy reward and a failed
+  // purchase.
+  eng::Ref<eng::GameObject> listDaily, listAchievements;
+  eng::Ref<eng::ui::Text> txtGemsRefresh, txtGemsFinishNow;
+  eng::Ref<eng::GameObject> popupReward, popupTrophyReward, popupPurchaseError;
 
   void Awake() override { instance = this; }
-  void RewardClaim(const std::string&, int, int, int) { ++claims; }
-  void WaitFinishClaim() { ++finishedClaims; }
-  void ShowPurchaseError() { ++purchaseErrors; }
-  void DecodeTrophiesReward(const std::string& gift, int id) {
-    trophyGift = gift;
-    trophyId = id;
-  }
+  void RewardClaim(const std::string&, int, int, int);
+  // Waits for the claim's end (the task flow fills it in).
+  void WaitFinishClaim() {}
+  void ShowPurchaseError();
+  void DecodeTrophiesReward(const std::string& gift, int id);
 
   // Entries used by the menu store (the task flow fills them in).
   bool isBindDaily = false;
   bool isBindAchievement = false;
   bool isFirstOpenTrophy = false;
   bool isDoneLoadTrophy = false;
-  int bindAchievementItems = 0;
-  int reloadItemList = 0;
-  int bindDailyTask = 0;
-  int startBindingAchievement = 0;
-  int trophyDataWaits = 0;
-  std::vector<int> refreshedTaskIds;
-  std::vector<int> shownTaskPrices;  // gem prices of refreshing and finishing now
-  void BindAchievementItemsList(bool) { ++bindAchievementItems; }
-  void ReloadItemList(bool) { ++reloadItemList; }
-  void BindDailyTask() { ++bindDailyTask; }
+  std::vector<int> refreshedTaskIds;  // the analytics flow reports them
+  // The achievement list: one item per weekly and main task.
+  void BindAchievementItemsList(bool);
+  // Empties the daily list for the next bind.
+  void ReloadItemList(bool);
+  // The daily list: one item per daily task.
+  void BindDailyTask();
   void LogTaskRefreshEvent(int taskId) { refreshedTaskIds.push_back(taskId); }
-  void StartBindingAchievementItemsList(bool) { ++startBindingAchievement; }
-  void InitCurrentTaskInfor(int gemsRefresh, int gemsFinishNow) { shownTaskPrices = {gemsRefresh, gemsFinishNow}; }
+  void StartBindingAchievementItemsList(bool isRefresh) { BindAchievementItemsList(isRefresh); }
+  // The gem prices of refreshing the daily tasks and of finishing one now.
+  void InitCurrentTaskInfor(int gemsRefresh, int gemsFinishNow);
   // Waits for the rank ladder and the trophy lists, then builds the trophy road.
   eng::Routine IEWaitTrophyData();
 };

@@ -4,23 +4,27 @@
 #include <string>
 
 #include "engine/core/world.hpp"
+#include "common/screen_widgets.hpp"
 
 class Friends : public eng::Component {
  public:
   static inline thread_local eng::Ref<Friends> instance;
 
-  int requestChecks = 0;
+  // The accepted friend's record, decoded by the friends flow.
   std::string acceptedFriend;
 
+  // Scene-supplied: the friend list and the mark of waiting requests.
+  eng::Ref<eng::GameObject> listFriends, imgRequestedStatus;
+
   void Awake() override { instance = this; }
-  void CheckRequestedFriendInListFriend() { ++requestChecks; }
+  // Checks the answered request against the friend list (the friends flow fills it in).
+  void CheckRequestedFriendInListFriend() {}
   void AcceptFriendFinish(const std::string& json) { acceptedFriend = json; }
 
   // Entries used by the menu store.
-  void BindFriendsList() { ++bindFriendsList; }
-  void ShowRequestedAddFriendStatus(bool isShow) { requestedStatusShown = isShow; }
-  int bindFriendsList = 0;
-  bool requestedStatusShown = false;
+  // One item per friend, online ones and offline ones.
+  void BindFriendsList();
+  void ShowRequestedAddFriendStatus(bool isShow) { screen::Show(imgRequestedStatus, isShow); }
 };
 
 class SearchFriends : public eng::Component {

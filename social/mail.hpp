@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/world.hpp"
+#include "common/screen_widgets.hpp"
 
 class Mail : public eng::Component {
  public:
@@ -12,7 +13,8 @@ class Mail : public eng::Component {
   std::string mail, updated, reward;
   int type = 0;
   bool all = false;
-  int systemErrors = 0;
+  // Scene-supplied: the popup of a failed mail request.
+  eng::Ref<eng::GameObject> popupSystemError;
 
   void Awake() override { _mail = this; }
   void DecodeMail(const std::string& json, const std::string&, int mailType) {
@@ -25,7 +27,7 @@ class Mail : public eng::Component {
     reward = json;
     all = isAll;
   }
-  void SystemError() { ++systemErrors; }
+  void SystemError() { screen::Show(popupSystemError, true); }
 };
 
 class NewMail : public eng::Component {

@@ -1,14 +1,23 @@
 #pragma once
 // The menu's counter of waiting friend requests. Binds `instance` while it
 // lives; the friends flow fills it in.
+#include <string>
+
 #include "engine/core/world.hpp"
+#include "common/screen_widgets.hpp"
 
 class NewFriendRequest : public eng::Component {
  public:
   static inline thread_local eng::Ref<NewFriendRequest> instance;
 
-  void Awake() override { instance = this; }
-  void updateRequest(int count) { requests = count; }
+  // Scene-supplied: the badge and its count, empty until told.
+  eng::Ref<eng::GameObject> badge;
+  eng::Ref<eng::ui::Text> txtCount;
 
-  int requests = -1;  // -1 until told
+  void Awake() override { instance = this; }
+  // The badge shows while requests wait; its text holds the count.
+  void updateRequest(int count) {
+    screen::ShowText(txtCount, std::to_string(count));
+    screen::Show(badge, count > 0);
+  }
 };

@@ -3,13 +3,19 @@
 #include "app/app_components.hpp"
 #include "data/menu/menu_components.hpp"
 #include "engine/scene/description.hpp"
+#include "match/match_components.hpp"
 #include "menu/menu_components.hpp"
 #include "net/net_components.hpp"
+#include "shop/shop_components.hpp"
+#include "social/social_components.hpp"
 
 std::vector<std::string> RegisterGameScenes(const std::filesystem::path& contentFolder) {
   RegisterDataComponents();
   RegisterNetComponents();
   RegisterMenuComponents();
+  RegisterShopComponents();
+  RegisterSocialComponents();
+  RegisterMatchComponents();
   RegisterAppComponents();
   return eng::scene::RegisterDescriptions({contentFolder / "scenes", contentFolder / "templates"});
 }

@@ -12,7 +12,7 @@
 #include "cmd/carbattle/script.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "menu/ui_control.hpp"
+#include "engine/ui/graphic.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
@@ -35,12 +35,17 @@ Json StoreSummary() {
 constexpr float kFixedFrame = 1.0f / 60.0f;
 
 // A scene counts as reached once it is loaded and settled: the menu once the
-// user is signed in and the menu was filled (its start burst sent).
+// user is signed in and the top bar shows the user's name and coins.
 bool SceneSettled(eng::World& world, const std::string& scene) {
   if (world.activeSceneName() != scene) return false;
   if (scene == PrefsKeys::SceneMenuName) {
-    const UIcontrol* menu = UIcontrol::_uiControl.get();
-    return NetwowkData::userGameData && menu && menu->initInforCalls > 0;
+    auto shows = [&world](const char* path) {
+      const eng::GameObject* object = world.Find(path);
+      const auto* text = object ? object->GetComponent<eng::ui::Text>() : nullptr;
+      return text && !text->text().empty();
+    };
+    return NetwowkData::userGameData && shows("CanvasMenu/TopBar/TxtUserName") &&
+           shows("CanvasMenu/TopBar/TxtUserCoins");
   }
   return true;
 }

@@ -9,11 +9,32 @@
 #include "data/menu/menu_data.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/ui.hpp"
+#include "menu/change_name_control.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/ui_control.hpp"
+#include "match/choose_play_mode.hpp"
+#include "match/matches.hpp"
 #include "net/netwowk_data.hpp"
+#include "shop/auto_bonus_control.hpp"
+#include "shop/bg_item.hpp"
+#include "shop/car_infor.hpp"
+#include "shop/daily_login_controller.hpp"
+#include "shop/garage_controller.hpp"
+#include "shop/giftcode_control.hpp"
+#include "shop/shop.hpp"
+#include "shop/ui_video_reward_shower.hpp"
+#include "social/achievement.hpp"
+#include "social/friends.hpp"
+#include "social/mail.hpp"
+#include "social/new_friend_request.hpp"
+#include "tests/support/screens.hpp"
 
 namespace {
+
+template <class T>
+bool Holds(const eng::GameObject& object) {
+  return object.GetComponent<T>() != nullptr;
+}
 
 struct GameScenesTest : ::testing::Test {
   static void SetUpTestSuite() { errors = RegisterGameScenes(CB_CONTENT_DIR); }
@@ -88,9 +109,50 @@ TEST_F(GameScenesTest, DownloadAssetSceneWiresTheControllerAndItsPopups) {
 
 TEST_F(GameScenesTest, MenuSceneHoldsTheShellHomeScreenAndStore) {
   Load("Menu");
-  EXPECT_TRUE(Object("CanvasMenu/UIcontrol")->GetComponent<UIcontrol>());
+  auto* shell = Object("CanvasMenu/UIcontrol")->GetComponent<UIcontrol>();
+  ASSERT_TRUE(shell);
   EXPECT_TRUE(Object("CanvasMenu/MainMenu")->GetComponent<MainMenu>());
   EXPECT_TRUE(Object("MenuData")->GetComponent<MenuData>());
+
+  // The shell's top bar and notice are wired to the objects at their paths.
+  EXPECT_EQ(shell->txtUserName.get(), cbtest::At(world, "CanvasMenu/TopBar/TxtUserName")->GetComponent<eng::ui::Text>());
+  EXPECT_EQ(shell->txtNotify.get(), cbtest::At(world, "CanvasMenu/PanelNotify/TxtNotify")->GetComponent<eng::ui::Text>());
+  EXPECT_EQ(shell->txtLevelUpValues.size(), 15u);
+
+  // The other screens wait closed until the menu opens them; their
+  // components bind once shown.
+  const struct {
+    const char* path;
+    bool (*holds)(const eng::GameObject&);
+  } screens[] = {
+      {"CanvasMenu/PopupDailyLogin", &Holds<DailyLoginController>},
+      {"CanvasMenu/PopupDailyReward", &Holds<DailyLoginRewardController>},
+      {"CanvasMenu/Shop", &Holds<Shop>},
+      {"CanvasMenu/Garage", &Holds<GarageController>},
+      {"CanvasMenu/Collection", &Holds<BGItem>},
+      {"CanvasMenu/CarInfor", &Holds<CarInfor>},
+      {"CanvasMenu/VideoReward", &Holds<UIVideoRewardShower>},
+      {"CanvasMenu/AutoBonus", &Holds<AutoBonusControl>},
+      {"CanvasMenu/Giftcode", &Holds<GiftcodeControl>},
+      {"CanvasMenu/ChangeName", &Holds<ChangeNameControl>},
+      {"CanvasMenu/Tasks", &Holds<Achievement>},
+      {"CanvasMenu/Friends", &Holds<Friends>},
+      {"CanvasMenu/Mail", &Holds<Mail>},
+      {"CanvasMenu/ChoosePlayMode", &Holds<ChoosePlayMode>},
+      {"CanvasMenu/Matches", &Holds<Matches>},
+  };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.path);
+    const eng::GameObject* object = cbtest::At(world, screen.path);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(screen.holds(*object));
+    EXPECT_FALSE(object->activeSelf());
+  }
+  EXPECT_FALSE(Shop::shop);
+  cbtest::At(world, "CanvasMenu/Shop")->SetActive(true);
+  EXPECT_TRUE(Shop::shop);
+  // The friend-request badge lives in the open menu.
+  EXPECT_TRUE(NewFriendRequest::instance);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "match/tutorial_manager.hpp"
 #include "menu/setting_profile.hpp"
 #include "net/netwowk_data.hpp"
+#include "tests/support/screens.hpp"
 
 namespace {
 
@@ -58,7 +59,13 @@ struct LocalizationTest : ::testing::Test {
     screen->listSupportedLanguages = std::move(languages);
     return screen;
   }
-  TutorialManager* MakeTutorial() { return world.CreateObject("Tutorial")->AddComponent<TutorialManager>(); }
+  // The described tutorial; its step panel shows once the tutorial begins.
+  TutorialManager* MakeTutorial() {
+    return cbtest::OpenScreen<TutorialManager>(world, "match/tutorial.json", "CanvasTutorial");
+  }
+  static bool Began(const TutorialManager* tutorial) {
+    return tutorial && tutorial->panelTutorial && tutorial->panelTutorial->activeSelf();
+  }
   void Frames(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) world.Step(dt);
   }
@@ -199,7 +206,7 @@ TEST_F(LocalizationTest, TutorialLanguageFromDeviceAndServerList) {
     EXPECT_TRUE(m->isTutReady) << c.device;
     EXPECT_EQ(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex), c.storedPosition) << c.device;
     EXPECT_EQ(SentLanguages(), std::vector<std::string>{c.sent}) << c.device;
-    EXPECT_EQ(tutorial->beginCount, 1) << c.device;
+    EXPECT_TRUE(Began(tutorial)) << c.device;
   }
 }
 
@@ -217,18 +224,19 @@ TEST_F(LocalizationTest, EmptyLanguageListAfterTwoSecondsStoresPositionOne) {
   EXPECT_TRUE(m->isTutReady);
   EXPECT_EQ(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex), 1);
   EXPECT_EQ(SentLanguages(), std::vector<std::string>{"\"en\""});
-  EXPECT_EQ(tutorial->beginCount, 1);
+  EXPECT_TRUE(Began(tutorial));
 
   // A list that arrives during the wait settles at once.
   screen->listSupportedLanguages.clear();
   lines.clear();
+  tutorial->panelTutorial->SetActive(false);
   m->LoadLocalizeTextTut();
   Frames(5);
   screen->listSupportedLanguages = {{1, "Tieng Viet", "vi"}};
   Frames(1);
   EXPECT_EQ(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex), 0);
   EXPECT_EQ(SentLanguages(), std::vector<std::string>{"\"vi\""});
-  EXPECT_EQ(tutorial->beginCount, 2);
+  EXPECT_TRUE(Began(tutorial));  // and begins the tutorial again
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
+#include "tests/support/screens.hpp"
 
 namespace menutest {
 
@@ -30,6 +31,16 @@ struct MenuFixture : ::testing::Test {
     world.Step(0.02f);
     return screen;
   }
+  // Builds the described screen piece and opens the screen of that component.
+  template <class Screen>
+  Screen* OpenScreen(const char* piece) {
+    auto* screen = cbtest::OpenScreen<Screen>(world, piece);
+    world.Step(0.02f);
+    return screen;
+  }
+  bool Shown(const std::string& path) const { return cbtest::ActiveAt(world, path); }
+  std::string TextOf(const std::string& path) const { return cbtest::TextAt(world, path); }
+  int Items(const std::string& path) const { return cbtest::ChildCountAt(world, path); }
   void Frames(int count, float dt = 0.1f) {
     for (int i = 0; i < count; ++i) world.Step(dt);
   }

@@ -101,7 +101,7 @@ struct ShopFixture : MenuFixture {
     net->SetEnabled(false);
     net->listCarIDUsing = {1, 2, 3};
     NetwowkData::instance_ = net;
-    shop = AddScreen<Shop>("Shop");
+    shop = OpenScreen<Shop>("shop/shop.json");
   }
 };
 
@@ -120,9 +120,14 @@ TEST_F(ShopFixture, ShopListsKeepPlayableCarsAndRegisterEachSkuOnce) {
   EXPECT_TRUE(store().hasShopData);
   const auto& ids = InAppPurchase::kProductIDConsumableList;
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "pack.a"), 1);
-  EXPECT_EQ(shop->bindGridData, 1);
-  EXPECT_EQ(shop->bindCarsGridData, 1);
-  EXPECT_EQ(shop->shownRefresh, (std::vector<int>{50, 3, 1}));
+  // The grids show one item per entry, with the daily cars' refresh price, count and next date.
+  EXPECT_EQ(Items("CanvasMenu/Shop/GridCars"), 2);
+  EXPECT_EQ(Items("CanvasMenu/Shop/GridCoins"), 1);
+  EXPECT_EQ(Items("CanvasMenu/Shop/GridGems"), 2);
+  EXPECT_EQ(Items("CanvasMenu/Shop/GridChests"), 1);
+  EXPECT_EQ(TextOf("CanvasMenu/Shop/TxtRefreshGem"), "50");
+  EXPECT_EQ(TextOf("CanvasMenu/Shop/TxtRefreshCount"), "1/3");
+  EXPECT_EQ(TextOf("CanvasMenu/Shop/TxtNextRefresh"), "d2");
 }
 
 TEST_F(ShopFixture, RefreshReplacesOnlyTheCarsAndTheCountersAndInactiveShopKeepsItsCarGrid) {
@@ -134,7 +139,7 @@ TEST_F(ShopFixture, RefreshReplacesOnlyTheCarsAndTheCountersAndInactiveShopKeeps
   EXPECT_EQ(store().listCoinsItems.size(), 1u);
   EXPECT_EQ(store().gemRefresh, 70);
   EXPECT_EQ(store().curRefresh, 2);
-  EXPECT_EQ(shop->bindCarsGridData, 1);  // not rebuilt while the shop is inactive
+  EXPECT_EQ(Items("CanvasMenu/Shop/GridCars"), 1);  // not rebuilt while the shop is inactive
 }
 
 TEST_F(ShopFixture, MissingListTextsLeaveEmptyLists) {

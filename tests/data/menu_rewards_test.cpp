@@ -13,8 +13,11 @@ struct RewardFixture : MenuFixture {
   UIcontrol* menu = nullptr;
   void SetUp() override {
     MenuFixture::SetUp();
-    menu = AddScreen<UIcontrol>("Menu");
+    menu = OpenScreen<UIcontrol>("menu/ui_control.json");
   }
+  static constexpr const char* kDailyLogin = "CanvasMenu/PopupDailyLogin";
+  static constexpr const char* kDailyReward = "CanvasMenu/PopupDailyReward";
+  static constexpr const char* kLoadingData = "CanvasMenu/PanelLoadingData";
 };
 
 TEST_F(RewardFixture, CalendarDaysFollowTheFlagRule) {
@@ -33,19 +36,19 @@ TEST_F(RewardFixture, CalendarDaysFollowTheFlagRule) {
   EXPECT_EQ(list[1].boxIndex, 3);
   EXPECT_FALSE(list[2].status);
   EXPECT_FALSE(list[2].active);
-  EXPECT_EQ(menu->dailyLoginShown, 0);  // tutorial unfinished: no panel
+  EXPECT_FALSE(Shown(kDailyLogin));  // tutorial unfinished: no panel
 
   eng::PlayerPrefs::SetInt("FinishTut", 1);
   store().DecodeDailyLogin(rec::Text("[]"));  // nothing parsed: the calendar stays, the panel opens
   EXPECT_EQ(list.size(), 3u);
-  EXPECT_EQ(menu->dailyLoginShown, 1);
-  auto* controller = AddScreen<DailyLoginController>("DailyLogin");
+  EXPECT_TRUE(Shown(kDailyLogin));
   Frames(2);
-  EXPECT_EQ(controller->calendarBuilds, 1);  // the wait found the controller
+  EXPECT_EQ(Items("CanvasMenu/PopupDailyLogin/Calendar"), 3);  // the wait found the shown panel's controller
 }
 
 TEST_F(RewardFixture, CollectedRewards) {
-  auto* controller = AddScreen<DailyLoginController>("DailyLogin");
+  menu->ShowDailyLogin();  // the daily-login panel is open
+  Frames(1);
   store().DecodeDailyReward(rec::Text(R"({"coin":0,"carList":[{"carId":5,"value":10}],
       "boxs":[{"type":2,"giftDetailData":[]},
               {"type":3,"giftDetailData":[{"type":1,"value":50},{"type":3,"comboReward":[{"carId":1,"value":2},{"carId":2,"value":3}]}]}]})"));
@@ -62,13 +65,15 @@ TEST_F(RewardFixture, CollectedRewards) {
   ASSERT_EQ(box.size(), 3u);
   EXPECT_EQ(box[1].carId, 1);
   EXPECT_EQ(box[2].value, 3);
-  EXPECT_EQ(menu->dailyRewardShown, 1);
-  EXPECT_EQ(controller->closes, 1);
+  EXPECT_TRUE(Shown(kDailyReward));
+  EXPECT_EQ(Items("CanvasMenu/PopupDailyReward/RewardList"), 4);  // one item per reward
+  EXPECT_FALSE(Shown(kDailyLogin));                              // the daily-login panel closed
 
+  cbtest::At(world, kDailyReward)->SetActive(false);
   store().rewardRecevied = false;
   store().DecodeDailyReward(rec::Text("{}"));  // nothing to show
   EXPECT_TRUE(store().rewardRecevied);
-  EXPECT_EQ(menu->dailyRewardShown, 1);
+  EXPECT_FALSE(Shown(kDailyReward));
 }
 
 TEST_F(RewardFixture, DailyRewardWaitGivesUpAfterAboutSixSeconds) {
@@ -76,10 +81,10 @@ TEST_F(RewardFixture, DailyRewardWaitGivesUpAfterAboutSixSeconds) {
   store().rewardRecevied = false;
   host->StartCoroutine(store().waiting4DailyReward());
   Frames(12, 0.1f);  // past the first second
-  EXPECT_TRUE(menu->loadingDataPanel);
+  EXPECT_TRUE(Shown(kLoadingData));
   Frames(55, 0.1f);
-  EXPECT_FALSE(menu->loadingDataPanel);
-  EXPECT_EQ(menu->dailyLoginShown, 1);
+  EXPECT_FALSE(Shown(kLoadingData));
+  EXPECT_TRUE(Shown(kDailyLogin));
 }
 
 TEST_F(RewardFixture, DailyRewardWaitEndsWhenTheReplyArrives) {
@@ -89,8 +94,8 @@ TEST_F(RewardFixture, DailyRewardWaitEndsWhenTheReplyArrives) {
   Frames(15, 0.1f);
   store().rewardRecevied = true;
   Frames(2);
-  EXPECT_FALSE(menu->loadingDataPanel);
-  EXPECT_EQ(menu->dailyLoginShown, 0);
+  EXPECT_FALSE(Shown(kLoadingData));
+  EXPECT_FALSE(Shown(kDailyLogin));
 }
 
 TEST_F(RewardFixture, TrophyNodesAndSeasonSpan) {
@@ -130,32 +135,30 @@ TEST_F(RewardFixture, RankLadderAndOwnRank) {
   EXPECT_EQ(store().listGameRanks->at(0).rankBoxList->at(0).maxGemValue, 5);
   EXPECT_TRUE(store().listGameRanks->at(1).rankBoxList->empty());
 
+  store().claimableInTrophy = 2;
   store().DecodeUserRank(rec::Text("not json"));
   ASSERT_TRUE(store().userRank);
   EXPECT_EQ(store().userRank->rankUser, 0);
-  EXPECT_EQ(menu->trophyNotificationSetups, 1);
+  EXPECT_TRUE(Shown("CanvasMenu/TopBar/NotiTrophy"));  // the rank refreshes the trophy badge
   store().DecodeUserRank(rec::Text(R"({"pointUser":40,"rank":3})"));
   EXPECT_EQ(store().userRank->pointUser, 40);
 }
 
-TEST_F(RewardFixture, GarageSlotsDriveTheBadgeAndTheRepairWaits) {
+TEST_F(RewardFixture, GarageSlotsDriveTheBadge) {
   struct Case {
     const char* slots;
-    int badge;
-    int waits;
+    const char* badge;  // the count shown, empty when the badge hides
   };
   const Case cases[] = {
-      {R"([{"status":0},{"status":1},{"status":2},{"status":2}])", 2, 1},
-      {R"([{"status":0},{"status":2}])", 1, 0},
-      {R"([{"status":0},{"status":0}])", 0, 0},
+      {R"([{"status":0},{"status":1},{"status":2},{"status":2}])", "2"},
+      {R"([{"status":0},{"status":2}])", "1"},
+      {R"([{"status":0},{"status":0}])", ""},
   };
-  int waits = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.slots);
     store().DecodeGarageSlot(rec::Text(c.slots), {});
-    waits += c.waits;
-    EXPECT_EQ(menu->garageBadge, c.badge);
-    EXPECT_EQ(menu->repairWaits, waits);
+    EXPECT_EQ(TextOf("CanvasMenu/TopBar/NotiGarage/TxtCount"), c.badge);
+    EXPECT_EQ(Shown("CanvasMenu/TopBar/NotiGarage"), *c.badge != '\0');
   }
   store().DecodeGarageSlot(rec::Text(R"([{"slot":1,"status":0,"carId":5,"timeLeft":9}])"), {});
   EXPECT_EQ(store().garageSlots->at(0).carId, 0);
@@ -170,17 +173,18 @@ TEST_F(RewardFixture, HomeCarSummaryBoundsTheStoredPosition) {
   eng::PlayerPrefs::SetString(PrefsKeys::activeCar, "7");
   menu->menuIndex = 2;  // another screen: nothing happens
   store().DecodeGarageInfo(1, 0, 0, {}, 0, 0, 0, 0, {}, {}, 0);
-  EXPECT_EQ(menu->shortCarInfo, -1);
+  EXPECT_FALSE(Shown("CanvasMenu/PanelShortCarInfo"));
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::activeCar), "7");
   menu->menuIndex = 0;
   store().DecodeGarageInfo(1, 0, 0, {}, 0, 0, 0, 0, {}, {}, 0);
-  EXPECT_EQ(menu->shortCarInfo, 10);
+  EXPECT_TRUE(Shown("CanvasMenu/PanelShortCarInfo"));
+  EXPECT_EQ(TextOf("CanvasMenu/PanelShortCarInfo/TxtCarId"), "10");
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::activeCar), "0");
   EXPECT_TRUE(store().garageInfo->repairBase->empty());  // no repair prices in the reply
 }
 
 TEST_F(RewardFixture, GarageInfoVideoAndAutoBonus) {
-  auto* garage = AddScreen<GarageController>("Garage");
+  OpenScreen<GarageController>("shop/garage.json");
   store().DecodeGarageInfo(3, 100, 60, rec::Text(R"([{"id":1,"star":2,"coin":30,"gem":1}])"), 10, 20, 1, 5,
                            rec::Text(R"([{"id":1,"slot":2,"value":50,"typeValue":1}])"),
                            rec::Text(R"({"lastRewardVideo":"a","currentTimeServer":"b"})"), 30);
@@ -188,8 +192,10 @@ TEST_F(RewardFixture, GarageInfoVideoAndAutoBonus) {
   EXPECT_EQ(store().garageInfo->garageSlotBase->at(0).value, 50);
   EXPECT_EQ(store().garageInfo->currentTimeServer, "b");
   EXPECT_EQ(store().garageInfo->numberMustFix, 30);
-  EXPECT_EQ(garage->initGaraInfor, 1);
-  EXPECT_EQ(garage->checkTimeWatchVideo, 1);
+  EXPECT_EQ(TextOf("CanvasMenu/Garage/TxtGarageLevel"), "3");  // the garage shows its level, price and videos
+  EXPECT_EQ(TextOf("CanvasMenu/Garage/TxtUpgradeCoin"), "100");
+  EXPECT_EQ(TextOf("CanvasMenu/Garage/BtnWatchVideo/TxtVideoCount"), "1/5");
+  EXPECT_TRUE(Shown("CanvasMenu/Garage/BtnWatchVideo"));
 
   store().DecodeUIVideoReward(2, rec::Text("d"), rec::Text(R"({"limitSeenVideoInDay":5,"gemValueReward":3})"), rec::Text("s"));
   EXPECT_EQ(store().uiVideoRewardInfo->limit, 5);
@@ -197,17 +203,27 @@ TEST_F(RewardFixture, GarageInfoVideoAndAutoBonus) {
 
   store().CheckAutoBattleTime(rec::Text(R"({"maxSecondAuto":3600.5})"), rec::Text("1/1/2026 10:00:00 AM"),
                               rec::Text("1/1/2026 10:30:00 AM"));
-  EXPECT_EQ(menu->autoBattleSetups, 1);
-  EXPECT_FLOAT_EQ(menu->autoBattleMax, 3600.5f);
-  EXPECT_DOUBLE_EQ(menu->autoBattleElapsed, 1800.0);
+  const auto* gauge = cbtest::At(world, "CanvasMenu/TopBar/AutoBattle/ImgFill")->GetComponent<eng::ui::Image>();
+  ASSERT_TRUE(gauge);
+  EXPECT_FLOAT_EQ(gauge->fillAmount(), static_cast<float>(1800.0 / 3600.5));  // half an hour of the longest run
   store().CheckAutoBattleTime(rec::Text(R"({"maxSecondAuto":1})"), rec::Text("garbage"), rec::Text("1/1/2026"));
-  EXPECT_EQ(menu->autoBattleSetups, 1);  // unreadable start: silently nothing
+  EXPECT_FLOAT_EQ(gauge->fillAmount(), static_cast<float>(1800.0 / 3600.5));  // unreadable start: silently nothing
 }
 
 TEST_F(RewardFixture, LevelUpPassesFifteenValuesInOrder) {
+  // The popup's value texts, in the order of the fifteen values.
+  auto shown = [&] {
+    std::vector<std::string> texts;
+    const auto& popup = cbtest::At(world, "CanvasMenu/PopupLevelUp")->transform();
+    for (int i = 0; i < popup.childCount(); ++i)
+      texts.push_back(popup.GetChild(i)->gameObject().GetComponent<eng::ui::Text>()->text());
+    return texts;
+  };
+  EXPECT_FALSE(Shown("CanvasMenu/PopupLevelUp"));
   store().DecodeLevelUp(rec::Text(R"({"levelPrevious":1,"levelCurrent":2,"maxLevelCarCurrent":6})"));
-  EXPECT_EQ(menu->levelUp, (std::vector<int>{1, 2, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(Shown("CanvasMenu/PopupLevelUp"));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"1", "2", "0", "0", "0", "6", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
   store().DecodeLevelUp(rec::Text(R"({"autoBattleReward":{"coinPrevious":1,"carTime":15}})"));
-  EXPECT_EQ(menu->levelUp.at(6), 1);
-  EXPECT_EQ(menu->levelUp.at(14), 15);
+  EXPECT_EQ(shown().at(6), "1");
+  EXPECT_EQ(shown().at(14), "15");
 }

@@ -8,7 +8,8 @@ using menutest::MenuFixture;
 namespace R = RovarkGenericInfor;
 
 TEST_F(MenuFixture, FriendStateSplitsOnlineAndOffline) {
-  auto* friends = AddScreen<Friends>();
+  OpenScreen<Friends>("social/friends.json");
+  constexpr const char* kList = "CanvasMenu/Friends/ListFriends";
   store().DecodeFriendsList(rec::Text(R"([{"uId":"a","state":0},{"uId":"b","state":2},{"uId":"c","state":256},
                                           {"uId":"d","state":"1","rank":4}])"));
   auto ids = [](const rec::List<R::UserInfor>& list) {
@@ -19,12 +20,12 @@ TEST_F(MenuFixture, FriendStateSplitsOnlineAndOffline) {
   EXPECT_EQ(ids(store().listFriendsOnline), (std::vector<std::string>{"b", "d"}));
   EXPECT_EQ(ids(store().listFriendsOffline), (std::vector<std::string>{"a", "c"}));
   EXPECT_EQ(store().listFriendsOnline->at(1).rank, 4);
-  EXPECT_EQ(friends->bindFriendsList, 1);
+  EXPECT_EQ(Items(kList), 4);  // one item per friend
 
   store().DecodeFriendsList(rec::Text(""));  // empty text: both lists empty, screen rebuilt
   EXPECT_TRUE(store().listFriendsOnline->empty());
   EXPECT_TRUE(store().listFriendsOffline->empty());
-  EXPECT_EQ(friends->bindFriendsList, 2);
+  EXPECT_EQ(Items(kList), 0);
 }
 
 TEST_F(MenuFixture, FriendChecksBeforeAnyReplyOnlyKnowInvitedIds) {
@@ -38,7 +39,8 @@ TEST_F(MenuFixture, FriendChecksBeforeAnyReplyOnlyKnowInvitedIds) {
 }
 
 TEST_F(MenuFixture, RequestsAcceptanceAndInvitations) {
-  auto* counter = AddScreen<NewFriendRequest>();
+  OpenScreen<NewFriendRequest>("social/new_friend_request.json");
+  constexpr const char* kBadge = "CanvasMenu/NewFriendRequest/Badge";
   store().DecodeRequestedAddFriendList(rec::Text(R"([{"uID":"a","userName":"A"},{"uID":"b"},{"uID":"c"}])"));
   EXPECT_TRUE(store().imgHadRequestedStatus);
   EXPECT_EQ(store().txtMumberRequest, "3");
@@ -48,13 +50,15 @@ TEST_F(MenuFixture, RequestsAcceptanceAndInvitations) {
   EXPECT_EQ(store().listFriendsOnline->size(), 1u);
   EXPECT_EQ(store().listFriendsOnline->at(0).rank, 1);  // not read: keeps its default
   EXPECT_EQ(store().listRequestedAddFriends->size(), 3u);
-  EXPECT_EQ(counter->requests, -1);
+  EXPECT_EQ(TextOf(std::string(kBadge) + "/TxtCount"), "");  // not told yet
+  EXPECT_FALSE(Shown(kBadge));
 
   store().DecodeRequestedAddFriendList(rec::Text(R"([{"uID":"a"}])"));
   store().AcceptFriendFinish(rec::Text(R"({"uId":"a","state":0})"));
   EXPECT_TRUE(store().listRequestedAddFriends->empty());
   EXPECT_EQ(store().listFriendsOffline->size(), 1u);
-  EXPECT_EQ(counter->requests, 0);
+  EXPECT_EQ(TextOf(std::string(kBadge) + "/TxtCount"), "0");
+  EXPECT_FALSE(Shown(kBadge));
   EXPECT_FALSE(store().imgHadRequestedStatus);
 
   store().DecodeInvitedFriendsList(rec::Text(R"(["p","q"])"));
@@ -68,8 +72,12 @@ struct TaskFixture : MenuFixture {
   Achievement* screen = nullptr;
   void SetUp() override {
     MenuFixture::SetUp();
-    screen = AddScreen<Achievement>("Tasks");
+    screen = OpenScreen<Achievement>("social/achievement.json");
   }
+  static constexpr const char* kDaily = "CanvasMenu/Tasks/ListDaily";
+  static constexpr const char* kAchievements = "CanvasMenu/Tasks/ListAchievements";
+  static constexpr const char* kMissionBadge = "CanvasMenu/TopBar/NotiMission";
+  static constexpr const char* kMissionCount = "CanvasMenu/TopBar/NotiMission/TxtCount";
   static std::vector<int> Ids(const std::vector<R::TaskInfo>& tasks) {
     std::vector<int> out;
     for (const auto& t : tasks) out.push_back(t.id);
@@ -97,7 +105,7 @@ TEST_F(TaskFixture, TaskListsSortCountAndKeepTheDailyOrder) {
   EXPECT_EQ(store().claimableInDaily, 1);
   EXPECT_EQ(store().gemsRefreshTask, 0);  // absent key
   EXPECT_EQ(store().gemsFinishTaskNow, 6);
-  EXPECT_EQ(screen->bindAchievementItems, 1);
+  EXPECT_EQ(Items(kAchievements), 5);  // the weekly and main tasks
 
   store().DecodeTasks(reply);  // a second reply recounts, never adds
   EXPECT_EQ(store().claimableInWeekly, 1);
@@ -105,19 +113,23 @@ TEST_F(TaskFixture, TaskListsSortCountAndKeepTheDailyOrder) {
 }
 
 TEST_F(TaskFixture, BadgeCountsClampAndSum) {
-  auto* menu = AddScreen<UIcontrol>("Menu");
+  OpenScreen<UIcontrol>("menu/ui_control.json");
   store().DecodeNewAchievement(-2, 0, 3, 0, 1);
   EXPECT_EQ(store().claimableInDaily, 0);
   EXPECT_EQ(store().claimableInMain, 3);
-  EXPECT_EQ(menu->missionBadge, 4);
-  EXPECT_TRUE(menu->missionBadgeShown);
+  EXPECT_EQ(TextOf(kMissionCount), "4");
+  EXPECT_TRUE(Shown(kMissionBadge));
+  store().DecodeNewAchievement(0, 0, 0, 0, 0);
+  EXPECT_FALSE(Shown(kMissionBadge));
 }
 
 TEST_F(TaskFixture, ProgressMergesIntoTheNamedTaskAndRecounts) {
   store().DecodeTasks(rec::Text(R"({"weekly":[{"userTaskId":1,"name":"W","completeValue":5}],
     "daily":[{"userTaskId":31,"name":"first","state":1},{"userTaskId":32,"name":"second"}]})"));
-  auto* menu = AddScreen<UIcontrol>("Menu");
+  OpenScreen<UIcontrol>("menu/ui_control.json");
   store().claimableInMain = 7;  // raised by an earlier badge reply; the merge recounts it
+  store().listMainTasks.emplace_back();  // shows in the achievement list once it is rebound
+  ASSERT_EQ(Items(kAchievements), 1);
 
   store().DecodeTaskProcess(rec::Text(R"([{"userTaskId":31,"state":1,"reward":1,"currentValue":3},
                                           {"userTaskId":1,"state":1,"reward":0,"currentValue":5,"completeValue":5},
@@ -129,11 +141,12 @@ TEST_F(TaskFixture, ProgressMergesIntoTheNamedTaskAndRecounts) {
   EXPECT_EQ(store().claimableInDaily, 0);
   EXPECT_EQ(store().claimableInWeekly, 1);
   EXPECT_EQ(store().claimableInMain, 0);
-  EXPECT_EQ(menu->missionBadge, 1);
-  EXPECT_EQ(screen->startBindingAchievement, 1);
+  EXPECT_EQ(TextOf(kMissionCount), "1");
+  EXPECT_EQ(Items(kAchievements), 2);  // rebound: the weekly task and the added main one
 
+  store().claimableInWeekly = 3;
   store().DecodeTaskProcess(rec::Text(""));  // still refreshes the badge
-  EXPECT_EQ(menu->missionBadge, 1);
+  EXPECT_EQ(TextOf(kMissionCount), "3");
   store().UpdateTaskNode(nullptr);
 }
 
@@ -149,12 +162,15 @@ TEST_F(TaskFixture, ClaimWithTheTaskItselfMovesItToTheEnd) {
 
 TEST_F(TaskFixture, EmptyRefreshReplyReloadsTheDailyTab) {
   store().DecodeTasks(rec::Text(R"({"daily":[{"userTaskId":1}]})"));
+  ASSERT_EQ(Items(kDaily), 0);
   store().DecodeDailyTasks(rec::Text(""), true, true);
-  EXPECT_EQ(screen->reloadItemList, 1);
+  EXPECT_EQ(Items(kDaily), 1);  // the daily tab reloaded
   EXPECT_EQ(store().listDailyTasks.size(), 1u);
   store().DecodeDailyTasks(rec::Text(R"({"daily":[{"userTaskId":5},{"userTaskId":6}],"refreshGem":3})"), true, true);
   EXPECT_EQ(screen->refreshedTaskIds, (std::vector<int>{5, 6}));
   EXPECT_EQ(store().gemsRefreshTask, 3);
+  EXPECT_EQ(Items(kDaily), 2);
   store().ShowDailyTaskValue();
-  EXPECT_EQ(screen->shownTaskPrices, (std::vector<int>{3, 0}));
+  EXPECT_EQ(TextOf("CanvasMenu/Tasks/TxtGemsRefresh"), "3");
+  EXPECT_EQ(TextOf("CanvasMenu/Tasks/TxtGemsFinishNow"), "0");
 }

@@ -4,12 +4,18 @@
 
 #include "data/menu/menu_data.hpp"
 #include "menu/ui_control.hpp"
+#include "net/netwowk_data.hpp"
+#include "tests/support/screens.hpp"
 
 namespace {
 struct CarCatalogueTest : ::testing::Test {
   eng::World world;
-  UIcontrol* ui = world.CreateObject("UIcontrol")->AddComponent<UIcontrol>();
+  UIcontrol* ui = nullptr;
   void SetUp() override {
+    cbtest::AddScreen(world, "menu/ui_control.json");
+    ui = UIcontrol::_uiControl.get();
+    ASSERT_TRUE(ui);
+    NetwowkData::userName = "ann";
     world.CreateObject("MenuData")->AddComponent<MenuData>();  // a fresh store for this visit
     eng::Log::SetEnabled(false);
     world.Step(0.016f);
@@ -21,6 +27,8 @@ struct CarCatalogueTest : ::testing::Test {
     return path;
   }
   const auto& Cars() { return MenuData::_menuData->listGenericCarsDetails; }
+  // A decoded catalogue fills the menu: the top bar shows the user's name.
+  bool MenuFilled() { return cbtest::TextAt(world, "CanvasMenu/TopBar/TxtUserName") == "ANN"; }
 };
 }  // namespace
 
@@ -40,7 +48,7 @@ TEST_F(CarCatalogueTest, SkillsJoinByIdRangeReadsRankAndBadPiecesAreSkipped) {
   EXPECT_EQ((*car.skills)[1].dame, 40);  // truncated toward zero
   EXPECT_FLOAT_EQ((*car.skills)[1].range, 7.5f);
   EXPECT_EQ(MenuData::_menuData->listGenericCarsClasses.at(0).className, std::optional<std::string>("Shooter"));
-  EXPECT_EQ(ui->carProfilesLoaded, 1);
+  EXPECT_TRUE(MenuFilled());
 }
 
 TEST_F(CarCatalogueTest, EmptyOrBrokenFilesChangeNothing) {
@@ -51,7 +59,7 @@ TEST_F(CarCatalogueTest, EmptyOrBrokenFilesChangeNothing) {
   ui->LoadingGenericCarsProfiles("/nonexistent/car_profile.json");
   eng::Log::SetEnabled(true);
   EXPECT_TRUE(Cars().empty());
-  EXPECT_EQ(ui->carProfilesLoaded, 0);
+  EXPECT_FALSE(MenuFilled());
   // Wrong shapes decode what they can.
   ui->LoadingGenericCarsProfiles(Write(R"({"skill": 5, "profile": [{"car_id": "3"}, 7]})"));
   ASSERT_EQ(Cars().size(), 2u);

@@ -16,6 +16,8 @@
 
 #include "app/download_asset.hpp"
 #include "common/prefs_keys.hpp"
+#include "app/scenes/game_scenes.hpp"
+#include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/registry.hpp"
@@ -27,6 +29,7 @@
 #include "platform/kits/analytics.hpp"
 #include "platform/socketio/socket_client.hpp"
 #include "common/write_to_file.hpp"
+#include "tests/support/screens.hpp"
 #include "tests/support/stand_in_server.hpp"
 
 namespace {
@@ -35,12 +38,14 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kDeviceId = "device-abc-123";
 
+// The shipped start-up scene with its popups; a menu of the shell alone.
 void RegisterScenes() {
-  eng::RegisterScene("DownloadAsset", [](eng::World& world) {
-    world.CreateObject("DownLoadAsset")->AddComponent<DownLoadAsset>();
-    world.CreateObject("NetwowkData")->AddComponent<NetwowkData>();
-  });
-  eng::RegisterScene("Menu", [](eng::World& world) { world.CreateObject("UIcontrol")->AddComponent<UIcontrol>(); });
+  static const bool registered = [] {
+    for (const auto& e : RegisterGameScenes(CB_CONTENT_DIR)) ADD_FAILURE() << e;
+    return true;
+  }();
+  (void)registered;
+  eng::RegisterScene("Menu", [](eng::World& world) { cbtest::AddScreen(world, "menu/ui_control.json"); });
 }
 
 std::vector<std::string> Names(const std::vector<cbtest::ReceivedEvent>& events) {
@@ -68,6 +73,7 @@ class LoginRoad : public ::testing::Test {
     RegisterScenes();
     NetwowkData::uid.clear();
     NetwowkData::userGameData.reset();
+    CatalogueCars().clear();  // the store's data outlives a test run in the same process
     eng::Log::SetSink([this](eng::LogLevel level, std::string_view text) {
       lines.emplace_back(text);
       if (level == eng::LogLevel::Error) errors.emplace_back(text);
@@ -120,11 +126,20 @@ class LoginRoad : public ::testing::Test {
 
   DownLoadAsset* StartUp() { return world->FindObjectOfType<DownLoadAsset>(); }
   UIcontrol* Menu() { return UIcontrol::_uiControl.get(); }
+  // What the screens show, by path.
+  bool Shown(const std::string& path) { return cbtest::ActiveAt(*world, path); }
+  std::string TextOf(const std::string& path) { return cbtest::TextAt(*world, path); }
+  // The car catalogue the menu store holds.
+  static std::vector<RovarkGenericInfor::GenericCarInforDetail>& CatalogueCars() {
+    return MenuData::_menuData->listGenericCarsDetails;
+  }
+  // The menu was filled: the top bar shows the user's name.
+  bool MenuFilled() { return Menu() && !TextOf("CanvasMenu/TopBar/TxtUserName").empty(); }
 
   // Start-up scene up to the asset list, then the menu.
   void StartToMenu() {
     world->LoadScene("DownloadAsset");
-    ASSERT_TRUE(RunUntil([&] { return StartUp() && !StartUp()->lastAssetList().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return StartUp() && !StartUp()->listAsset.empty(); }));
     // The start-up controller enters the menu once its bundles are done.
     ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }));
   }
@@ -155,7 +170,7 @@ class LoginRoad : public ::testing::Test {
   void RestartServerInTheFilledMenu() {
     StartToMenu();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(RunUntil([&] { return Menu()->initInforCalls == 1 && !NetwowkData::instance_->isLoginProcessing; }));
+    ASSERT_TRUE(RunUntil([&] { return MenuFilled() && !NetwowkData::instance_->isLoginProcessing; }));
     // The first visit's last requests (the offer rules follow their own reply)
     // reach the server before it goes, so none is left over for the new link.
     WaitFor("autobattle_get");
@@ -163,13 +178,13 @@ class LoginRoad : public ::testing::Test {
     const std::string firstSid = server->Clients()[0]["sid"].get<std::string>();
 
     server->Stop();
-    ASSERT_TRUE(RunUntil([&] { return Menu()->disconnectedPanel; }));
+    ASSERT_TRUE(RunUntil([&] { return Shown("CanvasMenu/PanelDisconnected"); }));
     EXPECT_FALSE(NetwowkData::instance_->isDataConnected);
-    EXPECT_TRUE(StartUp()->reconnectShown());
+    EXPECT_TRUE(Shown("CanvasDownload/PopupReconnect"));
 
     server->Restart();
     ASSERT_TRUE(RunUntil([&] { return NetwowkData::instance_->isDataConnected; }, std::chrono::seconds(30)));
-    EXPECT_FALSE(Menu()->disconnectedPanel);
+    EXPECT_FALSE(Shown("CanvasMenu/PanelDisconnected"));
     auto clients = server->Clients();
     ASSERT_EQ(clients.size(), 1u);
     EXPECT_EQ(clients[0]["query"]["session"], firstSid);  // the last connection's id
@@ -202,7 +217,7 @@ std::string WriteCarProfile(const std::string& dir) {
   std::error_code ignored;
   std::filesystem::copy(std::filesystem::path(CB_SERVER_DIR) / "static" / "bundles",
                         std::filesystem::path(dir) / "bundles", std::filesystem::copy_options::recursive, ignored);
-  const std::string text = R"({"carProfiles":[{"id":1,"name":"Fire"}],"skills":[]})";
+  const std::string text = R"({"version":1,"skill":[],"profile":[{"car_id":1,"hp":900}],"cars_classes":[]})";
   std::ofstream(std::filesystem::path(dir) / "car_profile.json", std::ios::binary) << text;
   return text;
 }
@@ -222,7 +237,7 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   StartServer(staticDir);
   MakeWorld(Device());
   StartToMenu();
-  ASSERT_TRUE(RunUntil([&] { return Menu() && Menu()->carProfilesLoaded == 1 && Menu()->initInforCalls == 1; }))
+  ASSERT_TRUE(RunUntil([&] { return MenuFilled() && !CatalogueCars().empty(); }))
       << ::testing::PrintToString(Names(server->Received()));
   WaitFor("autobattle_get");
   WaitFor("tracking_condition_get");
@@ -269,7 +284,7 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   EXPECT_EQ(NetwowkData::userGameData->coin, 5000);
   EXPECT_FALSE(NetwowkData::instance_->isLoginProcessing);
   EXPECT_EQ(NetwowkData::SHA256Encode(NetwowkData::CarProfilePath()), eng::crypto::Sha256Hex(std::string_view(profile)));
-  EXPECT_EQ(Menu()->txtUserCoins, "5000");
+  EXPECT_EQ(TextOf("CanvasMenu/TopBar/TxtUserCoins"), "5000");
 
   // After each connect the "session" query holds the last socket id, once.
   auto clients = server->Clients();
@@ -284,8 +299,9 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   // A second car-profile answer with the same digest decodes the stored copy
   // without downloading it again.
   server->Reset();
+  CatalogueCars().clear();
   NetwowkData::instance_->CheckFileConfig();
-  ASSERT_TRUE(RunUntil([&] { return Menu()->carProfilesLoaded == 2; }));
+  ASSERT_TRUE(RunUntil([&] { return !CatalogueCars().empty(); }));
   EXPECT_EQ(NetwowkData::instance_->carProfileAttempts(), 1);
 }
 
@@ -296,10 +312,12 @@ TEST_F(LoginRoad, ServerRestartInTheMenuReconnectsAndTheServersReloginLogsInOnce
   MakeWorld(Device());
   RestartServerInTheFilledMenu();
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(RunUntil([&] { return Menu()->initInforCalls == 2; }));
+  // Filled anew: the menu's start burst reaches the restarted server.
+  ASSERT_EQ(WaitFor("boxlist").size(), 1u);
   WaitFor("autobattle_get");
 
   const auto events = ReceivedSoFar();
+  EXPECT_EQ(Count(events, "boxlist"), 1u);
   ASSERT_EQ(Count(events, "login2"), 1u) << ::testing::PrintToString(Names(events));
   const auto* login = FindEvent(events, "login2");
   EXPECT_EQ(login->data["token"], eng::crypto::Sha256Hex(std::string_view(kDeviceId)));
@@ -399,10 +417,10 @@ TEST_F(LoginRoad, AssetRepliesShowTheirPopupInOrderOfPrecedence) {
     // The reply is logged as it is handled: once the line is there, its handler has run.
     lines.clear();
     ASSERT_TRUE(RunUntil([&] { return LoggedAny("SCAsset</color>"); }));
-    EXPECT_EQ(StartUp()->quitShown(), c.quit);
-    EXPECT_EQ(StartUp()->maintenanceShown(), c.maintenance);
-    EXPECT_EQ(StartUp()->updateShown(), c.update);
-    EXPECT_EQ(!StartUp()->lastAssetList().empty(), c.download);
+    EXPECT_EQ(Shown("CanvasDownload/PopupQuitGame"), c.quit);
+    EXPECT_EQ(Shown("CanvasDownload/PanelMaintaince"), c.maintenance);
+    EXPECT_EQ(Shown("CanvasDownload/PopupUpdateGame"), c.update);
+    EXPECT_EQ(LoggedAny("no bundle to download"), c.download);  // the download case's list is empty
     if (c.download) {
       EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::AssetsVerion), "2.0.0");
     }
@@ -417,7 +435,7 @@ TEST_F(LoginRoad, MaintenanceLoginReplyShowsThePanelAndKeepsTheLoginInProgress) 
   server->Reply("login2", "login2", {{"status", 1}, {"message", ""}, {"timeServer", 0}, {"maintenance", true}});
   MakeWorld(Device());
   StartToMenu();
-  ASSERT_TRUE(RunUntil([&] { return Menu() && Menu()->maintenancePanel; }));
+  ASSERT_TRUE(RunUntil([&] { return Menu() && Shown("CanvasMenu/PanelMaintaince"); }));
   EXPECT_TRUE(NetwowkData::instance_->isLoginProcessing);
   EXPECT_EQ(NetwowkData::userGameData, nullptr);
   EXPECT_EQ(FindEvent(server->Received(), "car_profile"), nullptr);
@@ -467,17 +485,18 @@ TEST_F(LoginRoad, GarbageAndMissingKeyRepliesAreLoggedAndTheClientGoesOn) {
   server->PushRaw("42garbage");                                     // not JSON
   server->Push("logout2", Json::object());                          // missing keys: nothing
   server->Push("notification", {{"status", 1}, {"type", 2}, {"content", "Hello"}});
-  ASSERT_TRUE(RunUntil([&] { return Menu()->lastNotify == "Hello"; }));
+  ASSERT_TRUE(RunUntil([&] { return TextOf("CanvasMenu/PanelNotify/TxtNotify") == "Hello"; }));
+  EXPECT_TRUE(Shown("CanvasMenu/PanelNotify"));
   EXPECT_FALSE(errors.empty());
-  EXPECT_TRUE(NetwowkData::instance_->noInternetShown());  // the exception hook's panel
-  EXPECT_FALSE(Menu()->loggedOutPanel);
+  EXPECT_TRUE(Shown("CanvasDownload/PanelNotInternet"));  // the exception hook's panel
+  EXPECT_FALSE(Shown("CanvasMenu/PanelLoggedOut"));
   EXPECT_EQ(NetwowkData::uid, uid);
 
   // A logout notice for the own id shows the logged-elsewhere panel. Wait for
   // the menu's fill first: filling hides that panel again.
-  ASSERT_TRUE(RunUntil([&] { return Menu()->initInforCalls >= 1 && !NetwowkData::instance_->isLoginProcessing; }));
+  ASSERT_TRUE(RunUntil([&] { return MenuFilled() && !NetwowkData::instance_->isLoginProcessing; }));
   server->Push("logout2", {{"status", 0}, {"uId", uid}});
-  ASSERT_TRUE(RunUntil([&] { return Menu()->loggedOutPanel; }));
+  ASSERT_TRUE(RunUntil([&] { return Shown("CanvasMenu/PanelLoggedOut"); }));
 }
 
 TEST_F(LoginRoad, CarProfileWithTheWrongDigestIsDownloadedAgainThenRefused) {
@@ -490,10 +509,10 @@ TEST_F(LoginRoad, CarProfileWithTheWrongDigestIsDownloadedAgainThenRefused) {
                  {"url", server->Url() + "/static/car_profile.json"}});
   MakeWorld(Device());
   StartToMenu();
-  ASSERT_TRUE(RunUntil([&] { return NetwowkData::instance_ && NetwowkData::instance_->noInternetShown(); }));
+  ASSERT_TRUE(RunUntil([&] { return NetwowkData::instance_ && Shown("CanvasDownload/PanelNotInternet"); }));
   EXPECT_EQ(NetwowkData::instance_->carProfileAttempts(), 3);
   EXPECT_FALSE(std::filesystem::exists(NetwowkData::CarProfilePath()));
-  EXPECT_EQ(Menu()->carProfilesLoaded, 0);
+  EXPECT_TRUE(CatalogueCars().empty());
   EXPECT_EQ(NetwowkData::instance_->teamID, 0);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/world.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
+#include "tests/support/screens.hpp"
 
 namespace sctest {
 
@@ -51,6 +52,15 @@ struct ReplyFixture : ::testing::Test {
     T* component = world.CreateObject(name)->AddComponent<T>();
     return component;
   }
+
+  // The described screen piece with the screen of that component open.
+  template <class T>
+  T* Open(const char* piece) {
+    return cbtest::OpenScreen<T>(world, piece);
+  }
+  bool Shown(const std::string& path) const { return cbtest::ActiveAt(world, path); }
+  std::string TextOf(const std::string& path) const { return cbtest::TextAt(world, path); }
+  int Items(const std::string& path) const { return cbtest::ChildCountAt(world, path); }
 
   // A live menu store (it binds itself when it starts).
   MenuDataStore& LiveStore() {

@@ -7,6 +7,7 @@
 #include "shop/bg_item.hpp"
 #include "shop/car_infor.hpp"
 #include "shop/garage_controller.hpp"
+#include "shop/giftcode_control.hpp"
 #include "tests/net/sc_fixture.hpp"
 
 namespace {
@@ -40,8 +41,11 @@ struct GarageReplies : sctest::ReplyFixture {};
 
 TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
   auto& store = LiveStore();
-  auto* garage = Add<GarageController>();
-  auto* collection = Add<BGItem>();
+  Open<GarageController>("shop/garage.json");
+  Open<BGItem>("shop/collection.json");
+  constexpr const char* kGarageCars = "CanvasMenu/Garage/ListCars";
+  constexpr const char* kCollection = "CanvasMenu/Collection/GridCars";
+  store.listGenericCarsDetails.resize(3);  // the car types the collection shows
   const Json cars = Json::array({
       {{"carId", 3}, {"num", 4}, {"star", 2}, {"skins", {3, 1}}, {"createDate", "Mar 5, 2021 3:7:9 PM"}},
       {{"carId", 5}, {"createDate", "2021-03-05"}},
@@ -52,31 +56,49 @@ TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
   EXPECT_EQ(store.listUserCarsDetails[1].car_id, 5);
   EXPECT_TRUE(store.listUserCarsDetails[1].skins->empty());
   EXPECT_EQ(store.listUserCarsDetails[1].createDate, rec::DateTime{});
-  EXPECT_EQ(garage->bindCarList, 1);
-  EXPECT_EQ(collection->fillUserInfor, 0);
+  EXPECT_EQ(Items(kGarageCars), 2);
+  EXPECT_EQ(Items(kCollection), 0);
 
+  store.listUserCarsDetails.pop_back();  // kept by the store, shown by nobody until a refresh
   Reply("garage", Json{{"garage", ""}});
-  EXPECT_EQ(store.listUserCarsDetails.size(), 2u);
-  EXPECT_EQ(collection->fillUserInfor, 1);
-  EXPECT_EQ(garage->bindCarList, 1) << "an empty text does not refresh the garage";
+  EXPECT_EQ(store.listUserCarsDetails.size(), 1u);
+  EXPECT_EQ(Items(kCollection), 3);
+  EXPECT_EQ(Items(kGarageCars), 2) << "an empty text does not refresh the garage";
 
   Reply("garage", Json{{"garage", "[]"}});
   EXPECT_TRUE(store.listUserCarsDetails.empty());
-  EXPECT_EQ(garage->bindCarList, 2);
+  EXPECT_EQ(Items(kGarageCars), 0);
 }
 
 TEST_F(GarageReplies, UpgradeReplacesTheFirstRecordOfTheCar) {
   auto& store = LiveStore();
-  auto* detail = Add<CarInfor>();
+  Open<CarInfor>("shop/car_infor.json");
+  constexpr const char* kEffect = "CanvasMenu/CarInfor/EffectUpgrade";
   Reply("garage", Json{{"garage", R"([{"carId":3,"num":1,"createDate":"Mar 5, 2021 3:7:9 PM"},{"carId":3,"num":2}])"}});
   Reply("upgrade", Json{{"car", R"({"carId":3,"num":9,"star":4})"}});
   EXPECT_EQ(store.listUserCarsDetails[0].num, 9);
   EXPECT_EQ(store.listUserCarsDetails[0].createDate, rec::DateTime{}) << "the upgrade carries no date";
   EXPECT_EQ(store.listUserCarsDetails[1].num, 2);
-  EXPECT_EQ(detail->upgradeAnimations, 1);
-  EXPECT_EQ(detail->updatedCarId, 3);
+  EXPECT_TRUE(Shown(kEffect));
+  EXPECT_EQ(TextOf("CanvasMenu/CarInfor/TxtCarId"), "3");
+  cbtest::At(world, kEffect)->SetActive(false);
   Reply("upgrade", Json{{"car", ""}});
-  EXPECT_EQ(detail->upgradeAnimations, 1);
+  EXPECT_FALSE(Shown(kEffect));
+}
+
+TEST_F(GarageReplies, GiftCodeAnswerShowsItsPopup) {
+  Open<GiftcodeControl>("shop/giftcode.json");
+  const struct {
+    int status;
+    bool block;
+    const char* shown;
+  } cases[] = {{1, false, "PopupSuccess"}, {1, true, "PopupSuccess"}, {0, true, "PopupBlocked"}, {0, false, "PopupFailed"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Reply("gift_code", Json{{"status", c.status}, {"block", c.block}});
+    for (const char* popup : {"PopupSuccess", "PopupBlocked", "PopupFailed"})
+      EXPECT_EQ(Shown(std::string("CanvasMenu/Giftcode/") + popup), std::string(popup) == c.shown) << popup;
+  }
 }
 
 TEST_F(GarageReplies, GarbageIsLoggedAndDroppedTheStoreKeepsItsData) {

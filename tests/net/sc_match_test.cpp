@@ -119,22 +119,27 @@ TEST_F(Rosters, BattleRewardsNarrowTheStoredWallet) {
 }
 
 TEST_F(Rosters, JoinedLobbyRoomId) {
-  auto* ui = Add<UIcontrol>("UIcontrol");
+  Open<UIcontrol>("menu/ui_control.json");
   auto* mode = Add<ChoosePlayMode>();
-  struct Case { std::string typed; int room; };
-  for (const Case& c : {Case{" 0042 ", 42}, Case{"abc", -1}, Case{"", -1}}) {
-    ui->lobbyRoomId = -1;
+  constexpr const char* kLobby = "CanvasMenu/PanelMainLobby";
+  constexpr const char* kRoom = "CanvasMenu/PanelMainLobby/TxtRoomId";
+  struct Case { std::string typed; const char* room; };  // the lobby's room, none when it stays closed
+  for (const Case& c : {Case{" 0042 ", "42"}, Case{"abc", nullptr}, Case{"", nullptr}}) {
+    cbtest::At(world, kLobby)->SetActive(false);
     mode->inputRoomId = c.typed;
     Reply("team_joinroom", Json::object());
-    EXPECT_EQ(ui->lobbyRoomId, c.room) << c.typed;
+    EXPECT_EQ(Shown(kLobby), c.room != nullptr) << c.typed;
+    if (c.room) {
+      EXPECT_EQ(TextOf(kRoom), c.room) << c.typed;
+    }
   }
   auto* invited = Add<InvitedRoomsList>();
   invited->roomID = 77;
   mode->inputRoomId = "5";
   Reply("team_joinroom", Json::object());
-  EXPECT_EQ(ui->lobbyRoomId, 77);
+  EXPECT_EQ(TextOf(kRoom), "77");
   EXPECT_FALSE(invited->gameObject().activeSelf());
-  EXPECT_FALSE(ui->lobbyIsMaster);
+  EXPECT_FALSE(Shown("CanvasMenu/PanelMainLobby/BtnStartBattle"));  // only the room's master starts
 }
 
 TEST_F(Rosters, StatusIndependentAndRefusedReplies) {

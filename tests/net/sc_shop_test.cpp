@@ -64,32 +64,43 @@ TEST_F(PurchaseReplies, MissingOrDamagedFileReadsEmpty) {
 }
 
 TEST_F(PurchaseReplies, SuccessCountsThePackStoresTheWalletAndUnlocksTheShop) {
-  auto* ui = Add<UIcontrol>("UIcontrol");
-  auto* shop = Add<Shop>("Shop");
-  Reply("purchase", Json{{"purchaseId", 12}, {"gameData", {{"coin", 4294967297LL}, {"gem", 3}}}});
-  Reply("purchase", Json{{"purchaseId", 12}});
+  Open<UIcontrol>("menu/ui_control.json");
+  auto* shop = Open<Shop>("shop/shop.json");
+  // Each reply, whatever its status, gives the locked shop its input back.
+  auto unlocks = [&](const Json& reply) {
+    shop->EnableControl(false);
+    Reply("purchase", reply);
+    return cbtest::At(world, "CanvasMenu/Shop")->GetComponent<eng::ui::CanvasGroup>()->interactable;
+  };
+  EXPECT_TRUE(unlocks(Json{{"purchaseId", 12}, {"gameData", {{"coin", 4294967297LL}, {"gem", 3}}}}));
+  EXPECT_TRUE(unlocks(Json{{"purchaseId", 12}}));
   EXPECT_EQ(PlayerPrefsManager::GetNumberIapPakage("12"), 2);
   ASSERT_TRUE(NetwowkData::userGameData);
   EXPECT_EQ(NetwowkData::userGameData->coin, 4294967297LL);
-  EXPECT_EQ(ui->txtUserCoins, "4294967297");
-  EXPECT_EQ(shop->enableControlCalls, 2);
+  EXPECT_EQ(TextOf("CanvasMenu/TopBar/TxtUserCoins"), "4294967297");
 
-  Reply("purchase", Json{{"status", 0}});
+  EXPECT_TRUE(unlocks(Json{{"status", 0}}));
   EXPECT_EQ(PlayerPrefsManager::GetNumberIapPakage("12"), 2);
-  EXPECT_EQ(shop->enableControlCalls, 3);
 }
 
 TEST_F(PurchaseReplies, ChestAndRefreshRepliesReachOnlyAnExistingShop) {
-  auto* ui = Add<UIcontrol>("UIcontrol");
+  auto* ui = Open<UIcontrol>("menu/ui_control.json");
   Reply("openchest", Json{{"gifts", "{}"}, {"chestId", 2}});
   EXPECT_EQ(ui->iShowBonus, 0) << "no shop: nothing at all";
-  auto* shop = Add<Shop>("Shop");
+  auto* shop = Open<Shop>("shop/shop.json");
+  auto* input = cbtest::At(world, "CanvasMenu/Shop")->GetComponent<eng::ui::CanvasGroup>();
+  shop->EnableControl(false);
   Reply("openchest", Json{{"gifts", "{\"gem\":1}"}, {"chestId", 2}});
   EXPECT_EQ(ui->iShowBonus, 1);
-  EXPECT_EQ(shop->chestId, 2);
-  Reply("openchest", Json{{"status", 0}});
-  Reply("refreshshop", Json{{"status", 0}});
-  EXPECT_EQ(shop->enableControlCalls, 3);
+  EXPECT_TRUE(Shown("CanvasMenu/Shop/PopupOpenChest"));
+  EXPECT_EQ(TextOf("CanvasMenu/Shop/PopupOpenChest/TxtChestId"), "2");
+  EXPECT_TRUE(input->interactable);
+  for (const char* event : {"openchest", "refreshshop"}) {  // refused replies unlock the shop too
+    SCOPED_TRACE(event);
+    shop->EnableControl(false);
+    Reply(event, Json{{"status", 0}});
+    EXPECT_TRUE(input->interactable);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of match/'s scene components.
+void RegisterMatchComponents();

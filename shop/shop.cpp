@@ -1,0 +1,28 @@
+#include "shop/shop.hpp"
+
+#include "data/menu/menu_data.hpp"
+#include "common/screen_widgets.hpp"
+
+void Shop::EnableControl(bool enabled) {
+  if (eng::ui::CanvasGroup* group = controlGroup.get()) group->interactable = enabled;
+}
+
+void Shop::DecodeGiftInfor(const std::string&, const std::shared_ptr<GameData>&, int chest) {
+  screen::ShowText(txtChestId, std::to_string(chest));
+  screen::Show(popupOpenChest, true);
+}
+
+void Shop::BindGridData() {
+  const auto& store = *MenuData::_menuData;
+  screen::Fill(gridCoins, store.listCoinsItems.size());
+  screen::Fill(gridGems, store.listGemsItems.size());
+  screen::Fill(gridChests, store.listChestsItems.size());
+}
+
+void Shop::BindCarsGridData(int gemRefresh, int maxRefresh, int curRefresh, const rec::Text&,
+                            const rec::Text& nextDate) {
+  screen::Fill(gridCars, MenuData::_menuData->listCarsItems.size());
+  screen::ShowText(txtRefreshGem, std::to_string(gemRefresh));
+  screen::ShowText(txtRefreshCount, std::to_string(curRefresh) + "/" + std::to_string(maxRefresh));
+  screen::ShowText(txtNextRefresh, std::string(rec::TextView(nextDate)));
+}

@@ -1,0 +1,52 @@
+#include "shop/shop_components.hpp"
+
+#include "engine/scene/describe.hpp"
+#include "shop/auto_bonus_control.hpp"
+#include "shop/bg_item.hpp"
+#include "shop/car_infor.hpp"
+#include "shop/daily_login_controller.hpp"
+#include "shop/garage_controller.hpp"
+#include "shop/giftcode_control.hpp"
+#include "shop/shop.hpp"
+#include "shop/ui_video_reward_shower.hpp"
+
+void RegisterShopComponents() {
+  eng::scene::Describe<Shop>("Shop")
+      .Field("controlGroup", &Shop::controlGroup)
+      .Field("gridCoins", &Shop::gridCoins)
+      .Field("gridGems", &Shop::gridGems)
+      .Field("gridChests", &Shop::gridChests)
+      .Field("gridCars", &Shop::gridCars)
+      .Field("txtRefreshGem", &Shop::txtRefreshGem)
+      .Field("txtRefreshCount", &Shop::txtRefreshCount)
+      .Field("txtNextRefresh", &Shop::txtNextRefresh)
+      .Field("popupOpenChest", &Shop::popupOpenChest)
+      .Field("txtChestId", &Shop::txtChestId);
+  eng::scene::Describe<GarageController>("GarageController")
+      .Field("listCars", &GarageController::listCars)
+      .Field("listSlots", &GarageController::listSlots)
+      .Field("panelSlot", &GarageController::panelSlot)
+      .Field("txtGarageLevel", &GarageController::txtGarageLevel)
+      .Field("txtUpgradeCoin", &GarageController::txtUpgradeCoin)
+      .Field("btnWatchVideo", &GarageController::btnWatchVideo)
+      .Field("txtVideoCount", &GarageController::txtVideoCount);
+  eng::scene::Describe<BGItem>("BGItem").Field("gridCars", &BGItem::gridCars);
+  eng::scene::Describe<CarInfor>("CarInfor")
+      .Field("effectUpgrade", &CarInfor::effectUpgrade)
+      .Field("txtCarId", &CarInfor::txtCarId);
+  eng::scene::Describe<DailyLoginController>("DailyLoginController")
+      .Field("calendar", &DailyLoginController::calendar)
+      .Method("closeDailyLoginPopup", &DailyLoginController::closeDailyLoginPopup);
+  eng::scene::Describe<DailyLoginRewardController>("DailyLoginRewardController")
+      .Field("rewardList", &DailyLoginRewardController::rewardList);
+  eng::scene::Describe<UIVideoRewardShower>("UIVideoRewardShower")
+      .Field("btnVideoReward", &UIVideoRewardShower::btnVideoReward)
+      .Field("txtGems", &UIVideoRewardShower::txtGems);
+  eng::scene::Describe<GiftcodeControl>("GiftcodeControl")
+      .Field("popupSuccess", &GiftcodeControl::popupSuccess)
+      .Field("popupBlocked", &GiftcodeControl::popupBlocked)
+      .Field("popupFailed", &GiftcodeControl::popupFailed);
+  eng::scene::Describe<AutoBonusControl>("AutoBonusControl")
+      .Field("imgSaved", &AutoBonusControl::imgSaved)
+      .Field("popupReward", &AutoBonusControl::popupReward);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of shop/'s scene components.
+void RegisterShopComponents();

@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of social/'s scene components.
+void RegisterSocialComponents();

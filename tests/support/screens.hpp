@@ -1,0 +1,115 @@
+#pragma once
+// Screens from the shipped descriptions, and what they show read by object
+// path, as the runner's automation reads them. A test builds only the
+// screens it needs: each piece of content/screens/ is placed under its
+// canvas root ("CanvasMenu" for the menu's screens), as its scene holds it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+#include <string>
+
+#include "app/scenes/game_scenes.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/core/world.hpp"
+#include "engine/scene/description.hpp"
+#include "engine/ui/graphic.hpp"
+
+namespace cbtest {
+
+// Builds the screen piece content/screens/<piece> (e.g. "menu/ui_control.json")
+// under the world's root named `canvas`, made when missing. Returns the root.
+inline eng::GameObject* AddScreen(eng::World& world, const std::string& piece,
+                                  const std::string& canvas = "CanvasMenu") {
+  static const bool registered = [] {
+    const auto errors = RegisterGameScenes(CB_CONTENT_DIR);
+    for (const auto& e : errors) ADD_FAILURE() << e;
+    return true;
+  }();
+  (void)registered;
+  static std::set<std::string> wrapped;
+  const std::string name = "Screen:" + canvas + ":" + piece;
+  if (wrapped.insert(name).second) {
+    // A template of one piece: the piece's paths start at "CanvasMenu".
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("cb_screen_" + std::to_string(wrapped.size()) + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto file = (std::filesystem::path(CB_CONTENT_DIR) / "screens" / piece).string();
+    std::ofstream(folder / "screen.json")
+        << R"({"template": ")" << name << R"(", "object": {"name": ")" << canvas
+        << R"(", "components": [{"type": "Canvas"}],)"
+        << R"( "children": [{"include": ")" << file << R"("}]}})";
+    for (const auto& e : eng::scene::RegisterDescriptions(folder)) ADD_FAILURE() << e;
+    std::filesystem::remove_all(folder);
+  }
+  eng::GameObject* built = world.Instantiate(eng::Template{name});
+  if (!built) {
+    ADD_FAILURE() << "screen " << piece << " not built";
+    return nullptr;
+  }
+  eng::GameObject* root = nullptr;
+  for (eng::GameObject* candidate : world.roots())
+    if (candidate->name() == canvas && !candidate->destroyPending()) {
+      root = candidate;
+      break;
+    }
+  if (!root || root == built) return built;
+  while (built->transform().childCount() > 0) built->transform().GetChild(0)->SetParent(&root->transform(), false);
+  world.Destroy(built);
+  return root;
+}
+
+// The object at `path` from a root, active or not; a failure names the path
+// when there is none.
+inline eng::GameObject* At(const eng::World& world, const std::string& path) {
+  const auto slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  for (eng::GameObject* root : world.roots()) {
+    if (root->name() != first || root->destroyPending()) continue;
+    if (slash == std::string::npos) return root;
+    if (eng::Transform* found = root->transform().Find(path.substr(slash + 1))) return &found->gameObject();
+  }
+  ADD_FAILURE() << "no object at " << path;
+  return nullptr;
+}
+
+// Whether the object at `path` is active itself (false when there is none).
+inline bool ActiveAt(const eng::World& world, const std::string& path) {
+  const eng::GameObject* object = At(world, path);
+  return object && object->activeSelf();
+}
+
+// The text shown by the Text at `path` (empty when there is none).
+inline std::string TextAt(const eng::World& world, const std::string& path) {
+  const eng::GameObject* object = At(world, path);
+  const auto* text = object ? object->GetComponent<eng::ui::Text>() : nullptr;
+  if (object && !text) ADD_FAILURE() << "no text at " << path;
+  return text ? text->text() : std::string();
+}
+
+// How many children the object at `path` holds (-1 when there is none).
+inline int ChildCountAt(const eng::World& world, const std::string& path) {
+  const eng::GameObject* object = At(world, path);
+  return object ? object->transform().childCount() : -1;
+}
+
+// Builds the piece and opens the screen of component T in it: its object
+// becomes active, so the screen binds itself.
+template <class T>
+T* OpenScreen(eng::World& world, const std::string& piece, const std::string& canvas = "CanvasMenu") {
+  AddScreen(world, piece, canvas);
+  T* found = nullptr;
+  for (T* candidate : world.FindObjectsOfType<T>(true))
+    if (!candidate->gameObject().destroyPending()) found = candidate;
+  if (!found) {
+    ADD_FAILURE() << "no screen component in " << piece;
+    return nullptr;
+  }
+  found->gameObject().SetActive(true);
+  return found;
+}
+
+}  // namespace cbtest
