@@ -5,8 +5,11 @@
 #include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "net/messages/cs_startup.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
+#include "social/achievement.hpp"
+#include "social/mail.hpp"
 
 thread_local eng::Ref<SettingProfile> SettingProfile::_settingProfile;
 thread_local std::string SettingProfile::languageCode = "en";
@@ -49,3 +52,13 @@ void SettingProfile::LoggedInFacebook() {
 }
 
 void SettingProfile::LoggedOutFacebook() { facebookConnected = false; }
+
+void SettingProfile::GetTasksListByLanguageChange() {
+  if (isFirstInitLanguage) {
+    isFirstInitLanguage = false;
+    return;
+  }
+  OSNet::CSLanguageUpdate{.uid = NetwowkData::uid, .language = languageCode}.Send();
+  if (Achievement* tasks = Achievement::instance.get()) tasks->isSendRequested = false;
+  if (Mail* mailbox = Mail::_mail.get()) mailbox->uid.clear();
+}

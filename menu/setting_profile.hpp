@@ -26,7 +26,9 @@ class SettingProfile : public eng::Component {
   void LoggedInFacebook();
   void LoggedOutFacebook();
 
+  // Cleared by the first language change after the screen's creation, which
+  // only follows the start-up language.
+  bool isFirstInitLanguage = true;
   // Sends the new language and marks the task and mail lists for fetching again.
-  void GetTasksListByLanguageChange() { ++languageChanges; }
-  int languageChanges = 0;
+  void GetTasksListByLanguageChange();
 };

@@ -1,9 +1,15 @@
 #include "social/achievement.hpp"
 
-#include "data/menu/menu_data.hpp"
+#include "common/manage_event_log.hpp"
 #include "common/screen_widgets.hpp"
+#include "data/menu/menu_data.hpp"
 
 void Achievement::RewardClaim(const std::string&, int, int, int) { screen::Show(popupReward, true); }
+
+void Achievement::LogTaskRefreshEvent(int taskId) {
+  if (taskId != taskIDERefresh) return;
+  if (ManageEventLog* log = ManageEventLog::Instance()) log->SendMissionRefresh(taskId);
+}
 
 void Achievement::ShowPurchaseError() { screen::Show(popupPurchaseError, true); }
 

@@ -34,14 +34,18 @@ class Achievement : public eng::Component {
   bool isBindAchievement = false;
   bool isFirstOpenTrophy = false;
   bool isDoneLoadTrophy = false;
-  std::vector<int> refreshedTaskIds;  // the analytics flow reports them
+  // The task lists were asked for the signed-in user; a language change clears it.
+  bool isSendRequested = false;
+  // The daily task whose refresh was asked, -1 for none.
+  int taskIDERefresh = -1;
   // The achievement list: one item per weekly and main task.
   void BindAchievementItemsList(bool);
   // Empties the daily list for the next bind.
   void ReloadItemList(bool);
   // The daily list: one item per daily task.
   void BindDailyTask();
-  void LogTaskRefreshEvent(int taskId) { refreshedTaskIds.push_back(taskId); }
+  // Logs the refresh of the asked task once the refreshed list names it.
+  void LogTaskRefreshEvent(int taskId);
   void StartBindingAchievementItemsList(bool isRefresh) { BindAchievementItemsList(isRefresh); }
   // The gem prices of refreshing the daily tasks and of finishing one now.
   void InitCurrentTaskInfor(int gemsRefresh, int gemsFinishNow);

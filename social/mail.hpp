@@ -10,6 +10,8 @@ class Mail : public eng::Component {
  public:
   static inline thread_local eng::Ref<Mail> _mail;
 
+  // The user whose mail list was fetched; emptied so that the list is fetched again.
+  std::string uid;
   std::string mail, updated, reward;
   int type = 0;
   bool all = false;

@@ -1,4 +1,5 @@
 // Friend lists and task lists with their counters.
+#include "platform/kits/analytics.hpp"
 #include "social/achievement.hpp"
 #include "social/friends.hpp"
 #include "social/new_friend_request.hpp"
@@ -166,8 +167,12 @@ TEST_F(TaskFixture, EmptyRefreshReplyReloadsTheDailyTab) {
   store().DecodeDailyTasks(rec::Text(""), true, true);
   EXPECT_EQ(Items(kDaily), 1);  // the daily tab reloaded
   EXPECT_EQ(store().listDailyTasks.size(), 1u);
+  auto& analytics = world.service<kits::AnalyticsKit>();
+  analytics.ClearJournal();
+  screen->taskIDERefresh = 6;  // the refresh asked for task 6: only it is logged
   store().DecodeDailyTasks(rec::Text(R"({"daily":[{"userTaskId":5},{"userTaskId":6}],"refreshGem":3})"), true, true);
-  EXPECT_EQ(screen->refreshedTaskIds, (std::vector<int>{5, 6}));
+  ASSERT_EQ(analytics.events().size(), 1u);
+  EXPECT_EQ(analytics.events()[0].name, "mission_refresh");
   EXPECT_EQ(store().gemsRefreshTask, 3);
   EXPECT_EQ(Items(kDaily), 2);
   store().ShowDailyTaskValue();

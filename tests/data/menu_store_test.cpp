@@ -4,6 +4,8 @@
 #include "common/localization_manager.hpp"
 #include "data/json_reader.hpp"
 #include "menu/setting_profile.hpp"
+#include "social/achievement.hpp"
+#include "social/mail.hpp"
 #include "tests/data/menu_fixture.hpp"
 
 using menutest::MenuFixture;
@@ -42,17 +44,38 @@ TEST_F(MenuFixture, LanguageChangeRefetchesThroughSettingsWhileTheStoreLives) {
   world.Step(0.02f);
   EXPECT_EQ(LocalizationManager::OnChangeLanguage.count(), before);
 
+  // What the language changes send, read from the sent-message log lines.
+  std::vector<std::string> sent;
+  eng::Log::SetEnabled(true);
+  eng::Log::SetSink([&sent](eng::LogLevel, std::string_view line) {
+    if (line.find("CSLanguageUpdate") != std::string_view::npos) sent.emplace_back(eng::Log::StripTags(line));
+  });
+  NetwowkData::uid = "u-1";
+  SettingProfile::languageCode = "vi";
+
   auto* localization = AddScreen<LocalizationManager>("Localization");
   localization->ChangeLanguage(2);  // no settings screen: nothing to ask
   auto* settings = AddScreen<SettingProfile>("Setting");
+  auto* tasks = AddScreen<Achievement>("Tasks");
+  auto* mailbox = AddScreen<Mail>("Mail");
+  tasks->isSendRequested = true;
+  mailbox->uid = "u-1";
+  localization->ChangeLanguage(2);  // the first change only follows the start-up language
+  EXPECT_TRUE(sent.empty());
+  EXPECT_FALSE(settings->isFirstInitLanguage);
+  EXPECT_TRUE(tasks->isSendRequested);
   localization->ChangeLanguage(2);
-  EXPECT_EQ(settings->languageChanges, 1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], R"(CSLanguageUpdate {"uid":"u-1","language":"vi"})");
+  EXPECT_FALSE(tasks->isSendRequested);  // both lists are fetched again
+  EXPECT_EQ(mailbox->uid, "");
 
   world.Destroy(storeObject);
   world.Step(0.02f);
   EXPECT_EQ(LocalizationManager::OnChangeLanguage.count(), before - 1);
-  localization->ChangeLanguage(1);
-  EXPECT_EQ(settings->languageChanges, 1);
+  localization->ChangeLanguage(1);  // the store no longer follows the language
+  EXPECT_EQ(sent.size(), 1u);
+  eng::Log::SetSink({});
 }
 
 TEST(MenuDataHandle, ReadsAnEmptyStoreBeforeTheFirstVisit) {
