@@ -4,6 +4,7 @@
 // starts it). Keeps the music and effects volumes in the stored preferences
 // and applies them to the sound objects under it and to the templates that
 // later copies start from.
+#include "engine/core/per_world.hpp"
 #include <array>
 #include <optional>
 #include <vector>
@@ -14,7 +15,7 @@
 
 class AudioManager : public eng::Component {
  public:
-  static inline thread_local eng::Ref<AudioManager> _sound;
+  static inline eng::PerWorld<eng::Ref<AudioManager>> _sound;
   static constexpr const char* kMusicTag = "MusicBg1";
   static constexpr float kQuarter = 0.25f;
 

@@ -12,6 +12,7 @@
 // Scene layout (app/scenes/download_asset_scene.cpp): a canvas root holding
 // this controller's object, the tip and size texts and the popups; the
 // connection manager is a root object of its own (`connectsever`).
+#include "engine/core/per_world.hpp"
 #include <array>
 #include <map>
 #include <memory>
@@ -63,7 +64,7 @@ class DownLoadAsset : public Singleton<DownLoadAsset> {
   static constexpr std::array<std::string_view, 4> listKeyTipdefaul = {"keyTip1", "keyTip2", "keyTip3", "keyTip4"};
 
   // Set by every login start; read by the home screen's game-data request.
-  static inline thread_local bool oneCallFunction = true;
+  static inline eng::PerWorld<bool> oneCallFunction{true};
 
   // Scene-supplied.
   eng::Ref<eng::ui::Text> txtTips;

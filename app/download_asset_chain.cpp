@@ -34,7 +34,7 @@ bool DownLoadAsset::DecodeDataAsset(std::string_view json) {
 
 void DownLoadAsset::LoadAsset(std::string_view assetList) {
   lastAssetList_ = std::string(assetList);
-  DataPlayerPhoton::PrefapCache = {};
+  *DataPlayerPhoton::PrefapCache = {};
   const bool decoded = DecodeDataAsset(assetList);
   number = 0;
   // An empty or unreadable list starts nothing, also when an earlier list is kept.
@@ -131,6 +131,6 @@ void DownLoadAsset::AddMatchTemplates(std::span<const std::string_view> names) {
   for (std::string_view name : names) {
     const eng::Template found = bundle->LoadAsset(name);
     if (!found.valid()) continue;
-    DataPlayerPhoton::PrefapCache.try_emplace(found.name, found);
+    DataPlayerPhoton::PrefapCache->try_emplace(found.name, found);
   }
 }

@@ -3,6 +3,7 @@
 // loads the target in the background and shows it once both the load has
 // gone as far as it goes before activation and the caller has asked for it
 // (ActiveScene), in either order.
+#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "engine/core/world.hpp"
@@ -15,9 +16,9 @@ class LoaddingManager : public eng::Component {
   static constexpr float kReadyProgress = 0.9f;
 
   // Shared by the static entry points and the scene object, per client.
-  static inline thread_local std::string _sceneToLoad;
-  static inline thread_local eng::AsyncOp _asyncOperation;
-  static inline thread_local StateLoadScene stateLoadScene = StateLoadScene::StartLoad;
+  static inline eng::PerWorld<std::string> _sceneToLoad;
+  static inline eng::PerWorld<eng::AsyncOp> _asyncOperation;
+  static inline eng::PerWorld<StateLoadScene> stateLoadScene{StateLoadScene::StartLoad};
 
   static void LoadScene(std::string sceneToLoad);
   static void ActiveScene();

@@ -1,6 +1,7 @@
 #pragma once
 // The menu's own sounds: music, clicks, box openings and tab sounds, with
 // the volumes and the music mute of the settings screen.
+#include "engine/core/per_world.hpp"
 #include <vector>
 
 #include "common/static_event.hpp"
@@ -9,9 +10,9 @@
 
 class MenuSoundManager : public eng::Component {
  public:
-  static inline thread_local eng::Ref<MenuSoundManager> instance;
+  static inline eng::PerWorld<eng::Ref<MenuSoundManager>> instance;
   // Raised with whether sound is muted; nothing here raises it.
-  static inline thread_local StaticEvent<bool> OnChangeSound;
+  static inline eng::PerWorld<StaticEvent<bool>> OnChangeSound;
 
   eng::Ref<eng::AudioSource> musicMenu;
   eng::Ref<eng::AudioSource> soundClick;

@@ -2,6 +2,7 @@
 // The parts of pooled loop sounds: SoundLoop keeps its object at its owner;
 // SoundEngine mutes its owner car's engine loop while the car is dead and its
 // model hidden.
+#include "engine/core/per_world.hpp"
 #include <functional>
 #include <optional>
 
@@ -20,7 +21,7 @@ class SoundEngine : public eng::Component {
   // Whether an owner with a player controller reports its car dead; nothing
   // for an owner without one (a bot). The car's controller installs it.
   using DeadQuery = std::function<std::optional<bool>(const eng::GameObject& owner)>;
-  static inline thread_local DeadQuery ownerDead;
+  static inline eng::PerWorld<DeadQuery> ownerDead;
 
   void Update() override;
 };

@@ -3,6 +3,7 @@
 // item's template. Objects are created on demand, handed out inactive, and
 // are free again once they are switched off. The combat flow adds the
 // per-shooter projectile pools.
+#include "engine/core/per_world.hpp"
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,7 +20,7 @@ struct ObjectPoolItem {
 
 class ObjectPooler : public eng::Component {
  public:
-  static inline thread_local eng::Ref<ObjectPooler> sharedInstance;
+  static inline eng::PerWorld<eng::Ref<ObjectPooler>> sharedInstance;
 
   std::vector<ObjectPoolItem> itemsToPool;
   std::vector<eng::Ref<eng::GameObject>> pooledObjects;

@@ -3,6 +3,7 @@
 // stored "KV_indexlanguage") or by language id (position + 1), the tutorial's
 // texts and the choice of its language, and the change-of-language event.
 // The first manager lives for the whole run; later copies destroy themselves.
+#include "engine/core/per_world.hpp"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,9 @@ class LocalizationManager : public eng::Component {
  public:
   using ChangeLanguageEventHandler = StaticEvent<int>;
 
-  static inline thread_local eng::Ref<LocalizationManager> instance;
+  static inline eng::PerWorld<eng::Ref<LocalizationManager>> instance;
   // Raised with the language id chosen on the settings screen.
-  static inline thread_local ChangeLanguageEventHandler OnChangeLanguage;
+  static inline eng::PerWorld<ChangeLanguageEventHandler> OnChangeLanguage;
 
   static constexpr const char* kTextFile = "JsonConfig/localizedText";
   static constexpr const char* kTutorialFile = "JsonConfig/localizedTutorial";

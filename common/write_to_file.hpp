@@ -4,6 +4,7 @@
 // whole with AES-128-CBC (PKCS#7) under the key and IV of the settings, always
 // rewritten whole. A token holding ";" or "," cannot be stored in this format
 // and is left out of the file (it is still sent to the server).
+#include "engine/core/per_world.hpp"
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct IAPTransaction {
 
 class WriteToFile : public eng::Component {
  public:
-  static inline thread_local eng::Ref<WriteToFile> _writeToFile;
+  static inline eng::PerWorld<eng::Ref<WriteToFile>> _writeToFile;
   void Awake() override { _writeToFile = this; }
 
   // The file under the current client's data folder.

@@ -1,13 +1,14 @@
 #pragma once
 // The mode choice screen. Binds `instance` while it lives; the mode choice
 // flow fills it in.
+#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "engine/core/world.hpp"
 
 class ChoosePlayMode : public eng::Component {
  public:
-  static inline thread_local eng::Ref<ChoosePlayMode> instance;
+  static inline eng::PerWorld<eng::Ref<ChoosePlayMode>> instance;
 
   // The text of the room-number input field.
   std::string inputRoomId;

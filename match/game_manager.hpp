@@ -2,6 +2,7 @@
 // The match manager of a match scene. Binds `Instance` while it lives. This
 // holds what the server replies call (bots, master client, car records); the
 // match flow fills them in.
+#include "engine/core/per_world.hpp"
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 
 class GameManager : public eng::Component {
  public:
-  static inline thread_local eng::Ref<GameManager> Instance;
+  static inline eng::PerWorld<eng::Ref<GameManager>> Instance;
 
   // The own car.
   eng::Ref<eng::GameObject> pPlayer;

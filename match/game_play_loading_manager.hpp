@@ -2,6 +2,7 @@
 // The loader of a match scene. Binds `Instance` while it lives; holds the
 // free-for-all loading pictures and the chosen one (-1 until chosen). The
 // match flow fills in the loading itself.
+#include "engine/core/per_world.hpp"
 #include <vector>
 
 #include "engine/core/world.hpp"
@@ -9,7 +10,7 @@
 
 class GamePlayLoadingManager : public eng::Component {
  public:
-  static inline thread_local eng::Ref<GamePlayLoadingManager> Instance;
+  static inline eng::PerWorld<eng::Ref<GamePlayLoadingManager>> Instance;
 
   std::vector<eng::ui::Sprite> listIOSprites;
   int indexImage = -1;

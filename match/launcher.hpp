@@ -2,6 +2,7 @@
 // The room launcher: places the client in a free-for-all or team room and
 // loads the match scene. Binds `_launcher` while it lives. This holds the
 // operations the server replies call; the room flow fills them in.
+#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -9,9 +10,9 @@
 
 class Launcher : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Launcher> _launcher;
+  static inline eng::PerWorld<eng::Ref<Launcher>> _launcher;
   // The friend-list text of the last "friend" reply, kept for the lobby.
-  static inline thread_local std::string friendsJson;
+  static inline eng::PerWorld<std::string> friendsJson;
 
   // Players of the current team battle (both rosters).
   int totalMatchPlayers = 0;

@@ -1,12 +1,13 @@
 #pragma once
 // The team lobby. Binds `instance` while it lives; the lobby flow fills it in.
+#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "engine/core/world.hpp"
 
 class Matches : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Matches> instance;
+  static inline eng::PerWorld<eng::Ref<Matches>> instance;
 
   int listCarsSent = 0;
   int readySent = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Team-battle statistics of the room's players, kept for the whole battle:
 // the ids of users who left and one statistics record per player.
+#include "engine/core/per_world.hpp"
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 
 class PlayerData : public eng::Component {
  public:
-  static inline thread_local eng::Ref<PlayerData> instance;
+  static inline eng::PerWorld<eng::Ref<PlayerData>> instance;
 
   std::vector<std::string> lstUidLeaveRoom;
   std::vector<PlayerStatistics> listPlayerDT;

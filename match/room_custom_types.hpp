@@ -7,6 +7,7 @@
 // no header or padding (the room service frames each record with its code and
 // length). Each type serializes through one buffer of its wire size, guarded
 // by a lock for the whole fill-and-copy step.
+#include "engine/core/per_world.hpp"
 #include <any>
 #include <cstdint>
 #include <map>
@@ -75,7 +76,7 @@ void RegisterRoomCustomTypes(eng::room::TypeRegistry& types);
 class DataPlayerPhoton {
  public:
   // Template name to template, filled from the downloaded match bundles; one per client.
-  static thread_local std::map<std::string, eng::Template> PrefapCache;
+  static inline eng::PerWorld<std::map<std::string, eng::Template>> PrefapCache;
   // The cache first; a name that is absent there is taken from the built-in
   // templates (and added to the cache); nullopt when neither has it.
   static std::optional<eng::Template> Find(const std::string& name);

@@ -1,13 +1,14 @@
 #pragma once
 // The demo match's tutorial. Binds `instance` while it lives; the tutorial
 // flow fills in its steps.
+#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "engine/core/world.hpp"
 
 class Tutorial : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Tutorial> instance;
+  static inline eng::PerWorld<eng::Ref<Tutorial>> instance;
 
   std::string box;
   int coin = 0;

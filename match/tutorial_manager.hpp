@@ -1,12 +1,13 @@
 #pragma once
 // The tutorial's step runner. Binds `Instance` while it lives; the tutorial
 // flow fills in the steps and their actions.
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 
 class TutorialManager : public eng::Component {
  public:
-  static inline thread_local eng::Ref<TutorialManager> Instance;
+  static inline eng::PerWorld<eng::Ref<TutorialManager>> Instance;
 
   int currentStep = 0;
   int beginCount = 0;  // how many times the tutorial began

@@ -1,6 +1,7 @@
 #pragma once
 // The rename dialog. Binds `instance` while it lives; the dialog flow fills
 // it in.
+#include "engine/core/per_world.hpp"
 #include <optional>
 #include <utility>
 
@@ -8,7 +9,7 @@
 
 class ChangeNameControl : public eng::Component {
  public:
-  static inline thread_local eng::Ref<ChangeNameControl> instance;
+  static inline eng::PerWorld<eng::Ref<ChangeNameControl>> instance;
 
   // (success, typeError) of the last answer.
   std::optional<std::pair<bool, int>> lastResult;

@@ -1,11 +1,12 @@
 #pragma once
 // The click-tracking part of menu buttons. Holds the static test-click
 // event (an integer and a text); the menu flow fills in the tracking.
+#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "common/static_event.hpp"
 
 class Click {
  public:
-  static inline thread_local StaticEvent<int, std::string> OnClick_Test;
+  static inline eng::PerWorld<StaticEvent<int, std::string>> OnClick_Test;
 };

@@ -1,13 +1,14 @@
 #pragma once
 // The home screen with its chest slots. Binds `_mainMenu` while it lives; the
 // home screen flow fills it in.
+#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "engine/core/world.hpp"
 
 class MainMenu : public eng::Component {
  public:
-  static inline thread_local eng::Ref<MainMenu> _mainMenu;
+  static inline eng::PerWorld<eng::Ref<MainMenu>> _mainMenu;
 
   std::string boxList;
   struct DetailGem {

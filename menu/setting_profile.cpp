@@ -8,8 +8,6 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 
-thread_local eng::Ref<SettingProfile> SettingProfile::_settingProfile;
-thread_local std::string SettingProfile::languageCode = "en";
 
 void SettingProfile::GetLanguagesSupport(const std::string& json) {
   if (json.empty()) return;
@@ -40,12 +38,12 @@ void SettingProfile::InitGoogleLoginInfor() {
   }
   if (NetwowkData* net = NetwowkData::instance_.get()) net->iLogin = kind;
   googleConnected = kind == 1 || kind == 3;
-  if (googleConnected) world().service<kits::AnalyticsKit>().LogEvent("social_login", {{"method", "google"}, {"user_id", NetwowkData::uid}});
+  if (googleConnected) world().service<kits::AnalyticsKit>().LogEvent("social_login", {{"method", "google"}, {"user_id", *NetwowkData::uid}});
 }
 
 void SettingProfile::LoggedInFacebook() {
   facebookConnected = true;
-  world().service<kits::AnalyticsKit>().LogEvent("social_login", {{"method", "facebook"}, {"user_id", NetwowkData::uid}});
+  world().service<kits::AnalyticsKit>().LogEvent("social_login", {{"method", "facebook"}, {"user_id", *NetwowkData::uid}});
 }
 
 void SettingProfile::LoggedOutFacebook() { facebookConnected = false; }

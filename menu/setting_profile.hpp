@@ -1,6 +1,7 @@
 #pragma once
 // The settings screen of the menu: the language list and the sign-in
 // buttons. Binds `_settingProfile` while it lives.
+#include "engine/core/per_world.hpp"
 #include <string>
 #include <vector>
 
@@ -9,9 +10,9 @@
 
 class SettingProfile : public eng::Component {
  public:
-  static thread_local eng::Ref<SettingProfile> _settingProfile;
+  static inline eng::PerWorld<eng::Ref<SettingProfile>> _settingProfile;
   // The language code of language-dependent requests.
-  static thread_local std::string languageCode;
+  static inline eng::PerWorld<std::string> languageCode{"en"};
 
   std::vector<LanguageEntry> listSupportedLanguages;
   bool googleConnected = false;

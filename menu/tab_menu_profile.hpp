@@ -1,13 +1,14 @@
 #pragma once
 // The profile tab with the battle history and favourite cars. Binds
 // `instance` while it lives; the profile flow fills it in.
+#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "engine/core/world.hpp"
 
 class TabMenuProfile : public eng::Component {
  public:
-  static inline thread_local eng::Ref<TabMenuProfile> instance;
+  static inline eng::PerWorld<eng::Ref<TabMenuProfile>> instance;
 
   std::string history, favorite, currentDate;
 

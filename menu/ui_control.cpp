@@ -18,7 +18,6 @@
 
 using namespace OSNet;
 
-thread_local eng::Ref<UIcontrol> UIcontrol::_uiControl;
 
 void UIcontrol::Panel(const char* name, bool& flag, bool shown) {
   if (flag == shown) return;
@@ -39,7 +38,7 @@ void UIcontrol::InitInfor(const std::string& userName, const std::string&, const
     txtUserCoins = std::to_string(gameData->coin);
     txtUserGems = std::to_string(gameData->gem);
   }
-  const Text uid = NetwowkData::uid;
+  const Text uid = *NetwowkData::uid;
   CSBoxList{uid}.Send();
   CSBattleHistory{uid, 0}.Send();
   CSFavorite{uid}.Send();

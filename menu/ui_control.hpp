@@ -1,6 +1,7 @@
 #pragma once
 // The menu shell of the "Menu" scene: its panels, the top bar and the fill of
 // the menu with the logged-in user's data. Binds `_uiControl` while it lives.
+#include "engine/core/per_world.hpp"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 
 class UIcontrol : public eng::Component {
  public:
-  static thread_local eng::Ref<UIcontrol> _uiControl;
+  static inline eng::PerWorld<eng::Ref<UIcontrol>> _uiControl;
 
   // The menu's main canvas and the top bar's texts.
   bool canvasMainMenu = false;

@@ -6,10 +6,10 @@
 #include "net/netwowk_data.hpp"
 
 void UIcontrol::UpdateUserData(const std::string& userName, const std::shared_ptr<GameData>& gameData) {
-  NetwowkData::userName = userName;
+  *NetwowkData::userName = userName;
   txtUserName = userName;
   if (!gameData) return;
-  NetwowkData::userGameData = gameData;
+  *NetwowkData::userGameData = gameData;
   txtUserCoins = std::to_string(gameData->coin);
   txtUserGems = std::to_string(gameData->gem);
 }

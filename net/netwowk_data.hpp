@@ -5,6 +5,7 @@
 // the menu is entered (device id or OAuth sign-in), reacts to disconnects,
 // reconnects and the server's re-login, logout and maintenance notices, and
 // links the social sign-in account. Its statics hold the logged-in user.
+#include "engine/core/per_world.hpp"
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,12 +39,12 @@ struct NetSettings {
 class NetwowkData : public eng::Component {
  public:
   // The live connection manager; empty when there is none.
-  static thread_local eng::Ref<NetwowkData> instance_;
+  static inline eng::PerWorld<eng::Ref<NetwowkData>> instance_;
   // The logged-in user. Never cleared: they survive a restart of the start-up.
-  static thread_local std::string uid;
-  static thread_local std::string userName;
-  static thread_local std::string avatarUrl;
-  static thread_local std::shared_ptr<GameData> userGameData;
+  static inline eng::PerWorld<std::string> uid;
+  static inline eng::PerWorld<std::string> userName;
+  static inline eng::PerWorld<std::string> avatarUrl;
+  static inline eng::PerWorld<std::shared_ptr<GameData>> userGameData;
 
   // The game server endpoint (setting, https on 443 with the path "/path/").
   static std::string UriLink();

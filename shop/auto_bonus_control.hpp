@@ -1,13 +1,14 @@
 #pragma once
 // The idle auto-bonus panel. Binds `instance` while it lives; the panel flow
 // fills it in.
+#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "engine/core/world.hpp"
 
 class AutoBonusControl : public eng::Component {
  public:
-  static inline thread_local eng::Ref<AutoBonusControl> instance;
+  static inline eng::PerWorld<eng::Ref<AutoBonusControl>> instance;
 
   std::string carList, incomeReward, currentReward, timeStart, currentTimeServer, reward;
   int maxSlot = 0;

@@ -1,11 +1,12 @@
 #pragma once
 // The daily-login panel and the popup of collected rewards. Each binds its
 // static while it lives; the daily-login flow fills them in.
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class DailyLoginController : public eng::Component {
  public:
-  static inline thread_local eng::Ref<DailyLoginController> _dailyLogin;
+  static inline eng::PerWorld<eng::Ref<DailyLoginController>> _dailyLogin;
 
   void Awake() override { _dailyLogin = this; }
   // Rebuilds the calendar rows from the store.
@@ -22,7 +23,7 @@ class DailyLoginController : public eng::Component {
 
 class DailyLoginRewardController : public eng::Component {
  public:
-  static inline thread_local eng::Ref<DailyLoginRewardController> _dailyReward;
+  static inline eng::PerWorld<eng::Ref<DailyLoginRewardController>> _dailyReward;
 
   void Awake() override { _dailyReward = this; }
   // Lists the store's collected rewards.

@@ -1,11 +1,12 @@
 #pragma once
 // The garage screen. Binds `_garage` while it lives; the garage flow fills
 // it in.
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class GarageController : public eng::Component {
  public:
-  static inline thread_local eng::Ref<GarageController> _garage;
+  static inline eng::PerWorld<eng::Ref<GarageController>> _garage;
 
   int bindCarList = 0;
   int initGarageSlots = 0;

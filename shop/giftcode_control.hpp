@@ -1,6 +1,7 @@
 #pragma once
 // The gift-code dialog. Binds `giftcodeControl_` while it lives; the dialog
 // flow fills it in.
+#include "engine/core/per_world.hpp"
 #include <optional>
 #include <utility>
 
@@ -8,7 +9,7 @@
 
 class GiftcodeControl : public eng::Component {
  public:
-  static inline thread_local eng::Ref<GiftcodeControl> giftcodeControl_;
+  static inline eng::PerWorld<eng::Ref<GiftcodeControl>> giftcodeControl_;
 
   // (success, blocked) of the last answer.
   std::optional<std::pair<bool, bool>> lastResult;

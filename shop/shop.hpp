@@ -1,5 +1,6 @@
 #pragma once
 // The shop screen. Binds `shop` while it lives; the shop flow fills it in.
+#include "engine/core/per_world.hpp"
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 
 class Shop : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Shop> shop;
+  static inline eng::PerWorld<eng::Ref<Shop>> shop;
 
   // Whether the shop takes input.
   bool controlEnabled = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The tasks and trophy screen. Binds `instance` while it lives; the task flow
 // fills it in.
+#include "engine/core/per_world.hpp"
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 
 class Achievement : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Achievement> instance;
+  static inline eng::PerWorld<eng::Ref<Achievement>> instance;
 
   // The task being claimed (its id), none when nothing is chosen.
   std::optional<int> choosenTask;

@@ -1,13 +1,14 @@
 #pragma once
 // The friends screen and its search tab. Each binds its static while it
 // lives; the friends flow fills them in.
+#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "engine/core/world.hpp"
 
 class Friends : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Friends> instance;
+  static inline eng::PerWorld<eng::Ref<Friends>> instance;
 
   int requestChecks = 0;
   std::string acceptedFriend;
@@ -25,7 +26,7 @@ class Friends : public eng::Component {
 
 class SearchFriends : public eng::Component {
  public:
-  static inline thread_local eng::Ref<SearchFriends> instance;
+  static inline eng::PerWorld<eng::Ref<SearchFriends>> instance;
 
   std::string searched, requestedUid;
 

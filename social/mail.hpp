@@ -1,13 +1,14 @@
 #pragma once
 // The mailbox and its unread badge. Each binds its static while it lives; the
 // mail flow fills them in.
+#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "engine/core/world.hpp"
 
 class Mail : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Mail> _mail;
+  static inline eng::PerWorld<eng::Ref<Mail>> _mail;
 
   std::string mail, updated, reward;
   int type = 0;
@@ -30,7 +31,7 @@ class Mail : public eng::Component {
 
 class NewMail : public eng::Component {
  public:
-  static inline thread_local eng::Ref<NewMail> instance;
+  static inline eng::PerWorld<eng::Ref<NewMail>> instance;
   std::string notification;
 
   void Awake() override { instance = this; }

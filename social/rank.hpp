@@ -1,13 +1,14 @@
 #pragma once
 // The leaderboard screen. Binds `instance` while it lives; the leaderboard
 // flow fills it in.
+#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "engine/core/world.hpp"
 
 class Rank : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Rank> instance;
+  static inline eng::PerWorld<eng::Ref<Rank>> instance;
 
   std::string rankedUsers, listReward;
   int type = 0, season = 0, region = 0;

@@ -40,7 +40,7 @@ bool SceneSettled(eng::World& world, const std::string& scene) {
   if (world.activeSceneName() != scene) return false;
   if (scene == PrefsKeys::SceneMenuName) {
     const UIcontrol* menu = UIcontrol::_uiControl.get();
-    return NetwowkData::userGameData && menu && menu->initInforCalls > 0;
+    return *NetwowkData::userGameData && menu && menu->initInforCalls > 0;
   }
   return true;
 }
@@ -178,7 +178,7 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
 
     if (!signedInLogged && SceneSettled(world, PrefsKeys::SceneMenuName)) {
       signedInLogged = true;
-      log.Write("signed_in", {{"uid", NetwowkData::uid}});
+      log.Write("signed_in", {{"uid", *NetwowkData::uid}});
     }
     if (!storeLogged && signedInLogged && MenuData::_menuData && MenuData::_menuData->garageSlots &&
         MenuData::_menuData->listGameRanks) {

@@ -1,6 +1,7 @@
 #pragma once
 // Server messages of the car-profile check, the wallet, the chest slots, the
 // profile tab, renaming, level-up, the skill list and the task badges.
+#include "engine/core/per_world.hpp"
 #include "data/records/account_records.hpp"
 #include "data/records/car_records.hpp"
 #include "net/sc_message.hpp"
@@ -95,7 +96,7 @@ class SCSkillConfig final : public SCMessage {
     F(rec::Text, skillConfig))
   void OnData() override;
 
-  static inline thread_local rec::List<SkillInfor> listSkills;
+  static inline eng::PerWorld<rec::List<SkillInfor>> listSkills;
 };
 
 class SCMainNoti final : public SCMessage {

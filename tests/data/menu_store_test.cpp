@@ -35,12 +35,12 @@ TEST_F(MenuFixture, SecondStoreDestroysItselfWhileOneIsLive) {
 }
 
 TEST_F(MenuFixture, LanguageChangeRefetchesThroughSettingsWhileTheStoreLives) {
-  const int before = LocalizationManager::OnChangeLanguage.count();
+  const int before = LocalizationManager::OnChangeLanguage->count();
   auto* second = world.CreateObject("MenuData2");
   second->AddComponent<MenuData>();
   world.Step(0.02f);  // the second store destroys itself without following the language
   world.Step(0.02f);
-  EXPECT_EQ(LocalizationManager::OnChangeLanguage.count(), before);
+  EXPECT_EQ(LocalizationManager::OnChangeLanguage->count(), before);
 
   auto* localization = AddScreen<LocalizationManager>("Localization");
   localization->ChangeLanguage(2);  // no settings screen: nothing to ask
@@ -50,7 +50,7 @@ TEST_F(MenuFixture, LanguageChangeRefetchesThroughSettingsWhileTheStoreLives) {
 
   world.Destroy(storeObject);
   world.Step(0.02f);
-  EXPECT_EQ(LocalizationManager::OnChangeLanguage.count(), before - 1);
+  EXPECT_EQ(LocalizationManager::OnChangeLanguage->count(), before - 1);
   localization->ChangeLanguage(1);
   EXPECT_EQ(settings->languageChanges, 1);
 }

@@ -69,8 +69,8 @@ TEST_F(PurchaseReplies, SuccessCountsThePackStoresTheWalletAndUnlocksTheShop) {
   Reply("purchase", Json{{"purchaseId", 12}, {"gameData", {{"coin", 4294967297LL}, {"gem", 3}}}});
   Reply("purchase", Json{{"purchaseId", 12}});
   EXPECT_EQ(PlayerPrefsManager::GetNumberIapPakage("12"), 2);
-  ASSERT_TRUE(NetwowkData::userGameData);
-  EXPECT_EQ(NetwowkData::userGameData->coin, 4294967297LL);
+  ASSERT_TRUE(*NetwowkData::userGameData);
+  EXPECT_EQ((*NetwowkData::userGameData)->coin, 4294967297LL);
   EXPECT_EQ(ui->txtUserCoins, "4294967297");
   EXPECT_EQ(shop->enableControlCalls, 2);
 
