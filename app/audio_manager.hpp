@@ -4,12 +4,12 @@
 // starts it). Keeps the music and effects volumes in the stored preferences
 // and applies them to the sound objects under it and to the templates that
 // later copies start from.
-#include "engine/core/per_world.hpp"
 #include <array>
 #include <optional>
 #include <vector>
 
 #include "app/sound_table.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/slider.hpp"
 

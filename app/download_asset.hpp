@@ -12,7 +12,6 @@
 // Scene layout (app/scenes/download_asset_scene.cpp): a canvas root holding
 // this controller's object, the tip and size texts and the popups; the
 // connection manager is a root object of its own (`connectsever`).
-#include "engine/core/per_world.hpp"
 #include <array>
 #include <map>
 #include <memory>
@@ -27,6 +26,7 @@
 #include "data/records/offer_records.hpp"
 #include "engine/assets/asset_bundle.hpp"
 #include "engine/assets/bundle_cache.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/ui/graphic.hpp"
 

@@ -3,9 +3,9 @@
 // loads the target in the background and shows it once both the load has
 // gone as far as it goes before activation and the caller has asked for it
 // (ActiveScene), in either order.
-#include "engine/core/per_world.hpp"
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 enum class StateLoadScene { StartLoad = 0, Pending = 1, LoadDone = 2, CallMiss = 3 };

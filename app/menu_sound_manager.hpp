@@ -1,11 +1,11 @@
 #pragma once
 // The menu's own sounds: music, clicks, box openings and tab sounds, with
 // the volumes and the music mute of the settings screen.
-#include "engine/core/per_world.hpp"
 #include <vector>
 
 #include "common/static_event.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class MenuSoundManager : public eng::Component {

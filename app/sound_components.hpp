@@ -2,10 +2,10 @@
 // The parts of pooled loop sounds: SoundLoop keeps its object at its owner;
 // SoundEngine mutes its owner car's engine loop while the car is dead and its
 // model hidden.
-#include "engine/core/per_world.hpp"
 #include <functional>
 #include <optional>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class SoundLoop : public eng::Component {

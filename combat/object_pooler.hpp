@@ -3,12 +3,12 @@
 // item's template. Objects are created on demand, handed out inactive, and
 // are free again once they are switched off. The combat flow adds the
 // per-shooter projectile pools.
-#include "engine/core/per_world.hpp"
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 struct ObjectPoolItem {

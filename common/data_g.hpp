@@ -1,8 +1,8 @@
 #pragma once
 // A persistent holder of the wallet totals; binds its instance when created.
-#include "engine/core/per_world.hpp"
 #include <cstdint>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class DataG : public eng::Component {

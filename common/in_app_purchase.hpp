@@ -2,11 +2,11 @@
 // The store wrapper: registers the store product ids that the game server
 // sent with the purchase kit when it first starts (the purchase flow fills in
 // the rest).
-#include "engine/core/per_world.hpp"
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class InAppPurchase : public eng::Component {

@@ -3,13 +3,13 @@
 // stored "KV_indexlanguage") or by language id (position + 1), the tutorial's
 // texts and the choice of its language, and the change-of-language event.
 // The first manager lives for the whole run; later copies destroy themselves.
-#include "engine/core/per_world.hpp"
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/localization_data.hpp"
 #include "common/static_event.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class LocalizationManager : public eng::Component {

@@ -4,11 +4,11 @@
 // whole with AES-128-CBC (PKCS#7) under the key and IV of the settings, always
 // rewritten whole. A token holding ";" or "," cannot be stored in this format
 // and is left out of the file (it is still sent to the server).
-#include "engine/core/per_world.hpp"
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 struct IAPTransaction {

@@ -1,9 +1,9 @@
 #pragma once
 // The mode choice screen. Binds `instance` while it lives; the mode choice
 // flow fills it in.
-#include "engine/core/per_world.hpp"
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class ChoosePlayMode : public eng::Component {

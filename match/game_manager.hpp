@@ -2,11 +2,11 @@
 // The match manager of a match scene. Binds `Instance` while it lives. This
 // holds what the server replies call (bots, master client, car records); the
 // match flow fills them in.
-#include "engine/core/per_world.hpp"
 #include <string>
 #include <vector>
 
 #include "data/records/match_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class GameManager : public eng::Component {

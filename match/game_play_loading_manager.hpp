@@ -2,9 +2,9 @@
 // The loader of a match scene. Binds `Instance` while it lives; holds the
 // free-for-all loading pictures and the chosen one (-1 until chosen). The
 // match flow fills in the loading itself.
-#include "engine/core/per_world.hpp"
 #include <vector>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
 

@@ -2,10 +2,10 @@
 // The room launcher: places the client in a free-for-all or team room and
 // loads the match scene. Binds `_launcher` while it lives. This holds the
 // operations the server replies call; the room flow fills them in.
-#include "engine/core/per_world.hpp"
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class Launcher : public eng::Component {

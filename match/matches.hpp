@@ -1,8 +1,8 @@
 #pragma once
 // The team lobby. Binds `instance` while it lives; the lobby flow fills it in.
-#include "engine/core/per_world.hpp"
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class Matches : public eng::Component {

@@ -1,11 +1,11 @@
 #pragma once
 // Team-battle statistics of the room's players, kept for the whole battle:
 // the ids of users who left and one statistics record per player.
-#include "engine/core/per_world.hpp"
 #include <string>
 #include <vector>
 
 #include "data/records/match_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class PlayerData : public eng::Component {

@@ -7,7 +7,6 @@
 // no header or padding (the room service frames each record with its code and
 // length). Each type serializes through one buffer of its wire size, guarded
 // by a lock for the whole fill-and-copy step.
-#include "engine/core/per_world.hpp"
 #include <any>
 #include <cstdint>
 #include <map>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/registry.hpp"
 #include "platform/room/room_client.hpp"
 #include "platform/room/type_registry.hpp"

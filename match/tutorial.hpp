@@ -1,9 +1,9 @@
 #pragma once
 // The demo match's tutorial. Binds `instance` while it lives; the tutorial
 // flow fills in its steps.
-#include "engine/core/per_world.hpp"
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class Tutorial : public eng::Component {

@@ -1,10 +1,10 @@
 #pragma once
 // The rename dialog. Binds `instance` while it lives; the dialog flow fills
 // it in.
-#include "engine/core/per_world.hpp"
 #include <optional>
 #include <utility>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class ChangeNameControl : public eng::Component {

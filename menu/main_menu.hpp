@@ -1,9 +1,9 @@
 #pragma once
 // The home screen with its chest slots. Binds `_mainMenu` while it lives; the
 // home screen flow fills it in.
-#include "engine/core/per_world.hpp"
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class MainMenu : public eng::Component {

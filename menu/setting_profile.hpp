@@ -1,11 +1,11 @@
 #pragma once
 // The settings screen of the menu: the language list and the sign-in
 // buttons. Binds `_settingProfile` while it lives.
-#include "engine/core/per_world.hpp"
 #include <string>
 #include <vector>
 
 #include "common/localization_data.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class SettingProfile : public eng::Component {

@@ -1,9 +1,9 @@
 #pragma once
 // The profile tab with the battle history and favourite cars. Binds
 // `instance` while it lives; the profile flow fills it in.
-#include "engine/core/per_world.hpp"
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class TabMenuProfile : public eng::Component {

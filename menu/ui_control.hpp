@@ -1,7 +1,6 @@
 #pragma once
 // The menu shell of the "Menu" scene: its panels, the top bar and the fill of
 // the menu with the logged-in user's data. Binds `_uiControl` while it lives.
-#include "engine/core/per_world.hpp"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "data/records/account_records.hpp"
 #include "data/records/car_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class UIcontrol : public eng::Component {

@@ -9,8 +9,8 @@
 // into the instance and runs the handler; a failure in either is caught here,
 // logged as an error and reported through OnException (the connection manager
 // shows its no-connection panel there), and later events are handled as usual.
-#include "engine/core/per_world.hpp"
 #include "data/fields/field_table.hpp"
+#include "engine/core/per_world.hpp"
 #include "net/wire/dictionary_fwd.hpp"
 
 #include <functional>

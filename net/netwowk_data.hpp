@@ -5,7 +5,6 @@
 // the menu is entered (device id or OAuth sign-in), reacts to disconnects,
 // reconnects and the server's re-login, logout and maintenance notices, and
 // links the social sign-in account. Its statics hold the logged-in user.
-#include "engine/core/per_world.hpp"
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "data/records/account_records.hpp"
 #include "data/records/match_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "net/rosters.hpp"
 

@@ -1,11 +1,11 @@
 // Logins of the connection manager: the login kinds, the login routine with
 // its bounded wait for the device id, the OAuth sign-in and the social link.
 #include <charconv>
-#include "engine/core/per_world.hpp"
 #include <random>
 
 #include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/crypto/sha256.hpp"
 #include "engine/device/device.hpp"
 #include "engine/prefs/player_prefs.hpp"

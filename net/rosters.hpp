@@ -8,12 +8,12 @@
 // The state lives in the connection manager (`NetwowkData::teamID`, `teamA`,
 // `teamB`); `MatchRosters` works on references to it so that it can be used
 // with any holder.
-#include "engine/core/per_world.hpp"
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/records/match_records.hpp"
+#include "engine/core/per_world.hpp"
 
 class NetwowkData;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The idle auto-bonus panel. Binds `instance` while it lives; the panel flow
 // fills it in.
-#include "engine/core/per_world.hpp"
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class AutoBonusControl : public eng::Component {

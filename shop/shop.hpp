@@ -1,12 +1,12 @@
 #pragma once
 // The shop screen. Binds `shop` while it lives; the shop flow fills it in.
-#include "engine/core/per_world.hpp"
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/fields/types.hpp"
 #include "data/records/account_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class Shop : public eng::Component {

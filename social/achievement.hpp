@@ -1,11 +1,11 @@
 #pragma once
 // The tasks and trophy screen. Binds `instance` while it lives; the task flow
 // fills it in.
-#include "engine/core/per_world.hpp"
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class Achievement : public eng::Component {

@@ -1,9 +1,9 @@
 #pragma once
 // The friends screen and its search tab. Each binds its static while it
 // lives; the friends flow fills them in.
-#include "engine/core/per_world.hpp"
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class Friends : public eng::Component {

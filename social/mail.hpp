@@ -1,9 +1,9 @@
 #pragma once
 // The mailbox and its unread badge. Each binds its static while it lives; the
 // mail flow fills them in.
-#include "engine/core/per_world.hpp"
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class Mail : public eng::Component {

@@ -1,9 +1,9 @@
 #pragma once
 // The leaderboard screen. Binds `instance` while it lives; the leaderboard
 // flow fills it in.
-#include "engine/core/per_world.hpp"
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class Rank : public eng::Component {

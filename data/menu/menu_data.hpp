@@ -24,7 +24,6 @@
 // parse); the connection layer catches and reports it, and what was stored
 // before stays. Every "then tell the screen" step runs only when that screen
 // exists in the current scene.
-#include "engine/core/per_world.hpp"
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +37,7 @@
 #include "data/records/car_records.hpp"
 #include "data/records/progression_records.hpp"
 #include "data/records/shop_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/text/time_span.hpp"
 
