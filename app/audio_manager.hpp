@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "app/sound_table.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/slider.hpp"
 
 class AudioManager : public eng::Component {
  public:
-  static inline thread_local eng::Ref<AudioManager> _sound;
+  static inline eng::PerWorld<eng::Ref<AudioManager>> _sound;
   static constexpr const char* kMusicTag = "MusicBg1";
   static constexpr float kQuarter = 0.25f;
 

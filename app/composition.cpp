@@ -1,7 +1,5 @@
 #include "app/composition.hpp"
 
-#include <mutex>
-
 #include "app/start_up_link.hpp"
 #include "app/start_up_reactions.hpp"
 #include "combat/combat_reactions.hpp"
@@ -16,21 +14,28 @@
 #include "shop/shop_reactions.hpp"
 #include "social/social_reactions.hpp"
 
+namespace {
+
+void Compose() {
+  RegisterEventLogUserId();
+  RegisterMenuShellLink();
+  RegisterStartUpLink();
+  RegisterStoreScreensLink();
+  RegisterLocalizationLink();
+  RegisterMatchSceneLink();
+  RegisterStoreReactions();
+  RegisterMatchReactions();
+  RegisterCombatReactions();
+  RegisterSocialReactions();
+  RegisterShopReactions();
+  RegisterMenuReactions();
+  RegisterStartUpReactions();
+}
+
+}  // namespace
+
 void RegisterGameReactions() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    RegisterEventLogUserId();
-    RegisterMenuShellLink();
-    RegisterStartUpLink();
-    RegisterStoreScreensLink();
-    RegisterLocalizationLink();
-    RegisterMatchSceneLink();
-    RegisterStoreReactions();
-    RegisterMatchReactions();
-    RegisterCombatReactions();
-    RegisterSocialReactions();
-    RegisterShopReactions();
-    RegisterMenuReactions();
-    RegisterStartUpReactions();
-  });
+  // Composed once per process, by the first caller (initialisation of a
+  // function-local static is thread-safe).
+  [[maybe_unused]] static const bool composed = (Compose(), true);
 }

@@ -26,6 +26,7 @@
 #include "data/records/offer_records.hpp"
 #include "engine/assets/asset_bundle.hpp"
 #include "engine/assets/bundle_cache.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/ui/graphic.hpp"
 
@@ -63,7 +64,7 @@ class DownLoadAsset : public Singleton<DownLoadAsset> {
   static constexpr std::array<std::string_view, 4> listKeyTipdefaul = {"keyTip1", "keyTip2", "keyTip3", "keyTip4"};
 
   // Set by every login start; read by the home screen's game-data request.
-  static inline thread_local bool oneCallFunction = true;
+  static inline eng::PerWorld<bool> oneCallFunction{true};
 
   // Scene-supplied.
   eng::Ref<eng::ui::Text> txtTips;

@@ -129,6 +129,6 @@ void DownLoadAsset::AddMatchTemplates(std::span<const std::string_view> names) {
   for (std::string_view name : names) {
     const eng::Template found = bundle->LoadAsset(name);
     if (!found.valid()) continue;
-    DataPlayerPhoton::PrefapCache.try_emplace(found.name, found);
+    DataPlayerPhoton::PrefapCache->try_emplace(found.name, found);
   }
 }

@@ -7,9 +7,9 @@
 class listen : public eng::Component {
  public:
   void Start() override {
-    subscription_ = Click::OnClick_Test.Add([this](int, const std::string&) { Handle(); });
+    subscription_ = Click::OnClick_Test->Add([this](int, const std::string&) { Handle(); });
   }
-  void OnDestroy() override { Click::OnClick_Test.Remove(subscription_); }
+  void OnDestroy() override { Click::OnClick_Test->Remove(subscription_); }
 
  private:
   void Handle() { eng::Log::Info("event occur:" + gameObject().name()); }

@@ -12,8 +12,8 @@ void LoaddingManager::LoadScene(std::string sceneToLoad) {
 }
 
 void LoaddingManager::ActiveScene() {
-  if (stateLoadScene == StateLoadScene::Pending && _asyncOperation) {
-    _asyncOperation->allowSceneActivation = true;
+  if (*stateLoadScene == StateLoadScene::Pending && *_asyncOperation) {
+    (*_asyncOperation)->allowSceneActivation = true;
     stateLoadScene = StateLoadScene::LoadDone;
   } else {
     stateLoadScene = StateLoadScene::CallMiss;
@@ -25,7 +25,7 @@ float LoaddingManager::Approach(float from, float to, float amount) {
 }
 
 void LoaddingManager::Start() {
-  if (!_sceneToLoad.empty()) StartCoroutine(LoadTarget(_sceneToLoad));
+  if (!_sceneToLoad->empty()) StartCoroutine(LoadTarget(*_sceneToLoad));
 }
 
 eng::Routine LoaddingManager::LoadTarget(std::string target) {
@@ -34,7 +34,7 @@ eng::Routine LoaddingManager::LoadTarget(std::string target) {
   if (!op) co_return;
   op->allowSceneActivation = false;
   while (op->progress() < kReadyProgress && !op->isDone()) co_await eng::NextFrame();
-  if (stateLoadScene == StateLoadScene::CallMiss) {
+  if (*stateLoadScene == StateLoadScene::CallMiss) {
     op->allowSceneActivation = true;
     stateLoadScene = StateLoadScene::LoadDone;
   } else {

@@ -5,6 +5,7 @@
 // (ActiveScene), in either order.
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 enum class StateLoadScene { StartLoad = 0, Pending = 1, LoadDone = 2, CallMiss = 3 };
@@ -15,9 +16,9 @@ class LoaddingManager : public eng::Component {
   static constexpr float kReadyProgress = 0.9f;
 
   // Shared by the static entry points and the scene object, per client.
-  static inline thread_local std::string _sceneToLoad;
-  static inline thread_local eng::AsyncOp _asyncOperation;
-  static inline thread_local StateLoadScene stateLoadScene = StateLoadScene::StartLoad;
+  static inline eng::PerWorld<std::string> _sceneToLoad;
+  static inline eng::PerWorld<eng::AsyncOp> _asyncOperation;
+  static inline eng::PerWorld<StateLoadScene> stateLoadScene{StateLoadScene::StartLoad};
 
   static void LoadScene(std::string sceneToLoad);
   static void ActiveScene();

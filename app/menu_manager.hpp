@@ -1,11 +1,12 @@
 #pragma once
 // A pair of player-choice buttons: each stores its slot and, a second
 // later, loads the network scene.
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class MenuManager : public eng::Component {
  public:
-  static inline thread_local int sttPlayer = 0;
+  static inline eng::PerWorld<int> sttPlayer{0};
   static constexpr const char* kNextScene = "NetworkScene";
 
   void ChoosePlayer1() { Choose(0); }

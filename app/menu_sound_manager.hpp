@@ -5,13 +5,14 @@
 
 #include "common/static_event.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class MenuSoundManager : public eng::Component {
  public:
-  static inline thread_local eng::Ref<MenuSoundManager> instance;
+  static inline eng::PerWorld<eng::Ref<MenuSoundManager>> instance;
   // Raised with whether sound is muted; nothing here raises it.
-  static inline thread_local StaticEvent<bool> OnChangeSound;
+  static inline eng::PerWorld<StaticEvent<bool>> OnChangeSound;
 
   eng::Ref<eng::AudioSource> musicMenu;
   eng::Ref<eng::AudioSource> soundClick;

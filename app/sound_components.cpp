@@ -13,8 +13,8 @@ void SoundEngine::Update() {
   if (!car || !gameObject().activeSelf()) return;
   auto* source = GetComponent<eng::AudioSource>();
   if (!source) return;
-  if (ownerDead) {
-    const std::optional<bool> dead = ownerDead(*car);
+  if (const DeadQuery& query = *ownerDead) {
+    const std::optional<bool> dead = query(*car);
     if (dead && *dead && !source->mute) source->mute = true;
   }
   eng::Transform* model = car->transform().childCount() > 0 ? car->transform().GetChild(0) : nullptr;

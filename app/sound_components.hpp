@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class SoundLoop : public eng::Component {
@@ -20,7 +21,7 @@ class SoundEngine : public eng::Component {
   // Whether an owner with a player controller reports its car dead; nothing
   // for an owner without one (a bot). The car's controller installs it.
   using DeadQuery = std::function<std::optional<bool>(const eng::GameObject& owner)>;
-  static inline thread_local DeadQuery ownerDead;
+  static inline eng::PerWorld<DeadQuery> ownerDead;
 
   void Update() override;
 };

@@ -20,7 +20,7 @@ class DownLoadAssetScreen final : public StartUpScreen {
   void HideDisconnectPopup() override {
     if (DownLoadAsset* start = Find(false)) start->HideDisconnectPopup();
   }
-  void AllowOneCallFunction() override { DownLoadAsset::oneCallFunction = true; }
+  void AllowOneCallFunction() override { *DownLoadAsset::oneCallFunction = true; }
   bool SaveConditionContent(const std::string& text) override {
     DownLoadAsset* start = DownLoadAsset::Instance();
     if (!start || !start->conditionData) return false;
@@ -38,6 +38,5 @@ class DownLoadAssetScreen final : public StartUpScreen {
 }  // namespace
 
 void RegisterStartUpLink() {
-  static DownLoadAssetScreen screen;
-  StartUpScreen::Register(&screen);
+  StartUpScreen::Provide<DownLoadAssetScreen>();
 }

@@ -22,7 +22,7 @@ void ApplyBattleRewards(const rec::Text& box, int coin, const int* respawnGem) {
   if (!car) return;
   auto* attacked = car->GetComponent<PlayerAttackedManager>();
   if (!attacked) return;
-  if (const auto& wallet = NetwowkData::userGameData) {
+  if (const auto& wallet = *NetwowkData::userGameData) {
     attacked->coinUser = static_cast<int>(static_cast<std::uint32_t>(wallet->coin));
     attacked->gemUser = static_cast<int>(static_cast<std::uint32_t>(wallet->gem));
   }

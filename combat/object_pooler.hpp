@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 struct ObjectPoolItem {
@@ -19,7 +20,7 @@ struct ObjectPoolItem {
 
 class ObjectPooler : public eng::Component {
  public:
-  static inline thread_local eng::Ref<ObjectPooler> sharedInstance;
+  static inline eng::PerWorld<eng::Ref<ObjectPooler>> sharedInstance;
 
   std::vector<ObjectPoolItem> itemsToPool;
   std::vector<eng::Ref<eng::GameObject>> pooledObjects;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/per_world.hpp"
+
 namespace DravonixSDK::Others {
 
 std::string EventTypeName(const std::type_info& type) {
@@ -20,13 +22,13 @@ std::string EventTypeName(const std::type_info& type) {
 std::string EventListenerBase::ToString() const { return EventTypeName(typeid(*this)); }
 
 std::unordered_map<std::type_index, EventManager::Subscribers>& EventManager::_subscribersList() {
-  static thread_local std::unordered_map<std::type_index, Subscribers> table;
-  return table;
+  static eng::PerWorld<std::unordered_map<std::type_index, Subscribers>> table;
+  return *table;
 }
 
 std::uint64_t EventManager::NextVersion() {
-  static thread_local std::uint64_t counter = 0;
-  return ++counter;
+  static eng::PerWorld<std::uint64_t> counter{0};
+  return ++*counter;
 }
 
 bool EventManager::SubscriptionExists(const std::type_info& type, const EventListenerBase* receiver) {

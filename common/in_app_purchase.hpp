@@ -6,18 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class InAppPurchase : public eng::Component {
  public:
   // The product ids to register; only grows, never holds an id twice.
-  static inline thread_local std::vector<std::string> kProductIDConsumableList;
+  static inline eng::PerWorld<std::vector<std::string>> kProductIDConsumableList;
 
   // Appends `sku` unless it is listed already.
   static void AddProductId(std::string_view sku) {
-    for (const auto& id : kProductIDConsumableList)
+    for (const auto& id : *kProductIDConsumableList)
       if (id == sku) return;
-    kProductIDConsumableList.emplace_back(sku);
+    kProductIDConsumableList->emplace_back(sku);
   }
 
   void Start() override { InitializePurchasing(); }
@@ -25,7 +26,7 @@ class InAppPurchase : public eng::Component {
   void InitializePurchasing() {
     if (initialized) return;
     initialized = true;
-    registeredProducts = kProductIDConsumableList;
+    registeredProducts = *kProductIDConsumableList;
   }
 
   bool initialized = false;

@@ -14,10 +14,7 @@ class LocalizationLinks : public ViewLink<LocalizationLinks> {
   virtual ~LocalizationLinks() = default;
 
   // The registered links, or the empty set.
-  static LocalizationLinks& Get() {
-    static LocalizationLinks none;
-    return Registered() ? *Registered() : none;
-  }
+  static LocalizationLinks& Get() { return RegisteredOrEmpty(); }
 
   // Nullptr while the settings screen is not up.
   virtual const std::vector<LanguageEntry>* SupportedLanguages() { return nullptr; }

@@ -110,7 +110,7 @@ void LocalizationManager::BeginTutorial() {
 
 void LocalizationManager::ChangeLanguage(int ilanguagueID) {
   eng::Log::Info("OnLanguageValueChange");
-  OnChangeLanguage.Invoke(ilanguagueID);
+  OnChangeLanguage->Invoke(ilanguagueID);
 }
 
 const LocalizationData* LocalizationManager::ById(int languageID) const {

@@ -9,15 +9,16 @@
 
 #include "common/localization_data.hpp"
 #include "common/static_event.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class LocalizationManager : public eng::Component {
  public:
   using ChangeLanguageEventHandler = StaticEvent<int>;
 
-  static inline thread_local eng::Ref<LocalizationManager> instance;
+  static inline eng::PerWorld<eng::Ref<LocalizationManager>> instance;
   // Raised with the language id chosen on the settings screen.
-  static inline thread_local ChangeLanguageEventHandler OnChangeLanguage;
+  static inline eng::PerWorld<ChangeLanguageEventHandler> OnChangeLanguage;
 
   static constexpr const char* kTextFile = "JsonConfig/localizedText";
   static constexpr const char* kTutorialFile = "JsonConfig/localizedTutorial";

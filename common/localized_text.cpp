@@ -5,14 +5,14 @@
 #include "engine/prefs/player_prefs.hpp"
 
 void LocalizedText::Start() {
-  subscription_ = LocalizationManager::OnChangeLanguage.Add([this](int id) { OnChangeLanguage(id); });
+  subscription_ = LocalizationManager::OnChangeLanguage->Add([this](int id) { OnChangeLanguage(id); });
   textObject = GetComponent<eng::ui::Text>();
   GetLocalText();
 }
 
 void LocalizedText::OnDestroy() {
   // Unsubscribed even when the manager is gone: the handler holds this object.
-  LocalizationManager::OnChangeLanguage.Remove(subscription_);
+  LocalizationManager::OnChangeLanguage->Remove(subscription_);
   subscription_ = 0;
 }
 

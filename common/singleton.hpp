@@ -3,6 +3,7 @@
 // instance is the cached one while its object lives, else the first active
 // one in the loaded scenes, else a new bare object carrying only a T. The
 // object created last becomes the cached instance; earlier ones stay.
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 template <class T>
@@ -24,11 +25,9 @@ class Singleton : public eng::Component {
   void Awake() override { _instance() = static_cast<T*>(this); }
 
  protected:
-  // The cached instance: one per T and per client. (A function-local
-  // thread_local: GCC 12 mis-compiles inline thread_local members of several
-  // instantiations in one file.)
+  // The cached instance: one per T and per client world.
   static eng::Ref<T>& _instance() {
-    static thread_local eng::Ref<T> instance;
-    return instance;
+    static eng::PerWorld<eng::Ref<T>> instance;
+    return instance.value();
   }
 };

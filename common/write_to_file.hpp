@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 struct IAPTransaction {
@@ -20,7 +21,7 @@ struct IAPTransaction {
 
 class WriteToFile : public eng::Component {
  public:
-  static inline thread_local eng::Ref<WriteToFile> _writeToFile;
+  static inline eng::PerWorld<eng::Ref<WriteToFile>> _writeToFile;
   void Awake() override { _writeToFile = this; }
 
   // The file under the current client's data folder.

@@ -3,12 +3,13 @@
 // flow fills it in.
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "common/screen_widgets.hpp"
 
 class ChoosePlayMode : public eng::Component {
  public:
-  static inline thread_local eng::Ref<ChoosePlayMode> instance;
+  static inline eng::PerWorld<eng::Ref<ChoosePlayMode>> instance;
 
   // The text of the room-number input field.
   std::string inputRoomId;

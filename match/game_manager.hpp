@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "data/records/match_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class GameManager : public eng::Component {
  public:
-  static inline thread_local eng::Ref<GameManager> Instance;
+  static inline eng::PerWorld<eng::Ref<GameManager>> Instance;
 
   // The own car.
   eng::Ref<eng::GameObject> pPlayer;

@@ -4,12 +4,13 @@
 // match flow fills in the loading itself.
 #include <vector>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
 
 class GamePlayLoadingManager : public eng::Component {
  public:
-  static inline thread_local eng::Ref<GamePlayLoadingManager> Instance;
+  static inline eng::PerWorld<eng::Ref<GamePlayLoadingManager>> Instance;
 
   std::vector<eng::ui::Sprite> listIOSprites;
   int indexImage = -1;

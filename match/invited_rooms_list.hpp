@@ -1,11 +1,12 @@
 #pragma once
 // The list of team rooms the user was invited to. Binds `instance` while it
 // lives; the invitation flow fills it in.
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class InvitedRoomsList : public eng::Component {
  public:
-  static inline thread_local eng::Ref<InvitedRoomsList> instance;
+  static inline eng::PerWorld<eng::Ref<InvitedRoomsList>> instance;
 
   // The room of the invitation being answered.
   int roomID = -1;

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class Launcher : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Launcher> _launcher;
+  static inline eng::PerWorld<eng::Ref<Launcher>> _launcher;
   // The friend-list text of the last "friend" reply, kept for the lobby.
-  static inline thread_local std::string friendsJson;
+  static inline eng::PerWorld<std::string> friendsJson;
 
   // Players of the current team battle (both rosters).
   int totalMatchPlayers = 0;

@@ -117,7 +117,7 @@ void OnInvitePlay(SCInvitePlay& m) {
 
 // Kept as the launcher's friend list once the store has read it.
 void OnFriend(SCFriend& m) {
-  if (m.status == 1) Launcher::friendsJson = Str(m.friend_);
+  if (m.status == 1) *Launcher::friendsJson = Str(m.friend_);
 }
 
 }  // namespace

@@ -54,6 +54,5 @@ class LauncherMatchScene final : public MatchScene {
 }  // namespace
 
 void RegisterMatchSceneLink() {
-  static LauncherMatchScene scene;
-  MatchScene::Register(&scene);
+  MatchScene::Provide<LauncherMatchScene>();
 }

@@ -2,12 +2,13 @@
 // The team lobby. Binds `instance` while it lives; the lobby flow fills it in.
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "common/screen_widgets.hpp"
 
 class Matches : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Matches> instance;
+  static inline eng::PerWorld<eng::Ref<Matches>> instance;
 
   // The lobby's last server values, decoded by the lobby flow.
   std::string teamFriendsList;

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "data/records/match_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class PlayerData : public eng::Component {
  public:
-  static inline thread_local eng::Ref<PlayerData> instance;
+  static inline eng::PerWorld<eng::Ref<PlayerData>> instance;
 
   std::vector<std::string> lstUidLeaveRoom;
   std::vector<PlayerStatistics> listPlayerDT;

@@ -1,14 +1,14 @@
 #include "match/room_custom_types.hpp"
 
 #include <array>
-#include <mutex>
+
+#include "engine/core/per_world.hpp"
 
 namespace {
 
-// One buffer of a type's wire size and the lock that guards it.
+// One buffer of a type's wire size.
 template <std::size_t N>
 struct WireBuffer {
-  std::mutex lock;
   std::array<std::uint8_t, N> bytes{};
 
   void Put(std::size_t field, std::int16_t v) {
@@ -23,8 +23,9 @@ struct WireBuffer {
 
 template <class T, std::size_t N>
 WireBuffer<N>& BufferOf() {
-  static WireBuffer<N> buffer;  // created when the type is first used; shared under its lock
-  return buffer;
+  // Each client world (or thread without one) has its own, so no lock.
+  static eng::PerWorld<WireBuffer<N>> buffer;
+  return *buffer;
 }
 
 // Writes the fields given by fill into the buffer, then the whole buffer.
@@ -33,7 +34,6 @@ std::int16_t WriteRecord(eng::room::ByteWriter& out, const std::any& value, Fill
   const T* record = std::any_cast<T>(&value);
   if (!record) return -1;
   auto& buffer = BufferOf<T, N>();
-  std::lock_guard guard(buffer.lock);
   if (!fill(*record, buffer)) return -1;
   out.Raw(buffer.bytes);
   return static_cast<std::int16_t>(N);
@@ -45,7 +45,6 @@ template <class T, std::size_t N, class Decode>
 std::any ReadRecord(eng::room::ByteReader& in, Decode&& decode) {
   T record;
   auto& buffer = BufferOf<T, N>();
-  std::lock_guard guard(buffer.lock);
   if (!in.ReadInto(buffer.bytes)) return {};
   decode(record, buffer);
   return record;
@@ -185,13 +184,12 @@ void RegisterRoomCustomTypes(eng::room::TypeRegistry& types) {
   types.Register<BotStateTypes>('S', BotStateTypes::Serialize, BotStateTypes::Deserialize);
 }
 
-thread_local std::map<std::string, eng::Template> DataPlayerPhoton::PrefapCache;
 
 std::optional<eng::Template> DataPlayerPhoton::Find(const std::string& name) {
-  if (auto it = PrefapCache.find(name); it != PrefapCache.end()) return it->second;
+  if (auto it = PrefapCache->find(name); it != PrefapCache->end()) return it->second;
   if (!eng::FindTemplate(name)) return std::nullopt;
   eng::Template t{name};
-  PrefapCache.emplace(name, t);
+  PrefapCache->emplace(name, t);
   return t;
 }
 

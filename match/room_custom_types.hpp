@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/registry.hpp"
 #include "platform/room/room_client.hpp"
 #include "platform/room/type_registry.hpp"
@@ -75,7 +76,7 @@ void RegisterRoomCustomTypes(eng::room::TypeRegistry& types);
 class DataPlayerPhoton {
  public:
   // Template name to template, filled from the downloaded match bundles; one per client.
-  static thread_local std::map<std::string, eng::Template> PrefapCache;
+  static inline eng::PerWorld<std::map<std::string, eng::Template>> PrefapCache;
   // The cache first; a name that is absent there is taken from the built-in
   // templates (and added to the cache); nullopt when neither has it.
   static std::optional<eng::Template> Find(const std::string& name);

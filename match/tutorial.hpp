@@ -3,11 +3,12 @@
 // flow fills in its steps.
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class Tutorial : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Tutorial> instance;
+  static inline eng::PerWorld<eng::Ref<Tutorial>> instance;
 
   std::string box;
   int coin = 0;

@@ -1,13 +1,14 @@
 #pragma once
 // The tutorial's step runner. Binds `Instance` while it lives; the tutorial
 // flow fills in the steps and their actions.
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "common/screen_widgets.hpp"
 
 class TutorialManager : public eng::Component {
  public:
-  static inline thread_local eng::Ref<TutorialManager> Instance;
+  static inline eng::PerWorld<eng::Ref<TutorialManager>> Instance;
 
   int currentStep = 0;
   // Scene-supplied: the panel of the tutorial's steps.

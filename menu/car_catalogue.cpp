@@ -101,7 +101,7 @@ void UIcontrol::LoadingGenericCarsProfiles(const std::string& path) {
     jr::Fill(node, info, kClassKeys);
     store.listGenericCarsClasses.push_back(std::move(info));
   }
-  if (!EarlyTutorial()) InitInfor(NetwowkData::userName, NetwowkData::avatarUrl, NetwowkData::userGameData);
+  if (!EarlyTutorial()) InitInfor(*NetwowkData::userName, *NetwowkData::avatarUrl, *NetwowkData::userGameData);
 }
 
 void UIcontrol::LoadingGenericCarsDescription() {
@@ -109,7 +109,7 @@ void UIcontrol::LoadingGenericCarsDescription() {
   if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) return;
   auto doc = jr::Parse(std::string_view(*text));
   if (!doc) return;
-  const std::string& code = SettingProfile::languageCode;
+  const std::string& code = *SettingProfile::languageCode;
   std::vector<GenericCarDescription> list;
   for (const auto& node : jr::Elements(*doc, code)) {
     GenericCarDescription car;

@@ -3,12 +3,13 @@
 // it in.
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "common/screen_widgets.hpp"
 
 class ChangeNameControl : public eng::Component {
  public:
-  static inline thread_local eng::Ref<ChangeNameControl> instance;
+  static inline eng::PerWorld<eng::Ref<ChangeNameControl>> instance;
 
   // Scene-supplied: the popup of an accepted name, and the error popup with
   // the server's error type.

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "common/static_event.hpp"
+#include "engine/core/per_world.hpp"
 
 class Click {
  public:
-  static inline thread_local StaticEvent<int, std::string> OnClick_Test;
+  static inline eng::PerWorld<StaticEvent<int, std::string>> OnClick_Test;
 };

@@ -15,7 +15,7 @@ class MenuLocalizationLinks final : public LocalizationLinks {
     return screen ? &screen->listSupportedLanguages : nullptr;
   }
   void SendLanguage(const std::string& languageCode) override {
-    OSNet::CSLanguageUpdate{NetwowkData::uid, languageCode}.Send();
+    OSNet::CSLanguageUpdate{*NetwowkData::uid, languageCode}.Send();
   }
   void BeginTutorial() override {
     if (TutorialManager* tutorial = TutorialManager::Instance.get()) tutorial->BeginTutorial();
@@ -25,6 +25,5 @@ class MenuLocalizationLinks final : public LocalizationLinks {
 }  // namespace
 
 void RegisterLocalizationLink() {
-  static MenuLocalizationLinks links;
-  LocalizationLinks::Register(&links);
+  LocalizationLinks::Provide<MenuLocalizationLinks>();
 }

@@ -3,12 +3,13 @@
 // home screen flow fills it in.
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "common/screen_widgets.hpp"
 
 class MainMenu : public eng::Component {
  public:
-  static inline thread_local eng::Ref<MainMenu> _mainMenu;
+  static inline eng::PerWorld<eng::Ref<MainMenu>> _mainMenu;
 
   std::string boxList;
   struct DetailGem {

@@ -95,7 +95,7 @@ void OnCarProfile(SCCarProfile& m) {
     return;
   }
   if (NetwowkData* net = NetwowkData::instance_.get()) net->CheckFileConfigFinished(Str(m.hash), Str(m.url));
-  CSPurchasePack{NetwowkData::uid, 5, SettingProfile::languageCode}.Send();
+  CSPurchasePack{*NetwowkData::uid, 5, *SettingProfile::languageCode}.Send();
   CSTrackingUserGet{}.Send();
   // No push token is kept by this client yet: it travels as null.
   CSNotiToken{0, NetwowkData::DeviceUniqueIdentifier(), rec::Text{}}.Send();
@@ -103,7 +103,7 @@ void OnCarProfile(SCCarProfile& m) {
 
 void OnGameData(SCGameData& m) {
   if (m.status != 1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateUserData(NetwowkData::userName, m.gameData);
+  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateUserData(*NetwowkData::userName, m.gameData);
 }
 
 void OnBoxList(SCBoxList& m) {
@@ -125,7 +125,7 @@ void OnStartOpenBox(SCStartOpenBox& m) {
   eng::Log::Info("startopenbox: status " + std::to_string(m.status));
   if (m.status != 1) return;
   if (MainMenu* home = MainMenu::_mainMenu.get()) home->StartOpenBoxFinished();
-  CSBoxList{NetwowkData::uid}.Send();
+  CSBoxList{*NetwowkData::uid}.Send();
 }
 
 void OnEndOpenBox(SCEndOpenBox& m) {
@@ -163,8 +163,8 @@ void OnPurchase(SCPurchase& m) {
     if (ui) ui->UpdateUserData(ui->UserName(), m.gameData);
     if (ManageEventLog* log = ManageEventLog::Instance())
       log->AnalyzeGiftPurchase(rec::TextView(m.reward), m.purchaseType);
-    CSPurchasePack{NetwowkData::uid, 3, SettingProfile::languageCode}.Send();
-    CSGarage{NetwowkData::uid}.Send();
+    CSPurchasePack{*NetwowkData::uid, 3, *SettingProfile::languageCode}.Send();
+    CSGarage{*NetwowkData::uid}.Send();
     using namespace DravonixSDK::Others;
     EventManager::TriggerEvent(EventPurchase(StatePurchase::Success, std::to_string(m.purchaseId), "", Str(m.reward)));
   } else if (ui) {

@@ -62,8 +62,6 @@ class SettingProfilePanel final : public SettingsPanel {
 }  // namespace
 
 void RegisterMenuShellLink() {
-  static UIcontrolShell shell;
-  static SettingProfilePanel settings;
-  MenuShell::Register(&shell);
-  SettingsPanel::Register(&settings);
+  MenuShell::Provide<UIcontrolShell>();
+  SettingsPanel::Provide<SettingProfilePanel>();
 }

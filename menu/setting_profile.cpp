@@ -11,8 +11,6 @@
 #include "social/achievement.hpp"
 #include "social/mail.hpp"
 
-thread_local eng::Ref<SettingProfile> SettingProfile::_settingProfile;
-thread_local std::string SettingProfile::languageCode = "en";
 
 void SettingProfile::GetLanguagesSupport(const std::string& json) {
   if (json.empty()) return;
@@ -43,12 +41,12 @@ void SettingProfile::InitGoogleLoginInfor() {
   }
   if (NetwowkData* net = NetwowkData::instance_.get()) net->iLogin = kind;
   googleConnected = kind == 1 || kind == 3;
-  if (googleConnected) world().service<kits::AnalyticsKit>().LogEvent("social_login", {{"method", "google"}, {"user_id", NetwowkData::uid}});
+  if (googleConnected) world().service<kits::AnalyticsKit>().LogEvent("social_login", {{"method", "google"}, {"user_id", *NetwowkData::uid}});
 }
 
 void SettingProfile::LoggedInFacebook() {
   facebookConnected = true;
-  world().service<kits::AnalyticsKit>().LogEvent("social_login", {{"method", "facebook"}, {"user_id", NetwowkData::uid}});
+  world().service<kits::AnalyticsKit>().LogEvent("social_login", {{"method", "facebook"}, {"user_id", *NetwowkData::uid}});
 }
 
 void SettingProfile::LoggedOutFacebook() { facebookConnected = false; }
@@ -58,7 +56,7 @@ void SettingProfile::GetTasksListByLanguageChange() {
     isFirstInitLanguage = false;
     return;
   }
-  OSNet::CSLanguageUpdate{.uid = NetwowkData::uid, .language = languageCode}.Send();
+  OSNet::CSLanguageUpdate{.uid = *NetwowkData::uid, .language = *languageCode}.Send();
   if (Achievement* tasks = Achievement::instance.get()) tasks->isSendRequested = false;
   if (Mail* mailbox = Mail::_mail.get()) mailbox->uid.clear();
 }

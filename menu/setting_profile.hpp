@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "common/localization_data.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class SettingProfile : public eng::Component {
  public:
-  static thread_local eng::Ref<SettingProfile> _settingProfile;
+  static inline eng::PerWorld<eng::Ref<SettingProfile>> _settingProfile;
   // The language code of language-dependent requests.
-  static thread_local std::string languageCode;
+  static inline eng::PerWorld<std::string> languageCode{"en"};
 
   std::vector<LanguageEntry> listSupportedLanguages;
   bool googleConnected = false;

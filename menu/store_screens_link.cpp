@@ -110,6 +110,5 @@ class FeatureScreens final : public StoreScreens {
 }  // namespace
 
 void RegisterStoreScreensLink() {
-  static FeatureScreens screens;
-  StoreScreens::Register(&screens);
+  StoreScreens::Provide<FeatureScreens>();
 }

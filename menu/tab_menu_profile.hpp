@@ -3,11 +3,12 @@
 // `instance` while it lives; the profile flow fills it in.
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class TabMenuProfile : public eng::Component {
  public:
-  static inline thread_local eng::Ref<TabMenuProfile> instance;
+  static inline eng::PerWorld<eng::Ref<TabMenuProfile>> instance;
 
   std::string history, favorite, currentDate;
 

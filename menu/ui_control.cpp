@@ -18,7 +18,6 @@
 
 using namespace OSNet;
 
-thread_local eng::Ref<UIcontrol> UIcontrol::_uiControl;
 
 void UIcontrol::Panel(const char* name, const eng::Ref<eng::GameObject>& panel, bool shown) {
   eng::GameObject* object = panel.get();
@@ -44,7 +43,7 @@ void UIcontrol::InitInfor(const std::string& userName, const std::string&, const
     ShowTopBar(upper, gameData->coin, gameData->gem);
   else
     screen::ShowText(txtUserName, upper);
-  const Text uid = NetwowkData::uid;
+  const Text uid = *NetwowkData::uid;
   CSBoxList{uid}.Send();
   CSBattleHistory{uid, 0}.Send();
   CSFavorite{uid}.Send();

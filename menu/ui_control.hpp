@@ -9,13 +9,14 @@
 
 #include "data/records/account_records.hpp"
 #include "data/records/car_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
 #include "common/screen_widgets.hpp"
 
 class UIcontrol : public eng::Component {
  public:
-  static thread_local eng::Ref<UIcontrol> _uiControl;
+  static inline eng::PerWorld<eng::Ref<UIcontrol>> _uiControl;
 
   // Scene-supplied: the menu's main canvas, the car showcase, the home screen
   // and the top bar's texts and badges.

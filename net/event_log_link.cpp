@@ -4,5 +4,5 @@
 #include "net/netwowk_data.hpp"
 
 void RegisterEventLogUserId() {
-  ManageEventLog::SetUserIdSource([] { return NetwowkData::uid; });
+  ManageEventLog::SetUserIdSource([] { return *NetwowkData::uid; });
 }

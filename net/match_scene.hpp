@@ -14,10 +14,7 @@ class MatchScene : public ViewLink<MatchScene> {
   virtual ~MatchScene() = default;
 
   // The registered scene, or the empty one.
-  static MatchScene& Get() {
-    static MatchScene none;
-    return Registered() ? *Registered() : none;
-  }
+  static MatchScene& Get() { return RegisteredOrEmpty(); }
 
   // The launcher.
   virtual void SetTotalMatchPlayers(int) {}

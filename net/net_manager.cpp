@@ -30,34 +30,34 @@ std::string ShownJson(const Dictionary& value) {
 
 }  // namespace
 
-thread_local std::unique_ptr<NetManager> NetManager::_instance;
-thread_local std::unique_ptr<NetManager> NetManager::_retired;
 
 NetManager::NetManager() = default;
 NetManager::~NetManager() = default;
 
 NetManager& NetManager::Instance() {
-  if (!_instance) _instance = std::make_unique<NetManager>();
-  return *_instance;
+  std::shared_ptr<NetManager>& instance = *_instance;
+  if (!instance) instance = std::make_shared<NetManager>();
+  return *instance;
 }
 
-bool NetManager::HasInstance() { return _instance != nullptr; }
+bool NetManager::HasInstance() { return *_instance != nullptr; }
 
 void NetManager::Destroy() {
-  if (!_instance) return;
-  if (_instance->dispatching_ > 0) {
+  std::shared_ptr<NetManager>& instance = *_instance;
+  if (!instance) return;
+  if (instance->dispatching_ > 0) {
     // Called from a handler: the instance is still running the dispatch, so
     // it is closed and dropped when the dispatch returns.
-    _retired = std::move(_instance);
+    *_retired = std::move(instance);
     return;
   }
-  if (_instance->manager_) _instance->manager_->Close();
-  _instance.reset();
+  if (instance->manager_) instance->manager_->Close();
+  instance.reset();
 }
 
 void NetManager::EndDispatch() {
-  if (--dispatching_ > 0 || _retired.get() != this) return;
-  std::unique_ptr<NetManager> self = std::move(_retired);
+  if (--dispatching_ > 0 || _retired->get() != this) return;
+  std::shared_ptr<NetManager> self = std::move(*_retired);
   if (self->manager_) self->manager_->Close();
   // `self` (this object) ends here; nothing of it is touched afterwards.
 }

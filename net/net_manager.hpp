@@ -10,6 +10,7 @@
 // logged as an error and reported through OnException (the connection manager
 // shows its no-connection panel there), and later events are handled as usual.
 #include "data/fields/field_table.hpp"
+#include "engine/core/per_world.hpp"
 #include "net/wire/dictionary_fwd.hpp"
 
 #include <functional>
@@ -105,9 +106,9 @@ class NetManager {
   std::unordered_map<std::string, SCMessage*> byEvent_;
   int dispatching_ = 0;
 
-  static thread_local std::unique_ptr<NetManager> _instance;
+  static inline eng::PerWorld<std::shared_ptr<NetManager>> _instance;
   // An instance destroyed from inside its own dispatch, dropped when it ends.
-  static thread_local std::unique_ptr<NetManager> _retired;
+  static inline eng::PerWorld<std::shared_ptr<NetManager>> _retired;
 };
 
 }  // namespace OSNet

@@ -20,11 +20,6 @@
 
 using namespace OSNet;
 
-thread_local eng::Ref<NetwowkData> NetwowkData::instance_;
-thread_local std::string NetwowkData::uid;
-thread_local std::string NetwowkData::userName;
-thread_local std::string NetwowkData::avatarUrl;
-thread_local std::shared_ptr<GameData> NetwowkData::userGameData;
 
 namespace {
 constexpr const char* kDefaultServerUrl = "https://game.carbattle.example:443/path/";
@@ -203,7 +198,7 @@ void NetwowkData::OnSceneLoaded(const std::string& scene) {
     StartCoroutine(WaitForMenu([] { MenuShell::Current()->ServerMaintaince(); }, false));
   } else if (isDataConnected) {
     if (MenuShell* menu = MenuShell::Current()) menu->ServerDisconnected(false);
-    if (!userGameData) {
+    if (!*userGameData) {
       LoginStart(false);
     } else if (isLoggedOut) {
       isLoggedOut = false;
@@ -264,7 +259,7 @@ void NetwowkData::BtnRank() { RequestRanksInfor(2, 1, 1); }
 
 void NetwowkData::RequestRanksInfor(int type, int reason, int region) {
   if (MenuShell* menu = MenuShell::Current()) menu->ShowLoadingDataPanel(false);
-  CSRank{uid, type, reason, region}.Send();
+  CSRank{*uid, type, reason, region}.Send();
 }
 
 // The skill list reply is not kept by this client yet, so it is always asked for.

@@ -13,6 +13,7 @@
 
 #include "data/records/account_records.hpp"
 #include "data/records/match_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "net/rosters.hpp"
 
@@ -38,12 +39,12 @@ struct NetSettings {
 class NetwowkData : public eng::Component {
  public:
   // The live connection manager; empty when there is none.
-  static thread_local eng::Ref<NetwowkData> instance_;
+  static inline eng::PerWorld<eng::Ref<NetwowkData>> instance_;
   // The logged-in user. Never cleared: they survive a restart of the start-up.
-  static thread_local std::string uid;
-  static thread_local std::string userName;
-  static thread_local std::string avatarUrl;
-  static thread_local std::shared_ptr<GameData> userGameData;
+  static inline eng::PerWorld<std::string> uid;
+  static inline eng::PerWorld<std::string> userName;
+  static inline eng::PerWorld<std::string> avatarUrl;
+  static inline eng::PerWorld<std::shared_ptr<GameData>> userGameData;
 
   // The game server endpoint (setting, https on 443 with the path "/path/").
   static std::string UriLink();

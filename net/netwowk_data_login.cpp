@@ -5,6 +5,7 @@
 
 #include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/crypto/sha256.hpp"
 #include "engine/device/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
@@ -25,7 +26,7 @@ namespace {
 constexpr const char* kGeneratedDeviceIdKey = "KV_generatedDeviceId";
 constexpr double kDefaultDeviceIdWaitSeconds = 5;
 
-thread_local std::string t_deviceId;
+eng::PerWorld<std::string> t_deviceId;
 
 std::string GeneratedDeviceId() {
   std::string id = eng::PlayerPrefs::GetString(kGeneratedDeviceIdKey);
@@ -51,7 +52,7 @@ Text NullWhenEmpty(std::string text) { return text.empty() ? Text{} : Text{std::
 
 }  // namespace
 
-std::string NetwowkData::DeviceUniqueIdentifier() { return t_deviceId; }
+std::string NetwowkData::DeviceUniqueIdentifier() { return *t_deviceId; }
 
 std::string NetwowkData::SHA256Encode_String(std::string_view text) { return eng::crypto::Sha256Hex(text); }
 
@@ -184,13 +185,13 @@ void NetwowkData::SetUserInfor(const std::string& userID, const std::string& nam
 
 void NetwowkData::CheckFileConfig() {
   if (MenuShell* menu = MenuShell::Current()) menu->ActiveMainMenu();
-  CSCarProfile{uid}.Send();
+  CSCarProfile{*uid}.Send();
 }
 
 void NetwowkData::SendPendingPurchases() {
   const int device = world().app().device.isIPhone ? 1 : 0;
   for (const IAPTransaction& pending : WriteToFile::ReadFilePurchase())
-    CSPurchase{.uid = uid, .packId = pending.purchaseID, .token = pending.token, .device = device}.Send();
+    CSPurchase{.uid = *uid, .packId = pending.purchaseID, .token = pending.token, .device = device}.Send();
 }
 
 void NetwowkData::ReConnectData() {
@@ -257,7 +258,7 @@ void NetwowkData::LoginFaceBookCallBack(const kits::SocialLoginResult&) {
     return;
   }
   isLoginProcessing = true;
-  CSConnectFacebook{uid, kit.userId(), kit.currentAccessToken()->tokenString, 1}.Send();
+  CSConnectFacebook{*uid, kit.userId(), kit.currentAccessToken()->tokenString, 1}.Send();
   if (SettingsPanel* settings = SettingsPanel::Current()) settings->SetFacebookConnected(true);
 }
 
@@ -265,7 +266,7 @@ void NetwowkData::FacebookLogout() {
   auto& kit = world().service<kits::SocialSignInKit>();
   if (kit.IsLoggedIn() && kit.currentAccessToken()) {
     isLoginProcessing = true;
-    CSConnectFacebook{uid, kit.userId(), kit.currentAccessToken()->tokenString, 0}.Send();
+    CSConnectFacebook{*uid, kit.userId(), kit.currentAccessToken()->tokenString, 0}.Send();
   } else if (SettingsPanel* settings = SettingsPanel::Current()) {
     settings->SetFacebookConnected(false);
   }

@@ -3,7 +3,7 @@
 // `teamB`, for the logged-in user.
 #include "net/netwowk_data.hpp"
 
-MatchRosters NetwowkData::Rosters() { return MatchRosters(MatchRosters::State{teamID, teamA, teamB}, uid); }
+MatchRosters NetwowkData::Rosters() { return MatchRosters(MatchRosters::State{teamID, teamA, teamB}, *uid); }
 
 void NetwowkData::DecodeTeamsInfor(int battleID, const rec::Text& jsonStrTeamInfo, bool isUpdate) {
   Rosters().DecodeTeamsInfor(battleID, jsonStrTeamInfo, isUpdate);

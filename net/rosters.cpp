@@ -60,7 +60,7 @@ bool Holds(const RovarkTeam& team, const std::string& uid) {
 std::optional<MatchRosters> MatchRosters::OfConnection() {
   NetwowkData* net = NetwowkData::instance_.get();
   if (!net) return std::nullopt;
-  return MatchRosters(State{net->teamID, net->teamA, net->teamB}, NetwowkData::uid);
+  return MatchRosters(State{net->teamID, net->teamA, net->teamB}, *NetwowkData::uid);
 }
 
 std::optional<RovarkTeam> MatchRosters::GetTeamInfor(const rec::Text& jsonStrTeam, int teamId) {
@@ -187,6 +187,6 @@ std::string MatchRosters::BotReportJson(const std::vector<ListBot>& entries) {
 
 void MatchRosters::SendReport(const std::vector<ListBot>& entries) const {
   std::string text = BotReportJson(entries);
-  sentReports.push_back(text);
+  sentReports->push_back(text);
   OSNet::CSCarInfoBot{ownUid_, std::move(text)}.Send();
 }

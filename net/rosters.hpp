@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/records/match_records.hpp"
+#include "engine/core/per_world.hpp"
 
 class NetwowkData;
 
@@ -56,7 +57,7 @@ class MatchRosters {
   // The "car_info_bot" report text: [{"botId":..,"carList":[{"carId":..,"star":..}]}].
   static std::string BotReportJson(const std::vector<ListBot>& entries);
   // The reports sent by this client (kept for tests and diagnostics).
-  static inline thread_local std::vector<std::string> sentReports;
+  static inline eng::PerWorld<std::vector<std::string>> sentReports;
 
  private:
   void SendReport(const std::vector<ListBot>& entries) const;

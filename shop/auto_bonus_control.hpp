@@ -3,12 +3,13 @@
 // fills it in.
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "common/screen_widgets.hpp"
 
 class AutoBonusControl : public eng::Component {
  public:
-  static inline thread_local eng::Ref<AutoBonusControl> instance;
+  static inline eng::PerWorld<eng::Ref<AutoBonusControl>> instance;
 
   // The panel's last server values, decoded by the panel flow.
   std::string carList, incomeReward, currentReward, timeStart, currentTimeServer;

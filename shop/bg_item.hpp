@@ -1,11 +1,12 @@
 #pragma once
 // The car-collection screen. Binds `instance` while it lives; the collection
 // flow fills it in.
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class BGItem : public eng::Component {
  public:
-  static inline thread_local eng::Ref<BGItem> instance;
+  static inline eng::PerWorld<eng::Ref<BGItem>> instance;
 
   // Scene-supplied: the grid of the collection.
   eng::Ref<eng::GameObject> gridCars;

@@ -3,12 +3,13 @@
 // it in.
 #include <string>
 
-#include "engine/core/world.hpp"
 #include "common/screen_widgets.hpp"
+#include "engine/core/per_world.hpp"
+#include "engine/core/world.hpp"
 
 class CarInfor : public eng::Component {
  public:
-  static inline thread_local eng::Ref<CarInfor> instance;
+  static inline eng::PerWorld<eng::Ref<CarInfor>> instance;
 
   // Scene-supplied: the upgrade effect and the shown car's id.
   eng::Ref<eng::GameObject> effectUpgrade;

@@ -2,11 +2,12 @@
 // The daily-login panel and the popup of collected rewards, each on its
 // popup's object. Each binds its static once its popup first shows; the
 // daily-login flow fills them in.
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class DailyLoginController : public eng::Component {
  public:
-  static inline thread_local eng::Ref<DailyLoginController> _dailyLogin;
+  static inline eng::PerWorld<eng::Ref<DailyLoginController>> _dailyLogin;
 
   // Scene-supplied: the calendar's row container.
   eng::Ref<eng::GameObject> calendar;
@@ -20,7 +21,7 @@ class DailyLoginController : public eng::Component {
 
 class DailyLoginRewardController : public eng::Component {
  public:
-  static inline thread_local eng::Ref<DailyLoginRewardController> _dailyReward;
+  static inline eng::PerWorld<eng::Ref<DailyLoginRewardController>> _dailyReward;
 
   // Scene-supplied: the list of collected rewards.
   eng::Ref<eng::GameObject> rewardList;

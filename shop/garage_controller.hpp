@@ -1,12 +1,13 @@
 #pragma once
 // The garage screen. Binds `_garage` while it lives; the garage flow fills
 // it in.
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
 
 class GarageController : public eng::Component {
  public:
-  static inline thread_local eng::Ref<GarageController> _garage;
+  static inline eng::PerWorld<eng::Ref<GarageController>> _garage;
 
   // Scene-supplied: the car list, the repair slots and their panel, the
   // garage's level texts and the rewarded-video button with its count.

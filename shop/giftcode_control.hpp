@@ -1,12 +1,16 @@
 #pragma once
 // The gift-code dialog. Binds `giftcodeControl_` while it lives; the dialog
 // flow fills it in.
-#include "engine/core/world.hpp"
+#include <optional>
+#include <utility>
+
 #include "common/screen_widgets.hpp"
+#include "engine/core/per_world.hpp"
+#include "engine/core/world.hpp"
 
 class GiftcodeControl : public eng::Component {
  public:
-  static inline thread_local eng::Ref<GiftcodeControl> giftcodeControl_;
+  static inline eng::PerWorld<eng::Ref<GiftcodeControl>> giftcodeControl_;
 
   // Scene-supplied: the answers' popups.
   eng::Ref<eng::GameObject> popupSuccess, popupBlocked, popupFailed;

@@ -5,13 +5,14 @@
 
 #include "data/fields/types.hpp"
 #include "data/records/account_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 
 class Shop : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Shop> shop;
+  static inline eng::PerWorld<eng::Ref<Shop>> shop;
 
   // Scene-supplied: the input switch, the item grids, the daily car offer's
   // refresh texts and the popup of a bought chest.

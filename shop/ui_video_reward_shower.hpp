@@ -1,12 +1,13 @@
 #pragma once
 // The rewarded-video button of the menu. Binds `_uiVideoReward` while it
 // lives; the video flow fills it in.
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
 
 class UIVideoRewardShower : public eng::Component {
  public:
-  static inline thread_local eng::Ref<UIVideoRewardShower> _uiVideoReward;
+  static inline eng::PerWorld<eng::Ref<UIVideoRewardShower>> _uiVideoReward;
 
   // A rewarded video is playing (the connection layer keeps quiet meanwhile).
   bool isWatchingVideoReward = false;

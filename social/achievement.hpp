@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
 
 class Achievement : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Achievement> instance;
+  static inline eng::PerWorld<eng::Ref<Achievement>> instance;
 
   // The task being claimed (its id), none when nothing is chosen.
   std::optional<int> choosenTask;

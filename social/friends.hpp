@@ -3,12 +3,13 @@
 // lives; the friends flow fills them in.
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "common/screen_widgets.hpp"
 
 class Friends : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Friends> instance;
+  static inline eng::PerWorld<eng::Ref<Friends>> instance;
 
   // The accepted friend's record, decoded by the friends flow.
   std::string acceptedFriend;
@@ -29,7 +30,7 @@ class Friends : public eng::Component {
 
 class SearchFriends : public eng::Component {
  public:
-  static inline thread_local eng::Ref<SearchFriends> instance;
+  static inline eng::PerWorld<eng::Ref<SearchFriends>> instance;
 
   std::string searched, requestedUid;
 

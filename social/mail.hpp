@@ -3,12 +3,13 @@
 // mail flow fills them in.
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "common/screen_widgets.hpp"
 
 class Mail : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Mail> _mail;
+  static inline eng::PerWorld<eng::Ref<Mail>> _mail;
 
   // The user whose mail list was fetched; emptied so that the list is fetched again.
   std::string uid;
@@ -34,7 +35,7 @@ class Mail : public eng::Component {
 
 class NewMail : public eng::Component {
  public:
-  static inline thread_local eng::Ref<NewMail> instance;
+  static inline eng::PerWorld<eng::Ref<NewMail>> instance;
   std::string notification;
 
   void Awake() override { instance = this; }

@@ -3,12 +3,13 @@
 // lives; the friends flow fills it in.
 #include <string>
 
-#include "engine/core/world.hpp"
 #include "common/screen_widgets.hpp"
+#include "engine/core/per_world.hpp"
+#include "engine/core/world.hpp"
 
 class NewFriendRequest : public eng::Component {
  public:
-  static inline thread_local eng::Ref<NewFriendRequest> instance;
+  static inline eng::PerWorld<eng::Ref<NewFriendRequest>> instance;
 
   // Scene-supplied: the badge and its count, empty until told.
   eng::Ref<eng::GameObject> badge;

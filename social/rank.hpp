@@ -3,11 +3,12 @@
 // flow fills it in.
 #include <string>
 
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
 class Rank : public eng::Component {
  public:
-  static inline thread_local eng::Ref<Rank> instance;
+  static inline eng::PerWorld<eng::Ref<Rank>> instance;
 
   std::string rankedUsers, listReward;
   int type = 0, season = 0, region = 0;

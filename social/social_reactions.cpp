@@ -86,7 +86,7 @@ void OnAcceptFriend(SCAcceptFriend& m) {
   } else if (MenuData::_menuData) {
     MenuData::_menuData->AcceptFriendFinish(m.friend_);
   }
-  if (m.uId && !m.uId->empty() && *m.uId == NetwowkData::uid) {
+  if (m.uId && !m.uId->empty() && *m.uId == *NetwowkData::uid) {
     if (ManageEventLog* log = ManageEventLog::Instance()) {
       log->SendAcceptedFriend();
       log->SendConfirmFriend();

@@ -44,7 +44,7 @@ bool SceneSettled(eng::World& world, const std::string& scene) {
       const auto* text = object ? object->GetComponent<eng::ui::Text>() : nullptr;
       return text && !text->text().empty();
     };
-    return NetwowkData::userGameData && shows("CanvasMenu/TopBar/TxtUserName") &&
+    return *NetwowkData::userGameData && shows("CanvasMenu/TopBar/TxtUserName") &&
            shows("CanvasMenu/TopBar/TxtUserCoins");
   }
   return true;
@@ -183,7 +183,7 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
 
     if (!signedInLogged && SceneSettled(world, PrefsKeys::SceneMenuName)) {
       signedInLogged = true;
-      log.Write("signed_in", {{"uid", NetwowkData::uid}});
+      log.Write("signed_in", {{"uid", *NetwowkData::uid}});
     }
     if (!storeLogged && signedInLogged && MenuData::_menuData && MenuData::_menuData->garageSlots &&
         MenuData::_menuData->listGameRanks) {

@@ -12,8 +12,8 @@
 // Entry kinds, all written as `KIND(type, name[, initial value])`:
 //   F        a public instance field (travels, is decoded)
 //   SECRET   the same, but its value is never written to a log
-//   STATIC   a public static field of the class itself (one value per client:
-//            thread_local, or an eng::PerWorld of the current world)
+//   STATIC   a public static field of the class itself (one value per client
+//            world: an eng::PerWorld of the current world)
 //   CONSTANT a public constant of the class itself: `CONSTANT(type, name, value)`;
 //            travels like a field, is never decoded
 // The table order is the declaration order. A class whose fields follow those
@@ -109,7 +109,7 @@ constexpr std::size_t OwnFieldCount() {
 #define CB_FIELD_DECL(entry) CB_FIELD_DECL_##entry
 #define CB_FIELD_DECL_F(type, name, ...) type name{__VA_ARGS__};
 #define CB_FIELD_DECL_SECRET(type, name, ...) type name{__VA_ARGS__};
-#define CB_FIELD_DECL_STATIC(type, name, ...) static inline thread_local type name{__VA_ARGS__};
+#define CB_FIELD_DECL_STATIC(type, name, ...) static inline ::eng::PerWorld<type> name{__VA_ARGS__};
 #define CB_FIELD_DECL_CONSTANT(type, name, value) static constexpr type name = value;
 
 #define CB_FIELD_ENTRY(entry) CB_FIELD_ENTRY_##entry

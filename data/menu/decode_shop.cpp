@@ -90,5 +90,5 @@ void MenuDataStore::VerifyIAPItem(const std::string& token) {
   // Recorded before sending, so an unconfirmed purchase stays on the device.
   WriteToFile::AddFilePurchase(IAPTransaction(token, purchaseID));
   const bool iPhone = owner() ? owner()->world().app().device.isIPhone : false;
-  OSNet::CSPurchase{.uid = NetwowkData::uid, .packId = purchaseID, .token = token, .device = iPhone ? 1 : 0}.Send();
+  OSNet::CSPurchase{.uid = *NetwowkData::uid, .packId = purchaseID, .token = token, .device = iPhone ? 1 : 0}.Send();
 }

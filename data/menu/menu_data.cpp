@@ -12,13 +12,14 @@
 using RovarkGenericInfor::GenericCarSkillsDetail;
 
 MenuDataStore& MenuDataHandle::data() const {
-  if (!store_) store_ = std::make_shared<MenuDataStore>();
-  return *store_;
+  std::shared_ptr<MenuDataStore>& store = bound_->store;
+  if (!store) store = std::make_shared<MenuDataStore>();
+  return *store;
 }
 
 const std::shared_ptr<MenuDataStore>& MenuDataHandle::shared() const {
   data();
-  return store_;
+  return bound_->store;
 }
 
 void MenuData::Start() {
@@ -28,9 +29,8 @@ void MenuData::Start() {
     return;
   }
   store_->owner_ = this;
-  _menuData.store_ = store_;
-  _menuData.owner_ = this;
-  languageSubscription_ = LocalizationManager::OnChangeLanguage.Add(
+  *MenuDataHandle::bound_ = MenuDataHandle::Bound{store_, this};
+  languageSubscription_ = LocalizationManager::OnChangeLanguage->Add(
       [self = eng::Ref<MenuData>(this)](int ilanguageID) {
         if (MenuData* menu = self.get()) menu->OnChangeLanguage(ilanguageID);
       });
@@ -39,7 +39,7 @@ void MenuData::Start() {
 void MenuData::OnDestroy() {
   // The data stays reachable through `_menuData`; the handle reads as absent
   // from now on because this object is gone.
-  if (languageSubscription_ != 0) LocalizationManager::OnChangeLanguage.Remove(languageSubscription_);
+  if (languageSubscription_ != 0) LocalizationManager::OnChangeLanguage->Remove(languageSubscription_);
   languageSubscription_ = 0;
 }
 

@@ -37,6 +37,7 @@
 #include "data/records/car_records.hpp"
 #include "data/records/progression_records.hpp"
 #include "data/records/shop_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/text/time_span.hpp"
 
@@ -212,28 +213,32 @@ class MenuDataStore : public std::enable_shared_from_this<MenuDataStore> {
 };
 
 // `MenuData::_menuData`: the last bound store's data and whether its scene
-// object still lives.
+// object still lives, in the current client world. The handle itself holds
+// nothing: both live in a per-world slot.
 class MenuDataHandle {
  public:
   // True while the bound store's scene object lives.
-  explicit operator bool() const { return owner_.get() != nullptr; }
+  explicit operator bool() const { return bound_->owner.get() != nullptr; }
   bool live() const { return static_cast<bool>(*this); }
   // The last visit's data; a fresh empty store before the first visit.
   MenuDataStore* operator->() const { return &data(); }
   MenuDataStore& operator*() const { return data(); }
   MenuDataStore& data() const;
   const std::shared_ptr<MenuDataStore>& shared() const;
-  MenuData* component() const { return owner_.get(); }
+  MenuData* component() const { return bound_->owner.get(); }
 
  private:
   friend class MenuData;
-  mutable std::shared_ptr<MenuDataStore> store_;
-  eng::Ref<MenuData> owner_;
+  struct Bound {
+    std::shared_ptr<MenuDataStore> store;
+    eng::Ref<MenuData> owner;
+  };
+  static inline eng::PerWorld<Bound> bound_;
 };
 
 class MenuData : public eng::Component {
  public:
-  static inline thread_local MenuDataHandle _menuData;
+  static inline const MenuDataHandle _menuData{};
 
   // Binds a new store and follows the language changes, or destroys this
   // object when a live one is bound.

@@ -15,10 +15,7 @@ class StoreScreens : public ViewLink<StoreScreens> {
   virtual ~StoreScreens() = default;
 
   // The registered screens, or the empty set.
-  static StoreScreens& Get() {
-    static StoreScreens none;
-    return Registered() ? *Registered() : none;
-  }
+  static StoreScreens& Get() { return RegisteredOrEmpty(); }
 
   virtual bool DailyLoginUp() { return false; }
   virtual bool DailyLoginInstantiateItems() { return false; }

@@ -88,7 +88,7 @@ void SCGarageLevelUpdate::OnData() {
   if (status != 1) return;
   CSGarageLevelGet{}.Send();
   CSGarageSlotGet{}.Send();
-  CSGarage{NetwowkData::uid}.Send();
+  CSGarage{*NetwowkData::uid}.Send();
 }
 
 void SCGarageSlotGet::OnData() { RunReactions(*this); }
@@ -98,7 +98,7 @@ void SCGarageSubmit::OnData() { RunReactions(*this); }
 void SCGarageFinish::OnData() {
   if (status != 1) return;
   CSGarageSlotGet{}.Send();
-  CSGarage{NetwowkData::uid}.Send();
+  CSGarage{*NetwowkData::uid}.Send();
 }
 
 void SCAutoBattleGet::OnData() { RunReactions(*this); }

@@ -3,6 +3,7 @@
 // profile tab, renaming, level-up, the skill list and the task badges.
 #include "data/records/account_records.hpp"
 #include "data/records/car_records.hpp"
+#include "engine/core/per_world.hpp"
 #include "net/sc_message.hpp"
 
 #include <memory>
@@ -95,7 +96,7 @@ class SCSkillConfig final : public SCMessage {
     F(rec::Text, skillConfig))
   void OnData() override;
 
-  static inline thread_local rec::List<SkillInfor> listSkills;
+  static inline eng::PerWorld<rec::List<SkillInfor>> listSkills;
 };
 
 class SCMainNoti final : public SCMessage {

@@ -30,7 +30,7 @@ void SCLogin2Confirm::OnData() { RunReactions(*this); }
 // Whatever the status: only a notice naming the own user logs out.
 void SCLogout2::OnData() {
   NetwowkData* net = NetwowkData::instance_.get();
-  if (net && uId && *uId == NetwowkData::uid) net->LoggedOut();
+  if (net && uId && *uId == *NetwowkData::uid) net->LoggedOut();
 }
 
 void SCRegister::OnData() { RunReactions(*this); }

@@ -26,6 +26,9 @@ Allowed:
     keywords (outside template brackets) is `(`, or the line names an operator;
   - `extern` declarations, `using`, `typedef`, `namespace`, `template`,
     `friend`, `concept`, class and enum declarations, preprocessor lines.
+  - the process-wide composition wiring listed in COMPOSITION_WIRING: written
+    once by app's composition before any world runs and only read afterwards,
+    it holds no client's data.
 Known limits: a variable initialised with parentheses, `static Foo x(1);`,
 reads as a function; a reference (`T&`) counts as a variable.
 Usage: check_statics.py [--root DIR]   (default: this repository)
@@ -37,6 +40,15 @@ import sys
 
 DEFAULT_LAYERS = ["app", "net", "data", "menu", "shop", "social", "match", "combat", "car", "bots", "common"]
 MESSAGE = "{path}:{line}: mutable static {name}: make it eng::PerWorld or const"
+
+# (file, name) of the composition wiring: the one allowed kind of shared static.
+COMPOSITION_WIRING = {
+    ("common/view_link.hpp", "implementation_"),  # the registered implementation
+    ("common/view_link.hpp", "implementation"),   # the stateless implementation it points at
+    ("common/view_link.hpp", "empty"),            # the do-nothing one of an interface
+    ("net/reactions.hpp", "entries_"),            # a message's reaction list
+    ("common/manage_event_log.hpp", "userIdSource_"),  # where event logs read the user id
+}
 
 STATIC_START = re.compile(r"^(?:\[\[[^\]]*\]\]\s*)?(?:(?:inline|extern|mutable)\s+)*(?:static|thread_local)\b")
 SKIP_START = re.compile(
@@ -182,7 +194,7 @@ def scan_file(path, shown, field_static_is_mutable, report):
                 name = mutable_name(rest)
             elif at_namespace and not SKIP_START.match(text):
                 name = mutable_name(rest)
-            if name:
+            if name and (shown.replace(os.sep, "/"), name) not in COMPOSITION_WIRING:
                 report.append(MESSAGE.format(path=shown, line=number, name=name))
         if field_static_is_mutable:
             for m in FIELD_STATIC.finditer(code):
@@ -224,6 +236,8 @@ def main():
         for folder, dirs, names in os.walk(top):
             dirs.sort()
             files += [os.path.join(folder, n) for n in sorted(names) if n.endswith((".hpp", ".cpp"))]
+    # Nested folders (data and data/menu) are walked twice: keep each file once.
+    files = list(dict.fromkeys(files))
     field_static_mutable = field_static_macro_is_mutable(files)
     report = []
     for path in files:

@@ -41,7 +41,6 @@ struct AudioManagerTest : ::testing::Test {
   void SetUp() override {
     eng::Log::SetEnabled(false);
     RegisterSoundTemplates();
-    SoundEngine::ownerDead = {};
     car = world.CreateObject("Car");
     car->transform().SetPosition({5, 0, 2});
     world.CreateObject("Model", &car->transform());
@@ -127,7 +126,7 @@ TEST_F(AudioManagerTest, PlaysTakePooledObjectsAtTheCar) {
 
 TEST_F(AudioManagerTest, EngineLoopFollowsAndFallsSilentWhileDeadWithModelHidden) {
   bool dead = false;
-  SoundEngine::ownerDead = [&](const eng::GameObject&) { return std::optional<bool>(dead); };
+  *SoundEngine::ownerDead = [&](const eng::GameObject&) { return std::optional<bool>(dead); };
   MakePool();
   MakeManager();
   Frames(2);

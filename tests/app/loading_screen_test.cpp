@@ -19,8 +19,6 @@ struct LoadingScreenTest : ::testing::Test {
       RegisterLoadingScene();
       eng::RegisterScene("LoadTarget", [](eng::World& w) { w.CreateObject("TargetRoot"); });
     }
-    LoaddingManager::_sceneToLoad.clear();
-    LoaddingManager::_asyncOperation.reset();
   }
   void TearDown() override { eng::Log::SetEnabled(true); }
   void Frames(int n, float dt = 0.1f) {
@@ -34,10 +32,10 @@ TEST_F(LoadingScreenTest, ActivationAskedEarlyHappensOnceTheLoadIsReady) {
   EXPECT_EQ(world.activeSceneName(), "Loading");
   EXPECT_NE(world.Find("TextLoading"), nullptr);
   LoaddingManager::ActiveScene();  // before 0.9
-  EXPECT_EQ(LoaddingManager::stateLoadScene, StateLoadScene::CallMiss);
+  EXPECT_EQ(*LoaddingManager::stateLoadScene, StateLoadScene::CallMiss);
   Frames(8);
   EXPECT_EQ(world.activeSceneName(), "LoadTarget");
-  EXPECT_EQ(LoaddingManager::stateLoadScene, StateLoadScene::LoadDone);
+  EXPECT_EQ(*LoaddingManager::stateLoadScene, StateLoadScene::LoadDone);
   EXPECT_EQ(world.Find("TextLoading"), nullptr);
 }
 
@@ -45,9 +43,9 @@ TEST_F(LoadingScreenTest, ActivationAskedLateHappensAtOnce) {
   LoaddingManager::LoadScene("LoadTarget");
   Frames(10);
   EXPECT_EQ(world.activeSceneName(), "Loading");
-  EXPECT_EQ(LoaddingManager::stateLoadScene, StateLoadScene::Pending);
+  EXPECT_EQ(*LoaddingManager::stateLoadScene, StateLoadScene::Pending);
   LoaddingManager::ActiveScene();
-  EXPECT_EQ(LoaddingManager::stateLoadScene, StateLoadScene::LoadDone);
+  EXPECT_EQ(*LoaddingManager::stateLoadScene, StateLoadScene::LoadDone);
   Frames(1);
   EXPECT_EQ(world.activeSceneName(), "LoadTarget");
 }
@@ -56,7 +54,7 @@ TEST_F(LoadingScreenTest, EmptyTargetDoesNothing) {
   LoaddingManager::LoadScene("");
   Frames(10);
   EXPECT_EQ(world.activeSceneName(), "Loading");
-  EXPECT_FALSE(LoaddingManager::_asyncOperation);
+  EXPECT_FALSE(*LoaddingManager::_asyncOperation);
 }
 
 TEST(LoadingApproachTest, MovesWithoutPassing) {

@@ -33,15 +33,12 @@ struct ReplyAnalyticsTest : ::testing::Test {
   void SetUp() override {
     eng::Log::SetEnabled(false);
     OSNet::NetManager::Instance().LoadEvents();
-    NetwowkData::uid = "u-own";
+    *NetwowkData::uid = "u-own";
     world.CreateObject("MenuData")->AddComponent<MenuData>();
     world.CreateObject("Search")->AddComponent<SearchFriends>();
     world.Step(0.02f);
   }
-  void TearDown() override {
-    OSNet::NetManager::Destroy();
-    eng::Log::SetEnabled(true);
-  }
+  void TearDown() override { eng::Log::SetEnabled(true); }
 };
 
 TEST_F(ReplyAnalyticsTest, RepliesLogThroughTheEventLog) {

@@ -99,6 +99,16 @@ struct MatchCounter {
   static int matches;  // V matches
 };
 ''',
+    # The composition wiring is allowed by file and name, nowhere else.
+    "common/view_link.hpp": r'''#pragma once
+template <class Interface>
+class ViewLink {
+  static inline Interface* implementation_ = nullptr;
+  static inline int registrations = 0;  // V registrations
+};
+''',
+    "net/reactions.hpp": "struct R {\n  static inline std::vector<int> entries_;\n};\n",
+    "menu/view_link_copy.hpp": "struct L {\n  static inline int* implementation_ = nullptr;  // V implementation_\n};\n",
     # Not a game folder: never scanned.
     "engine/free.cpp": "int hits = 0;\nstatic int more;\n",
 }
@@ -118,11 +128,15 @@ def planted(only=None):
 
 def run(root):
     done = subprocess.run([sys.executable, SCRIPT, "--root", root], capture_output=True, text=True)
-    return done.returncode, set(done.stdout.splitlines())
+    return done.returncode, done.stdout.splitlines()
 
 
-def compare(label, code, got, expected):
+def compare(label, code, lines, expected):
     ok = True
+    got = set(lines)
+    if len(got) != len(lines):
+        print(f"{label}: a line reported twice")
+        ok = False
     if got != expected:
         for line in sorted(expected - got):
             print(f"{label}: missed   {line}")
@@ -145,10 +159,11 @@ def main():
         code, got = run(root)
         ok &= compare("default folders", code, got, planted())
 
-        # The folder list, when present, decides what is scanned.
+        # The folder list, when present, decides what is scanned; a
+        # file under two listed folders is reported once.
         os.makedirs(os.path.join(root, "scripts", "checks"))
         with open(os.path.join(root, "scripts", "checks", "layers.txt"), "w") as f:
-            f.write("# game folders\nmatch\n")
+            f.write("# game folders\nmatch\nmatch\n")
         code, got = run(root)
         ok &= compare("layers.txt", code, got, planted({"match"}))
 

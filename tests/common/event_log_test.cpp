@@ -36,7 +36,7 @@ void ExpectRecords(const std::vector<kits::AnalyticsRecord>& got, const std::vec
 }
 
 TEST_F(EventLogTest, EventsAndTheirParameters) {
-  NetwowkData::uid = "u-42";
+  *NetwowkData::uid = "u-42";
   const std::vector<Expected> cases = {
       {"chest receipt", [](auto& l) { l.SendReceiveCar(3, 12, 2, 4, -1); },
        {Event("receive_car", {P("car_id", 12), P("quantity", 2), P("method", "chest_4")})}},

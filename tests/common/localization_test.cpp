@@ -38,14 +38,13 @@ struct LocalizationTest : ::testing::Test {
   std::vector<std::string> lines;
 
   void SetUp() override {
-    LocalizationManager::instance.reset();
     content = world.app().persistentDataPath / "content";
     std::filesystem::create_directories(content / "JsonConfig");
     world.app().contentPath = content;
     Write("JsonConfig/localizedText.json", kTexts);
     Write("JsonConfig/localizedTutorial.json", kTutorial);
     eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    NetwowkData::uid = "user-7";
+    *NetwowkData::uid = "user-7";
   }
   void TearDown() override { eng::Log::SetSink({}); }
 
@@ -181,10 +180,10 @@ TEST_F(LocalizationTest, LocalizedTextKeepsSceneTextWhenMissingAndFollowsChanges
   LocalizationManager::instance->ChangeLanguage(1);  // missing there: kept
   EXPECT_EQ(text->text(), "One");
 
-  const int subscribers = LocalizationManager::OnChangeLanguage.count();
+  const int subscribers = LocalizationManager::OnChangeLanguage->count();
   world.Destroy(label);
   Frames(1);
-  EXPECT_EQ(LocalizationManager::OnChangeLanguage.count(), subscribers - 1);
+  EXPECT_EQ(LocalizationManager::OnChangeLanguage->count(), subscribers - 1);
   LocalizationManager::instance->ChangeLanguage(5);  // no handler of a dead label runs
 }
 

@@ -76,7 +76,7 @@ TEST_F(MenuFixture, PackageOffersByList) {
   EXPECT_EQ(combo[1].valueItem, 1);
   ASSERT_EQ(offers.at(6).itemConditions.size(), 1u);
   EXPECT_EQ(static_cast<int>(offers.at(6).itemConditions[0].iconType), 0);
-  const auto& ids = InAppPurchase::kProductIDConsumableList;
+  const auto& ids = *InAppPurchase::kProductIDConsumableList;
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "null"), 1);
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "card7"), 1);
   EXPECT_TRUE(purchase->enabled());
@@ -118,7 +118,7 @@ TEST_F(ShopFixture, ShopListsKeepPlayableCarsAndRegisterEachSkuOnce) {
   EXPECT_EQ(store().listGemsItems.size(), 2u);
   EXPECT_EQ(store().listChestsItems.at(0).name, "Gold");
   EXPECT_TRUE(store().hasShopData);
-  const auto& ids = InAppPurchase::kProductIDConsumableList;
+  const auto& ids = *InAppPurchase::kProductIDConsumableList;
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "pack.a"), 1);
   // The grids show one item per entry, with the daily cars' refresh price, count and next date.
   EXPECT_EQ(Items("CanvasMenu/Shop/GridCars"), 2);

@@ -37,12 +37,12 @@ TEST_F(MenuFixture, SecondStoreDestroysItselfWhileOneIsLive) {
 }
 
 TEST_F(MenuFixture, LanguageChangeRefetchesThroughSettingsWhileTheStoreLives) {
-  const int before = LocalizationManager::OnChangeLanguage.count();
+  const int before = LocalizationManager::OnChangeLanguage->count();
   auto* second = world.CreateObject("MenuData2");
   second->AddComponent<MenuData>();
   world.Step(0.02f);  // the second store destroys itself without following the language
   world.Step(0.02f);
-  EXPECT_EQ(LocalizationManager::OnChangeLanguage.count(), before);
+  EXPECT_EQ(LocalizationManager::OnChangeLanguage->count(), before);
 
   // What the language changes send, read from the sent-message log lines.
   std::vector<std::string> sent;
@@ -72,7 +72,7 @@ TEST_F(MenuFixture, LanguageChangeRefetchesThroughSettingsWhileTheStoreLives) {
 
   world.Destroy(storeObject);
   world.Step(0.02f);
-  EXPECT_EQ(LocalizationManager::OnChangeLanguage.count(), before - 1);
+  EXPECT_EQ(LocalizationManager::OnChangeLanguage->count(), before - 1);
   localization->ChangeLanguage(1);  // the store no longer follows the language
   EXPECT_EQ(sent.size(), 1u);
   eng::Log::SetSink({});

@@ -1,6 +1,7 @@
 // The match record types: their exact bytes, through the room service's registry.
 #include <gtest/gtest.h>
 
+#include "engine/core/world.hpp"
 #include "match/room_custom_types.hpp"
 
 using namespace eng::room;
@@ -114,10 +115,10 @@ TEST(RoomCustomTypes, ReadsAreBoundedAndLayoutsAreKept) {
 
 TEST(RoomCustomTypes, TemplateCacheComesFirstThenTheBuiltInTemplates) {
   eng::RegisterTemplate("BuiltInCar", [](eng::World& w) { return w.CreateObject("BuiltInCar"); });
-  DataPlayerPhoton::PrefapCache = {};
-  DataPlayerPhoton::PrefapCache["Car_7"] = eng::Template{"BuiltInCar"};
+  eng::World world;  // a fresh world: an empty cache
+  (*DataPlayerPhoton::PrefapCache)["Car_7"] = eng::Template{"BuiltInCar"};
   EXPECT_EQ(DataPlayerPhoton::Find("Car_7")->name, "BuiltInCar");
   EXPECT_FALSE(DataPlayerPhoton::Find("Nowhere"));
   ASSERT_TRUE(DataPlayerPhoton::Find("BuiltInCar"));
-  EXPECT_EQ(DataPlayerPhoton::PrefapCache.count("BuiltInCar"), 1u) << "a built-in template found is added to the cache";
+  EXPECT_EQ(DataPlayerPhoton::PrefapCache->count("BuiltInCar"), 1u) << "a built-in template found is added to the cache";
 }

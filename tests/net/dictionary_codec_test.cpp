@@ -1,5 +1,6 @@
 // The wire codec against the conversion, ordering and failure rules.
 #include "data/records/account_records.hpp"
+#include "engine/core/world.hpp"
 #include "net/sc_message.hpp"
 #include "net/wire/dictionary_utils.hpp"
 #include "net/wire/message_codec_impl.hpp"
@@ -147,19 +148,21 @@ struct DerivedFromStatic : WithStatic {
 };
 
 TEST(Encode, OwnStaticsAndConstantsTravelInheritedOnesDoNot) {
+  eng::World world;  // a fresh world: the static starts empty
+  world.MakeCurrent();
   WithStatic::shared = std::vector<int>{9};
   EXPECT_EQ(DictionaryUtils::encode(WithStatic{}).dump(), R"({"x":0,"shared":[9],"LIMIT":4})");
   EXPECT_EQ(DictionaryUtils::encode(DerivedFromStatic{}).dump(), R"({"y":0,"x":0})");
-  WithStatic::shared.reset();
 }
 
 TEST(Decode, StaticsAreFilledConstantsNever) {
+  eng::World world;
+  world.MakeCurrent();
   WithStatic target;
   DictionaryUtils::Decode(target, Parse(R"({"x": 1, "shared": [5, 6], "LIMIT": 99})"));
-  ASSERT_TRUE(WithStatic::shared.has_value());
+  ASSERT_TRUE(WithStatic::shared->has_value());
   EXPECT_EQ(*WithStatic::shared, (std::vector<int>{5, 6}));
   EXPECT_EQ(WithStatic::LIMIT, 4);
-  WithStatic::shared.reset();
 }
 
 // ---- decoding into a reused instance ----

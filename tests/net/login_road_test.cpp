@@ -71,9 +71,6 @@ class LoginRoad : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterScenes();
-    NetwowkData::uid.clear();
-    NetwowkData::userGameData.reset();
-    CatalogueCars().clear();  // the store's data outlives a test run in the same process
     eng::Log::SetSink([this](eng::LogLevel level, std::string_view text) {
       lines.emplace_back(text);
       if (level == eng::LogLevel::Error) errors.emplace_back(text);
@@ -83,7 +80,6 @@ class LoginRoad : public ::testing::Test {
     if (HasFailure())
       for (const auto& line : lines) std::printf("log: %.300s\n", line.c_str());
     world.reset();
-    OSNet::NetManager::Destroy();
     eng::Log::SetSink({});
   }
 
@@ -271,17 +267,17 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
 
   const auto* carProfile = FindEvent(events, "car_profile");
   ASSERT_NE(carProfile, nullptr);
-  EXPECT_FALSE(NetwowkData::uid.empty());
-  EXPECT_EQ(carProfile->data, (Json{{"uid", NetwowkData::uid}}));
+  EXPECT_FALSE(NetwowkData::uid->empty());
+  EXPECT_EQ(carProfile->data, (Json{{"uid", *NetwowkData::uid}}));
   EXPECT_EQ(FindEvent(events, "noti_token")->data["deviceId"], kDeviceId);
 
   // The login's effects: kind, language index, the user and the catalogue copy.
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::userlogintype), "0");
   EXPECT_EQ(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, 99), 0);
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::AssetsVerion), "1.0.0");
-  EXPECT_EQ(world->service<kits::AnalyticsKit>().userId(), NetwowkData::uid);
-  ASSERT_TRUE(NetwowkData::userGameData);
-  EXPECT_EQ(NetwowkData::userGameData->coin, 5000);
+  EXPECT_EQ(world->service<kits::AnalyticsKit>().userId(), *NetwowkData::uid);
+  ASSERT_TRUE(*NetwowkData::userGameData);
+  EXPECT_EQ((*NetwowkData::userGameData)->coin, 5000);
   EXPECT_FALSE(NetwowkData::instance_->isLoginProcessing);
   EXPECT_EQ(NetwowkData::SHA256Encode(NetwowkData::CarProfilePath()), eng::crypto::Sha256Hex(std::string_view(profile)));
   EXPECT_EQ(TextOf("CanvasMenu/TopBar/TxtUserCoins"), "5000");
@@ -341,7 +337,7 @@ TEST_F(LoginRoad, ReconnectAloneDoesNotLogInOnlyARelogin2Does) {
   EXPECT_FALSE(NetwowkData::instance_->isLoginProcessing);
   EXPECT_EQ(Count(ReceivedSoFar(), "login2"), 0u) << "a reconnect alone logs in";
 
-  server->Push("relogin2", {{"status", 1}, {"message", "Success"}, {"timeServer", 0}, {"uid", NetwowkData::uid}});
+  server->Push("relogin2", {{"status", 1}, {"message", "Success"}, {"timeServer", 0}, {"uid", *NetwowkData::uid}});
   WaitFor("car_profile");
   auto events = ReceivedSoFar();
   ASSERT_EQ(Count(events, "login2"), 1u);
@@ -371,8 +367,8 @@ TEST_F(LoginRoad, PendingPurchasesAreSentAgainAtLoginUntilConfirmed) {
   ASSERT_FALSE(HasFatalFailure());
   const auto sent = WaitFor("purchase", 2);
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0].data, (Json{{"uid", NetwowkData::uid}, {"packId", 13}, {"token", "tok-refused"}, {"device", 0}}));
-  EXPECT_EQ(sent[1].data, (Json{{"uid", NetwowkData::uid}, {"packId", 12}, {"token", "tok-ok"}, {"device", 0}}));
+  EXPECT_EQ(sent[0].data, (Json{{"uid", *NetwowkData::uid}, {"packId", 13}, {"token", "tok-refused"}, {"device", 0}}));
+  EXPECT_EQ(sent[1].data, (Json{{"uid", *NetwowkData::uid}, {"packId", 12}, {"token", "tok-ok"}, {"device", 0}}));
   EXPECT_GT(sent[0].seq, FindEvent(server->Received(), "login2")->seq);
 
   // The replies are handled in order: once the confirmed token is gone, the
@@ -425,7 +421,6 @@ TEST_F(LoginRoad, AssetRepliesShowTheirPopupInOrderOfPrecedence) {
       EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::AssetsVerion), "2.0.0");
     }
     world.reset();
-    OSNet::NetManager::Destroy();
     server->Reset();
   }
 }
@@ -437,7 +432,7 @@ TEST_F(LoginRoad, MaintenanceLoginReplyShowsThePanelAndKeepsTheLoginInProgress) 
   StartToMenu();
   ASSERT_TRUE(RunUntil([&] { return Menu() && Shown("CanvasMenu/PanelMaintaince"); }));
   EXPECT_TRUE(NetwowkData::instance_->isLoginProcessing);
-  EXPECT_EQ(NetwowkData::userGameData, nullptr);
+  EXPECT_EQ(*NetwowkData::userGameData, nullptr);
   EXPECT_EQ(FindEvent(server->Received(), "car_profile"), nullptr);
 }
 
@@ -466,8 +461,6 @@ TEST_F(LoginRoad, LateOrMissingAdvertisingIdLogsInWithTheGeneratedStoredId) {
       if (run == 0) firstId = id;
       EXPECT_EQ(id, firstId);
       world.reset();
-      OSNet::NetManager::Destroy();
-      NetwowkData::userGameData.reset();
     }
   }
 }
@@ -476,8 +469,8 @@ TEST_F(LoginRoad, GarbageAndMissingKeyRepliesAreLoggedAndTheClientGoesOn) {
   StartServer();
   MakeWorld(Device());
   StartToMenu();
-  ASSERT_TRUE(RunUntil([&] { return NetwowkData::userGameData != nullptr; }));
-  const std::string uid = NetwowkData::uid;
+  ASSERT_TRUE(RunUntil([&] { return *NetwowkData::userGameData != nullptr; }));
+  const std::string uid = *NetwowkData::uid;
   errors.clear();
 
   server->Push("login2", {{"status", "one"}, {"gameData", 7}});  // wrong types
@@ -490,7 +483,7 @@ TEST_F(LoginRoad, GarbageAndMissingKeyRepliesAreLoggedAndTheClientGoesOn) {
   EXPECT_FALSE(errors.empty());
   EXPECT_TRUE(Shown("CanvasDownload/PanelNotInternet"));  // the exception hook's panel
   EXPECT_FALSE(Shown("CanvasMenu/PanelLoggedOut"));
-  EXPECT_EQ(NetwowkData::uid, uid);
+  EXPECT_EQ(*NetwowkData::uid, uid);
 
   // A logout notice for the own id shows the logged-elsewhere panel. Wait for
   // the menu's fill first: filling hides that panel again.

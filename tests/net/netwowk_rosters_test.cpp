@@ -15,7 +15,6 @@ struct ManagerRosters : sctest::ReplyFixture {
 
   void SetUp() override {
     ReplyFixture::SetUp();
-    MatchRosters::sentReports.clear();
     net = Add<NetwowkData>("NetwowkData");  // not started: no connection is opened
     gm = Add<GameManager>("GameManager");
   }
@@ -33,7 +32,7 @@ TEST_F(ManagerRosters, TeamListFillsTheManagersRostersAndItsBotsAreCreatedOnTheM
   EXPECT_EQ(net->teamID, 1);
   ASSERT_TRUE(net->teamB.listPlayersNames);
   EXPECT_EQ(*net->teamB.listPlayersNames, std::vector<rec::Text>{"Me"});
-  EXPECT_EQ(MatchRosters::sentReports, std::vector<std::string>{R"([{"botId":4,"carList":[{"carId":3,"star":1}]}])"});
+  EXPECT_EQ(*MatchRosters::sentReports, std::vector<std::string>{R"([{"botId":4,"carList":[{"carId":3,"star":1}]}])"});
   EXPECT_TRUE(gm->generatedBots.empty()) << "team bots wait for the match start";
 
   net->PhotonCreateBotsTeamMode();

@@ -32,10 +32,9 @@ struct ReplyFixture : ::testing::Test {
     std::filesystem::create_directories(folder);
     world.app().persistentDataPath = folder;
     OSNet::NetManager::Instance().LoadEvents();
-    NetwowkData::uid = "u-own";
+    *NetwowkData::uid = "u-own";
   }
   void TearDown() override {
-    OSNet::NetManager::Destroy();
     eng::Log::SetEnabled(true);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

@@ -22,10 +22,6 @@ struct Rosters : sctest::ReplyFixture {
   RovarkTeam teamA, teamB;
   MatchRosters rosters{MatchRosters::State{teamID, teamA, teamB}, "u-own"};
 
-  void SetUp() override {
-    ReplyFixture::SetUp();
-    MatchRosters::sentReports.clear();
-  }
 };
 
 std::string TeamList(const std::string& a, const std::string& b) {
@@ -58,8 +54,8 @@ TEST_F(Rosters, JoinWaitsAndFindsTheRoomUpdateOpensTheSceneBotsOnlyReported) {
   EXPECT_FALSE(launcher->teamSceneOpened);
   EXPECT_EQ(launcher->totalMatchPlayers, 3);
   EXPECT_TRUE(gm->generatedBots.empty()) << "team bots are created when the match starts";
-  ASSERT_EQ(MatchRosters::sentReports.size(), 1u);
-  EXPECT_EQ(MatchRosters::sentReports[0], R"([{"botId":4,"carList":[{"carId":2,"star":3}]}])");
+  ASSERT_EQ(MatchRosters::sentReports->size(), 1u);
+  EXPECT_EQ((*MatchRosters::sentReports)[0], R"([{"botId":4,"carList":[{"carId":2,"star":3}]}])");
 
   rosters.DecodeTeamsInfor(5, TeamList("u-own", "y"), true);
   EXPECT_TRUE(launcher->teamSceneOpened);
@@ -88,11 +84,11 @@ TEST_F(Rosters, FreeForAllInstructions) {
   EXPECT_EQ(gm->generatedBots[1].bot.score, 0);
   ASSERT_EQ(gm->destroyedBots.size(), 1u);
   EXPECT_EQ(gm->destroyedBots[0].id, 9);
-  EXPECT_EQ(MatchRosters::sentReports.size(), 1u);
+  EXPECT_EQ(MatchRosters::sentReports->size(), 1u);
 
   rosters.DecodeBotsRoomInfor(R"([{"action":"destroybot","botId":1}])", -1, true);
   EXPECT_EQ(gm->destroyedBots.size(), 2u) << "destroyed even when only reporting";
-  EXPECT_EQ(MatchRosters::sentReports.size(), 1u) << "no created bot, no report";
+  EXPECT_EQ(MatchRosters::sentReports->size(), 1u) << "no created bot, no report";
 
   for (const char* bad : {"", "{{", "42", "{\"a\":1}", "[1,null,\"x\"]"}) rosters.DecodeBotsRoomInfor(bad, -1, false);
   EXPECT_EQ(gm->generatedBots.size(), 2u);
@@ -103,9 +99,9 @@ TEST_F(Rosters, BattleRewardsNarrowTheStoredWallet) {
   eng::GameObject* car = world.CreateObject("car");
   auto* attacked = car->AddComponent<PlayerAttackedManager>();
   gm->pPlayer = car;
-  NetwowkData::userGameData = std::make_shared<GameData>();
-  NetwowkData::userGameData->coin = 4294967297LL;
-  NetwowkData::userGameData->gem = 12;
+  *NetwowkData::userGameData = std::make_shared<GameData>();
+  (*NetwowkData::userGameData)->coin = 4294967297LL;
+  (*NetwowkData::userGameData)->gem = 12;
   attacked->typeBox = 9;
   Reply("endbattle", Json{{"box", ""}, {"respawnGem", 4}, {"coin", 50}});
   EXPECT_EQ(attacked->coinUser, 1);

@@ -75,8 +75,8 @@ TEST_F(PurchaseReplies, SuccessCountsThePackStoresTheWalletAndUnlocksTheShop) {
   EXPECT_TRUE(unlocks(Json{{"purchaseId", 12}, {"gameData", {{"coin", 4294967297LL}, {"gem", 3}}}}));
   EXPECT_TRUE(unlocks(Json{{"purchaseId", 12}}));
   EXPECT_EQ(PlayerPrefsManager::GetNumberIapPakage("12"), 2);
-  ASSERT_TRUE(NetwowkData::userGameData);
-  EXPECT_EQ(NetwowkData::userGameData->coin, 4294967297LL);
+  ASSERT_TRUE(*NetwowkData::userGameData);
+  EXPECT_EQ((*NetwowkData::userGameData)->coin, 4294967297LL);
   EXPECT_EQ(TextOf("CanvasMenu/TopBar/TxtUserCoins"), "4294967297");
 
   EXPECT_TRUE(unlocks(Json{{"status", 0}}));
