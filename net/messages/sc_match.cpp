@@ -32,7 +32,7 @@ void AccessRoomFailed() {
 
 bool IsRoomMaster() {
   eng::World* world = eng::World::Current();
-  auto* room = world ? world->findService<eng::room::RoomClient>() : nullptr;
+  auto* room = world ? world->findService<plat::room::RoomClient>() : nullptr;
   return room && room->IsMasterClient();
 }
 

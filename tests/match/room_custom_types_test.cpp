@@ -3,7 +3,7 @@
 
 #include "match/room_custom_types.hpp"
 
-using namespace eng::room;
+using namespace plat::room;
 
 namespace {
 
