@@ -26,16 +26,16 @@ void DownLoadAsset::Start() {
   indexLanguage = PickLanguage(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, -1), eng::device::SystemLanguage());
   ShuffleTips();
 
-  auto& analytics = world().service<kits::AnalyticsKit>();
+  auto& analytics = world().service<plat::kits::AnalyticsKit>();
   eng::World* w = &world();
-  analytics.CheckAndFixDependenciesAsync([w](kits::DependencyStatus status) {
-    if (status == kits::DependencyStatus::Available)
-      w->service<kits::AnalyticsKit>().CreateDefaultApp();
+  analytics.CheckAndFixDependenciesAsync([w](plat::kits::DependencyStatus status) {
+    if (status == plat::kits::DependencyStatus::Available)
+      w->service<plat::kits::AnalyticsKit>().CreateDefaultApp();
     else
-      eng::Log::Error(std::string("Could not resolve all analytics dependencies: ") + kits::ToString(status));
+      eng::Log::Error(std::string("Could not resolve all analytics dependencies: ") + plat::kits::ToString(status));
   });
 
-  auto& room = world().service<eng::room::RoomClient>();
+  auto& room = world().service<plat::room::RoomClient>();
   room.settings().appIdRealtime = ConstantPath::roomAppId();
   room.settings().appIdChat = ConstantPath::roomAppId();
 }

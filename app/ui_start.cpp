@@ -7,10 +7,10 @@ std::string UIStart::appKey() {
 }
 
 void UIStart::Start() {
-  auto& kit = world().service<kits::AdsKit>();
+  auto& kit = world().service<plat::kits::AdsKit>();
   kit.SetClientCallbacks(true);
   kit.Init(appKey(), {kRewardedVideo});
   kit.ValidateIntegration();
 }
 
-void UIStart::OnApplicationPause(bool paused) { world().service<kits::AdsKit>().OnApplicationPause(paused); }
+void UIStart::OnApplicationPause(bool paused) { world().service<plat::kits::AdsKit>().OnApplicationPause(paused); }

@@ -6,11 +6,11 @@
 
 namespace {
 
-using P = kits::AnalyticsParameter;
+using P = plat::kits::AnalyticsParameter;
 using E = AnalyticsEvent;
 using N = AnalyticsParam;
 
-kits::AnalyticsKit& Kit() { return eng::CurrentWorld().service<kits::AnalyticsKit>(); }
+plat::kits::AnalyticsKit& Kit() { return eng::CurrentWorld().service<plat::kits::AnalyticsKit>(); }
 
 // The "method" text of a car-receipt code; empty for an unknown code.
 std::string ReceiveMethod(int method, int chestID, int missID) {
@@ -37,7 +37,7 @@ const char* ManageEventLog::ModeText(int mode) {
   }
 }
 
-void ManageEventLog::Log(const char* name, std::vector<kits::AnalyticsParameter> parameters) {
+void ManageEventLog::Log(const char* name, std::vector<plat::kits::AnalyticsParameter> parameters) {
   if (parameters.empty()) {
     Kit().LogEvent(name);
   } else {

@@ -67,7 +67,7 @@ class ManageEventLog : public Singleton<ManageEventLog> {
                                 std::int64_t exp, int carNumber, int skinNumber);
 
  private:
-  void Log(const char* name, std::vector<kits::AnalyticsParameter> parameters = {});
+  void Log(const char* name, std::vector<plat::kits::AnalyticsParameter> parameters = {});
 
   static inline UserIdSource userIdSource_ = nullptr;
 };

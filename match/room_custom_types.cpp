@@ -30,7 +30,7 @@ WireBuffer<N>& BufferOf() {
 
 // Writes the fields given by fill into the buffer, then the whole buffer.
 template <class T, std::size_t N, class Fill>
-std::int16_t WriteRecord(eng::room::ByteWriter& out, const std::any& value, Fill&& fill) {
+std::int16_t WriteRecord(plat::room::ByteWriter& out, const std::any& value, Fill&& fill) {
   const T* record = std::any_cast<T>(&value);
   if (!record) return -1;
   auto& buffer = BufferOf<T, N>();
@@ -42,7 +42,7 @@ std::int16_t WriteRecord(eng::room::ByteWriter& out, const std::any& value, Fill
 // Reads exactly the wire size into the buffer and decodes it; an empty any
 // when the framed bytes run short.
 template <class T, std::size_t N, class Decode>
-std::any ReadRecord(eng::room::ByteReader& in, Decode&& decode) {
+std::any ReadRecord(plat::room::ByteReader& in, Decode&& decode) {
   T record;
   auto& buffer = BufferOf<T, N>();
   if (!in.ReadInto(buffer.bytes)) return {};
@@ -65,14 +65,14 @@ void HealthTypes::SetAttributes(std::int16_t maxHealth_, std::int16_t score_, st
   support = support_;
 }
 
-std::int16_t HealthTypes::Serialize(eng::room::ByteWriter& outStream, const std::any& customobject) {
+std::int16_t HealthTypes::Serialize(plat::room::ByteWriter& outStream, const std::any& customobject) {
   return WriteRecord<HealthTypes, 10>(outStream, customobject, [](const HealthTypes& r, auto& b) {
     b.Put(0, r.maxHealth), b.Put(1, r.score), b.Put(2, r.kill), b.Put(3, r.deathNm), b.Put(4, r.support);
     return true;
   });
 }
 
-std::any HealthTypes::Deserialize(eng::room::ByteReader& inStream, std::int16_t) {
+std::any HealthTypes::Deserialize(plat::room::ByteReader& inStream, std::int16_t) {
   return ReadRecord<HealthTypes, 10>(inStream, [](HealthTypes& r, const auto& b) {
     r.SetAttributes(b.Get(0), b.Get(1), b.Get(2), b.Get(3), b.Get(4));
   });
@@ -88,14 +88,14 @@ void BotProfileTypes::SetAttributes(std::int16_t botID_, std::int16_t botIQ_, st
   botTeamID = botTeamID_;
 }
 
-std::int16_t BotProfileTypes::Serialize(eng::room::ByteWriter& outStream, const std::any& customobject) {
+std::int16_t BotProfileTypes::Serialize(plat::room::ByteWriter& outStream, const std::any& customobject) {
   return WriteRecord<BotProfileTypes, 8>(outStream, customobject, [](const BotProfileTypes& r, auto& b) {
     b.Put(0, r.botID), b.Put(1, r.botIQ), b.Put(2, r.botOrder), b.Put(3, r.botTeamID);
     return true;
   });
 }
 
-std::any BotProfileTypes::Deserialize(eng::room::ByteReader& inStream, std::int16_t) {
+std::any BotProfileTypes::Deserialize(plat::room::ByteReader& inStream, std::int16_t) {
   return ReadRecord<BotProfileTypes, 8>(inStream, [](BotProfileTypes& r, const auto& b) {
     r.SetAttributes(b.Get(0), b.Get(1), b.Get(2), b.Get(3));
   });
@@ -111,7 +111,7 @@ void BotListCarTypes::SetAttributes(ShortArray listCarID_, ShortArray listCarSta
   listDead = listDead_ ? std::move(listDead_) : Zeros();
 }
 
-std::int16_t BotListCarTypes::Serialize(eng::room::ByteWriter& outStream, const std::any& customobject) {
+std::int16_t BotListCarTypes::Serialize(plat::room::ByteWriter& outStream, const std::any& customobject) {
   return WriteRecord<BotListCarTypes, 30>(outStream, customobject, [](const BotListCarTypes& r, auto& b) {
     const ShortArray* arrays[] = {&r.listCarID, &r.listCarStar, &r.listDead};
     for (const auto* a : arrays)
@@ -126,7 +126,7 @@ std::int16_t BotListCarTypes::Serialize(eng::room::ByteWriter& outStream, const 
   });
 }
 
-std::any BotListCarTypes::Deserialize(eng::room::ByteReader& inStream, std::int16_t) {
+std::any BotListCarTypes::Deserialize(plat::room::ByteReader& inStream, std::int16_t) {
   return ReadRecord<BotListCarTypes, 30>(inStream, [](BotListCarTypes& r, const auto& b) {
     for (std::size_t i = 0; i < kSlots; ++i) {
       (*r.listCarID)[i] = b.Get(i * 3);
@@ -143,14 +143,14 @@ void PlayerProfileTypes::SetAttributes(std::int16_t carID_, std::int16_t star_) 
   star = star_;
 }
 
-std::int16_t PlayerProfileTypes::Serialize(eng::room::ByteWriter& outStream, const std::any& customobject) {
+std::int16_t PlayerProfileTypes::Serialize(plat::room::ByteWriter& outStream, const std::any& customobject) {
   return WriteRecord<PlayerProfileTypes, 4>(outStream, customobject, [](const PlayerProfileTypes& r, auto& b) {
     b.Put(0, r.carID), b.Put(1, r.star);
     return true;
   });
 }
 
-std::any PlayerProfileTypes::Deserialize(eng::room::ByteReader& inStream, std::int16_t) {
+std::any PlayerProfileTypes::Deserialize(plat::room::ByteReader& inStream, std::int16_t) {
   return ReadRecord<PlayerProfileTypes, 4>(inStream,
                                            [](PlayerProfileTypes& r, const auto& b) { r.SetAttributes(b.Get(0), b.Get(1)); });
 }
@@ -162,21 +162,21 @@ void BotStateTypes::SetAttributes(std::int16_t stage_, std::int16_t time_) {
   time = time_;
 }
 
-std::int16_t BotStateTypes::Serialize(eng::room::ByteWriter& outStream, const std::any& customobject) {
+std::int16_t BotStateTypes::Serialize(plat::room::ByteWriter& outStream, const std::any& customobject) {
   return WriteRecord<BotStateTypes, 4>(outStream, customobject, [](const BotStateTypes& r, auto& b) {
     b.Put(0, r.stage), b.Put(1, r.time);
     return true;
   });
 }
 
-std::any BotStateTypes::Deserialize(eng::room::ByteReader& inStream, std::int16_t) {
+std::any BotStateTypes::Deserialize(plat::room::ByteReader& inStream, std::int16_t) {
   return ReadRecord<BotStateTypes, 4>(inStream,
                                       [](BotStateTypes& r, const auto& b) { r.SetAttributes(b.Get(0), b.Get(1)); });
 }
 
 // ---- registration and the template cache ------------------------------
 
-void RegisterRoomCustomTypes(eng::room::TypeRegistry& types) {
+void RegisterRoomCustomTypes(plat::room::TypeRegistry& types) {
   types.Register<HealthTypes>('H', HealthTypes::Serialize, HealthTypes::Deserialize);
   types.Register<BotProfileTypes>('B', BotProfileTypes::Serialize, BotProfileTypes::Deserialize);
   types.Register<BotListCarTypes>('L', BotListCarTypes::Serialize, BotListCarTypes::Deserialize);
@@ -193,6 +193,6 @@ std::optional<eng::Template> DataPlayerPhoton::Find(const std::string& name) {
   return t;
 }
 
-void DataPlayerPhoton::InstallLookup(eng::room::RoomClient& client) {
+void DataPlayerPhoton::InstallLookup(plat::room::RoomClient& client) {
   client.SetTemplateLookup([](const std::string& name) { return Find(name); });
 }

@@ -25,16 +25,16 @@ struct HealthTypes {
   std::int16_t maxHealth = 0, score = 0, kill = 0, deathNm = 0, support = 0;
   void SetAttributes(std::int16_t maxHealth_, std::int16_t score_, std::int16_t kill_, std::int16_t deathNm_,
                      std::int16_t support_);
-  static std::int16_t Serialize(eng::room::ByteWriter& outStream, const std::any& customobject);
-  static std::any Deserialize(eng::room::ByteReader& inStream, std::int16_t length);
+  static std::int16_t Serialize(plat::room::ByteWriter& outStream, const std::any& customobject);
+  static std::any Deserialize(plat::room::ByteReader& inStream, std::int16_t length);
 };
 
 // "B": a bot's profile (8 bytes).
 struct BotProfileTypes {
   std::int16_t botID = 0, botIQ = 0, botOrder = 0, botTeamID = 0;
   void SetAttributes(std::int16_t botID_, std::int16_t botIQ_, std::int16_t botOrder_, std::int16_t botTeamID_);
-  static std::int16_t Serialize(eng::room::ByteWriter& outStream, const std::any& customobject);
-  static std::any Deserialize(eng::room::ByteReader& inStream, std::int16_t length);
+  static std::int16_t Serialize(plat::room::ByteWriter& outStream, const std::any& customobject);
+  static std::any Deserialize(plat::room::ByteReader& inStream, std::int16_t length);
 };
 
 // "L": a bot's five car slots as (car id, star, dead count) triples (30 bytes).
@@ -48,29 +48,29 @@ struct BotListCarTypes {
   void SetAttributes(ShortArray listCarID_, ShortArray listCarStar_, ShortArray listDead_);
   // Refuses (returns -1, writes nothing) arrays longer than 5; shorter ones
   // are sent with zeros in the missing slots.
-  static std::int16_t Serialize(eng::room::ByteWriter& outStream, const std::any& customobject);
-  static std::any Deserialize(eng::room::ByteReader& inStream, std::int16_t length);
+  static std::int16_t Serialize(plat::room::ByteWriter& outStream, const std::any& customobject);
+  static std::any Deserialize(plat::room::ByteReader& inStream, std::int16_t length);
 };
 
 // "F": a player car's car id and star (4 bytes).
 struct PlayerProfileTypes {
   std::int16_t carID = 0, star = 0;
   void SetAttributes(std::int16_t carID_, std::int16_t star_);
-  static std::int16_t Serialize(eng::room::ByteWriter& outStream, const std::any& customobject);
-  static std::any Deserialize(eng::room::ByteReader& inStream, std::int16_t length);
+  static std::int16_t Serialize(plat::room::ByteWriter& outStream, const std::any& customobject);
+  static std::any Deserialize(plat::room::ByteReader& inStream, std::int16_t length);
 };
 
 // "S": a bot's state and its time offset (4 bytes).
 struct BotStateTypes {
   std::int16_t stage = 0, time = 0;
   void SetAttributes(std::int16_t stage_, std::int16_t time_);
-  static std::int16_t Serialize(eng::room::ByteWriter& outStream, const std::any& customobject);
-  static std::any Deserialize(eng::room::ByteReader& inStream, std::int16_t length);
+  static std::int16_t Serialize(plat::room::ByteWriter& outStream, const std::any& customobject);
+  static std::any Deserialize(plat::room::ByteReader& inStream, std::int16_t length);
 };
 
 // Registers "H", "B", "L", "F", "S", in that order, after the room service's
 // own types; run once when the room service starts.
-void RegisterRoomCustomTypes(eng::room::TypeRegistry& types);
+void RegisterRoomCustomTypes(plat::room::TypeRegistry& types);
 
 // Holder of the match template cache.
 class DataPlayerPhoton {
@@ -81,5 +81,5 @@ class DataPlayerPhoton {
   // templates (and added to the cache); nullopt when neither has it.
   static std::optional<eng::Template> Find(const std::string& name);
   // Makes the room client's networked instantiation look names up here.
-  static void InstallLookup(eng::room::RoomClient& client);
+  static void InstallLookup(plat::room::RoomClient& client);
 };

@@ -41,12 +41,12 @@ void SettingProfile::InitGoogleLoginInfor() {
   }
   if (NetwowkData* net = NetwowkData::instance_.get()) net->iLogin = kind;
   googleConnected = kind == 1 || kind == 3;
-  if (googleConnected) world().service<kits::AnalyticsKit>().LogEvent("social_login", {{"method", "google"}, {"user_id", *NetwowkData::uid}});
+  if (googleConnected) world().service<plat::kits::AnalyticsKit>().LogEvent("social_login", {{"method", "google"}, {"user_id", *NetwowkData::uid}});
 }
 
 void SettingProfile::LoggedInFacebook() {
   facebookConnected = true;
-  world().service<kits::AnalyticsKit>().LogEvent("social_login", {{"method", "facebook"}, {"user_id", *NetwowkData::uid}});
+  world().service<plat::kits::AnalyticsKit>().LogEvent("social_login", {{"method", "facebook"}, {"user_id", *NetwowkData::uid}});
 }
 
 void SettingProfile::LoggedOutFacebook() { facebookConnected = false; }

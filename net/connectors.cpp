@@ -19,9 +19,9 @@ int AddDispatchHook(eng::World& world) {
   });
 }
 
-void LogOnly(sio::Manager& m) {
+void LogOnly(plat::sio::Manager& m) {
   for (const char* name : {"reconnect", "reconnecting", "reconnect_attempt", "reconnect_failed"})
-    m.On(name, [name](const sio::Json&) { eng::Log::Info(std::string("Socket ") + name); });
+    m.On(name, [name](const plat::sio::Json&) { eng::Log::Info(std::string("Socket ") + name); });
 }
 
 }  // namespace
@@ -38,15 +38,15 @@ void ConnectSeverAssset::Start() {
 void ConnectSeverAssset::StartURL() {
   if (!dispatchHook_) dispatchHook_ = AddDispatchHook(world());
   NetManager& net = NetManager::Instance();
-  net.OnStartListening = [ref = eng::Ref<ConnectSeverAssset>(this)](sio::Manager& m) {
+  net.OnStartListening = [ref = eng::Ref<ConnectSeverAssset>(this)](plat::sio::Manager& m) {
     ConnectSeverAssset* self = ref.get();
     if (!self) return;
     self->manager = &m;
-    m.On("connect", [ref](const sio::Json&) {
+    m.On("connect", [ref](const plat::sio::Json&) {
       if (auto* s = ref.get()) s->OnServerConnect();
     });
     for (const char* name : {"disconnect", "error"})
-      m.On(name, [ref](const sio::Json&) {
+      m.On(name, [ref](const plat::sio::Json&) {
         if (auto* s = ref.get()) s->ShowPopupReconnect();
       });
     LogOnly(m);
@@ -90,7 +90,7 @@ void Test::Connect() {
 void Test::BtnRegisterDevice() {
   NetManager& net = NetManager::Instance();
   auto previous = net.OnStartListening;
-  net.OnStartListening = [previous, ref = eng::Ref<Test>(this)](sio::Manager& m) {
+  net.OnStartListening = [previous, ref = eng::Ref<Test>(this)](plat::sio::Manager& m) {
     if (previous) previous(m);
     if (Test* self = ref.get()) self->RegisterDevice(m);
   };
@@ -100,20 +100,20 @@ void Test::BtnRegisterDevice() {
 void Test::BtnLogin() {
   NetManager& net = NetManager::Instance();
   auto previous = net.OnStartListening;
-  net.OnStartListening = [previous, ref = eng::Ref<Test>(this)](sio::Manager& m) {
+  net.OnStartListening = [previous, ref = eng::Ref<Test>(this)](plat::sio::Manager& m) {
     if (previous) previous(m);
     if (Test* self = ref.get()) self->Login(m);
   };
   Connect();
 }
 
-void Test::RegisterDevice(sio::Manager&) {
+void Test::RegisterDevice(plat::sio::Manager&) {
   CSRegister{.deviceId = DeviceUniqueIdentifier()}.Send();
 }
 
-void Test::StartListening(sio::Manager& manager) { RegisterDevice(manager); }
+void Test::StartListening(plat::sio::Manager& manager) { RegisterDevice(manager); }
 
-void Test::Login(sio::Manager&) { CSLogin{.deviceId = DeviceUniqueIdentifier()}.Send(); }
+void Test::Login(plat::sio::Manager&) { CSLogin{.deviceId = DeviceUniqueIdentifier()}.Send(); }
 
 void Test::OnDestroy() {
   if (dispatchHook_) world().RemoveFrameHook(dispatchHook_);

@@ -7,7 +7,7 @@
 
 #include "engine/core/world.hpp"
 
-namespace sio {
+namespace plat::sio {
 class Manager;
 }
 
@@ -15,7 +15,7 @@ class ConnectSeverAssset : public eng::Component {
  public:
   // The game server endpoint, the same as the connection manager's.
   static std::string UriLink();
-  sio::Manager* manager = nullptr;
+  plat::sio::Manager* manager = nullptr;
 
   void Start() override;
   void OnDestroy() override;
@@ -36,9 +36,9 @@ class Test : public eng::Component {
 
   void BtnRegisterDevice();
   void BtnLogin();
-  void RegisterDevice(sio::Manager& manager);
-  void StartListening(sio::Manager& manager);
-  void Login(sio::Manager& manager);
+  void RegisterDevice(plat::sio::Manager& manager);
+  void StartListening(plat::sio::Manager& manager);
+  void Login(plat::sio::Manager& manager);
   void OnDestroy() override;
 
  private:

@@ -63,11 +63,11 @@ void NetManager::EndDispatch() {
 }
 
 void NetManager::Start(std::string_view uri) {
-  sio::Options options;
+  plat::sio::Options options;
   options.auto_connect = false;
-  options.query = std::make_shared<sio::QueryParams>();
+  options.query = std::make_shared<plat::sio::QueryParams>();
   // Dropping an earlier manager closes it: one live connection per instance.
-  manager_ = std::make_unique<sio::Manager>(std::string(uri), std::move(options));
+  manager_ = std::make_unique<plat::sio::Manager>(std::string(uri), std::move(options));
   manager_->SetExceptionHook([this](const std::string& what) { ReportException(what); });
   if (OnStartListening) OnStartListening(*manager_);
   LoadEvents();
@@ -103,7 +103,7 @@ void NetManager::Register(std::unique_ptr<SCMessage> message) {
 }
 
 void NetManager::Listen(SCMessage& message) {
-  manager_->On(message.GetEvent(), [this, event = message.GetEvent()](const sio::Json& payload) {
+  manager_->On(message.GetEvent(), [this, event = message.GetEvent()](const plat::sio::Json& payload) {
     HandleEvent(event, payload);
   });
 }

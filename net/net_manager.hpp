@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace sio {
+namespace plat::sio {
 class Manager;
 }
 
@@ -89,11 +89,11 @@ class NetManager {
   void ReportException(std::string_view what);
 
   // Set by the owner before Start: registers its own connection handlers.
-  std::function<void(sio::Manager&)> OnStartListening;
+  std::function<void(plat::sio::Manager&)> OnStartListening;
   // Set by the connection manager: shows its no-connection panel.
   std::function<void(std::string_view what)> OnException;
 
-  sio::Manager* manager() const { return manager_.get(); }
+  plat::sio::Manager* manager() const { return manager_.get(); }
 
  private:
   void LogSent(std::string_view className, const Dictionary& shown);
@@ -101,7 +101,7 @@ class NetManager {
   void Listen(SCMessage& message);
   void EndDispatch();
 
-  std::unique_ptr<sio::Manager> manager_;
+  std::unique_ptr<plat::sio::Manager> manager_;
   std::vector<std::unique_ptr<SCMessage>> messages_;
   std::unordered_map<std::string, SCMessage*> byEvent_;
   int dispatching_ = 0;

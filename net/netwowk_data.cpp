@@ -82,14 +82,14 @@ void NetwowkData::ConnectWhenHasInternet() {
   });
   StartURL();
 
-  auto& social = world().service<kits::SocialSignInKit>();
+  auto& social = world().service<plat::kits::SocialSignInKit>();
   if (social.IsInitialized()) {
     social.ActivateApp();
   } else {
     eng::World* w = &world();
     social.Init(
         [w] {
-          auto& kit = w->service<kits::SocialSignInKit>();
+          auto& kit = w->service<plat::kits::SocialSignInKit>();
           if (kit.IsInitialized())
             kit.ActivateApp();
           else
@@ -97,7 +97,7 @@ void NetwowkData::ConnectWhenHasInternet() {
         },
         [w](bool isGameShown) { w->clock().timeScale = isGameShown ? 1.0f : 0.0f; });
   }
-  auto& oauth = world().service<kits::OAuthSignInKit>();
+  auto& oauth = world().service<plat::kits::OAuthSignInKit>();
   if (!oauth.configuration()) oauth.SetConfiguration({.webClientId = WEB_CLIENT_ID(), .requestIdToken = true});
 }
 
@@ -106,12 +106,12 @@ void NetwowkData::StartURL() {
   net.OnException = [ref = eng::Ref<NetwowkData>(this)](std::string_view) {
     if (NetwowkData* self = ref.get()) self->ShowPopupConnectError();
   };
-  net.OnStartListening = [ref = eng::Ref<NetwowkData>(this)](sio::Manager& m) {
+  net.OnStartListening = [ref = eng::Ref<NetwowkData>(this)](plat::sio::Manager& m) {
     NetwowkData* self = ref.get();
     if (!self) return;
     self->manager = &m;
     auto call = [ref](void (NetwowkData::*fn)()) {
-      return [ref, fn](const sio::Json&) {
+      return [ref, fn](const plat::sio::Json&) {
         if (NetwowkData* s = ref.get()) (s->*fn)();
       };
     };
@@ -120,7 +120,7 @@ void NetwowkData::StartURL() {
     m.On("error", call(&NetwowkData::OnError));
     m.On("reconnect", call(&NetwowkData::OnReconnect));
     for (const char* name : {"reconnecting", "reconnect_attempt", "reconnect_failed"})
-      m.On(name, [name](const sio::Json&) { eng::Log::Info(std::string("Socket ") + name); });
+      m.On(name, [name](const plat::sio::Json&) { eng::Log::Info(std::string("Socket ") + name); });
   };
   net.Start(UriLink());
 }

@@ -17,13 +17,13 @@
 #include "engine/core/world.hpp"
 #include "net/rosters.hpp"
 
-namespace sio {
+namespace plat::sio {
 class Manager;
 }
-namespace kits {
+namespace plat::kits {
 struct OAuthSignInResult;
 struct SocialLoginResult;
-}  // namespace kits
+}  // namespace plat::kits
 
 // Settings keys of the connection manager, with their defaults in the code.
 struct NetSettings {
@@ -60,7 +60,7 @@ class NetwowkData : public eng::Component {
   bool isLoggedOut = false;
   bool isMenuBacked = false;
   int codeVersion = 1;
-  sio::Manager* manager = nullptr;  // valid while the connection lives
+  plat::sio::Manager* manager = nullptr;  // valid while the connection lives
 
   bool IsLoginOver() const { return isLoginOver_; }
   void SetIsLoginOver(bool v) { isLoginOver_ = v; }
@@ -129,7 +129,7 @@ class NetwowkData : public eng::Component {
   // Social account link.
   void BtnFaceBookLogin();
   void FaceBookLogin();
-  void LoginFaceBookCallBack(const kits::SocialLoginResult& result);
+  void LoginFaceBookCallBack(const plat::kits::SocialLoginResult& result);
   void FacebookLogout();
   void SDKFacebookLogout();
   void InitFacebookLoginStart();
@@ -162,7 +162,7 @@ class NetwowkData : public eng::Component {
   eng::Routine LoginRoutine(std::string googleId, std::string token, int connectType, bool isConfirm, bool isQuit);
   eng::Routine WaitHaveInternet();
   eng::Routine WaitForMenu(std::function<void()> then, bool setMenuBacked);
-  void OnAuthenticationFinished(const kits::OAuthSignInResult& result);
+  void OnAuthenticationFinished(const plat::kits::OAuthSignInResult& result);
   eng::Routine IEGetCarProfileFile(std::string filePath, std::string fileUrl, std::string strFileHash);
   eng::Routine GetRequestDataGame(std::string uri, std::string hash);
   MatchRosters Rosters();

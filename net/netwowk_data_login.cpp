@@ -91,7 +91,7 @@ void NetwowkData::DeviceLoginWithoutGoogle() {
 }
 
 void NetwowkData::GoogleLogout(bool isQuit) {
-  world().service<kits::OAuthSignInKit>().SignOut();
+  world().service<plat::kits::OAuthSignInKit>().SignOut();
   std::string googleId = eng::PlayerPrefs::GetString(PrefsKeys::usergoogleid);
   token_ = SHA256Encode_String(DeviceUniqueIdentifier());
   isLoginProcessing = true;
@@ -99,19 +99,19 @@ void NetwowkData::GoogleLogout(bool isQuit) {
 }
 
 void NetwowkData::DeviceGoogleLogin() {
-  auto& kit = world().service<kits::OAuthSignInKit>();
-  kits::OAuthConfiguration config = kit.configuration().value_or(kits::OAuthConfiguration{.webClientId = WEB_CLIENT_ID()});
+  auto& kit = world().service<plat::kits::OAuthSignInKit>();
+  plat::kits::OAuthConfiguration config = kit.configuration().value_or(plat::kits::OAuthConfiguration{.webClientId = WEB_CLIENT_ID()});
   config.useGameSignIn = false;
   config.requestIdToken = true;
   config.requestEmail = true;
   kit.SetConfiguration(config);
-  kit.SignIn([ref = eng::Ref<NetwowkData>(this)](const kits::OAuthSignInResult& result) {
+  kit.SignIn([ref = eng::Ref<NetwowkData>(this)](const plat::kits::OAuthSignInResult& result) {
     if (NetwowkData* self = ref.get()) self->OnAuthenticationFinished(result);
   });
 }
 
-void NetwowkData::OnAuthenticationFinished(const kits::OAuthSignInResult& result) {
-  auto& kit = world().service<kits::OAuthSignInKit>();
+void NetwowkData::OnAuthenticationFinished(const plat::kits::OAuthSignInResult& result) {
+  auto& kit = world().service<plat::kits::OAuthSignInKit>();
   if (result.IsFaulted()) {
     if (!result.errors.empty())
       eng::Log::Warning("Got Error: " + std::to_string(result.errors.front().status) + " " + result.errors.front().message);
@@ -171,7 +171,7 @@ eng::Routine NetwowkData::LoginRoutine(std::string googleId, std::string token, 
   if (isQuit) world().Quit();
 }
 
-void NetwowkData::LogOutGoogleSDK() { world().service<kits::OAuthSignInKit>().SignOut(); }
+void NetwowkData::LogOutGoogleSDK() { world().service<plat::kits::OAuthSignInKit>().SignOut(); }
 
 void NetwowkData::SaveLoginState() { eng::PlayerPrefs::SetString(PrefsKeys::userlogintype, std::to_string(iLogin)); }
 
@@ -232,27 +232,27 @@ void NetwowkData::BtnNoOverLogin() {
 }
 
 void NetwowkData::BtnFaceBookLogin() {
-  if (world().service<kits::SocialSignInKit>().IsLoggedIn())
+  if (world().service<plat::kits::SocialSignInKit>().IsLoggedIn())
     FacebookLogout();
   else
     FaceBookLogin();
 }
 
 void NetwowkData::FaceBookLogin() {
-  auto& kit = world().service<kits::SocialSignInKit>();
+  auto& kit = world().service<plat::kits::SocialSignInKit>();
   if (!kit.IsInitialized()) {
     eng::Log::Info("The social sign-in kit is not initialized");
     return;
   }
   kit.RefreshCurrentAccessToken();
   kit.LogInWithReadPermissions({"user_friends", "public_profile", "email"},
-                               [ref = eng::Ref<NetwowkData>(this)](const kits::SocialLoginResult& result) {
+                               [ref = eng::Ref<NetwowkData>(this)](const plat::kits::SocialLoginResult& result) {
                                  if (NetwowkData* self = ref.get()) self->LoginFaceBookCallBack(result);
                                });
 }
 
-void NetwowkData::LoginFaceBookCallBack(const kits::SocialLoginResult&) {
-  auto& kit = world().service<kits::SocialSignInKit>();
+void NetwowkData::LoginFaceBookCallBack(const plat::kits::SocialLoginResult&) {
+  auto& kit = world().service<plat::kits::SocialSignInKit>();
   if (!kit.IsLoggedIn() || !kit.currentAccessToken()) {
     eng::Log::Info("User cancelled the social login");
     return;
@@ -263,7 +263,7 @@ void NetwowkData::LoginFaceBookCallBack(const kits::SocialLoginResult&) {
 }
 
 void NetwowkData::FacebookLogout() {
-  auto& kit = world().service<kits::SocialSignInKit>();
+  auto& kit = world().service<plat::kits::SocialSignInKit>();
   if (kit.IsLoggedIn() && kit.currentAccessToken()) {
     isLoginProcessing = true;
     CSConnectFacebook{*uid, kit.userId(), kit.currentAccessToken()->tokenString, 0}.Send();
@@ -272,10 +272,10 @@ void NetwowkData::FacebookLogout() {
   }
 }
 
-void NetwowkData::SDKFacebookLogout() { world().service<kits::SocialSignInKit>().LogOut(); }
+void NetwowkData::SDKFacebookLogout() { world().service<plat::kits::SocialSignInKit>().LogOut(); }
 
 void NetwowkData::InitFacebookLoginStart() {
-  auto& kit = world().service<kits::SocialSignInKit>();
+  auto& kit = world().service<plat::kits::SocialSignInKit>();
   if (SettingsPanel* settings = SettingsPanel::Current())
     settings->SetFacebookConnected(kit.IsInitialized() && kit.IsLoggedIn());
 }

@@ -30,7 +30,7 @@ extern char** environ;
 
 namespace {
 
-using namespace eng::room;
+using namespace plat::room;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kClientsPerRoom = 6;

@@ -43,8 +43,8 @@ double CpuSeconds() {
 }
 
 // An object whose JSON text is kPayloadBytes long (same shape as the node side).
-sio::Json Payload(int seq) {
-  sio::Json payload = {{"uid", "u0123456789"}, {"seq", seq}, {"pad", ""}};
+plat::sio::Json Payload(int seq) {
+  plat::sio::Json payload = {{"uid", "u0123456789"}, {"seq", seq}, {"pad", ""}};
   std::size_t length = payload.dump().size();
   payload["pad"] = std::string(kPayloadBytes > length ? kPayloadBytes - length : 0, 'x');
   return payload;
@@ -52,9 +52,9 @@ sio::Json Payload(int seq) {
 
 void OurClient(benchmark::State& state) {
   const int n = RoundTrips();
-  sio::Manager manager(Server().Url());
+  plat::sio::Manager manager(Server().Url());
   int replies = 0;
-  manager.On("bench_reply", [&](const sio::Json&) {
+  manager.On("bench_reply", [&](const plat::sio::Json&) {
     if (++replies < n) manager.Emit("bench", Payload(replies));
   });
   manager.Open();

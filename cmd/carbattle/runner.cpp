@@ -69,7 +69,7 @@ void SetPreference(const std::string& key, const std::string& value) {
   eng::PlayerPrefs::SetString(key, value);
 }
 
-Json AnalyticsEntry(const kits::AnalyticsRecord& record) {
+Json AnalyticsEntry(const plat::kits::AnalyticsRecord& record) {
   static constexpr const char* kinds[] = {"event", "user_id", "user_property", "push_token"};
   Json entry = {{"kind", kinds[static_cast<int>(record.kind)]}, {"name", record.name}};
   if (!record.parameters.empty()) {
@@ -78,7 +78,7 @@ Json AnalyticsEntry(const kits::AnalyticsRecord& record) {
       std::visit([&](const auto& v) { parameters[p.name] = v; }, p.value);
     entry["parameters"] = parameters;
   }
-  if (record.kind == kits::AnalyticsRecord::Kind::UserId || record.kind == kits::AnalyticsRecord::Kind::UserProperty)
+  if (record.kind == plat::kits::AnalyticsRecord::Kind::UserId || record.kind == plat::kits::AnalyticsRecord::Kind::UserProperty)
     entry["value"] = record.value;
   return entry;
 }
@@ -88,7 +88,7 @@ void ConfigureRoom(eng::World& world, const std::string& url) {
   if (url.empty()) return;
   std::string rest = url.substr(url.find("://") == std::string::npos ? 0 : url.find("://") + 3);
   const auto colon = rest.rfind(':');
-  auto& settings = world.service<eng::room::RoomClient>().settings();
+  auto& settings = world.service<plat::room::RoomClient>().settings();
   settings.serverAddress = rest.substr(0, colon);
   if (colon != std::string::npos) {
     try {
@@ -102,7 +102,7 @@ void ConfigureRoom(eng::World& world, const std::string& url) {
 // Waits briefly for network traffic so that an idle client does not spin.
 void IdleWait() {
   if (OSNet::NetManager::HasInstance())
-    if (sio::Manager* m = OSNet::NetManager::Instance().manager()) {
+    if (plat::sio::Manager* m = OSNet::NetManager::Instance().manager()) {
       m->Wait(std::chrono::milliseconds(1));
       return;
     }
@@ -145,7 +145,7 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
     if (options.verbose) std::fprintf(stderr, "%s\n", eng::Log::StripTags(text).c_str());
   });
   world.OnSceneLoaded([&log](const std::string& scene) { log.Write("scene", {{"name", scene}}); });
-  world.service<kits::AnalyticsKit>().onRecord = [&log](const kits::AnalyticsRecord& r) {
+  world.service<plat::kits::AnalyticsKit>().onRecord = [&log](const plat::kits::AnalyticsRecord& r) {
     log.Write("analytics", AnalyticsEntry(r));
   };
 

@@ -31,7 +31,7 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string address = "127.0.0.1";
   int port = 5055;
-  eng::room::ServerConfig config;
+  plat::room::ServerConfig config;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     bool hasValue = i + 1 < argc;
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
   std::string error;
-  auto server = eng::room::WebSocketServer::Start(address, port, config, &error);
+  auto server = plat::room::WebSocketServer::Start(address, port, config, &error);
   if (!server) {
     std::cerr << "roomserver: " << error << "\n";
     return 1;

@@ -11,7 +11,7 @@ namespace {
 
 bool IsRoomMaster() {
   eng::World* world = eng::World::Current();
-  auto* room = world ? world->findService<eng::room::RoomClient>() : nullptr;
+  auto* room = world ? world->findService<plat::room::RoomClient>() : nullptr;
   return room && room->IsMasterClient();
 }
 

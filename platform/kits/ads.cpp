@@ -1,6 +1,6 @@
 #include "platform/kits/ads.hpp"
 
-namespace kits {
+namespace plat::kits {
 
 AdsKit::AdsKit(eng::World& world) : world_(world), loop_(world.service<MainLoop>()) {
   available_ = world_.app().settings.GetBool("kits.ads.available", true);
@@ -98,4 +98,4 @@ void AdsKit::ShowDemandOnlyRewardedVideo(const std::string& id) {
   Emit(step++, [this, id] { onDemandOnlyAdClosed.Invoke(id); });
 }
 
-}  // namespace kits
+}  // namespace plat::kits

@@ -16,7 +16,7 @@
 #include "engine/core/world.hpp"
 #include "platform/kits/main_loop.hpp"
 
-namespace kits {
+namespace plat::kits {
 
 struct AdPlacement {
   std::string placementName;
@@ -86,4 +86,4 @@ class AdsKit : public eng::Service {
   int shows_ = 0;
 };
 
-}  // namespace kits
+}  // namespace plat::kits

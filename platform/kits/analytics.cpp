@@ -4,7 +4,7 @@
 #include <future>
 #include <memory>
 
-namespace kits {
+namespace plat::kits {
 
 namespace {
 constexpr std::array kStatusNames{"Available",           "UnavailableDisabled",   "UnavailableInvalid",
@@ -90,4 +90,4 @@ std::vector<AnalyticsRecord> AnalyticsKit::events() const {
   return out;
 }
 
-}  // namespace kits
+}  // namespace plat::kits

@@ -17,7 +17,7 @@
 #include "engine/core/world.hpp"
 #include "platform/kits/main_loop.hpp"
 
-namespace kits {
+namespace plat::kits {
 
 enum class DependencyStatus {
   Available,
@@ -92,4 +92,4 @@ class AnalyticsKit : public eng::Service {
   std::thread::id checkThread_;
 };
 
-}  // namespace kits
+}  // namespace plat::kits

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kits {
+namespace plat::kits {
 
 MainLoop::MainLoop(eng::World& world) : world_(world) {
   hook_ = world_.AddFrameHook(eng::FramePhase::Network, [this] { Deliver(); });
@@ -34,4 +34,4 @@ void MainLoop::Deliver() {
   for (auto& item : due) SafeCall("kit result", item.fn);
 }
 
-}  // namespace kits
+}  // namespace plat::kits

@@ -8,7 +8,7 @@
 
 #include "engine/core/world.hpp"
 
-namespace kits {
+namespace plat::kits {
 
 class MainLoop : public eng::Service {
  public:
@@ -75,4 +75,4 @@ void SafeCall(const char* what, Fn&& fn, Args&&... args) {
   }
 }
 
-}  // namespace kits
+}  // namespace plat::kits

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-namespace kits {
+namespace plat::kits {
 
 namespace {
 constexpr std::array kFailureNames{"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
@@ -177,4 +177,4 @@ void PurchasesKit::Confirm(const std::string& id) {
   }
 }
 
-}  // namespace kits
+}  // namespace plat::kits

@@ -28,7 +28,7 @@
 #include "engine/core/world.hpp"
 #include "platform/kits/main_loop.hpp"
 
-namespace kits {
+namespace plat::kits {
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
 enum class PurchaseFailureReason {
@@ -157,4 +157,4 @@ class PurchasesKit : public eng::Service {
   int purchases_ = 0;
 };
 
-}  // namespace kits
+}  // namespace plat::kits

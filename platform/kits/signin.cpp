@@ -1,6 +1,6 @@
 #include "platform/kits/signin.hpp"
 
-namespace kits {
+namespace plat::kits {
 
 SignInOutcome SignInOutcomeFromString(std::string_view s) {
   if (s == "cancelled") return SignInOutcome::Cancelled;
@@ -89,4 +89,4 @@ void SocialSignInKit::SimulateOverlay(bool gameShown) {
   loop_.Post([this, gameShown] { SafeCall("social visibility callback", onVisibility_, gameShown); });
 }
 
-}  // namespace kits
+}  // namespace plat::kits

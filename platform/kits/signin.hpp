@@ -26,7 +26,7 @@
 #include "engine/core/world.hpp"
 #include "platform/kits/main_loop.hpp"
 
-namespace kits {
+namespace plat::kits {
 
 enum class SignInOutcome { Succeeded, Cancelled, Failed };
 
@@ -129,4 +129,4 @@ class SocialSignInKit : public eng::Service {
 
 SignInOutcome SignInOutcomeFromString(std::string_view s);
 
-}  // namespace kits
+}  // namespace plat::kits

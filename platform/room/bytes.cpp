@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-namespace eng::room {
+namespace plat::room {
 
 void ByteWriter::U16(std::uint16_t v) {
   auto& o = out();
@@ -81,4 +81,4 @@ ByteReader ByteReader::Sub(std::size_t n) {
   return sub;
 }
 
-}  // namespace eng::room
+}  // namespace plat::room

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace eng::room {
+namespace plat::room {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -67,4 +67,4 @@ class ByteReader {
   bool failed_ = false;
 };
 
-}  // namespace eng::room
+}  // namespace plat::room

@@ -4,7 +4,10 @@
 #include "engine/core/world.hpp"
 #include "platform/room/room_client.hpp"
 
-namespace eng::room {
+namespace plat::room {
+
+// The room client is built on the engine: its types by their plain names.
+using namespace eng;
 
 void CallbackTarget::OnEnable() { gameObject().world().service<RoomClient>().AddCallbackTarget(this); }
 
@@ -12,4 +15,4 @@ void CallbackTarget::OnDisable() {
   if (auto* client = gameObject().world().findService<RoomClient>()) client->RemoveCallbackTarget(this);
 }
 
-}  // namespace eng::room
+}  // namespace plat::room

@@ -10,7 +10,10 @@
 #include "engine/core/component.hpp"
 #include "platform/room/player.hpp"
 
-namespace eng::room {
+namespace plat::room {
+
+// The room client is built on the engine: its types by their plain names.
+using namespace eng;
 
 enum class DisconnectCause {
   None,
@@ -55,4 +58,4 @@ class CallbackTarget : public Component {
   virtual void OnLobbyStatisticsUpdate() {}
 };
 
-}  // namespace eng::room
+}  // namespace plat::room

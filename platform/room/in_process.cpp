@@ -7,7 +7,10 @@
 
 #include "engine/core/log.hpp"
 
-namespace eng::room {
+namespace plat::room {
+
+// The room client is built on the engine: its types by their plain names.
+using namespace eng;
 
 struct InProcessHub::Impl {
   struct Link {
@@ -141,4 +144,4 @@ void InProcessTransport::Vanish() {
   it->second.inbox.clear();
 }
 
-}  // namespace eng::room
+}  // namespace plat::room

@@ -11,7 +11,7 @@
 #include "platform/room/server_core.hpp"
 #include "platform/room/transport.hpp"
 
-namespace eng::room {
+namespace plat::room {
 
 class InProcessHub {
  public:
@@ -56,4 +56,4 @@ class InProcessTransport final : public ClientTransport {
   bool closed_ = false;
 };
 
-}  // namespace eng::room
+}  // namespace plat::room

@@ -5,7 +5,10 @@
 #include "engine/core/world.hpp"
 #include "platform/room/room_client.hpp"
 
-namespace eng::room {
+namespace plat::room {
+
+// The room client is built on the engine: its types by their plain names.
+using namespace eng;
 
 RoomClient* NetworkView::Client() const { return gameObject().world().findService<RoomClient>(); }
 
@@ -81,4 +84,4 @@ void NetworkView::OnDestroy() {
   if (auto* client = Client()) client->UnregisterView(this);
 }
 
-}  // namespace eng::room
+}  // namespace plat::room

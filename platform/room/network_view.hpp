@@ -19,7 +19,10 @@
 #include "platform/room/protocol.hpp"
 #include "platform/room/serialize_stream.hpp"
 
-namespace eng::room {
+namespace plat::room {
+
+// The room client is built on the engine: its types by their plain names.
+using namespace eng;
 
 class RoomClient;
 
@@ -125,4 +128,4 @@ class NetworkView : public Component {
   std::vector<std::pair<std::string, RpcHandler>> rpcs_;
 };
 
-}  // namespace eng::room
+}  // namespace plat::room

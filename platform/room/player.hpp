@@ -8,7 +8,7 @@
 
 #include "platform/room/value.hpp"
 
-namespace eng::room {
+namespace plat::room {
 
 struct Player {
   int actorNumber = 0;
@@ -64,4 +64,4 @@ struct Room {
   }
 };
 
-}  // namespace eng::room
+}  // namespace plat::room

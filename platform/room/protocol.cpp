@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-namespace eng::room {
+namespace plat::room {
 namespace {
 
 struct OpInfo {
@@ -206,4 +206,4 @@ std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<c
   return messages;
 }
 
-}  // namespace eng::room
+}  // namespace plat::room

@@ -16,7 +16,7 @@
 #include "platform/room/type_registry.hpp"
 #include "platform/room/value.hpp"
 
-namespace eng::room {
+namespace plat::room {
 
 enum class Op : std::uint8_t {
   // client -> server
@@ -133,4 +133,4 @@ class FramePacker {
 std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<const std::uint8_t> frame,
                                                                       std::string* error);
 
-}  // namespace eng::room
+}  // namespace plat::room

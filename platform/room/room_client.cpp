@@ -5,7 +5,10 @@
 
 #include "engine/core/log.hpp"
 
-namespace eng::room {
+namespace plat::room {
+
+// The room client is built on the engine: its types by their plain names.
+using namespace eng;
 
 const char* ToString(DisconnectCause cause) {
   switch (cause) {
@@ -382,4 +385,4 @@ void RoomClient::RemoveCallbackTarget(CallbackTarget* target) {
   std::erase_if(targets_, [&](const Ref<CallbackTarget>& t) { return !t || t.get() == target; });
 }
 
-}  // namespace eng::room
+}  // namespace plat::room

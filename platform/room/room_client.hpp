@@ -25,7 +25,10 @@
 #include "platform/room/transport.hpp"
 #include "platform/room/type_registry.hpp"
 
-namespace eng::room {
+namespace plat::room {
+
+// The room client is built on the engine: its types by their plain names.
+using namespace eng;
 
 struct ClientSettings {
   std::string appIdRealtime;
@@ -219,4 +222,4 @@ inline void RoomClient::Notify(Fn&& fn) {
 // A WebSocket link to a room server (see websocket_transport.cpp).
 std::unique_ptr<ClientTransport> ConnectWebSocket(const std::string& host, int port);
 
-}  // namespace eng::room
+}  // namespace plat::room

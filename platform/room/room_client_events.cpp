@@ -4,7 +4,10 @@
 #include "engine/core/log.hpp"
 #include "platform/room/room_client.hpp"
 
-namespace eng::room {
+namespace plat::room {
+
+// The room client is built on the engine: its types by their plain names.
+using namespace eng;
 
 void RoomClient::HandleFrame(const Bytes& frame) {
   std::string error;
@@ -432,4 +435,4 @@ void RoomClient::RequestTransfer(NetworkView& view, int actor) {
   Queue(Encode(Op::Transfer, {view.viewId(), actor}));
 }
 
-}  // namespace eng::room
+}  // namespace plat::room

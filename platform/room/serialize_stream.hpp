@@ -8,7 +8,7 @@
 
 #include "platform/room/value_convert.hpp"
 
-namespace eng::room {
+namespace plat::room {
 
 class NetworkView;
 
@@ -73,4 +73,4 @@ class SerializeObserver {
   virtual void OnSerializeView(SerializeStream& stream, const MessageInfo& info) = 0;
 };
 
-}  // namespace eng::room
+}  // namespace plat::room

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace eng::room {
+namespace plat::room {
 namespace {
 
 std::string RoomKey(const std::string& scope, const std::string& name) { return scope + '\x1f' + name; }
@@ -461,4 +461,4 @@ std::vector<ServerCore::RoomSummary> ServerCore::Rooms() const {
   return out;
 }
 
-}  // namespace eng::room
+}  // namespace plat::room

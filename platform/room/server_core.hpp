@@ -20,7 +20,7 @@
 
 #include "platform/room/protocol.hpp"
 
-namespace eng::room {
+namespace plat::room {
 
 using ConnectionId = std::uint64_t;
 
@@ -149,4 +149,4 @@ class ServerCore {
   std::set<std::string> dirtyScopes_;
 };
 
-}  // namespace eng::room
+}  // namespace plat::room

@@ -10,7 +10,7 @@
 
 #include "platform/room/bytes.hpp"
 
-namespace eng::room {
+namespace plat::room {
 
 struct TransportEvent {
   enum class Kind { Frame, Closed } kind = Kind::Frame;
@@ -39,4 +39,4 @@ class ClientTransport {
 
 using TransportFactory = std::function<std::unique_ptr<ClientTransport>()>;
 
-}  // namespace eng::room
+}  // namespace plat::room

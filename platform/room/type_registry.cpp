@@ -4,7 +4,10 @@
 
 #include "engine/core/log.hpp"
 
-namespace eng::room {
+namespace plat::room {
+
+// The room client is built on the engine: its types by their plain names.
+using namespace eng;
 namespace {
 
 // Tag bytes of the built-in kinds.
@@ -266,4 +269,4 @@ const TypeRegistry& BuiltinTypes() {
   return builtins;
 }
 
-}  // namespace eng::room
+}  // namespace plat::room

@@ -15,7 +15,7 @@
 #include "platform/room/bytes.hpp"
 #include "platform/room/value.hpp"
 
-namespace eng::room {
+namespace plat::room {
 
 // Writes the value into the stream; returns the bytes written, or a negative
 // number to refuse the value (nothing may be written then).
@@ -65,4 +65,4 @@ std::optional<std::vector<Value>> DecodeValues(std::span<const std::uint8_t> dat
 // The registry with the built-ins only (what the server uses).
 const TypeRegistry& BuiltinTypes();
 
-}  // namespace eng::room
+}  // namespace plat::room

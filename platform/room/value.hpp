@@ -12,7 +12,10 @@
 #include "engine/math/vector.hpp"
 #include "platform/room/bytes.hpp"
 
-namespace eng::room {
+namespace plat::room {
+
+// The room client is built on the engine: its types by their plain names.
+using namespace eng;
 
 // A room player on the wire: its actor number.
 struct PlayerRef {
@@ -36,4 +39,4 @@ using Properties = std::map<std::string, Value>;
 // Short name of a value's type, for log lines.
 const char* TypeName(const Value& v);
 
-}  // namespace eng::room
+}  // namespace plat::room

@@ -12,7 +12,7 @@
 #include "platform/room/player.hpp"
 #include "platform/room/value.hpp"
 
-namespace eng::room {
+namespace plat::room {
 
 using PlayerLookup = std::function<const Player*(int actor)>;
 
@@ -70,4 +70,4 @@ bool FromValue(const Value& v, T& out, const PlayerLookup& players) {
   }
 }
 
-}  // namespace eng::room
+}  // namespace plat::room

@@ -7,7 +7,7 @@
 
 #include "platform/room/server_core.hpp"
 
-namespace eng::room {
+namespace plat::room {
 
 class WebSocketServer {
  public:
@@ -21,4 +21,4 @@ class WebSocketServer {
   virtual void Stop() = 0;
 };
 
-}  // namespace eng::room
+}  // namespace plat::room

@@ -21,7 +21,10 @@
 #include "platform/room/room_client.hpp"
 #include "platform/room/websocket.hpp"
 
-namespace eng::room {
+namespace plat::room {
+
+// The room client is built on the engine: its types by their plain names.
+using namespace eng;
 namespace {
 
 namespace asio = boost::asio;
@@ -392,4 +395,4 @@ std::unique_ptr<ClientTransport> ConnectWebSocket(const std::string& host, int p
   return std::make_unique<ClientLink>(host, port);
 }
 
-}  // namespace eng::room
+}  // namespace plat::room

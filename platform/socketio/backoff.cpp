@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sio {
+namespace plat::sio {
 
 std::chrono::milliseconds BackoffDelay(int attempt, std::chrono::milliseconds base,
                                        std::chrono::milliseconds max, double factor, double random01) {
@@ -23,4 +23,4 @@ std::chrono::milliseconds BackoffDelay(int attempt, std::chrono::milliseconds ba
   return std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(std::max(wait, 0.0)));
 }
 
-}  // namespace sio
+}  // namespace plat::sio

@@ -1,7 +1,7 @@
 #include "platform/socketio/packet.hpp"
 
 
-namespace sio::packet {
+namespace plat::sio::packet {
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
@@ -203,4 +203,4 @@ std::string EncodeEvent(std::string_view name, const OrderedJson& argument, std:
   return frame;
 }
 
-}  // namespace sio::packet
+}  // namespace plat::sio::packet

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-namespace sio::packet {
+namespace plat::sio::packet {
 
 // Engine.IO packet types, written as one digit at the start of a frame.
 enum class EngineType : char {
@@ -90,4 +90,4 @@ std::string EncodeDisconnect(std::string_view nsp = "/");
 std::string EncodeEvent(std::string_view name, const nlohmann::ordered_json& argument,
                         std::string_view nsp = "/");
 
-}  // namespace sio::packet
+}  // namespace plat::sio::packet

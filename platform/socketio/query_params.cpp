@@ -1,6 +1,6 @@
 #include "platform/socketio/socket_client.hpp"
 
-namespace sio {
+namespace plat::sio {
 
 void QueryParams::Set(const std::string& key, const std::string& value) {
   std::function<void(const std::string&)> observer;
@@ -54,4 +54,4 @@ void QueryParams::SetObserver(std::function<void(const std::string& key)> observ
   observer_ = std::move(observer);
 }
 
-}  // namespace sio
+}  // namespace plat::sio

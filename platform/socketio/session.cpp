@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace sio {
+namespace plat::sio {
 namespace {
 
 constexpr auto kReplace = Json::error_handler_t::replace;
@@ -368,4 +368,4 @@ void Session::Refuse(std::string text) {
   sink_(std::move(item));
 }
 
-}  // namespace sio
+}  // namespace plat::sio

@@ -13,7 +13,7 @@
 #include <deque>
 #include <random>
 
-namespace sio {
+namespace plat::sio {
 
 struct QueueItem {
   enum class Kind { Event, Log, Refused };
@@ -79,4 +79,4 @@ class Session {
   std::mt19937_64 random_{std::random_device{}()};
 };
 
-}  // namespace sio
+}  // namespace plat::sio

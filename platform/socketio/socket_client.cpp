@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace sio {
+namespace plat::sio {
 
 class Manager::Impl {
  public:
@@ -166,4 +166,4 @@ const std::string& Manager::Id() const { return impl_->id_; }
 const Options& Manager::GetOptions() const { return impl_->options_; }
 QueryParams& Manager::Query() { return *impl_->options_.query; }
 
-}  // namespace sio
+}  // namespace plat::sio

@@ -53,7 +53,7 @@
 #include <string>
 #include <string_view>
 
-namespace sio {
+namespace plat::sio {
 
 using Json = nlohmann::ordered_json;
 using EventHandler = std::function<void(const Json& payload)>;
@@ -157,4 +157,4 @@ class Manager {
   std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace sio
+}  // namespace plat::sio

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace sio {
+namespace plat::sio {
 
 struct TransportRequest {
   Endpoint endpoint;
@@ -58,4 +58,4 @@ class Transport {
   virtual void Abort() = 0;
 };
 
-}  // namespace sio
+}  // namespace plat::sio

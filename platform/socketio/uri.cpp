@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 
-namespace sio {
+namespace plat::sio {
 namespace {
 
 std::string Lower(std::string_view text) {
@@ -97,4 +97,4 @@ std::string EngineTarget(const std::string& path, const std::string& uri_query,
   return target;
 }
 
-}  // namespace sio
+}  // namespace plat::sio

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace sio {
+namespace plat::sio {
 
 struct Endpoint {
   bool tls = false;
@@ -27,4 +27,4 @@ std::string EncodeQueryComponent(std::string_view text);
 std::string EngineTarget(const std::string& path, const std::string& uri_query,
                          const std::map<std::string, std::string>& extra);
 
-}  // namespace sio
+}  // namespace plat::sio

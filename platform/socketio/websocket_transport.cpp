@@ -17,7 +17,7 @@
 #include <map>
 #include <thread>
 
-namespace sio {
+namespace plat::sio {
 namespace {
 
 namespace asio = boost::asio;
@@ -341,4 +341,4 @@ class WebSocketTransport final : public Transport {
 
 std::unique_ptr<Transport> Transport::Create() { return std::make_unique<WebSocketTransport>(); }
 
-}  // namespace sio
+}  // namespace plat::sio

@@ -17,7 +17,7 @@
 
 namespace {
 
-using P = kits::AnalyticsParameter;
+using P = plat::kits::AnalyticsParameter;
 using Json = nlohmann::ordered_json;
 
 struct Reply {
@@ -28,7 +28,7 @@ struct Reply {
 
 struct ReplyAnalyticsTest : ::testing::Test {
   eng::World world;
-  kits::AnalyticsKit& kit = world.service<kits::AnalyticsKit>();
+  plat::kits::AnalyticsKit& kit = world.service<plat::kits::AnalyticsKit>();
 
   void SetUp() override {
     eng::Log::SetEnabled(false);

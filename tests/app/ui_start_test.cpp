@@ -11,7 +11,7 @@ TEST(UIStartTest, StartsTheAdKitWithTheConfiguredKeyAndForwardsPauses) {
     if (*configured) world.app().settings.Set(UIStart::kAppKeySetting, configured);
     world.CreateObject("UIStart")->AddComponent<UIStart>();
     world.Step(0.02f);
-    auto& kit = world.service<kits::AdsKit>();
+    auto& kit = world.service<plat::kits::AdsKit>();
     EXPECT_TRUE(kit.initialized());
     EXPECT_EQ(kit.appKey(), *configured ? configured : UIStart::kDefaultAppKey);
     world.SetApplicationPause(true);

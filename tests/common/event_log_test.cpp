@@ -7,26 +7,26 @@
 
 namespace {
 
-using P = kits::AnalyticsParameter;
+using P = plat::kits::AnalyticsParameter;
 
 struct Expected {
   const char* what;
   std::function<void(ManageEventLog&)> call;
-  std::vector<kits::AnalyticsRecord> records;  // events in order; empty: nothing logged
+  std::vector<plat::kits::AnalyticsRecord> records;  // events in order; empty: nothing logged
 };
 
-kits::AnalyticsRecord Event(std::string name, std::vector<P> parameters = {}) {
-  return {kits::AnalyticsRecord::Kind::Event, std::move(name), std::move(parameters), {}};
+plat::kits::AnalyticsRecord Event(std::string name, std::vector<P> parameters = {}) {
+  return {plat::kits::AnalyticsRecord::Kind::Event, std::move(name), std::move(parameters), {}};
 }
 
 struct EventLogTest : ::testing::Test {
   eng::World world;
-  kits::AnalyticsKit& kit = world.service<kits::AnalyticsKit>();
+  plat::kits::AnalyticsKit& kit = world.service<plat::kits::AnalyticsKit>();
   void SetUp() override { eng::Log::SetEnabled(false); }
   void TearDown() override { eng::Log::SetEnabled(true); }
 };
 
-void ExpectRecords(const std::vector<kits::AnalyticsRecord>& got, const std::vector<kits::AnalyticsRecord>& want,
+void ExpectRecords(const std::vector<plat::kits::AnalyticsRecord>& got, const std::vector<plat::kits::AnalyticsRecord>& want,
                    const char* what) {
   ASSERT_EQ(got.size(), want.size()) << what;
   for (std::size_t i = 0; i < want.size(); ++i) {
@@ -103,13 +103,13 @@ TEST_F(EventLogTest, UserIdAndPropertiesInOrder) {
   ManageEventLog::SetUserProperties("u-42", 7, 5'000'000'000LL, 120, 33, 4, 2);
   const auto& journal = kit.journal();
   ASSERT_EQ(journal.size(), 8u);
-  EXPECT_EQ(journal[0].kind, kits::AnalyticsRecord::Kind::UserId);
+  EXPECT_EQ(journal[0].kind, plat::kits::AnalyticsRecord::Kind::UserId);
   EXPECT_EQ(journal[0].value, "u-42");
   const std::vector<std::pair<std::string, std::string>> want{
       {"user_id", "u-42"}, {"level", "7"},   {"current_gems", "5000000000"}, {"current_coins", "120"},
       {"current_exp", "33"}, {"car_number", "4"}, {"skin_number", "2"}};
   for (std::size_t i = 0; i < want.size(); ++i) {
-    EXPECT_EQ(journal[i + 1].kind, kits::AnalyticsRecord::Kind::UserProperty);
+    EXPECT_EQ(journal[i + 1].kind, plat::kits::AnalyticsRecord::Kind::UserProperty);
     EXPECT_EQ(journal[i + 1].name, want[i].first);
     EXPECT_EQ(journal[i + 1].value, want[i].second);
   }

@@ -167,7 +167,7 @@ TEST_F(TaskFixture, EmptyRefreshReplyReloadsTheDailyTab) {
   store().DecodeDailyTasks(rec::Text(""), true, true);
   EXPECT_EQ(Items(kDaily), 1);  // the daily tab reloaded
   EXPECT_EQ(store().listDailyTasks.size(), 1u);
-  auto& analytics = world.service<kits::AnalyticsKit>();
+  auto& analytics = world.service<plat::kits::AnalyticsKit>();
   analytics.ClearJournal();
   screen->taskIDERefresh = 6;  // the refresh asked for task 6: only it is logged
   store().DecodeDailyTasks(rec::Text(R"({"daily":[{"userTaskId":5},{"userTaskId":6}],"refreshGem":3})"), true, true);

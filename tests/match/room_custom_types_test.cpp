@@ -4,7 +4,7 @@
 #include "engine/core/world.hpp"
 #include "match/room_custom_types.hpp"
 
-using namespace eng::room;
+using namespace plat::room;
 
 namespace {
 

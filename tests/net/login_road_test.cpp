@@ -192,7 +192,7 @@ class LoginRoad : public ::testing::Test {
   }
 
   bool AnalyticsLogged(const std::string& name) {
-    for (const auto& r : world->service<kits::AnalyticsKit>().events())
+    for (const auto& r : world->service<plat::kits::AnalyticsKit>().events())
       if (r.name == name) return true;
     return false;
   }
@@ -275,7 +275,7 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::userlogintype), "0");
   EXPECT_EQ(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, 99), 0);
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::AssetsVerion), "1.0.0");
-  EXPECT_EQ(world->service<kits::AnalyticsKit>().userId(), *NetwowkData::uid);
+  EXPECT_EQ(world->service<plat::kits::AnalyticsKit>().userId(), *NetwowkData::uid);
   ASSERT_TRUE(*NetwowkData::userGameData);
   EXPECT_EQ((*NetwowkData::userGameData)->coin, 5000);
   EXPECT_FALSE(NetwowkData::instance_->isLoginProcessing);

@@ -21,7 +21,7 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (!done()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
-    if (sio::Manager* manager = NetManager::Instance().manager()) manager->Wait(20ms);
+    if (plat::sio::Manager* manager = NetManager::Instance().manager()) manager->Wait(20ms);
     NetManager::Instance().DispatchEvents();
   }
   return true;
@@ -31,8 +31,8 @@ TEST(NetManagerStandInServer, SentMessageArrivesInFieldOrderAndRepliesReachTheir
   cbtest::StandInServer server;
   bool connected = false;
   NetManager& net = NetManager::Instance();
-  net.OnStartListening = [&](sio::Manager& manager) {
-    manager.On("connect", [&](const sio::Json&) { connected = true; });
+  net.OnStartListening = [&](plat::sio::Manager& manager) {
+    manager.On("connect", [&](const plat::sio::Json&) { connected = true; });
   };
   net.Start(server.Url());
   ASSERT_TRUE(PumpUntil([&] { return connected; }));

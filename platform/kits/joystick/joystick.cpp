@@ -5,7 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/rect_transform_utility.hpp"
 
-namespace kits {
+namespace plat::kits {
 
 using eng::Vector2;
 using eng::ui::RectTransform;
@@ -77,4 +77,4 @@ void Joystick::OnDrag(eng::ui::PointerEventData& e) {
 
 void Joystick::OnPointerUp(eng::ui::PointerEventData&) { ResetInput(); }
 
-}  // namespace kits
+}  // namespace plat::kits

@@ -14,7 +14,7 @@
 #include "engine/ui/event_handlers.hpp"
 #include "engine/ui/rect_transform.hpp"
 
-namespace kits {
+namespace plat::kits {
 
 enum class AxisOptions { Both, Horizontal, Vertical };
 
@@ -58,4 +58,4 @@ class Joystick : public eng::Component,
   eng::ui::RectTransform* handleRect();
 };
 
-}  // namespace kits
+}  // namespace plat::kits

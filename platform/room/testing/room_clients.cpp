@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace eng::room::testkit {
+namespace plat::room::testkit {
 
 RoomClients::RoomClients(int clients, RoomClientsOptions options) : options_(std::move(options)), hub_(options_.server) {
   hub_.UseManualClock(0);
@@ -69,4 +69,4 @@ void RoomClients::Vanish(int i) {
   });
 }
 
-}  // namespace eng::room::testkit
+}  // namespace plat::room::testkit

@@ -11,7 +11,7 @@
 #include "platform/room/in_process.hpp"
 #include "platform/room/room_client.hpp"
 
-namespace eng::room::testkit {
+namespace plat::room::testkit {
 
 struct RoomClientsOptions {
   float frameSeconds = 0.05f;
@@ -57,4 +57,4 @@ class RoomClients {
   std::unique_ptr<LockstepDriver> driver_;
 };
 
-}  // namespace eng::room::testkit
+}  // namespace plat::room::testkit

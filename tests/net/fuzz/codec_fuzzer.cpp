@@ -56,7 +56,7 @@ SCFuzz& Reused() {
 
 void FuzzCodec(std::string_view text) {
   constexpr int kMaxDepth = 64;
-  if (sio::packet::JsonDepth(text, kMaxDepth) > kMaxDepth) return;
+  if (plat::sio::packet::JsonDepth(text, kMaxDepth) > kMaxDepth) return;
   OSNet::Dictionary payload = OSNet::Dictionary::parse(text, nullptr, /*allow_exceptions=*/false);
   if (payload.is_discarded()) return;
   SCFuzz& message = Reused();

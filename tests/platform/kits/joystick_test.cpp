@@ -6,8 +6,8 @@
 
 using namespace eng;
 using namespace eng::ui;
-using kits::AxisOptions;
-using kits::Joystick;
+using plat::kits::AxisOptions;
+using plat::kits::Joystick;
 
 namespace {
 // A 200 x 200 stick whose centre is at screen (360, 240), with a 50 x 50 handle.

@@ -11,7 +11,7 @@
 #include "platform/kits/purchases.hpp"
 #include "platform/kits/signin.hpp"
 
-using namespace kits;
+using namespace plat::kits;
 
 namespace {
 struct KitsTest : ::testing::Test {

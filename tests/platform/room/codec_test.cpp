@@ -5,7 +5,7 @@
 #include "platform/room/type_registry.hpp"
 
 using namespace eng;
-using namespace eng::room;
+using namespace plat::room;
 
 TEST(RoomCodec, EveryBuiltInTypeRoundTrips) {
   const std::vector<Value> values = {

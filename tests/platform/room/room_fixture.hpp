@@ -12,7 +12,7 @@
 namespace room_test {
 
 using namespace eng;
-using namespace eng::room;
+using namespace plat::room;
 
 // Every callback a client receives, as short text.
 struct Recorder : CallbackTarget {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace sio::packet {
+namespace plat::sio::packet {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -130,9 +130,9 @@ TEST(JsonDepthScan, CountsNestingOutsideStrings) {
 }
 
 }  // namespace
-}  // namespace sio::packet
+}  // namespace plat::sio::packet
 
-namespace sio {
+namespace plat::sio {
 namespace {
 
 TEST(Backoff, GrowsJittersAndCaps) {
@@ -194,4 +194,4 @@ TEST(ServerAddress, ParsesSchemesHostsPortsAndPaths) {
 }
 
 }  // namespace
-}  // namespace sio
+}  // namespace plat::sio

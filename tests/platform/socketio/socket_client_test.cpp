@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-using sio::Json;
+using plat::sio::Json;
 
 const std::vector<std::string> kLifecycle = {"connect",           "disconnect",   "error",
                                              "reconnect",         "reconnect_attempt",
@@ -24,7 +24,7 @@ const std::vector<std::string> kLifecycle = {"connect",           "disconnect", 
 // A manager with every lifecycle event and chosen server events recorded as
 // "name" or "name:detail", dispatched by the test's own loop.
 struct Client {
-  explicit Client(const std::string& url, sio::Options options = Fast()) : manager(url, std::move(options)) {
+  explicit Client(const std::string& url, plat::sio::Options options = Fast()) : manager(url, std::move(options)) {
     for (const auto& name : kLifecycle) {
       manager.On(name, [this, name](const Json& payload) {
         std::string detail = payload.value("reason", payload.value("message", std::string()));
@@ -34,8 +34,8 @@ struct Client {
     manager.SetExceptionHook([this](const std::string& what) { refusals.push_back(what); });
   }
 
-  static sio::Options Fast() {
-    sio::Options options;
+  static plat::sio::Options Fast() {
+    plat::sio::Options options;
     options.reconnection_delay = 20ms;
     options.reconnection_delay_max = 200ms;
     options.connect_timeout = 5s;
@@ -66,7 +66,7 @@ struct Client {
   bool Has(const std::string& entry) const { return Count(entry) > 0; }
   bool Connected() { return PumpUntil([this] { return manager.IsOpen(); }); }
 
-  sio::Manager manager;
+  plat::sio::Manager manager;
   std::vector<std::string> log;
   std::vector<Json> payloads;
   std::vector<std::string> refusals;
@@ -231,7 +231,7 @@ TEST(SocketClient, GivesUpAfterTheAllowedReconnectionAttempts) {
     cbtest::StandInServer server;
     url = server.Url();
   }  // nothing listens there any more
-  sio::Options options = Client::Fast();
+  plat::sio::Options options = Client::Fast();
   options.reconnection_attempts = 2;
   Client client(url, options);
   client.manager.Open();
@@ -275,7 +275,7 @@ TEST(SocketClient, BadFramesAndPayloadsAreDroppedAndTheLinkStaysUp) {
 
 TEST(SocketClient, OversizeMessageClosesTheTransportAndTheClientComesBack) {
   cbtest::StandInServer server;
-  sio::Options options = Client::Fast();
+  plat::sio::Options options = Client::Fast();
   options.max_message_bytes = 64 * 1024;
   Client client(server.Url(), options);
   client.Record("good");
@@ -329,7 +329,7 @@ class SecureSocketClient : public ::testing::Test {
 
 TEST_F(SecureSocketClient, ConnectsOverWssToATrustedCertificate) {
   cbtest::StandInServer server(Serving(good_));
-  sio::Options options = Client::Fast();
+  plat::sio::Options options = Client::Fast();
   options.ca_file = good_.cert_file;
   Client client(server.Url(), options);
   client.Record("login2");
@@ -353,7 +353,7 @@ TEST_F(SecureSocketClient, RefusesUntrustedOrMisnamedCertificates) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     cbtest::StandInServer server(Serving(row.served));
-    sio::Options options = Client::Fast();
+    plat::sio::Options options = Client::Fast();
     options.ca_file = row.trusted;
     options.reconnection = false;
     Client client(server.Url(), options);
