@@ -49,34 +49,32 @@ class AudioManager : public eng::Component {
   // (they keep their template's own volume).
   std::optional<float> templateVolume(SoundId id) const;
 
-#define CB_CAR_FAMILY_SOUNDS(X)                                                                               \
-  X(Archer, PlayAcherIdle1Sound, PlayAcherShotSound, PlayAcherSkill2Sound, PlayAcherSkill3Sound,             \
-    PlayAcherSkill4Sound)                                                                                     \
-  X(Fire, PlayFireEngineSound, PlayFire_Weapon1Sound, PlayFire_Weapon2Sound, PlayFire_Weapon3Sound,          \
-    PlayFire_Weapon4Sound)                                                                                    \
-  X(Ice, PlayIceEngineSound, PlayIce_Weapon1Sound, PlayIce_Weapon2Sound, PlayIce_Weapon3Sound,               \
-    PlayIce_Weapon4Sound)                                                                                     \
-  X(Lightning, PlayLightningEngineSound, PlayLightning_Weapon1Sound, PlayLightning_Weapon2Sound,             \
-    PlayLightning_Weapon3Sound, PlayLightning_Weapon4Sound)                                                   \
-  X(Rocket, PlayRocketEngineSound, PlayRocket_Weapon1Sound, PlayRocket_Weapon2Sound, PlayRocket_Weapon3Sound, \
-    PlayRocket_Weapon4Sound)                                                                                  \
-  X(Health, PlayHealthEngineSound, PlayHealth_Weapon1Sound, PlayHealth_Weapon2Sound, PlayHealth_Weapon3Sound, \
-    PlayHealth_Weapon4Sound)                                                                                  \
-  X(Sword, PlaySwordEngineSound, PlaySword_Weapon1Sound, PlaySword_Weapon2Sound, PlaySword_Weapon3Sound,     \
-    PlaySword_Weapon4Sound)                                                                                   \
-  X(Crane, PlayCraneEngineSound, PlayCrane_Weapon1Sound, PlayCrane_Weapon2Sound, PlayCrane_Weapon3Sound,     \
-    PlayCrane_Weapon4Sound)                                                                                   \
-  X(Panther, PlayPantherEngineSound, PlayPanther_Weapon1Sound, PlayPanther_Weapon2Sound,                     \
-    PlayPanther_Weapon3Sound, PlayPanther_Weapon4Sound)                                                       \
-  X(Poison, PlayPoisonEngineSound, PlayPoison_Weapon1Sound, PlayPoison_Weapon2Sound, PlayPoison_Weapon3Sound, \
-    PlayPoison_Weapon4Sound)                                                                                  \
-  X(Rhino, PlayRhinoEngineSound, PlayRhino_Weapon1Sound, PlayRhino_Weapon2Sound, PlayRhino_Weapon3Sound,     \
+#define CB_CAR_FAMILY_SOUNDS(X)                                                                                        \
+  X(Archer, PlayAcherIdle1Sound, PlayAcherShotSound, PlayAcherSkill2Sound, PlayAcherSkill3Sound, PlayAcherSkill4Sound) \
+  X(Fire, PlayFireEngineSound, PlayFire_Weapon1Sound, PlayFire_Weapon2Sound, PlayFire_Weapon3Sound,                    \
+    PlayFire_Weapon4Sound)                                                                                             \
+  X(Ice, PlayIceEngineSound, PlayIce_Weapon1Sound, PlayIce_Weapon2Sound, PlayIce_Weapon3Sound, PlayIce_Weapon4Sound)   \
+  X(Lightning, PlayLightningEngineSound, PlayLightning_Weapon1Sound, PlayLightning_Weapon2Sound,                       \
+    PlayLightning_Weapon3Sound, PlayLightning_Weapon4Sound)                                                            \
+  X(Rocket, PlayRocketEngineSound, PlayRocket_Weapon1Sound, PlayRocket_Weapon2Sound, PlayRocket_Weapon3Sound,          \
+    PlayRocket_Weapon4Sound)                                                                                           \
+  X(Health, PlayHealthEngineSound, PlayHealth_Weapon1Sound, PlayHealth_Weapon2Sound, PlayHealth_Weapon3Sound,          \
+    PlayHealth_Weapon4Sound)                                                                                           \
+  X(Sword, PlaySwordEngineSound, PlaySword_Weapon1Sound, PlaySword_Weapon2Sound, PlaySword_Weapon3Sound,               \
+    PlaySword_Weapon4Sound)                                                                                            \
+  X(Crane, PlayCraneEngineSound, PlayCrane_Weapon1Sound, PlayCrane_Weapon2Sound, PlayCrane_Weapon3Sound,               \
+    PlayCrane_Weapon4Sound)                                                                                            \
+  X(Panther, PlayPantherEngineSound, PlayPanther_Weapon1Sound, PlayPanther_Weapon2Sound, PlayPanther_Weapon3Sound,     \
+    PlayPanther_Weapon4Sound)                                                                                          \
+  X(Poison, PlayPoisonEngineSound, PlayPoison_Weapon1Sound, PlayPoison_Weapon2Sound, PlayPoison_Weapon3Sound,          \
+    PlayPoison_Weapon4Sound)                                                                                           \
+  X(Rhino, PlayRhinoEngineSound, PlayRhino_Weapon1Sound, PlayRhino_Weapon2Sound, PlayRhino_Weapon3Sound,               \
     PlayRhino_Weapon4Sound)
-#define CB_DECLARE_FAMILY(family, s0, s1, s2, s3, s4)                         \
-  void s0(eng::Transform& t) { PlayCarSound(CarFamily::family, 0, t); }       \
-  void s1(eng::Transform& t) { PlayCarSound(CarFamily::family, 1, t); }       \
-  void s2(eng::Transform& t) { PlayCarSound(CarFamily::family, 2, t); }       \
-  void s3(eng::Transform& t) { PlayCarSound(CarFamily::family, 3, t); }       \
+#define CB_DECLARE_FAMILY(family, s0, s1, s2, s3, s4)                   \
+  void s0(eng::Transform& t) { PlayCarSound(CarFamily::family, 0, t); } \
+  void s1(eng::Transform& t) { PlayCarSound(CarFamily::family, 1, t); } \
+  void s2(eng::Transform& t) { PlayCarSound(CarFamily::family, 2, t); } \
+  void s3(eng::Transform& t) { PlayCarSound(CarFamily::family, 3, t); } \
   void s4(eng::Transform& t) { PlayCarSound(CarFamily::family, 4, t); }
   CB_CAR_FAMILY_SOUNDS(CB_DECLARE_FAMILY)
 #undef CB_DECLARE_FAMILY

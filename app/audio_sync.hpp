@@ -18,7 +18,8 @@ class AudioSync : public eng::Component {
   }
   // The source at `id` plays the clip at `id` once, over what it plays.
   void RpcSendSoundIDToClients(int id) {
-    if (id < 0 || static_cast<std::size_t>(id) >= clips.size() || static_cast<std::size_t>(id) >= sources.size()) return;
+    if (id < 0 || static_cast<std::size_t>(id) >= clips.size() || static_cast<std::size_t>(id) >= sources.size())
+      return;
     if (eng::AudioSource* source = sources[static_cast<std::size_t>(id)].get())
       source->PlayOneShot(clips[static_cast<std::size_t>(id)]);
   }

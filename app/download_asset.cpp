@@ -23,7 +23,8 @@ void DownLoadAsset::Start() {
   SetPopup("update game", popupUpdateGame, false);
   SetPopup("maintenance", panelMaintaince, false);
 
-  indexLanguage = PickLanguage(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, -1), eng::device::SystemLanguage());
+  indexLanguage =
+      PickLanguage(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, -1), eng::device::SystemLanguage());
   ShuffleTips();
 
   auto& analytics = world().service<plat::kits::AnalyticsKit>();

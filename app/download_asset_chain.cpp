@@ -19,7 +19,8 @@ bool DownLoadAsset::DecodeDataAsset(std::string_view json) {
     // Absent or mistyped fields read as empty text and version 0.
     DataAsset asset;
     if (element.is_object()) {
-      if (auto it = element.find("name"); it != element.end() && it->is_string()) asset.set_name(it->get<std::string>());
+      if (auto it = element.find("name"); it != element.end() && it->is_string())
+        asset.set_name(it->get<std::string>());
       if (auto it = element.find("url"); it != element.end() && it->is_string()) asset.set_url(it->get<std::string>());
       if (auto it = element.find("version"); it != element.end() && it->is_number_integer()) {
         const auto v = it->get<long long>();

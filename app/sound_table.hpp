@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+// clang-format off
 enum class SoundId : std::uint8_t {
   BgMusic1, CarExp, CarHit, Click, DoubleKill, TripleKill, QuadraKill, PentaKill, MegaKill,
   AcherIdle1, AcherShot, AcherSkill2, AcherSkill3, AcherSkill4,
@@ -20,6 +21,7 @@ enum class SoundId : std::uint8_t {
   RhinoEngine, RhinoWeapon1, RhinoWeapon2, RhinoWeapon3, RhinoWeapon4,
   Count
 };
+// clang-format on
 constexpr std::size_t kSoundCount = static_cast<std::size_t>(SoundId::Count);
 
 struct SoundInfo {
@@ -31,7 +33,19 @@ struct SoundInfo {
 
 // Car families in the order of the car sound table; each has sound numbers
 // 0 (the engine or idle loop) to 4.
-enum class CarFamily : std::uint8_t { Archer, Fire, Ice, Lightning, Rocket, Health, Sword, Crane, Panther, Poison, Rhino };
+enum class CarFamily : std::uint8_t {
+  Archer,
+  Fire,
+  Ice,
+  Lightning,
+  Rocket,
+  Health,
+  Sword,
+  Crane,
+  Panther,
+  Poison,
+  Rhino
+};
 constexpr std::size_t kCarFamilyCount = 11;
 
 struct CarFamilySounds {

@@ -37,6 +37,4 @@ class DownLoadAssetScreen final : public StartUpScreen {
 
 }  // namespace
 
-void RegisterStartUpLink() {
-  StartUpScreen::Provide<DownLoadAssetScreen>();
-}
+void RegisterStartUpLink() { StartUpScreen::Provide<DownLoadAssetScreen>(); }

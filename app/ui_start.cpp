@@ -2,9 +2,7 @@
 
 #include "platform/kits/ads.hpp"
 
-std::string UIStart::appKey() {
-  return eng::CurrentWorld().app().settings.GetString(kAppKeySetting, kDefaultAppKey);
-}
+std::string UIStart::appKey() { return eng::CurrentWorld().app().settings.GetString(kAppKeySetting, kDefaultAppKey); }
 
 void UIStart::Start() {
   auto& kit = world().service<plat::kits::AdsKit>();

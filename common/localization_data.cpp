@@ -33,9 +33,7 @@ std::vector<const json*> ObjectsOf(const json& object, const char* name) {
   return out;
 }
 
-bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
-}
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
 
 }  // namespace
 
@@ -50,7 +48,8 @@ std::optional<std::vector<LocalizationData>> ParseLocalizationFile(std::string_v
   for (const json* entry : ObjectsOf(root, "languages")) {
     LocalizationData data;
     data.id = IntOf(*entry, "id");
-    for (const json* item : ObjectsOf(*entry, "items")) data.listItems.emplace_back(TextOf(*item, "key"), TextOf(*item, "value"));
+    for (const json* item : ObjectsOf(*entry, "items"))
+      data.listItems.emplace_back(TextOf(*item, "key"), TextOf(*item, "value"));
     if (withExtras) {
       for (const json* rank : ObjectsOf(*entry, "game_ranks"))
         data.listGameRanksDescription.emplace_back(IntOf(*rank, "type"), TextOf(*rank, "rank_name"),

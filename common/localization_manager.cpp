@@ -104,9 +104,7 @@ void LocalizationManager::CheckSupportLanguage(const std::string& code) {
 
 void LocalizationManager::SendLanguage() const { LocalizationLinks::Get().SendLanguage(languageCode); }
 
-void LocalizationManager::BeginTutorial() {
-  LocalizationLinks::Get().BeginTutorial();
-}
+void LocalizationManager::BeginTutorial() { LocalizationLinks::Get().BeginTutorial(); }
 
 void LocalizationManager::ChangeLanguage(int ilanguagueID) {
   eng::Log::Info("OnLanguageValueChange");

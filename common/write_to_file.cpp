@@ -33,7 +33,8 @@ std::vector<IAPTransaction> WriteToFile::ReadFilePurchase() {
     return list;
   }
   std::vector<std::uint8_t> cipher((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto plain = eng::crypto::Aes128CbcDecrypt(cipher, KeyBytes(PrefsKeys::Password()), KeyBytes(PrefsKeys::InitVectorKey()));
+  auto plain =
+      eng::crypto::Aes128CbcDecrypt(cipher, KeyBytes(PrefsKeys::Password()), KeyBytes(PrefsKeys::InitVectorKey()));
   if (!plain.ok()) {
     eng::Log::Warning("The pending-purchase file cannot be read: " + plain.error());
     return list;

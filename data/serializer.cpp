@@ -106,8 +106,8 @@ DateTime RawDeserializer::DeserializeDateTime() {
 
 Guid RawDeserializer::DeserializeGuid() {
   const std::int32_t size = DeserializeInt();
-  if (size != 16) throw RawSerializerException("A globally unique identifier image has 16 bytes, not " +
-                                               std::to_string(size) + ".");
+  if (size != 16)
+    throw RawSerializerException("A globally unique identifier image has 16 bytes, not " + std::to_string(size) + ".");
   auto bytes = br.ReadBytes(16);
   if (!bytes) EndOfData();
   Guid guid;

@@ -52,22 +52,38 @@ struct Guid {
 // The simple name of a supported type ("Int32"), used in messages.
 template <class T>
 constexpr std::string_view TypeName() {
-  if constexpr (std::is_same_v<T, bool>) return "Boolean";
-  else if constexpr (std::is_same_v<T, std::uint8_t>) return "Byte";
-  else if constexpr (std::is_same_v<T, std::int8_t>) return "SByte";
-  else if constexpr (std::is_same_v<T, std::int16_t>) return "Int16";
-  else if constexpr (std::is_same_v<T, std::uint16_t>) return "UInt16";
-  else if constexpr (std::is_same_v<T, std::int32_t>) return "Int32";
-  else if constexpr (std::is_same_v<T, std::uint32_t>) return "UInt32";
-  else if constexpr (std::is_same_v<T, std::int64_t>) return "Int64";
-  else if constexpr (std::is_same_v<T, std::uint64_t>) return "UInt64";
-  else if constexpr (std::is_same_v<T, float>) return "Single";
-  else if constexpr (std::is_same_v<T, double>) return "Double";
-  else if constexpr (std::is_same_v<T, char16_t>) return "Char";
-  else if constexpr (std::is_same_v<T, std::string>) return "String";
-  else if constexpr (std::is_same_v<T, DateTime>) return "DateTime";
-  else if constexpr (std::is_same_v<T, Guid>) return "Guid";
-  else return "Object";
+  if constexpr (std::is_same_v<T, bool>)
+    return "Boolean";
+  else if constexpr (std::is_same_v<T, std::uint8_t>)
+    return "Byte";
+  else if constexpr (std::is_same_v<T, std::int8_t>)
+    return "SByte";
+  else if constexpr (std::is_same_v<T, std::int16_t>)
+    return "Int16";
+  else if constexpr (std::is_same_v<T, std::uint16_t>)
+    return "UInt16";
+  else if constexpr (std::is_same_v<T, std::int32_t>)
+    return "Int32";
+  else if constexpr (std::is_same_v<T, std::uint32_t>)
+    return "UInt32";
+  else if constexpr (std::is_same_v<T, std::int64_t>)
+    return "Int64";
+  else if constexpr (std::is_same_v<T, std::uint64_t>)
+    return "UInt64";
+  else if constexpr (std::is_same_v<T, float>)
+    return "Single";
+  else if constexpr (std::is_same_v<T, double>)
+    return "Double";
+  else if constexpr (std::is_same_v<T, char16_t>)
+    return "Char";
+  else if constexpr (std::is_same_v<T, std::string>)
+    return "String";
+  else if constexpr (std::is_same_v<T, DateTime>)
+    return "DateTime";
+  else if constexpr (std::is_same_v<T, Guid>)
+    return "Guid";
+  else
+    return "Object";
 }
 
 // A value read with its presence flag.
@@ -82,10 +98,8 @@ class RawSerializer {
   explicit RawSerializer(std::ostream& output) : out_(output) {}
 
   template <class T>
-    requires std::is_arithmetic_v<T>
-  void Serialize(T value) {
-    bw.Write(value);
-  }
+  requires std::is_arithmetic_v<T>
+  void Serialize(T value) { bw.Write(value); }
   // One UTF-16 code unit written as UTF-8; a lone surrogate cannot be written.
   void Serialize(char16_t value);
   void Serialize(std::string_view value) { bw.WriteString(value); }
@@ -100,9 +114,7 @@ class RawSerializer {
 
   // A nullable value: flag 2 and the value, or flag 1 when absent.
   template <class T>
-  void Serialize(const std::optional<T>& value)
-    requires(!std::is_same_v<T, std::string>)
-  {
+  void Serialize(const std::optional<T>& value) requires(!std::is_same_v<T, std::string>) {
     bw.Write<std::uint8_t>(value ? 2 : 1);
     if (value) Serialize(*value);
   }
@@ -135,8 +147,7 @@ class RawDeserializer {
   explicit RawDeserializer(std::vector<std::uint8_t> bytes);
 
   template <class T>
-    requires std::is_arithmetic_v<T>
-  T Deserialize() {
+  requires std::is_arithmetic_v<T> T Deserialize() {
     auto value = br.Read<T>();
     if (!value) EndOfData();
     return *value;
@@ -193,12 +204,18 @@ class RawDeserializer {
  private:
   template <class T>
   T Read() {
-    if constexpr (std::is_arithmetic_v<T>) return Deserialize<T>();
-    else if constexpr (std::is_same_v<T, std::string>) return DeserializeString();
-    else if constexpr (std::is_same_v<T, DateTime>) return DeserializeDateTime();
-    else if constexpr (std::is_same_v<T, Guid>) return DeserializeGuid();
-    else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>) return DeserializeBytes();
-    else static_assert(sizeof(T) == 0, "no reader for this type");
+    if constexpr (std::is_arithmetic_v<T>)
+      return Deserialize<T>();
+    else if constexpr (std::is_same_v<T, std::string>)
+      return DeserializeString();
+    else if constexpr (std::is_same_v<T, DateTime>)
+      return DeserializeDateTime();
+    else if constexpr (std::is_same_v<T, Guid>)
+      return DeserializeGuid();
+    else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>)
+      return DeserializeBytes();
+    else
+      static_assert(sizeof(T) == 0, "no reader for this type");
   }
   [[noreturn]] static void EndOfData();
 };

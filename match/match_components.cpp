@@ -7,8 +7,6 @@
 
 void RegisterMatchComponents() {
   eng::scene::Describe<ChoosePlayMode>("ChoosePlayMode").Field("popupAccessFailed", &ChoosePlayMode::popupAccessFailed);
-  eng::scene::Describe<Matches>("Matches")
-      .Field("btnReady", &Matches::btnReady)
-      .Field("imgReady", &Matches::imgReady);
+  eng::scene::Describe<Matches>("Matches").Field("btnReady", &Matches::btnReady).Field("imgReady", &Matches::imgReady);
   eng::scene::Describe<TutorialManager>("TutorialManager").Field("panelTutorial", &TutorialManager::panelTutorial);
 }

@@ -53,6 +53,4 @@ class LauncherMatchScene final : public MatchScene {
 
 }  // namespace
 
-void RegisterMatchSceneLink() {
-  MatchScene::Provide<LauncherMatchScene>();
-}
+void RegisterMatchSceneLink() { MatchScene::Provide<LauncherMatchScene>(); }

@@ -2,9 +2,9 @@
 // The team lobby. Binds `instance` while it lives; the lobby flow fills it in.
 #include <string>
 
+#include "common/screen_widgets.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
-#include "common/screen_widgets.hpp"
 
 class Matches : public eng::Component {
  public:

@@ -56,8 +56,8 @@ BotListCarTypes::ShortArray Zeros() { return std::make_shared<std::vector<std::i
 
 // ---- HealthTypes ------------------------------------------------------
 
-void HealthTypes::SetAttributes(std::int16_t maxHealth_, std::int16_t score_, std::int16_t kill_,
-                                std::int16_t deathNm_, std::int16_t support_) {
+void HealthTypes::SetAttributes(std::int16_t maxHealth_, std::int16_t score_, std::int16_t kill_, std::int16_t deathNm_,
+                                std::int16_t support_) {
   maxHealth = maxHealth_;
   score = score_;
   kill = kill_;
@@ -96,9 +96,8 @@ std::int16_t BotProfileTypes::Serialize(plat::room::ByteWriter& outStream, const
 }
 
 std::any BotProfileTypes::Deserialize(plat::room::ByteReader& inStream, std::int16_t) {
-  return ReadRecord<BotProfileTypes, 8>(inStream, [](BotProfileTypes& r, const auto& b) {
-    r.SetAttributes(b.Get(0), b.Get(1), b.Get(2), b.Get(3));
-  });
+  return ReadRecord<BotProfileTypes, 8>(
+      inStream, [](BotProfileTypes& r, const auto& b) { r.SetAttributes(b.Get(0), b.Get(1), b.Get(2), b.Get(3)); });
 }
 
 // ---- BotListCarTypes --------------------------------------------------
@@ -151,8 +150,8 @@ std::int16_t PlayerProfileTypes::Serialize(plat::room::ByteWriter& outStream, co
 }
 
 std::any PlayerProfileTypes::Deserialize(plat::room::ByteReader& inStream, std::int16_t) {
-  return ReadRecord<PlayerProfileTypes, 4>(inStream,
-                                           [](PlayerProfileTypes& r, const auto& b) { r.SetAttributes(b.Get(0), b.Get(1)); });
+  return ReadRecord<PlayerProfileTypes, 4>(
+      inStream, [](PlayerProfileTypes& r, const auto& b) { r.SetAttributes(b.Get(0), b.Get(1)); });
 }
 
 // ---- BotStateTypes ----------------------------------------------------
@@ -183,7 +182,6 @@ void RegisterRoomCustomTypes(plat::room::TypeRegistry& types) {
   types.Register<PlayerProfileTypes>('F', PlayerProfileTypes::Serialize, PlayerProfileTypes::Deserialize);
   types.Register<BotStateTypes>('S', BotStateTypes::Serialize, BotStateTypes::Deserialize);
 }
-
 
 std::optional<eng::Template> DataPlayerPhoton::Find(const std::string& name) {
   if (auto it = PrefapCache->find(name); it != PrefapCache->end()) return it->second;

@@ -1,10 +1,10 @@
 #pragma once
 // The tutorial's step runner. Binds `Instance` while it lives; the tutorial
 // flow fills in the steps and their actions.
+#include "common/screen_widgets.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "common/screen_widgets.hpp"
 
 class TutorialManager : public eng::Component {
  public:

@@ -30,15 +30,15 @@ const auto kSkillKeys = std::make_tuple(
     K("dame_increase", &GenericCarSkillsDetail::dame_increase), K("cast_time", &GenericCarSkillsDetail::cast_time),
     K("duration_time", &GenericCarSkillsDetail::duration_time));
 
-const auto kProfileKeys = std::make_tuple(
-    K("hp", &GenericCarProfile::hp), K("def", &GenericCarProfile::def), K("speed", &GenericCarProfile::speed),
-    K("size", &GenericCarProfile::size), K("dame", &GenericCarProfile::dame),
-    K("armor_break", &GenericCarProfile::armorBreak), K("critical", &GenericCarProfile::critical),
-    K("rank", &GenericCarProfile::range));
+const auto kProfileKeys =
+    std::make_tuple(K("hp", &GenericCarProfile::hp), K("def", &GenericCarProfile::def),
+                    K("speed", &GenericCarProfile::speed), K("size", &GenericCarProfile::size),
+                    K("dame", &GenericCarProfile::dame), K("armor_break", &GenericCarProfile::armorBreak),
+                    K("critical", &GenericCarProfile::critical), K("rank", &GenericCarProfile::range));
 
-const auto kClassKeys = std::make_tuple(K("language_id", &CarClassInfor::languateId),
-                                        K("class_id", &CarClassInfor::classId),
-                                        K("class_name", &CarClassInfor::className));
+const auto kClassKeys =
+    std::make_tuple(K("language_id", &CarClassInfor::languateId), K("class_id", &CarClassInfor::classId),
+                    K("class_name", &CarClassInfor::className));
 
 // The skill ids of a profile entry, "101,102,103,104"; a piece that does not
 // parse counts as -1.
@@ -118,8 +118,7 @@ void UIcontrol::LoadingGenericCarsDescription() {
     car.name = jr::Str(node, "name");
     car.car_description = jr::Str(node, "car_description");
     car.skills.emplace();
-    for (const auto& s : jr::Elements(node, "skills"))
-    {
+    for (const auto& s : jr::Elements(node, "skills")) {
       GenericCarSkillDescription skill;
       skill.id = jr::Int(s, "skill_id");
       skill.name = jr::Str(s, "name");

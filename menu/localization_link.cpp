@@ -24,6 +24,4 @@ class MenuLocalizationLinks final : public LocalizationLinks {
 
 }  // namespace
 
-void RegisterLocalizationLink() {
-  LocalizationLinks::Provide<MenuLocalizationLinks>();
-}
+void RegisterLocalizationLink() { LocalizationLinks::Provide<MenuLocalizationLinks>(); }

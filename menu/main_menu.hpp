@@ -3,9 +3,9 @@
 // home screen flow fills it in.
 #include <string>
 
+#include "common/screen_widgets.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
-#include "common/screen_widgets.hpp"
 
 class MainMenu : public eng::Component {
  public:

@@ -11,7 +11,6 @@
 #include "social/achievement.hpp"
 #include "social/mail.hpp"
 
-
 void SettingProfile::GetLanguagesSupport(const std::string& json) {
   if (json.empty()) return;
   const nlohmann::json list = nlohmann::json::parse(json, nullptr, false);
@@ -41,12 +40,15 @@ void SettingProfile::InitGoogleLoginInfor() {
   }
   if (NetwowkData* net = NetwowkData::instance_.get()) net->iLogin = kind;
   googleConnected = kind == 1 || kind == 3;
-  if (googleConnected) world().service<plat::kits::AnalyticsKit>().LogEvent("social_login", {{"method", "google"}, {"user_id", *NetwowkData::uid}});
+  if (googleConnected)
+    world().service<plat::kits::AnalyticsKit>().LogEvent("social_login",
+                                                         {{"method", "google"}, {"user_id", *NetwowkData::uid}});
 }
 
 void SettingProfile::LoggedInFacebook() {
   facebookConnected = true;
-  world().service<plat::kits::AnalyticsKit>().LogEvent("social_login", {{"method", "facebook"}, {"user_id", *NetwowkData::uid}});
+  world().service<plat::kits::AnalyticsKit>().LogEvent("social_login",
+                                                       {{"method", "facebook"}, {"user_id", *NetwowkData::uid}});
 }
 
 void SettingProfile::LoggedOutFacebook() { facebookConnected = false; }

@@ -109,6 +109,4 @@ class FeatureScreens final : public StoreScreens {
 
 }  // namespace
 
-void RegisterStoreScreensLink() {
-  StoreScreens::Provide<FeatureScreens>();
-}
+void RegisterStoreScreensLink() { StoreScreens::Provide<FeatureScreens>(); }

@@ -18,7 +18,6 @@
 
 using namespace OSNet;
 
-
 void UIcontrol::Panel(const char* name, const eng::Ref<eng::GameObject>& panel, bool shown) {
   eng::GameObject* object = panel.get();
   if (!object || object->activeSelf() == shown) return;
@@ -169,9 +168,21 @@ void UIcontrol::ShowLevelUp(int levelPrevious, int levelCurrent, int autoBattleC
                             int autoBattleCarSlotCurrent, int maxLevelCarPrevious, int maxLevelCarCurrent,
                             int coinPrevious, int coinCurrent, int expPrevious, int expCurrent, int carPrevious,
                             int carCurrent, int coinTime, int expTime, int carTime) {
-  const int values[] = {levelPrevious, levelCurrent, autoBattleCarSlotPrevious, autoBattleCarSlotCurrent,
-                        maxLevelCarPrevious, maxLevelCarCurrent, coinPrevious, coinCurrent, expPrevious, expCurrent,
-                        carPrevious, carCurrent, coinTime, expTime, carTime};
+  const int values[] = {levelPrevious,
+                        levelCurrent,
+                        autoBattleCarSlotPrevious,
+                        autoBattleCarSlotCurrent,
+                        maxLevelCarPrevious,
+                        maxLevelCarCurrent,
+                        coinPrevious,
+                        coinCurrent,
+                        expPrevious,
+                        expCurrent,
+                        carPrevious,
+                        carCurrent,
+                        coinTime,
+                        expTime,
+                        carTime};
   const std::size_t shown = std::min(txtLevelUpValues.size(), std::size(values));
   for (std::size_t i = 0; i < shown; ++i) screen::ShowText(txtLevelUpValues[i], std::to_string(values[i]));
   screen::Show(popupLevelUp, true);

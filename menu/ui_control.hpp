@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/screen_widgets.hpp"
 #include "data/records/account_records.hpp"
 #include "data/records/car_records.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
-#include "common/screen_widgets.hpp"
 
 class UIcontrol : public eng::Component {
  public:
@@ -100,9 +100,8 @@ class UIcontrol : public eng::Component {
   // The auto-battle gauge fills with the elapsed share of the longest run.
   void SetupAutoBattleNoti(float maxSecondAuto, double elapsedSeconds);
   void ShowLevelUp(int levelPrevious, int levelCurrent, int autoBattleCarSlotPrevious, int autoBattleCarSlotCurrent,
-                   int maxLevelCarPrevious, int maxLevelCarCurrent, int coinPrevious, int coinCurrent,
-                   int expPrevious, int expCurrent, int carPrevious, int carCurrent, int coinTime, int expTime,
-                   int carTime);
+                   int maxLevelCarPrevious, int maxLevelCarCurrent, int coinPrevious, int coinCurrent, int expPrevious,
+                   int expCurrent, int carPrevious, int carCurrent, int coinTime, int expTime, int carTime);
   int menuIndex = 0;
 
  private:

@@ -9,15 +9,14 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/web/retry.hpp"
 #include "engine/web/web_service.hpp"
-#include "net/netwowk_data.hpp"
 #include "net/menu_shell.hpp"
+#include "net/netwowk_data.hpp"
 #include "net/start_up_screen.hpp"
 
 namespace {
 
 bool IsLowerHexDigest(const std::string& text) {
-  return text.size() == 64 &&
-         text.find_first_not_of("0123456789abcdef") == std::string::npos;
+  return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 void RemoveFile(const std::string& path) {
@@ -58,7 +57,8 @@ void NetwowkData::CheckFileConfigFinished(const std::string& fileHash, const std
 eng::Routine NetwowkData::IEGetCarProfileFile(std::string filePath, std::string fileUrl, std::string strFileHash) {
   const auto& settings = world().app().settings;
   eng::RetryPolicy retry;
-  retry.maxAttempts = static_cast<int>(std::clamp<long long>(settings.GetInt(NetSettings::kCarProfileAttempts, 3), 1, 10));
+  retry.maxAttempts =
+      static_cast<int>(std::clamp<long long>(settings.GetInt(NetSettings::kCarProfileAttempts, 3), 1, 10));
   retry.firstWaitSeconds = settings.GetDouble(NetSettings::kCarProfileFirstWait, 1.0);
   // The download checks the digest itself when it is one it can compare.
   const std::string expected = IsLowerHexDigest(strFileHash) ? strFileHash : std::string();

@@ -4,8 +4,8 @@
 #include "net/messages/cs_startup.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
-#include "platform/socketio/socket_client.hpp"
 #include "net/start_up_screen.hpp"
+#include "platform/socketio/socket_client.hpp"
 
 using namespace OSNet;
 
@@ -107,9 +107,7 @@ void Test::BtnLogin() {
   Connect();
 }
 
-void Test::RegisterDevice(plat::sio::Manager&) {
-  CSRegister{.deviceId = DeviceUniqueIdentifier()}.Send();
-}
+void Test::RegisterDevice(plat::sio::Manager&) { CSRegister{.deviceId = DeviceUniqueIdentifier()}.Send(); }
 
 void Test::StartListening(plat::sio::Manager& manager) { RegisterDevice(manager); }
 

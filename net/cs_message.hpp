@@ -35,12 +35,12 @@ concept CSMessage = rec::Reflected<M> && requires(const M& m) {
 
 }  // namespace OSNet
 
-#define CB_CS_MESSAGE(Class, event, ...)                              \
-  CB_RECORD(Class __VA_OPT__(, ) __VA_ARGS__)                          \
-  static constexpr std::string_view kEvent = event;                    \
-  std::string GetEvent() const { return std::string(kEvent); }         \
-  /* a template, so that the encoder is built only where a message is sent */ \
-  template <class Self = Class>                                        \
-  void Send() const {                                                  \
+#define CB_CS_MESSAGE(Class, event, ...)                                               \
+  CB_RECORD(Class __VA_OPT__(, ) __VA_ARGS__)                                          \
+  static constexpr std::string_view kEvent = event;                                    \
+  std::string GetEvent() const { return std::string(kEvent); }                         \
+  /* a template, so that the encoder is built only where a message is sent */          \
+  template <class Self = Class>                                                        \
+  void Send() const {                                                                  \
     ::OSNet::NetManager::Instance().Send(GetEvent(), static_cast<const Self&>(*this)); \
   }

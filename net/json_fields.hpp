@@ -36,8 +36,10 @@ inline int Int(const Json& node, std::string_view key) {
     const auto i = v->get<std::int64_t>();
     return i > INT32_MAX ? INT32_MAX : i < INT32_MIN ? INT32_MIN : static_cast<int>(i);
   }
-  if (v->is_number()) d = v->get<double>();
-  else if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
+  if (v->is_number())
+    d = v->get<double>();
+  else if (v->is_boolean())
+    return v->get<bool>() ? 1 : 0;
   else if (v->is_string()) {
     try {
       d = std::stod(v->get<std::string>());

@@ -30,7 +30,6 @@ std::string ShownJson(const Dictionary& value) {
 
 }  // namespace
 
-
 NetManager::NetManager() = default;
 NetManager::~NetManager() = default;
 
@@ -92,8 +91,8 @@ void NetManager::Register(std::unique_ptr<SCMessage> message) {
   if (!message) return;
   std::string event = message->GetEvent();
   if (byEvent_.contains(event)) {
-    eng::Log::Error("NetManager: " + std::string(message->ClassName()) + " repeats the event \"" + event +
-                    "\" of " + std::string(byEvent_[event]->ClassName()) + "; not registered");
+    eng::Log::Error("NetManager: " + std::string(message->ClassName()) + " repeats the event \"" + event + "\" of " +
+                    std::string(byEvent_[event]->ClassName()) + "; not registered");
     return;
   }
   SCMessage& registered = *message;
@@ -103,9 +102,8 @@ void NetManager::Register(std::unique_ptr<SCMessage> message) {
 }
 
 void NetManager::Listen(SCMessage& message) {
-  manager_->On(message.GetEvent(), [this, event = message.GetEvent()](const plat::sio::Json& payload) {
-    HandleEvent(event, payload);
-  });
+  manager_->On(message.GetEvent(),
+               [this, event = message.GetEvent()](const plat::sio::Json& payload) { HandleEvent(event, payload); });
 }
 
 int NetManager::DispatchEvents() {

@@ -20,7 +20,6 @@
 
 using namespace OSNet;
 
-
 namespace {
 constexpr const char* kDefaultServerUrl = "https://game.carbattle.example:443/path/";
 constexpr const char* kDefaultWebClientId = "731958206417-q8n2hx7kcw3dp0ra9vmt5ly1zg6be4us";

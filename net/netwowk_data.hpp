@@ -27,11 +27,11 @@ struct SocialLoginResult;
 
 // Settings keys of the connection manager, with their defaults in the code.
 struct NetSettings {
-  static constexpr const char* kServerUrl = "net.serverUrl";              // game server endpoint
-  static constexpr const char* kWebClientId = "net.oauthWebClientId";     // OAuth web client id
-  static constexpr const char* kClientDomain = "net.oauthClientDomain";   // its provider suffix
+  static constexpr const char* kServerUrl = "net.serverUrl";               // game server endpoint
+  static constexpr const char* kWebClientId = "net.oauthWebClientId";      // OAuth web client id
+  static constexpr const char* kClientDomain = "net.oauthClientDomain";    // its provider suffix
   static constexpr const char* kDeviceIdWait = "net.deviceIdWaitSeconds";  // advertising id wait
-  static constexpr const char* kDevServerUrl = "net.devServerUrl";        // developer test endpoint
+  static constexpr const char* kDevServerUrl = "net.devServerUrl";         // developer test endpoint
   static constexpr const char* kCarProfileAttempts = "net.carProfileAttempts";
   static constexpr const char* kCarProfileFirstWait = "net.carProfileFirstWaitSeconds";
 };

@@ -4,19 +4,19 @@
 #include <random>
 
 #include "common/prefs_keys.hpp"
+#include "common/write_to_file.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/crypto/sha256.hpp"
 #include "engine/device/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "net/menu_shell.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/messages/cs_startup.hpp"
 #include "net/netwowk_data.hpp"
-#include "platform/kits/signin.hpp"
-#include "common/write_to_file.hpp"
-#include "net/menu_shell.hpp"
 #include "net/start_up_screen.hpp"
+#include "platform/kits/signin.hpp"
 
 using namespace OSNet;
 
@@ -70,9 +70,15 @@ void NetwowkData::LoginStart(bool isLoginOver) {
   switch (iLogin) {
     case 0: DeviceLogin(); break;
     case 2:
-    case 4: iLogin = 2; DeviceLoginWithoutGoogle(); break;
+    case 4:
+      iLogin = 2;
+      DeviceLoginWithoutGoogle();
+      break;
     case 1:
-    case 3: iLogin = 1; DeviceGoogleLogin(); break;
+    case 3:
+      iLogin = 1;
+      DeviceGoogleLogin();
+      break;
     default: eng::Log::Warning("LoginStart: unknown stored login kind"); break;
   }
 }
@@ -100,7 +106,8 @@ void NetwowkData::GoogleLogout(bool isQuit) {
 
 void NetwowkData::DeviceGoogleLogin() {
   auto& kit = world().service<plat::kits::OAuthSignInKit>();
-  plat::kits::OAuthConfiguration config = kit.configuration().value_or(plat::kits::OAuthConfiguration{.webClientId = WEB_CLIENT_ID()});
+  plat::kits::OAuthConfiguration config =
+      kit.configuration().value_or(plat::kits::OAuthConfiguration{.webClientId = WEB_CLIENT_ID()});
   config.useGameSignIn = false;
   config.requestIdToken = true;
   config.requestEmail = true;
@@ -114,7 +121,8 @@ void NetwowkData::OnAuthenticationFinished(const plat::kits::OAuthSignInResult& 
   auto& kit = world().service<plat::kits::OAuthSignInKit>();
   if (result.IsFaulted()) {
     if (!result.errors.empty())
-      eng::Log::Warning("Got Error: " + std::to_string(result.errors.front().status) + " " + result.errors.front().message);
+      eng::Log::Warning("Got Error: " + std::to_string(result.errors.front().status) + " " +
+                        result.errors.front().message);
     else
       eng::Log::Warning("Got Unexpected Exception?!?");
     kit.SignOut();

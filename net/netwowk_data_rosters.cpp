@@ -17,7 +17,9 @@ void NetwowkData::DecodeBotsRoomInfor(const rec::Text& botsJsonString, int teamI
   Rosters().DecodeBotsRoomInfor(botsJsonString, teamId, onlySendGetProfile);
 }
 
-void NetwowkData::DecodeBotsTeamInfor(const rec::Text& botsJsonString) { Rosters().DecodeBotsTeamInfor(botsJsonString); }
+void NetwowkData::DecodeBotsTeamInfor(const rec::Text& botsJsonString) {
+  Rosters().DecodeBotsTeamInfor(botsJsonString);
+}
 
 void NetwowkData::PhotonCreateBotsTeamMode() { Rosters().PhotonCreateBotsTeamMode(); }
 

@@ -6,13 +6,13 @@
 #include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "net/json_fields.hpp"
-#include "net/messages/cs_match.hpp"
 #include "net/match_scene.hpp"
+#include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
 
-using RovarkGenericInfor::RovarkTeam;
 using BotInfor::BotCar;
 using BotInfor::PlayerBot;
+using RovarkGenericInfor::RovarkTeam;
 namespace jf = OSNet::jsonf;
 
 namespace {
@@ -43,8 +43,8 @@ struct BotInstruction {
 };
 std::optional<BotInstruction> ReadInstruction(const jf::Json& instruction) {
   if (!jf::Has(instruction, "action")) return std::nullopt;
-  return BotInstruction{Trim(jf::Str(instruction, "action")),
-                        static_cast<float>(jf::Number(instruction, "delaytime")), jf::Int(instruction, "botId")};
+  return BotInstruction{Trim(jf::Str(instruction, "action")), static_cast<float>(jf::Number(instruction, "delaytime")),
+                        jf::Int(instruction, "botId")};
 }
 
 std::size_t Count(const RovarkTeam& team) { return team.listPlayersIDs ? team.listPlayersIDs->size() : 0; }
@@ -159,7 +159,8 @@ void MatchRosters::DecodeBotsTeamInfor(const rec::Text& text) {
 
 void MatchRosters::PhotonCreateBotsTeamMode() {
   for (const RovarkTeam* team : {&state_.teamA, &state_.teamB}) {
-    if (team->jsonBotInfor && !team->jsonBotInfor->empty()) DecodeBotsRoomInfor(team->jsonBotInfor, team->teamId, false);
+    if (team->jsonBotInfor && !team->jsonBotInfor->empty())
+      DecodeBotsRoomInfor(team->jsonBotInfor, team->teamId, false);
   }
 }
 
@@ -167,9 +168,7 @@ void MatchRosters::PhotonCreateBots(float delayTime, PlayerBot bot, bool isAddDa
   MatchScene::Get().GenerateBots(delayTime, std::move(bot), isAddData);
 }
 
-void MatchRosters::PhotonDestroyBots(float delayTime, int id) {
-  MatchScene::Get().DestroyBots(delayTime, id);
-}
+void MatchRosters::PhotonDestroyBots(float delayTime, int id) { MatchScene::Get().DestroyBots(delayTime, id); }
 
 void MatchRosters::PhotonCheckLastPlayerLeft(const rec::Text& botInfor, bool isTeamMode) {
   MatchScene::Get().PhotonCheckLastPlayerLeft(std::string(rec::TextView(botInfor)), isTeamMode);

@@ -32,10 +32,7 @@ class SCMessage : public IMessage {
   static constexpr std::string_view MESSAGE_SUCCESS = "Success";
   static constexpr std::string_view MESSAGE_ERROR = "Error";
 
-  CB_RECORD(SCMessage,
-    F(int, status),
-    F(rec::Text, message),
-    F(std::int64_t, timeServer))
+  CB_RECORD(SCMessage, F(int, status), F(rec::Text, message), F(std::int64_t, timeServer))
 
   SCMessage() = default;
   SCMessage(const SCMessage&) = delete;
@@ -59,17 +56,13 @@ class SCMessage : public IMessage {
 }  // namespace OSNet
 
 // The members every server message declaration shares (after its field table).
-#define CB_SC_MESSAGE_MEMBERS(Class, event)                                                    \
-  static constexpr std::string_view kEvent = event;                                            \
-  std::string GetEvent() const override { return std::string(kEvent); }                        \
-  std::string_view ClassName() const override { return kClassName; }                           \
-  void DecodeFrom(const ::OSNet::Dictionary& payload) override {                               \
-    ::OSNet::DecodeMessage(*this, payload);                                                    \
-  }                                                                                            \
-  void RedactSecrets(::OSNet::Dictionary& payload) const override {                            \
-    ::OSNet::RedactMessageSecrets<Class>(payload);                                             \
-  }
+#define CB_SC_MESSAGE_MEMBERS(Class, event)                                                                \
+  static constexpr std::string_view kEvent = event;                                                        \
+  std::string GetEvent() const override { return std::string(kEvent); }                                    \
+  std::string_view ClassName() const override { return kClassName; }                                       \
+  void DecodeFrom(const ::OSNet::Dictionary& payload) override { ::OSNet::DecodeMessage(*this, payload); } \
+  void RedactSecrets(::OSNet::Dictionary& payload) const override { ::OSNet::RedactMessageSecrets<Class>(payload); }
 
-#define CB_SC_MESSAGE(Class, event, ...)                                                       \
-  CB_RECORD_WITH_BASE(Class, ::OSNet::SCMessage __VA_OPT__(, ) __VA_ARGS__)                   \
+#define CB_SC_MESSAGE(Class, event, ...)                                    \
+  CB_RECORD_WITH_BASE(Class, ::OSNet::SCMessage __VA_OPT__(, ) __VA_ARGS__) \
   CB_SC_MESSAGE_MEMBERS(Class, event)

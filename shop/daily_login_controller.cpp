@@ -1,7 +1,7 @@
 #include "shop/daily_login_controller.hpp"
 
-#include "data/menu/menu_data.hpp"
 #include "common/screen_widgets.hpp"
+#include "data/menu/menu_data.hpp"
 
 void DailyLoginController::instantiateDailyLoginItems() {
   screen::Fill(calendar, MenuData::_menuData->listDailyLoginItems.size());

@@ -1,7 +1,7 @@
 #include "shop/garage_controller.hpp"
 
-#include "data/menu/menu_data.hpp"
 #include "common/screen_widgets.hpp"
+#include "data/menu/menu_data.hpp"
 
 void GarageController::BindCarList() { screen::Fill(listCars, MenuData::_menuData->listUserCarsDetails.size()); }
 
@@ -24,6 +24,7 @@ void GarageController::InitGaraInfor() {
 void GarageController::CheckTimeWatchVideoReward() {
   const auto& info = MenuData::_menuData->garageInfo;
   if (!info) return;
-  screen::ShowText(txtVideoCount, std::to_string(info->currentCountReward) + "/" + std::to_string(info->maxCountReward));
+  screen::ShowText(txtVideoCount,
+                   std::to_string(info->currentCountReward) + "/" + std::to_string(info->maxCountReward));
   screen::Show(btnWatchVideo, info->currentCountReward < info->maxCountReward);
 }

@@ -1,7 +1,7 @@
 #include "shop/shop.hpp"
 
-#include "data/menu/menu_data.hpp"
 #include "common/screen_widgets.hpp"
+#include "data/menu/menu_data.hpp"
 
 void Shop::EnableControl(bool enabled) {
   if (eng::ui::CanvasGroup* group = controlGroup.get()) group->interactable = enabled;

@@ -1,7 +1,7 @@
 #include "shop/ui_video_reward_shower.hpp"
 
-#include "data/menu/menu_data.hpp"
 #include "common/screen_widgets.hpp"
+#include "data/menu/menu_data.hpp"
 
 void UIVideoRewardShower::BindVideoRewardData() {
   const auto& info = MenuData::_menuData->uiVideoRewardInfo;

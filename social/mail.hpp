@@ -3,9 +3,9 @@
 // mail flow fills them in.
 #include <string>
 
+#include "common/screen_widgets.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
-#include "common/screen_widgets.hpp"
 
 class Mail : public eng::Component {
  public:

@@ -48,10 +48,10 @@ Reply Load(const std::string& event) {
 struct Burst {
   std::map<std::string, Reply> replies;
   Burst() {
-    for (const char* event : {"tracking_user_get", "tracking_screen_condition", "friend", "addfriendlist",
-                              "addfriend_invitedlist", "task", "main_noti", "dailylogin_get", "dailylogin_collect",
-                              "trophies_get", "rank_game", "rank_user", "garage_level_get", "garage_slot_get",
-                              "video_reward_get", "autobattle_get"}) {
+    for (const char* event :
+         {"tracking_user_get", "tracking_screen_condition", "friend", "addfriendlist", "addfriend_invitedlist", "task",
+          "main_noti", "dailylogin_get", "dailylogin_collect", "trophies_get", "rank_game", "rank_user",
+          "garage_level_get", "garage_slot_get", "video_reward_get", "autobattle_get"}) {
       replies.emplace(event, Load(event));
     }
   }
@@ -72,8 +72,8 @@ struct Burst {
     store.DecodeDailyLogin(b["dailylogin_get"].Text("data"));
     store.DecodeDailyReward(b["dailylogin_collect"].Text("giftDetailData"));
     const auto& trophies = b["trophies_get"];
-    store.DecodeUserTrophies(trophies.Text("trophiesData"), trophies.Text("trophiesUserData"),
-                             trophies.Text("endDate"), trophies.Text("currentDate"));
+    store.DecodeUserTrophies(trophies.Text("trophiesData"), trophies.Text("trophiesUserData"), trophies.Text("endDate"),
+                             trophies.Text("currentDate"));
     store.LoadGameRanksInfor(b["rank_game"].Text("rankGame"));
     store.DecodeUserRank(b["rank_user"].Text("rank"));
     const auto& garage = b["garage_level_get"];

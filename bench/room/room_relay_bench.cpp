@@ -38,7 +38,9 @@ constexpr int kObjectsPerClient = 10;
 constexpr int kStateBytes = 40;
 constexpr int kRecordsPerSecond = 20;
 
-std::int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
 
 // The room server process, started once for the whole run.
 struct ServerProcess {
@@ -195,7 +197,8 @@ void BM_RoomRelay(benchmark::State& state) {
     for (std::size_t d = 0; d < drivers; ++d) {
       std::vector<Peer*> share;
       for (std::size_t i = d; i < peers.size(); i += drivers) share.push_back(&peers[i]);
-      latencies[d].reserve(static_cast<std::size_t>(seconds * kRecordsPerSecond * (kClientsPerRoom - 1)) * share.size() + 16);
+      latencies[d].reserve(
+          static_cast<std::size_t>(seconds * kRecordsPerSecond * (kClientsPerRoom - 1)) * share.size() + 16);
       threads.emplace_back(DrivePeers, std::move(share), end, &latencies[d]);
     }
     for (auto& t : threads) t.join();
@@ -216,10 +219,11 @@ void BM_RoomRelay(benchmark::State& state) {
     state.counters["p99_latency_us"] = p99;
     state.counters["rooms_per_core"] = roomsPerCore;
     state.counters["relayed"] = static_cast<double>(latencyUs.size());
-    std::printf("rooms %d: server CPU %.3f ms per simulated second per room (%.0f%% of one core in all); relay latency "
-                "median %.0f us, p99 %.0f us; %.0f of %.0f relays arrived; one core holds about %.0f such rooms\n",
-                rooms, cpuMsPerSecondPerRoom, cpuMsPerSecond / 10.0, median, p99, static_cast<double>(latencyUs.size()),
-                expected, roomsPerCore);
+    std::printf(
+        "rooms %d: server CPU %.3f ms per simulated second per room (%.0f%% of one core in all); relay latency "
+        "median %.0f us, p99 %.0f us; %.0f of %.0f relays arrived; one core holds about %.0f such rooms\n",
+        rooms, cpuMsPerSecondPerRoom, cpuMsPerSecond / 10.0, median, p99, static_cast<double>(latencyUs.size()),
+        expected, roomsPerCore);
     // Below the goal the figure is extrapolated from a lightly loaded server
     // (which pays a wake-up per message and packs nothing); at the goal it is
     // measured: the one server thread must keep up (every relay arrives) with
@@ -230,10 +234,11 @@ void BM_RoomRelay(benchmark::State& state) {
     } else {
       bool keptUp = static_cast<double>(latencyUs.size()) >= 0.999 * expected;
       bool met = keptUp && median < kLatencyGoalUs && cpuMsPerSecond <= 1000.0;
-      std::printf("goal %d rooms per core, median under %.0f us: %d rooms at once took %.0f%% of one core, %s, median "
-                  "%.0f us: %s\n",
-                  kRoomsGoal, kLatencyGoalUs, rooms, cpuMsPerSecond / 10.0,
-                  keptUp ? "every relay arrived" : "relays fell behind", median, met ? "MET" : "NOT MET");
+      std::printf(
+          "goal %d rooms per core, median under %.0f us: %d rooms at once took %.0f%% of one core, %s, median "
+          "%.0f us: %s\n",
+          kRoomsGoal, kLatencyGoalUs, rooms, cpuMsPerSecond / 10.0,
+          keptUp ? "every relay arrived" : "relays fell behind", median, met ? "MET" : "NOT MET");
     }
   }
   for (auto& p : peers) p.link->Close();

@@ -113,7 +113,15 @@ void NpmClient(benchmark::State& state) {
   }
 }
 
-BENCHMARK(OurClient)->Name("socketio_round_trips/our_client")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(NpmClient)->Name("socketio_round_trips/npm_socket.io-client")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OurClient)
+    ->Name("socketio_round_trips/our_client")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(NpmClient)
+    ->Name("socketio_round_trips/npm_socket.io-client")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

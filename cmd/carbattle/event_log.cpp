@@ -59,8 +59,8 @@ std::string EventOf(const std::map<std::string, std::string, std::less<>>& table
 
 // "bundle downloaded: modelbox v1 (123 bytes)", "bundle from cache: ...", "bundle failed: modelbox: why".
 bool BundleEntry(std::string_view text, Json& fields) {
-  for (auto [prefix, outcome] : {std::pair{"bundle downloaded: ", "downloaded"}, std::pair{"bundle from cache: ", "cached"},
-                                 std::pair{"bundle failed: ", "failed"}}) {
+  for (auto [prefix, outcome] : {std::pair{"bundle downloaded: ", "downloaded"},
+                                 std::pair{"bundle from cache: ", "cached"}, std::pair{"bundle failed: ", "failed"}}) {
     const std::string_view p = prefix;
     if (!text.starts_with(p)) continue;
     std::string_view rest = text.substr(p.size());
@@ -91,9 +91,7 @@ bool EventLog::Open(const std::filesystem::path& path, std::string& error) {
   return true;
 }
 
-double EventLog::ElapsedMs() const {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
-}
+double EventLog::ElapsedMs() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
 
 void EventLog::Write(std::string_view type, Json fields) {
   if (!file_) return;

@@ -12,7 +12,8 @@
 
 namespace {
 std::filesystem::path DefaultDataFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/carbattle";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local/share/carbattle";
   return std::filesystem::temp_directory_path() / "carbattle";
 }
 }  // namespace

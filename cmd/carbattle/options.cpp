@@ -41,14 +41,22 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     }
     if (i + 1 >= argc) return fail("missing value for " + std::string(arg));
     const std::string value = argv[++i];
-    if (arg == "--server") o.server = value;
-    else if (arg == "--room") o.room = value;
-    else if (arg == "--data") o.data = value;
-    else if (arg == "--device-id") o.deviceId = value;
-    else if (arg == "--settings") o.settings = value;
-    else if (arg == "--script") o.script = value;
-    else if (arg == "--log") o.log = value;
-    else if (arg == "--exit-on-scene") o.exitOnScene = value;
+    if (arg == "--server")
+      o.server = value;
+    else if (arg == "--room")
+      o.room = value;
+    else if (arg == "--data")
+      o.data = value;
+    else if (arg == "--device-id")
+      o.deviceId = value;
+    else if (arg == "--settings")
+      o.settings = value;
+    else if (arg == "--script")
+      o.script = value;
+    else if (arg == "--log")
+      o.log = value;
+    else if (arg == "--exit-on-scene")
+      o.exitOnScene = value;
     else if (arg == "--pref") {
       const auto eq = value.find('=');
       if (eq == std::string::npos || eq == 0) return fail("--pref needs KEY=VALUE, got \"" + value + "\"");

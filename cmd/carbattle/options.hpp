@@ -12,12 +12,12 @@ struct RunnerOptions {
   std::optional<std::string> deviceId;  // the advertising id; absent: the device reports none
   std::string settings;                 // settings file (JSON object)
   std::vector<std::pair<std::string, std::string>> prefs;  // stored preferences set before the start
-  std::string script;                   // automation script
-  std::string log;                      // event log (JSON lines)
-  std::string exitOnScene;              // end once this scene is loaded and settled
-  double timeout = 0;                   // seconds of real time; 0: none
-  bool realtime = false;                // real frame times in place of a fixed 1/60 s
-  bool verbose = false;                 // the engine log on stderr
+  std::string script;                                      // automation script
+  std::string log;                                         // event log (JSON lines)
+  std::string exitOnScene;                                 // end once this scene is loaded and settled
+  double timeout = 0;                                      // seconds of real time; 0: none
+  bool realtime = false;                                   // real frame times in place of a fixed 1/60 s
+  bool verbose = false;                                    // the engine log on stderr
 };
 
 // The options, or an error text (usage included) to print before exiting 2.

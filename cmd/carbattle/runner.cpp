@@ -6,10 +6,10 @@
 
 #include "app/composition.hpp"
 #include "app/download_asset.hpp"
-#include "common/prefs_keys.hpp"
 #include "app/scenes/game_scenes.hpp"
-#include "data/menu/menu_data.hpp"
 #include "cmd/carbattle/script.hpp"
+#include "common/prefs_keys.hpp"
+#include "data/menu/menu_data.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/graphic.hpp"
@@ -21,7 +21,6 @@
 
 namespace {
 
-
 using Json = nlohmann::ordered_json;
 
 // How full the menu's data store is, for the event log.
@@ -29,8 +28,8 @@ Json StoreSummary() {
   const auto& d = *MenuData::_menuData;
   auto size = [](const auto& list) { return list ? static_cast<int>(list->size()) : -1; };
   return {{"carTypes", d.listGenericCarsDetails.size()}, {"userCars", d.listUserCarsDetails.size()},
-          {"garageSlots", size(d.garageSlots)},           {"ranks", size(d.listGameRanks)},
-          {"dailyTasks", d.listDailyTasks.size()},        {"shopCars", d.listCarsItems.size()}};
+          {"garageSlots", size(d.garageSlots)},          {"ranks", size(d.listGameRanks)},
+          {"dailyTasks", d.listDailyTasks.size()},       {"shopCars", d.listCarsItems.size()}};
 }
 constexpr float kFixedFrame = 1.0f / 60.0f;
 
@@ -74,11 +73,11 @@ Json AnalyticsEntry(const plat::kits::AnalyticsRecord& record) {
   Json entry = {{"kind", kinds[static_cast<int>(record.kind)]}, {"name", record.name}};
   if (!record.parameters.empty()) {
     Json parameters = Json::object();
-    for (const auto& p : record.parameters)
-      std::visit([&](const auto& v) { parameters[p.name] = v; }, p.value);
+    for (const auto& p : record.parameters) std::visit([&](const auto& v) { parameters[p.name] = v; }, p.value);
     entry["parameters"] = parameters;
   }
-  if (record.kind == plat::kits::AnalyticsRecord::Kind::UserId || record.kind == plat::kits::AnalyticsRecord::Kind::UserProperty)
+  if (record.kind == plat::kits::AnalyticsRecord::Kind::UserId ||
+      record.kind == plat::kits::AnalyticsRecord::Kind::UserProperty)
     entry["value"] = record.value;
   return entry;
 }

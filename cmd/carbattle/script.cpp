@@ -48,7 +48,8 @@ bool Script::Parse(const std::string& text, std::string& error) {
     for (std::string word; words >> word;) command.args.push_back(word);
     auto verb = Verbs().find(command.verb);
     const int count = static_cast<int>(command.args.size());
-    if (verb == Verbs().end() || count < verb->second.first || (verb->second.second >= 0 && count > verb->second.second)) {
+    if (verb == Verbs().end() || count < verb->second.first ||
+        (verb->second.second >= 0 && count > verb->second.second)) {
       error = "script line " + std::to_string(number) + ": cannot read \"" + line + "\"";
       return false;
     }
@@ -90,8 +91,8 @@ void Script::Tick(eng::World& world, const std::function<void(nlohmann::ordered_
       ok = events.TypeText(c.args[0], c.rest);
     } else if (c.verb == "drag") {
       const int frames = c.args.size() > 3 ? std::max(1, static_cast<int>(std::stod(c.args[3]))) : 10;
-      ok = events.DragByPath(c.args[0], {static_cast<float>(std::stod(c.args[1])), static_cast<float>(std::stod(c.args[2]))},
-                             frames);
+      ok = events.DragByPath(
+          c.args[0], {static_cast<float>(std::stod(c.args[1])), static_cast<float>(std::stod(c.args[2]))}, frames);
     } else if (c.verb == "quit") {
       quit_ = true;
     }

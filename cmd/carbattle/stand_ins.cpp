@@ -13,8 +13,8 @@ std::filesystem::path ExecutableFolder() {
 
 std::filesystem::path StandIns::ServerFolder() {
   if (const char* env = std::getenv("CB_SERVER_DIR"); env && *env) return env;
-  for (std::filesystem::path candidate :
-       {std::filesystem::path(CB_SERVER_DIR), ExecutableFolder() / "server", ExecutableFolder() / "../share/carbattle/server"})
+  for (std::filesystem::path candidate : {std::filesystem::path(CB_SERVER_DIR), ExecutableFolder() / "server",
+                                          ExecutableFolder() / "../share/carbattle/server"})
     if (std::filesystem::exists(candidate / "main.js")) return candidate;
   return CB_SERVER_DIR;
 }

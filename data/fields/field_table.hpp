@@ -83,11 +83,13 @@ inline constexpr bool kIsConstant<Constant<T>> = true;
 
 // A class that declares its own field table (not one inherited from a base).
 template <class T>
-concept Reflected = requires {
+concept HasFieldTable = requires {
   typename T::FieldOwner;
   typename T::FieldBase;
   T::Fields();
-} && std::is_same_v<typename T::FieldOwner, T>;
+};
+template <class T>
+concept Reflected = HasFieldTable<T> && std::is_same_v<typename T::FieldOwner, T>;
 
 // Calls fn(entry) for each entry of T's own table, in order.
 template <Reflected T, class Fn>
@@ -113,19 +115,23 @@ constexpr std::size_t OwnFieldCount() {
 #define CB_FIELD_DECL_CONSTANT(type, name, value) static constexpr type name = value;
 
 #define CB_FIELD_ENTRY(entry) CB_FIELD_ENTRY_##entry
-#define CB_FIELD_ENTRY_F(type, name, ...) ::rec::Member<FieldOwner, type>{#name, &FieldOwner::name, false}
-#define CB_FIELD_ENTRY_SECRET(type, name, ...) ::rec::Member<FieldOwner, type>{#name, &FieldOwner::name, true}
-#define CB_FIELD_ENTRY_STATIC(type, name, ...) ::rec::Static<type>{#name, &FieldOwner::name, false}
-#define CB_FIELD_ENTRY_CONSTANT(type, name, value) ::rec::Constant<type>{#name, &FieldOwner::name}
+#define CB_FIELD_ENTRY_F(type, name, ...) \
+  ::rec::Member<FieldOwner, type> { #name, &FieldOwner::name, false }
+#define CB_FIELD_ENTRY_SECRET(type, name, ...) \
+  ::rec::Member<FieldOwner, type> { #name, &FieldOwner::name, true }
+#define CB_FIELD_ENTRY_STATIC(type, name, ...) \
+  ::rec::Static<type> { #name, &FieldOwner::name, false }
+#define CB_FIELD_ENTRY_CONSTANT(type, name, value) \
+  ::rec::Constant<type> { #name, &FieldOwner::name }
 
-#define CB_RECORD_WITH_BASE(Class, Base, ...)                   \
-  CB_PP_FOR_EACH(CB_FIELD_DECL __VA_OPT__(, ) __VA_ARGS__)      \
-  using FieldOwner = Class;                                     \
-  using FieldBase = Base;                                       \
-  [[maybe_unused]] static constexpr std::string_view kClassName = #Class; \
-  template <class Self = Class>                                 \
-  static auto Fields() {                                        \
-    using FieldOwner [[maybe_unused]] = Self;                   \
+#define CB_RECORD_WITH_BASE(Class, Base, ...)                                                \
+  CB_PP_FOR_EACH(CB_FIELD_DECL __VA_OPT__(, ) __VA_ARGS__)                                   \
+  using FieldOwner = Class;                                                                  \
+  using FieldBase = Base;                                                                    \
+  [[maybe_unused]] static constexpr std::string_view kClassName = #Class;                    \
+  template <class Self = Class>                                                              \
+  static auto Fields() {                                                                     \
+    using FieldOwner [[maybe_unused]] = Self;                                                \
     return std::make_tuple(CB_PP_FOR_EACH_COMMA(CB_FIELD_ENTRY __VA_OPT__(, ) __VA_ARGS__)); \
   }
 

@@ -1,13 +1,13 @@
 // Player tracking, offer-suggestion screens and package offers.
 #include <optional>
 
+#include "common/in_app_purchase.hpp"
 #include "data/menu/menu_data.hpp"
 #include "data/menu/menu_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/text/number_parse.hpp"
 #include "engine/web/web_service.hpp"
 #include "net/start_up_screen.hpp"
-#include "common/in_app_purchase.hpp"
 
 using jr::Json;
 
@@ -57,16 +57,16 @@ void MenuDataStore::ReadDataSuggestScreen(const std::string& url) {
   if (!self) return;
   auto request = host->world().service<eng::WebService>().GetText(url);
   // The request is released with the routine, also when it is stopped early.
-  host->StartCoroutine([](std::shared_ptr<MenuDataStore> store,
-                          std::shared_ptr<eng::TextRequest> request) -> eng::Routine {
-    co_await eng::WaitFor(request);
-    std::string body = request->text();
-    if (!body.empty()) {
-      eng::Log::Info("Suggest screen data: " + body);
-      store->DecodeTrackingScreenCondition(body);
-    }
-    eng::Log::Info("Suggest screen data done");
-  }(self, std::move(request)));
+  host->StartCoroutine(
+      [](std::shared_ptr<MenuDataStore> store, std::shared_ptr<eng::TextRequest> request) -> eng::Routine {
+        co_await eng::WaitFor(request);
+        std::string body = request->text();
+        if (!body.empty()) {
+          eng::Log::Info("Suggest screen data: " + body);
+          store->DecodeTrackingScreenCondition(body);
+        }
+        eng::Log::Info("Suggest screen data done");
+      }(self, std::move(request)));
 }
 
 namespace {
@@ -143,9 +143,8 @@ void MenuDataStore::SetDataPakageSolution(const Text& jsondata, TypePurchase ico
   }
 }
 
-void MenuDataStore::DecodePackageCondition(const Text& jsoncarList, const Text& jsoncoinList,
-                                           const Text& jsongemList, const Text& jsonchestList,
-                                           const Text& jsonComboList) {
+void MenuDataStore::DecodePackageCondition(const Text& jsoncarList, const Text& jsoncoinList, const Text& jsongemList,
+                                           const Text& jsonchestList, const Text& jsonComboList) {
   dicPackageSolution.emplace();
   dicPackageCard.emplace();
   SetDataPakageSolution(jsoncarList, TypePurchase::Card);

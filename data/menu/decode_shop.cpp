@@ -2,17 +2,17 @@
 // completed store purchase.
 #include <algorithm>
 
+#include "common/in_app_purchase.hpp"
 #include "common/manage_event_log.hpp"
 #include "common/prefs_keys.hpp"
+#include "common/write_to_file.hpp"
 #include "data/menu/menu_data.hpp"
-#include "data/menu/store_screens.hpp"
 #include "data/menu/menu_keys.hpp"
+#include "data/menu/store_screens.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "net/menu_shell.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/netwowk_data.hpp"
-#include "common/in_app_purchase.hpp"
-#include "common/write_to_file.hpp"
-#include "net/menu_shell.hpp"
 
 namespace R = RovarkGenericInfor;
 
@@ -34,9 +34,9 @@ std::vector<Pack> ReadPacks(const rec::Text& text) {
 }  // namespace
 
 void MenuDataStore::DecodeShopInfor(const Text& strJsonCarsInfor, const Text& strJsonCoinsInfor,
-                                    const Text& strJsonGemsInfor, const Text& strJsonChestsInfor,
-                                    int gemRefreshInfor, int maxRefreshValue, int curRefreshValue,
-                                    const Text& currentDateText, const Text& nextDateText) {
+                                    const Text& strJsonGemsInfor, const Text& strJsonChestsInfor, int gemRefreshInfor,
+                                    int maxRefreshValue, int curRefreshValue, const Text& currentDateText,
+                                    const Text& nextDateText) {
   listCoinsItems.clear();
   listGemsItems.clear();
   listChestsItems.clear();
@@ -61,8 +61,8 @@ void MenuDataStore::DecodeShopCarsInfor(const Text& strJsonCarsInfor) {
     const NetwowkData* net = NetwowkData::instance_.get();
     for (const auto& element : jr::Elements(*root)) {
       const int carId = jr::Int(element, "carID");
-      const bool playable = net && std::find(net->listCarIDUsing.begin(), net->listCarIDUsing.end(), carId) !=
-                                       net->listCarIDUsing.end();
+      const bool playable =
+          net && std::find(net->listCarIDUsing.begin(), net->listCarIDUsing.end(), carId) != net->listCarIDUsing.end();
       if (!playable) continue;
       cars.push_back(jr::Read<R::CarShopItem>(element, menu_keys::kCarShopItem));
     }

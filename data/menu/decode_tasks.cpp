@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "data/menu/menu_data.hpp"
-#include "data/menu/store_screens.hpp"
 #include "data/menu/menu_keys.hpp"
+#include "data/menu/store_screens.hpp"
 #include "net/menu_shell.hpp"
 
 namespace R = RovarkGenericInfor;
@@ -24,7 +24,8 @@ void SortByOrdering(std::vector<R::TaskInfo>& tasks) {
 }
 
 int CountClaimable(const std::vector<R::TaskInfo>& tasks) {
-  return static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [](const R::TaskInfo& t) { return t.IsClaimable(); }));
+  return static_cast<int>(
+      std::count_if(tasks.begin(), tasks.end(), [](const R::TaskInfo& t) { return t.IsClaimable(); }));
 }
 
 }  // namespace
@@ -128,9 +129,9 @@ void MenuDataStore::UpdateTaskNode(const R::TaskInfo* taskNode) {
   claimableInDaily = CountClaimable(listDailyTasks);
 
   // Weekly, main and season: the node's progress merges into the named task.
-  for (auto [list, counter] : {std::pair{&listWeeklyTasks, &claimableInWeekly},
-                               std::pair{&listMainTasks, &claimableInMain},
-                               std::pair{&listSeasonTasks, &claimableInSeason}}) {
+  for (auto [list, counter] :
+       {std::pair{&listWeeklyTasks, &claimableInWeekly}, std::pair{&listMainTasks, &claimableInMain},
+        std::pair{&listSeasonTasks, &claimableInSeason}}) {
     for (auto& task : *list) {
       if (task.id != node.id) continue;
       task.currentValue = node.currentValue;

@@ -1,7 +1,7 @@
 // The trophy road, the rank ladder and the user's own rank.
 #include "data/menu/menu_data.hpp"
-#include "data/menu/store_screens.hpp"
 #include "data/menu/menu_keys.hpp"
+#include "data/menu/store_screens.hpp"
 #include "engine/text/date_format.hpp"
 #include "net/menu_shell.hpp"
 
@@ -36,9 +36,7 @@ R::TrophyDetail ReadTrophyNode(const Json& element) {
   return node;
 }
 
-bool IsBlank(const rec::Text& text) {
-  return !text || text->find_first_not_of(" \t\r\n\f\v") == std::string::npos;
-}
+bool IsBlank(const rec::Text& text) { return !text || text->find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
 
 }  // namespace
 

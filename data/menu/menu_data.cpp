@@ -30,8 +30,8 @@ void MenuData::Start() {
   }
   store_->owner_ = this;
   *MenuDataHandle::bound_ = MenuDataHandle::Bound{store_, this};
-  languageSubscription_ = LocalizationManager::OnChangeLanguage->Add(
-      [self = eng::Ref<MenuData>(this)](int ilanguageID) {
+  languageSubscription_ =
+      LocalizationManager::OnChangeLanguage->Add([self = eng::Ref<MenuData>(this)](int ilanguageID) {
         if (MenuData* menu = self.get()) menu->OnChangeLanguage(ilanguageID);
       });
 }

@@ -32,9 +32,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/records/offer_records.hpp"
 #include "data/records/account_records.hpp"
 #include "data/records/car_records.hpp"
+#include "data/records/offer_records.hpp"
 #include "data/records/progression_records.hpp"
 #include "data/records/shop_records.hpp"
 #include "engine/core/per_world.hpp"
@@ -60,9 +60,9 @@ class MenuDataStore : public std::enable_shared_from_this<MenuDataStore> {
   std::vector<RovarkGenericInfor::CarUserDetail> listUserCarsDetails;
 
   // --- Player tracking and package offers ---------------------------------
-  std::shared_ptr<PlayerInfo> playerInfo;                        // absent until decoded
+  std::shared_ptr<PlayerInfo> playerInfo;                            // absent until decoded
   std::optional<std::map<int, PackageSolution>> dicPackageSolution;  // purchase id -> offer
-  std::optional<std::map<int, int>> dicPackageCard;              // car id -> purchase id
+  std::optional<std::map<int, int>> dicPackageCard;                  // car id -> purchase id
 
   // --- Friends ---------------------------------------------------------------
   rec::List<RovarkGenericInfor::UserInfor> listRequestedAddFriends;  // absent until decoded
@@ -80,8 +80,7 @@ class MenuDataStore : public std::enable_shared_from_this<MenuDataStore> {
   int gemsFinishTaskNow = 0;
 
   // --- Claimable counters (per tab of the tasks screen) -----------------------
-  int claimableInDaily = 0, claimableInWeekly = 0, claimableInMain = 0, claimableInSeason = 0,
-      claimableInTrophy = 0;
+  int claimableInDaily = 0, claimableInWeekly = 0, claimableInMain = 0, claimableInSeason = 0, claimableInTrophy = 0;
   // Both the task lists and the trophy road have been decoded this visit.
   bool isAchievementReady = false;
 
@@ -109,7 +108,7 @@ class MenuDataStore : public std::enable_shared_from_this<MenuDataStore> {
   // --- Trophy road -------------------------------------------------------------
   std::shared_ptr<RovarkGenericInfor::CurrentUserTropies> curUserTropies;
   rec::List<RovarkGenericInfor::TrophyDetail> listTropies;  // absent until decoded
-  eng::text::TimeSpan timeBetweenTrophiesSeason;           // season end - server now
+  eng::text::TimeSpan timeBetweenTrophiesSeason;            // season end - server now
 
   // --- Garage and rewarded video -----------------------------------------------
   std::shared_ptr<RovarkGenericInfor::GarageInfo> garageInfo;
@@ -152,8 +151,8 @@ class MenuDataStore : public std::enable_shared_from_this<MenuDataStore> {
   void ShowAddFriendRequestedNotify(bool isShow, int value);
 
   // --- Tasks and claimable counters -------------------------------------------
-  void DecodeNewAchievement(int numberFinishDaily, int numberFinishWeekly, int numberFinishMain,
-                            int numberFinishSeason, int numberFinishTrophies);
+  void DecodeNewAchievement(int numberFinishDaily, int numberFinishWeekly, int numberFinishMain, int numberFinishSeason,
+                            int numberFinishTrophies);
   void DecodeTasks(const Text& strTasksInfo);
   void DecodeDailyTasks(const Text& strTasksInfo, bool isRefresh, bool isBindData);
   void DecodeTaskProcess(const Text& strTaskInfor);

@@ -10,11 +10,13 @@
 
 // Statistics of one game mode.
 struct GameModeData {
+  // clang-format off
   CB_RECORD(GameModeData,
     F(int, battleNumber),
     F(int, killNumber),
     F(int, winNumber),
     F(int, score))
+  // clang-format on
 
   int getBattleNumber() const { return battleNumber; }
   void setBattleNumber(int value) { battleNumber = value; }
@@ -29,6 +31,7 @@ struct GameModeData {
 // The player's wallet, level and lifetime counters. A new record has both
 // per-mode records null. Coins and gems are 64-bit everywhere.
 struct GameData {
+  // clang-format off
   CB_RECORD(GameData,
     F(std::int64_t, coin),
     F(std::int64_t, gem),
@@ -45,6 +48,7 @@ struct GameData {
     F(int, skinNumber),
     F(std::shared_ptr<GameModeData>, ioData),
     F(std::shared_ptr<GameModeData>, teamData))
+  // clang-format on
 
   std::int64_t getCoin() const { return coin; }
   void setCoin(std::int64_t value) { coin = value; }
@@ -80,6 +84,7 @@ struct GameData {
 
 // One owned car as tracked for the offer conditions.
 struct InfoCar {
+  // clang-format off
   CB_RECORD(InfoCar,
     F(int, id),
     F(int, carId),
@@ -92,12 +97,14 @@ struct InfoCar {
     F(int, timeSubtractDurability),
     F(int, status),
     F(rec::List<int>, skin))
+  // clang-format on
 };
 
 // The tracked statistics that the package-offer conditions test; a plain
 // record (the menu store makes a new one with each decode and never attaches
 // it to a scene object).
 struct PlayerInfo {
+  // clang-format off
   CB_RECORD(PlayerInfo,
     F(int, mpvLose),
     F(int, mpvWin),
@@ -113,28 +120,34 @@ struct PlayerInfo {
     F(int, curentCoin),
     F(int, curentGem),
     F(rec::List<InfoCar>, infoCars))
+  // clang-format on
 };
 
 // One car's result inside a battle-history entry.
 struct carList {
+  // clang-format off
   CB_RECORD(carList,
     F(int, kill),
     F(int, die),
     F(int, support),
     F(int, score),
     F(int, carId))
+  // clang-format on
 };
 
 // One battle of the profile's battle history; starts with an empty car list.
 struct ItemHistoryInfor {
+  // clang-format off
   CB_RECORD(ItemHistoryInfor,
     F(int, result),
     F(rec::DateTime, createDate),
     F(rec::List<carList>, listCarPlay, std::vector<carList>{}))
+  // clang-format on
 };
 
 // One favourite car of the profile tab.
 struct ItemfavorityInfor {
+  // clang-format off
   CB_RECORD(ItemfavorityInfor,
     F(int, carid),
     F(rec::Text, playingTime),
@@ -144,12 +157,15 @@ struct ItemfavorityInfor {
     F(int, support),
     F(int, battle),
     F(int, win))
+  // clang-format on
 };
 
 // One language the server supports.
 struct LanguageInfor {
+  // clang-format off
   CB_RECORD(LanguageInfor,
     F(int, id),
     F(rec::Text, name),
     F(rec::Text, code))
+  // clang-format on
 };

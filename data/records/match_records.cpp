@@ -7,9 +7,7 @@
 
 namespace BotInfor {
 
-std::string PlayerBot::BotKey(int teamID, int id) {
-  return "BotID" + std::to_string(teamID) + std::to_string(id);
-}
+std::string PlayerBot::BotKey(int teamID, int id) { return "BotID" + std::to_string(teamID) + std::to_string(id); }
 
 PlayerBot::PlayerBot(int id, rec::Text name, int iq, int teamID, rec::List<BotCar> listCar)
     : ID(BotKey(teamID, id)),
@@ -20,8 +18,8 @@ PlayerBot::PlayerBot(int id, rec::Text name, int iq, int teamID, rec::List<BotCa
       listCar(std::move(listCar)),
       listDead(std::vector<int>(this->listCar ? this->listCar->size() : 0, 0)) {}
 
-PlayerBot::PlayerBot(int id, rec::Text name, int iq, int teamID, rec::List<BotCar> listCar,
-                     rec::List<int> listDead, int order)
+PlayerBot::PlayerBot(int id, rec::Text name, int iq, int teamID, rec::List<BotCar> listCar, rec::List<int> listDead,
+                     int order)
     : ID(BotKey(teamID, id)),
       botID(id),
       Name(std::move(name)),
@@ -85,8 +83,8 @@ rec::List<int> UserTeamStatusInfor::ParseCarsList(const rec::Text& text) {
 UserTeamStatusInfor::UserTeamStatusInfor(rec::Text uid, rec::Text userName, int status, rec::List<int> carsList)
     : uid(std::move(uid)), userName(std::move(userName)), status(status), carsList(std::move(carsList)) {}
 
-UserTeamStatusInfor::UserTeamStatusInfor(rec::Text uid, rec::Text userName, int status, rec::Text avt,
-                                         bool isMaster, const rec::Text& carsListText)
+UserTeamStatusInfor::UserTeamStatusInfor(rec::Text uid, rec::Text userName, int status, rec::Text avt, bool isMaster,
+                                         const rec::Text& carsListText)
     : uid(std::move(uid)),
       userName(std::move(userName)),
       status(status),

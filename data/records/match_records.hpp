@@ -10,6 +10,7 @@
 
 // Base statistics of one car type in the match.
 struct GenericCar {
+  // clang-format off
   CB_RECORD(GenericCar,
     F(int, hp),
     F(float, def),
@@ -19,10 +20,12 @@ struct GenericCar {
     F(int, armorBreak),
     F(int, critical),
     F(float, range))
+  // clang-format on
 };
 
 // The numbers of one skill in the match (the twelfth is `health_increase`).
 struct GenericCarSkills {
+  // clang-format off
   CB_RECORD(GenericCarSkills,
     F(int, skill_id),
     F(int, dame),
@@ -41,56 +44,70 @@ struct GenericCarSkills {
     F(float, dame_increase),
     F(float, cast_time),
     F(float, duration_time))
+  // clang-format on
 };
 
 // One car type in the match.
 struct GenericCarInfor {
+  // clang-format off
   CB_RECORD(GenericCarInfor,
     F(int, car_id),
     F(rec::List<GenericCarSkills>, skills),
     F(std::shared_ptr<GenericCar>, profile))
+  // clang-format on
 };
 
 // A player of the room with the match data of its cars.
 struct GenericUserInfor {
+  // clang-format off
   CB_RECORD(GenericUserInfor,
     F(rec::Text, userID),
     F(rec::List<GenericCarInfor>, listCar))
+  // clang-format on
 };
 
 // A car of a player in a match.
 struct UserCar {
+  // clang-format off
   CB_RECORD(UserCar,
     F(int, carId),
     F(int, star))
+  // clang-format on
 };
 
 // One entry of the player-car report: {"uId", "carList": [{"carId", "star"}]}.
 struct ListUser {
+  // clang-format off
   CB_RECORD(ListUser,
     F(rec::Text, uId),
     F(rec::List<UserCar>, carList))
+  // clang-format on
 };
 
 namespace BotInfor {
 
 // A bot with the match data of its cars.
 struct GenericBotInfor {
+  // clang-format off
   CB_RECORD(GenericBotInfor,
     F(int, botID),
     F(rec::List<GenericCarInfor>, listCar))
+  // clang-format on
 };
 
 // A car of a bot: {"carId", "star"}.
 struct BotCar {
+  // clang-format off
   CB_RECORD(BotCar,
     F(int, carId),
     F(int, star))
+  // clang-format on
 };
 
 // One bot taking part in a match. Its key `ID` is "BotID" + team + bot id,
 // without a separator (team 1, bot 23: "BotID123"; team -1, bot 5: "BotID-15").
 struct PlayerBot {
+  // clang-format off
   CB_RECORD(PlayerBot,
     F(rec::Text, ID),
     F(int, botID),
@@ -104,13 +121,13 @@ struct PlayerBot {
     F(int, dead),
     F(int, support),
     F(int, score))
+  // clang-format on
 
   PlayerBot() = default;
   // One death counter of 0 per car, the first car in play.
   PlayerBot(int id, rec::Text name, int iq, int teamID, rec::List<BotCar> listCar);
   // Death counters and the car in play as given (the list is taken as it is).
-  PlayerBot(int id, rec::Text name, int iq, int teamID, rec::List<BotCar> listCar, rec::List<int> listDead,
-            int order);
+  PlayerBot(int id, rec::Text name, int iq, int teamID, rec::List<BotCar> listCar, rec::List<int> listDead, int order);
 
   void SetPlayerDataForBot(int kill, int dead, int support, int score);
 
@@ -123,15 +140,18 @@ namespace RovarkGenericInfor {
 
 // The roster of one side of a team battle.
 struct RovarkTeam {
+  // clang-format off
   CB_RECORD(RovarkTeam,
     F(int, teamId),
     F(rec::List<rec::Text>, listPlayersIDs),
     F(rec::List<rec::Text>, listPlayersNames),
     F(rec::Text, jsonBotInfor))
+  // clang-format on
 };
 
 // One member row of a team room.
 struct UserTeamStatusInfor {
+  // clang-format off
   CB_RECORD(UserTeamStatusInfor,
     F(rec::Text, uid),
     F(rec::Text, userName),
@@ -139,6 +159,7 @@ struct UserTeamStatusInfor {
     F(rec::List<int>, carsList),
     F(rec::Text, avt),
     F(bool, isMaster))
+  // clang-format on
 
   UserTeamStatusInfor() = default;
   // With a ready car list; `avt` stays null and `isMaster` false.
@@ -155,12 +176,14 @@ struct UserTeamStatusInfor {
 
 // One invitation into a team room.
 struct InvitedRoomInfor {
+  // clang-format off
   CB_RECORD(InvitedRoomInfor,
     F(int, uId),
     F(int, roomId),
     F(rec::Text, userName),
     F(rec::Text, regionCode),
     F(rec::Text, avatarUrl))
+  // clang-format on
 };
 
 }  // namespace RovarkGenericInfor

@@ -28,7 +28,7 @@ struct PackageSolution {
   rec::Text percentSale;  // a decimal integer text
   rec::Text title;
   rec::Text description;
-  rec::Text timeLeft;     // end date-time text, or empty
+  rec::Text timeLeft;  // end date-time text, or empty
   int originPrice = 0;
   int salePrice = 0;
   rec::Text skuPackage;

@@ -61,8 +61,8 @@ void Animator::Enter(std::size_t layer, const AnimatorState* state, double secon
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   if (!controller_) {
-    Log::Warning("animator on \"" + gameObject().name() + "\" has no controller; cannot play \"" +
-                 std::string(state) + "\"");
+    Log::Warning("animator on \"" + gameObject().name() + "\" has no controller; cannot play \"" + std::string(state) +
+                 "\"");
     return;
   }
   const std::string name(state);
@@ -87,8 +87,7 @@ Animator::Value* Animator::FindParameter(std::string_view name, AnimatorParamete
 const Animator::Value* Animator::FindParameter(std::string_view name, AnimatorParameterType type) const {
   auto it = parameters_.find(std::string(name));
   if (it == parameters_.end()) {
-    Log::Warning("animator on \"" + gameObject().name() + "\": parameter \"" + std::string(name) +
-                 "\" does not exist");
+    Log::Warning("animator on \"" + gameObject().name() + "\": parameter \"" + std::string(name) + "\" does not exist");
     return nullptr;
   }
   if (it->second.type != type) {

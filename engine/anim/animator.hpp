@@ -85,8 +85,8 @@ class Animator : public Component {
   };
   struct LayerState {
     const AnimatorState* state = nullptr;
-    double time = 0;     // seconds into the state
-    bool fresh = true;   // events at the very start are still due
+    double time = 0;    // seconds into the state
+    bool fresh = true;  // events at the very start are still due
   };
 
   Value* FindParameter(std::string_view name, AnimatorParameterType type, bool forWrite);

@@ -69,8 +69,7 @@ void BundleCache::LoadIndex() {
 void BundleCache::SaveIndex() const {
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [url, version] : index_) json[url] = version;
-  if (!WriteFileAtomically(folder_ / kIndexName, json.dump(2)))
-    Log::Warning("Bundle cache index could not be written");
+  if (!WriteFileAtomically(folder_ / kIndexName, json.dump(2))) Log::Warning("Bundle cache index could not be written");
 }
 
 void BundleCache::Forget(const std::string& url) {
@@ -91,8 +90,8 @@ void BundleCache::ClearCache() {
 }
 
 void BundleCache::Fail(BundleRequest& request, std::string error) {
-  Log::Error("Asset bundle \"" + ForLog(request.url()) + "\" version " + std::to_string(request.version()) +
-             ": " + error);
+  Log::Error("Asset bundle \"" + ForLog(request.url()) + "\" version " + std::to_string(request.version()) + ": " +
+             error);
   request.Complete(std::move(error));
 }
 

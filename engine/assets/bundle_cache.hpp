@@ -81,7 +81,7 @@ class BundleCache : public Service {
   int hook_ = 0;
   bool ready_ = false;
   std::filesystem::path folder_;
-  std::map<std::string, int, std::less<>> index_;  // address -> cached version
+  std::map<std::string, int, std::less<>> index_;                               // address -> cached version
   std::vector<std::pair<std::shared_ptr<BundleRequest>, std::string>> served_;  // complete next frame
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -17,14 +17,14 @@ struct AudioLogEntry {
   enum class Kind { Play, OneShot };
   Kind kind = Kind::Play;
   std::uint64_t frame = 0;
-  double time = 0;          // real seconds since start
-  std::string object;       // the source's object path
+  double time = 0;     // real seconds since start
+  std::string object;  // the source's object path
   std::string clip;
-  float volume = 0;         // source volume × one-shot scale
+  float volume = 0;  // source volume × one-shot scale
   float pitch = 1;
   bool muted = false;
   bool loop = false;
-  float audible = 0;        // what the listener hears: 0 when muted
+  float audible = 0;  // what the listener hears: 0 when muted
 };
 
 class AudioService : public Service {
@@ -34,7 +34,7 @@ class AudioService : public Service {
 
   float listenerVolume() const { return listenerVolume_; }
   void SetListenerVolume(float v);  // clamped to 0..1
-  bool listenerPaused = false;       // pauses every source's clock
+  bool listenerPaused = false;      // pauses every source's clock
 
   const std::vector<AudioLogEntry>& log() const { return log_; }
   void ClearLog() { log_.clear(); }

@@ -35,8 +35,8 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   time_ = 0;
-  AudioService::Of(world()).Record({AudioLogEntry::Kind::Play, 0, 0, transform().Path(), clip->name, volume_,
-                                    pitch_, mute, loop});
+  AudioService::Of(world()).Record(
+      {AudioLogEntry::Kind::Play, 0, 0, transform().Path(), clip->name, volume_, pitch_, mute, loop});
 }
 
 void AudioSource::Stop() {

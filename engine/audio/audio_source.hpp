@@ -25,7 +25,7 @@ class AudioSource : public Component {
   float volume() const { return volume_; }
   void SetVolume(float v);  // clamped to 0..1
   float pitch() const { return pitch_; }
-  void SetPitch(float p);   // clamped to -3..3
+  void SetPitch(float p);  // clamped to -3..3
 
   void Play();
   void Stop();

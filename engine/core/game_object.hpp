@@ -109,8 +109,7 @@ class GameObject : public Object {
     if (!includeInactive && !activeInHierarchy_) return;
     auto mine = GetComponents<T>();
     out.insert(out.end(), mine.begin(), mine.end());
-    for (auto* child : transform_.children())
-      child->gameObject().CollectInChildren<T>(out, includeInactive);
+    for (auto* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
   void Attach(std::unique_ptr<Component> component);
 

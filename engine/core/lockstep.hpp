@@ -1,7 +1,8 @@
 #pragma once
 // Several client worlds in one process, each on its own thread, stepped one
 // at a time in a fixed order. Only one client thread runs at any moment, so a
-// run is deterministic and every thread_local static stays with its client.
+// run is deterministic, and each world's own values (the current world is per
+// thread) stay with its client.
 #include <condition_variable>
 #include <functional>
 #include <memory>

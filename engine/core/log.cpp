@@ -44,8 +44,8 @@ std::string Log::StripTags(std::string_view text) {
     if (text[i] == '<') {
       auto close = text.find('>', i);
       std::string_view tag = text.substr(i + 1, close == std::string_view::npos ? 0 : close - i - 1);
-      bool colour = tag.starts_with("color") || tag.starts_with("/color") || tag == "b" || tag == "/b" ||
-                    tag == "i" || tag == "/i" || tag.starts_with("size") || tag.starts_with("/size");
+      bool colour = tag.starts_with("color") || tag.starts_with("/color") || tag == "b" || tag == "/b" || tag == "i" ||
+                    tag == "/i" || tag.starts_with("size") || tag.starts_with("/size");
       if (close != std::string_view::npos && colour) {
         i = close;
         continue;

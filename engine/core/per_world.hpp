@@ -32,13 +32,10 @@ namespace detail {
 template <class T>
 class PerWorldBase {
  public:
-  PerWorldBase()
-    requires std::is_default_constructible_v<T>
+  PerWorldBase() requires std::is_default_constructible_v<T>
   = default;
   template <class... Args>
-    requires std::is_constructible_v<T, Args&&...>
-  PerWorldBase(Args&&... args)
-      : initial_(std::forward<Args>(args)...) {}
+  requires std::is_constructible_v<T, Args&&...> PerWorldBase(Args&&... args) : initial_(std::forward<Args>(args)...) {}
   PerWorldBase(const PerWorldBase&) = delete;
   PerWorldBase& operator=(const PerWorldBase&) = delete;
 
@@ -81,8 +78,7 @@ class PerWorld : public detail::PerWorldBase<T> {
     return *this;
   }
   template <class U>
-    requires std::is_assignable_v<T&, U&&>
-  PerWorld& operator=(U&& v) {
+  requires std::is_assignable_v<T&, U&&> PerWorld& operator=(U&& v) {
     this->Assign(std::forward<U>(v));
     return *this;
   }
@@ -120,8 +116,7 @@ class PerWorld<Ref<X>> : public detail::PerWorldBase<Ref<X>> {
     return *this;
   }
   template <class U>
-    requires std::is_convertible_v<U*, X*>
-  PerWorld& operator=(const Ref<U>& r) {
+  requires std::is_convertible_v<U*, X*> PerWorld& operator=(const Ref<U>& r) {
     this->Assign(Ref<X>(r));
     return *this;
   }

@@ -27,7 +27,17 @@ namespace eng {
 
 struct RoutineEntry;
 
-enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, RealSeconds, EndOfFrame, FixedStep, Until, Async, Child };
+enum class WaitKind : std::uint8_t {
+  None,
+  NextFrame,
+  Seconds,
+  RealSeconds,
+  EndOfFrame,
+  FixedStep,
+  Until,
+  Async,
+  Child
+};
 
 struct WaitState {
   WaitKind kind = WaitKind::None;

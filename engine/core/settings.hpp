@@ -40,13 +40,10 @@ class Settings {
   // bool and an int from being ambiguous between integer and number.
   void Set(std::string_view key, std::string_view text) { Put(key, std::string(text)); }
   template <class B>
-    requires std::same_as<B, bool>
-  void Set(std::string_view key, B flag) {
-    Put(key, flag);
-  }
+  requires std::same_as<B, bool>
+  void Set(std::string_view key, B flag) { Put(key, flag); }
   template <std::integral I>
-    requires(!std::same_as<I, bool>)
-  void Set(std::string_view key, I number) {
+  requires(!std::same_as<I, bool>) void Set(std::string_view key, I number) {
     Put(key, static_cast<long long>(number));
   }
   template <std::floating_point D>

@@ -20,7 +20,7 @@ struct FrameClock {
   bool inFixedStep = false;
 
   using WallClock = std::function<std::chrono::system_clock::time_point()>;
-  WallClock wallClock;  // empty: the system clock
+  WallClock wallClock;       // empty: the system clock
   int utcOffsetMinutes = 0;  // the device's time zone
 
   std::chrono::system_clock::time_point Now() const {

@@ -301,7 +301,8 @@ void World::RunFixedSteps() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
-      if (c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) Guard("FixedUpdate", [&] { c->FixedUpdate(); });
+      if (c->started_ && !c->destroyPending_ && c->isActiveAndEnabled())
+        Guard("FixedUpdate", [&] { c->FixedUpdate(); });
     }
     RunHooks(FramePhase::Fixed);
     clock_.inFixedStep = false;

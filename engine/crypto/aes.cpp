@@ -36,7 +36,8 @@ Result<Bytes> Run(bool encrypt, std::span<const std::uint8_t> input, std::span<c
     return Result<Bytes>::Fail("AES update failed");
   }
   if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1) {
-    return Result<Bytes>::Fail(encrypt ? "AES final block failed" : "AES decryption failed (wrong key or corrupt data)");
+    return Result<Bytes>::Fail(encrypt ? "AES final block failed"
+                                       : "AES decryption failed (wrong key or corrupt data)");
   }
   out.resize(static_cast<std::size_t>(written + tail));
   return Result<Bytes>::Ok(std::move(out));

@@ -120,7 +120,8 @@ void Input::UpdateAxis(AxisState& a, float dt) {
     return;
   }
   if (d.source != AxisDefinition::Source::Keys) {
-    a.raw = a.value = (d.source == AxisDefinition::Source::PointerX ? pointerDelta_.x : pointerDelta_.y) * d.pointerScale;
+    a.raw = a.value =
+        (d.source == AxisDefinition::Source::PointerX ? pointerDelta_.x : pointerDelta_.y) * d.pointerScale;
     return;
   }
   auto any = [&](const std::vector<KeyCode>& keys) {
@@ -168,7 +169,9 @@ bool Input::GetKeyUp(KeyCode key) const {
   auto i = static_cast<std::size_t>(key);
   return ValidKey(key) && !held_[i] && previous_[i];
 }
-bool Input::anyKey() const { return std::any_of(held_.begin() + 1, held_.end(), [](bool b) { return b; }); }
+bool Input::anyKey() const {
+  return std::any_of(held_.begin() + 1, held_.end(), [](bool b) { return b; });
+}
 bool Input::anyKeyDown() const {
   for (std::size_t i = 1; i < kButtons; ++i)
     if (held_[i] && !previous_[i]) return true;

@@ -29,11 +29,11 @@ struct AxisDefinition {
   std::string name;
   Source source = Source::Keys;
   std::vector<KeyCode> negative, positive;
-  float sensitivity = 3;     // units a second towards the pressed direction
-  float gravity = 3;         // units a second back to 0
-  float dead = 0.001f;       // smaller magnitudes read as 0
-  bool snap = true;          // a reversal starts from 0
-  float pointerScale = 0.1f; // pointer axes: value per pixel
+  float sensitivity = 3;      // units a second towards the pressed direction
+  float gravity = 3;          // units a second back to 0
+  float dead = 0.001f;        // smaller magnitudes read as 0
+  bool snap = true;           // a reversal starts from 0
+  float pointerScale = 0.1f;  // pointer axes: value per pixel
 };
 
 class Input : public Service {

@@ -51,7 +51,7 @@ class Collider : public Component {
   bool isTrigger_ = false;
   Vector3 center_;
   std::uint64_t revision_ = 0;
-  bool moved_ = false;  // has moved while in the physics: never counts as scenery again
+  bool moved_ = false;                              // has moved while in the physics: never counts as scenery again
   physics_detail::ColliderEntry* entry_ = nullptr;  // owned by the physics world
 };
 

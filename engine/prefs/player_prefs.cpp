@@ -47,11 +47,15 @@ void PreferenceStore::Load() {
 }
 
 bool PreferenceStore::Save() {
-  nlohmann::json doc = {{"i", nlohmann::json::object()}, {"f", nlohmann::json::object()}, {"s", nlohmann::json::object()}};
+  nlohmann::json doc = {
+      {"i", nlohmann::json::object()}, {"f", nlohmann::json::object()}, {"s", nlohmann::json::object()}};
   for (auto& [k, v] : values_) {
-    if (auto* i = std::get_if<int>(&v)) doc["i"][k] = *i;
-    else if (auto* f = std::get_if<float>(&v)) doc["f"][k] = *f;
-    else doc["s"][k] = std::get<std::string>(v);
+    if (auto* i = std::get_if<int>(&v))
+      doc["i"][k] = *i;
+    else if (auto* f = std::get_if<float>(&v))
+      doc["f"][k] = *f;
+    else
+      doc["s"][k] = std::get<std::string>(v);
   }
   if (!WriteFileAtomically(path_, doc.dump())) {
     Log::Error("preferences could not be saved to " + path_.string());

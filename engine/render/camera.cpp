@@ -26,9 +26,7 @@ void Camera::RemoveLayer(int layer) {
 
 bool Camera::SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & (1u << layer)) != 0; }
 
-bool Camera::Sees(const GameObject& object) const {
-  return object.activeInHierarchy() && SeesLayer(object.layer());
-}
+bool Camera::Sees(const GameObject& object) const { return object.activeInHierarchy() && SeesLayer(object.layer()); }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Vector3 local = transform().InverseTransformPoint(world);

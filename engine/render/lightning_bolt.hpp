@@ -15,7 +15,7 @@ class LightningBolt : public Component {
   Ref<GameObject> endObject;
   Vector3 startPosition;
   Vector3 endPosition;
-  int generations = 6;   // look only
+  int generations = 6;  // look only
   float chaosFactor = 0.15f;
   // Manual: draws only when triggered, not every frame.
   bool manualMode = false;

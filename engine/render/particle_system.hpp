@@ -102,8 +102,8 @@ class ParticleSystem : public Component {
 
   State state_ = State::Stopped;
   bool emitting_ = false;
-  double time_ = 0;            // seconds since Play (start delay included)
-  double emitEnd_ = -1;        // when emission ended; < 0 while emitting
+  double time_ = 0;      // seconds since Play (start delay included)
+  double emitEnd_ = -1;  // when emission ended; < 0 while emitting
   int playCount_ = 0;
 };
 

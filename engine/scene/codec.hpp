@@ -57,8 +57,7 @@ struct Codec<bool> {
 };
 
 template <class V>
-  requires(std::integral<V> && !std::same_as<V, bool>)
-struct Codec<V> {
+requires(std::integral<V> && !std::same_as<V, bool>) struct Codec<V> {
   static bool Decode(const Value& v, V& out, Resolver& r) {
     using Limits = std::numeric_limits<V>;
     if (!v.isInteger() || !std::in_range<V>(v.integer()))
@@ -71,7 +70,7 @@ struct Codec<V> {
 };
 
 template <class V>
-  requires std::is_enum_v<V>
+requires std::is_enum_v<V>
 struct Codec<V> {
   static bool Decode(const Value& v, V& out, Resolver& r) {
     std::underlying_type_t<V> raw{};
@@ -100,8 +99,7 @@ struct Codec<std::string> {
 };
 
 // A list of `count` numbers (or count - 1 when the last may be left out).
-inline bool Numbers(const Value& v, std::size_t count, bool lastOptional, float* out, Resolver& r,
-                    const char* shape) {
+inline bool Numbers(const Value& v, std::size_t count, bool lastOptional, float* out, Resolver& r, const char* shape) {
   const bool sized = v.isArray() && (v.array().size() == count || (lastOptional && v.array().size() == count - 1));
   if (sized)
     for (const auto& n : v.array())
@@ -177,7 +175,7 @@ struct Codec<Ref<GameObject>> {
 };
 
 template <class C>
-  requires std::derived_from<C, Component>
+requires std::derived_from<C, Component>
 struct Codec<Ref<C>> {
   static bool Decode(const Value& v, Ref<C>& out, Resolver& r) {
     if (v.isNull()) return out = {}, true;

@@ -51,11 +51,11 @@ struct MethodInfo {
 struct ComponentType {
   std::string name;
   std::function<Component*(GameObject&)> add;
-  Component* (*find)(GameObject&) = nullptr;  // the first of this type on an object
-  void (*throwNull)() = nullptr;              // throws a null pointer of the type (for is-a checks)
+  Component* (*find)(GameObject&) = nullptr;     // the first of this type on an object
+  void (*throwNull)() = nullptr;                 // throws a null pointer of the type (for is-a checks)
   bool (*catches)(void (*thrower)()) = nullptr;  // is the thrown pointer one of this type?
-  bool single = false;                // one per object: a second entry sets the one there
-  std::vector<std::string> required;  // types added first when the object lacks them
+  bool single = false;                           // one per object: a second entry sets the one there
+  std::vector<std::string> required;             // types added first when the object lacks them
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
 

@@ -44,8 +44,7 @@ class Describe {
   }
 
   template <class M, class C>
-    requires(std::is_base_of_v<C, T> && !std::is_function_v<M>)
-  Describe& Field(std::string name, M C::*member) {
+  requires(std::is_base_of_v<C, T> && !std::is_function_v<M>) Describe& Field(std::string name, M C::*member) {
     type_->fields.push_back({std::move(name), [member](const Value& v, Resolver& r, Component* target) {
                                M value{};
                                if (!Codec<M>::Decode(v, value, r)) return false;
@@ -56,8 +55,7 @@ class Describe {
   }
 
   template <class A, class C>
-    requires std::is_base_of_v<C, T>
-  Describe& Property(std::string name, void (C::*setter)(A)) {
+  requires std::is_base_of_v<C, T> Describe& Property(std::string name, void (C::*setter)(A)) {
     using Stored = std::conditional_t<std::is_same_v<std::remove_cvref_t<A>, std::string_view>, std::string,
                                       std::remove_cvref_t<A>>;
     type_->fields.push_back({std::move(name), [setter](const Value& v, Resolver& r, Component* target) {
@@ -71,8 +69,7 @@ class Describe {
 
   // A value of type V handed to fn(component, value), for setters of another shape.
   template <class V, class Fn>
-    requires std::is_invocable_v<Fn&, T&, V>
-  Describe& Setter(std::string name, Fn fn) {
+  requires std::is_invocable_v<Fn&, T&, V> Describe& Setter(std::string name, Fn fn) {
     type_->fields.push_back({std::move(name), [fn](const Value& v, Resolver& r, Component* target) {
                                V value{};
                                if (!Codec<V>::Decode(v, value, r)) return false;
@@ -83,27 +80,24 @@ class Describe {
   }
 
   template <class C, class... Args>
-    requires std::is_base_of_v<C, T>
-  Describe& Event(std::string name, ui::UiEvent<Args...> C::*member) {
-    type_->fields.push_back({std::move(name), [member](const Value& v, Resolver& r, Component* target) {
-                               if (!v.isArray()) return r.Fail("expected a list of calls"), false;
-                               for (std::size_t i = 0; i < v.array().size(); ++i) {
-                                 std::function<void()> call;
-                                 if (!r.Call(v.array()[i], call)) return r.Fail("call " + std::to_string(i)), false;
-                                 if (target && call)
-                                   (static_cast<T*>(target)->*member).AddPersistentListener(
-                                       [call](const Args&...) { call(); });
-                               }
-                               return true;
-                             }});
+  requires std::is_base_of_v<C, T> Describe& Event(std::string name, ui::UiEvent<Args...> C::*member) {
+    type_->fields.push_back(
+        {std::move(name), [member](const Value& v, Resolver& r, Component* target) {
+           if (!v.isArray()) return r.Fail("expected a list of calls"), false;
+           for (std::size_t i = 0; i < v.array().size(); ++i) {
+             std::function<void()> call;
+             if (!r.Call(v.array()[i], call)) return r.Fail("call " + std::to_string(i)), false;
+             if (target && call)
+               (static_cast<T*>(target)->*member).AddPersistentListener([call](const Args&...) { call(); });
+           }
+           return true;
+         }});
     return *this;
   }
 
   template <class C>
-    requires std::is_base_of_v<C, T>
-  Describe& Method(std::string name, void (C::*method)()) {
-    type_->methods.push_back(
-        {std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+  requires std::is_base_of_v<C, T> Describe& Method(std::string name, void (C::*method)()) {
+    type_->methods.push_back({std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
     return *this;
   }
 

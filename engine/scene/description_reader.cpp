@@ -210,8 +210,7 @@ std::shared_ptr<Description> ReadTemplate(const Value& v, const Place& at, const
   if (!name.isString() || name.string().empty()) Refuse(at, entry, "\"template\" must be a name");
   d->name = name.string();
   const Value& object = Required(v, "object", at, entry);
-  if (!object.isObject() || object.Find("include"))
-    Refuse(at, entry, "\"object\" must be one object description");
+  if (!object.isObject() || object.Find("include")) Refuse(at, entry, "\"object\" must be one object description");
   d->roots.push_back(ReadObject(object, "", at, entry + "/object"));
   return d;
 }

@@ -23,7 +23,7 @@ namespace eng::text {
 class BinaryWriter {
  public:
   template <class T>
-    requires std::is_arithmetic_v<T>
+  requires std::is_arithmetic_v<T>
   void Write(T value) {
     if constexpr (std::same_as<T, bool>) {
       bytes_.push_back(value ? 1 : 0);
@@ -52,8 +52,7 @@ class BinaryReader {
   explicit BinaryReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
   template <class T>
-    requires std::is_arithmetic_v<T>
-  std::optional<T> Read() {
+  requires std::is_arithmetic_v<T> std::optional<T> Read() {
     if (Remaining() < sizeof(T)) return std::nullopt;
     std::uint8_t raw[sizeof(T)];
     std::memcpy(raw, bytes_.data() + pos_, sizeof(T));

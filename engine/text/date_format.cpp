@@ -22,11 +22,20 @@ struct Token {
 
 bool IsSpecifier(char c) {
   switch (c) {
-    case 'd': case 'M': case 'y': case 'h': case 'H': case 'm': case 's':
-    case 'f': case 'F': case 't': case 'z': case 'K': case 'g':
-      return true;
-    default:
-      return false;
+    case 'd':
+    case 'M':
+    case 'y':
+    case 'h':
+    case 'H':
+    case 'm':
+    case 's':
+    case 'f':
+    case 'F':
+    case 't':
+    case 'z':
+    case 'K':
+    case 'g': return true;
+    default: return false;
   }
 }
 
@@ -42,12 +51,16 @@ std::string_view ExpandStandard(std::string_view format) {
     case 'F': return "dddd, MMMM d, yyyy h:mm:ss tt";
     case 'g': return "M/d/yyyy h:mm tt";
     case 'G': return "M/d/yyyy h:mm:ss tt";
-    case 'M': case 'm': return "MMMM d";
-    case 'Y': case 'y': return "MMMM yyyy";
+    case 'M':
+    case 'm': return "MMMM d";
+    case 'Y':
+    case 'y': return "MMMM yyyy";
     case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
     case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-    case 'R': case 'r': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-    case 'O': case 'o': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff";
+    case 'R':
+    case 'r': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+    case 'O':
+    case 'o': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff";
     default: return format;  // an unknown letter: one custom specifier or literal
   }
 }
@@ -180,15 +193,9 @@ bool ParseToken(Cursor& in, const Token& t, Fields& f) {
       }
       return v && Set(f.year, *v);
     case 'h':
-    case 'H':
-      v = in.Digits(n == 1 ? 1 : 2, 2);
-      return v && Set(f.hour, *v);
-    case 'm':
-      v = in.Digits(n == 1 ? 1 : 2, 2);
-      return v && Set(f.minute, *v);
-    case 's':
-      v = in.Digits(n == 1 ? 1 : 2, 2);
-      return v && Set(f.second, *v);
+    case 'H': v = in.Digits(n == 1 ? 1 : 2, 2); return v && Set(f.hour, *v);
+    case 'm': v = in.Digits(n == 1 ? 1 : 2, 2); return v && Set(f.minute, *v);
+    case 's': v = in.Digits(n == 1 ? 1 : 2, 2); return v && Set(f.second, *v);
     case 'f':
     case 'F': {
       if (n > 7) return false;
@@ -216,8 +223,7 @@ bool ParseToken(Cursor& in, const Token& t, Fields& f) {
       f.timeMark = *v + 1;
       return true;
     }
-    default:
-      return true;  // zone and era specifiers read nothing
+    default: return true;  // zone and era specifiers read nothing
   }
 }
 
@@ -229,9 +235,7 @@ std::string FormatDateTime(const DateTime& value, std::string_view format) {
   for (const Token& t : Tokenize(ExpandStandard(format))) {
     const int n = t.count;
     switch (t.spec) {
-      case 0:
-        out += t.literal;
-        break;
+      case 0: out += t.literal; break;
       case 'd':
         if (n >= 3) {
           out += (n == 3 ? kDayAbbreviations : kDayNames)[static_cast<std::size_t>(value.DayOfWeek())];
@@ -246,21 +250,11 @@ std::string FormatDateTime(const DateTime& value, std::string_view format) {
           AppendPadded(out, value.Month(), n);
         }
         break;
-      case 'y':
-        AppendPadded(out, n <= 2 ? value.Year() % 100 : value.Year(), n);
-        break;
-      case 'h':
-        AppendPadded(out, hour % 12 == 0 ? 12 : hour % 12, n >= 2 ? 2 : 1);
-        break;
-      case 'H':
-        AppendPadded(out, hour, n >= 2 ? 2 : 1);
-        break;
-      case 'm':
-        AppendPadded(out, value.Minute(), n >= 2 ? 2 : 1);
-        break;
-      case 's':
-        AppendPadded(out, value.Second(), n >= 2 ? 2 : 1);
-        break;
+      case 'y': AppendPadded(out, n <= 2 ? value.Year() % 100 : value.Year(), n); break;
+      case 'h': AppendPadded(out, hour % 12 == 0 ? 12 : hour % 12, n >= 2 ? 2 : 1); break;
+      case 'H': AppendPadded(out, hour, n >= 2 ? 2 : 1); break;
+      case 'm': AppendPadded(out, value.Minute(), n >= 2 ? 2 : 1); break;
+      case 's': AppendPadded(out, value.Second(), n >= 2 ? 2 : 1); break;
       case 'f':
       case 'F': {
         const int width = n > 7 ? 7 : n;
@@ -275,14 +269,9 @@ std::string FormatDateTime(const DateTime& value, std::string_view format) {
         out += digits;
         break;
       }
-      case 't':
-        out += n == 1 ? (hour < 12 ? "A" : "P") : (hour < 12 ? "AM" : "PM");
-        break;
-      case 'g':
-        out += "A.D.";
-        break;
-      default:
-        break;  // no zone is known
+      case 't': out += n == 1 ? (hour < 12 ? "A" : "P") : (hour < 12 ? "AM" : "PM"); break;
+      case 'g': out += "A.D."; break;
+      default: break;  // no zone is known
     }
   }
   return out;

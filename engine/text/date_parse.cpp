@@ -134,7 +134,8 @@ class Reader {
     return at < p_.size() && p_[at].kind == Piece::Symbol && p_[at].text == symbol;
   }
   bool IsMarkAt(std::size_t at) const {
-    return at < p_.size() && p_[at].kind == Piece::Word && (EqualsNoCase(p_[at].text, "AM") || EqualsNoCase(p_[at].text, "PM"));
+    return at < p_.size() && p_[at].kind == Piece::Word &&
+           (EqualsNoCase(p_[at].text, "AM") || EqualsNoCase(p_[at].text, "PM"));
   }
   bool NumberAt(std::size_t at) const { return at < p_.size() && p_[at].kind == Piece::Number; }
 

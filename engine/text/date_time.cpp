@@ -61,7 +61,9 @@ std::optional<DateTime> DateTime::FromTicks(std::int64_t ticks) {
   return DateTime(ticks);
 }
 
-DateTime DateTime::FromTicksClamped(std::int64_t ticks) { return DateTime(std::clamp<std::int64_t>(ticks, 0, kMaxTicks)); }
+DateTime DateTime::FromTicksClamped(std::int64_t ticks) {
+  return DateTime(std::clamp<std::int64_t>(ticks, 0, kMaxTicks));
+}
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
                                             int millisecond) {

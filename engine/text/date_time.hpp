@@ -24,8 +24,8 @@ class DateTime {
   static std::optional<DateTime> FromTicks(std::int64_t ticks);
   static DateTime FromTicksClamped(std::int64_t ticks);
   // nullopt for a date or time that does not exist (Feb 30, hour 24, ...).
-  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                           int second = 0, int millisecond = 0);
+  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                           int millisecond = 0);
   // Seconds since 1970-01-01 00:00:00 of the same clock (pass local seconds
   // to get local time, e.g. FrameClock::LocalUnixSeconds()).
   static DateTime FromUnixSeconds(std::int64_t seconds);
@@ -60,7 +60,9 @@ class DateTime {
   DateTime AddDays(double value) const { return Add(TimeSpan::FromDays(value)); }
   // The day is kept, or cut to the last day of the new month.
   DateTime AddMonths(int months) const;
-  DateTime AddYears(int years) const { return AddMonths(years > 800'000 ? 9'600'000 : years < -800'000 ? -9'600'000 : years * 12); }
+  DateTime AddYears(int years) const {
+    return AddMonths(years > 800'000 ? 9'600'000 : years < -800'000 ? -9'600'000 : years * 12);
+  }
 
   TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
   DateTime operator+(TimeSpan span) const { return Add(span); }

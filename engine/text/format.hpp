@@ -40,13 +40,13 @@ class FormatArg {
       value_ = static_cast<std::uint64_t>(value);
     }
   }
-  FormatArg(float value) : value_(value) {}                  // NOLINT(google-explicit-constructor)
-  FormatArg(double value) : value_(value) {}                 // NOLINT(google-explicit-constructor)
-  FormatArg(std::string_view value) : value_(value) {}       // NOLINT(google-explicit-constructor)
+  FormatArg(float value) : value_(value) {}                                       // NOLINT(google-explicit-constructor)
+  FormatArg(double value) : value_(value) {}                                      // NOLINT(google-explicit-constructor)
+  FormatArg(std::string_view value) : value_(value) {}                            // NOLINT(google-explicit-constructor)
   FormatArg(const char* value) : value_(std::string_view(value ? value : "")) {}  // NOLINT
   FormatArg(const std::string& value) : value_(std::string_view(value)) {}        // NOLINT
-  FormatArg(TimeSpan value) : value_(value) {}               // NOLINT(google-explicit-constructor)
-  FormatArg(DateTime value) : value_(value) {}               // NOLINT(google-explicit-constructor)
+  FormatArg(TimeSpan value) : value_(value) {}                                    // NOLINT(google-explicit-constructor)
+  FormatArg(DateTime value) : value_(value) {}                                    // NOLINT(google-explicit-constructor)
   FormatArg(const FormatArg& other);
   FormatArg& operator=(const FormatArg&) = delete;
 

@@ -72,7 +72,11 @@ std::string MapText(std::string_view text, Map map) {
 
 }  // namespace
 
-std::string ToUpper(std::string_view text) { return MapText(text, [](char32_t c) { return ToUpper(c); }); }
-std::string ToLower(std::string_view text) { return MapText(text, [](char32_t c) { return ToLower(c); }); }
+std::string ToUpper(std::string_view text) {
+  return MapText(text, [](char32_t c) { return ToUpper(c); });
+}
+std::string ToLower(std::string_view text) {
+  return MapText(text, [](char32_t c) { return ToLower(c); });
+}
 
 }  // namespace eng::text

@@ -112,7 +112,8 @@ std::string HexText(const Input& in, int minDigits, bool upper) {
   char buffer[24];
   auto end = std::to_chars(buffer, buffer + sizeof buffer, bits, 16).ptr;
   std::string out(buffer, end);
-  if (upper) std::transform(out.begin(), out.end(), out.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+  if (upper)
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
   if (static_cast<int>(out.size()) < minDigits) out.insert(0, static_cast<std::size_t>(minDigits) - out.size(), '0');
   return out;
 }
@@ -181,7 +182,8 @@ std::optional<std::string> StandardText(const Input& in, std::string_view format
     case 'd': {
       if (in.kind != Kind::Integer) break;
       std::string digits = std::to_string(in.magnitude);
-      if (static_cast<int>(digits.size()) < precision) digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
+      if (static_cast<int>(digits.size()) < precision)
+        digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
       return in.negative ? "-" + digits : digits;
     }
     case 'X':
@@ -189,10 +191,8 @@ std::optional<std::string> StandardText(const Input& in, std::string_view format
       if (in.kind != Kind::Integer) break;
       return HexText(in, precision, letter == 'X');
     case 'R':
-    case 'r':
-      return RoundTripText(in);
-    default:
-      break;
+    case 'r': return RoundTripText(in);
+    default: break;
   }
   return StandardText(in, {});
 }
@@ -242,9 +242,7 @@ std::string CustomText(const Input& in, std::string_view format) {
     for (std::size_t i = section; i < format.size() && format[i] != ';'; ++i) {
       const char c = format[i];
       switch (c) {
-        case '#':
-          ++digitCount;
-          break;
+        case '#': ++digitCount; break;
         case '0':
           if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
           lastDigit = ++digitCount;
@@ -265,17 +263,13 @@ std::string CustomText(const Input& in, std::string_view format) {
             thousandCount = 1;
           }
           break;
-        case '%':
-          scaleAdjust += 2;
-          break;
+        case '%': scaleAdjust += 2; break;
         case '\'':
         case '"':
           while (++i < format.size() && format[i] != c) {
           }
           break;
-        case '\\':
-          ++i;
-          break;
+        case '\\': ++i; break;
         case 'E':
         case 'e':
           if (StartsExponent(format, i + 1)) {
@@ -284,8 +278,7 @@ std::string CustomText(const Input& in, std::string_view format) {
             scientific = true;
           }
           break;
-        default:
-          break;
+        default: break;
       }
     }
     if (decimalPos < 0) decimalPos = digitCount;
@@ -362,11 +355,8 @@ std::string CustomText(const Input& in, std::string_view format) {
           decimalWritten = true;
         }
         break;
-      case '%':
-        out += '%';
-        break;
-      case ',':
-        break;
+      case '%': out += '%'; break;
+      case ',': break;
       case '\'':
       case '"':
         while (++i < format.size() && format[i] != c) out += format[i];
@@ -394,9 +384,7 @@ std::string CustomText(const Input& in, std::string_view format) {
         }
         break;
       }
-      default:
-        out += c;
-        break;
+      default: out += c; break;
     }
   }
   return out;

@@ -30,8 +30,7 @@ std::string FormatDouble(double value, std::string_view format = {});
 
 // ToText(x) and ToText(x, "0.00") for any arithmetic type.
 template <class T>
-  requires std::is_arithmetic_v<T>
-std::string ToText(T value, std::string_view format = {}) {
+requires std::is_arithmetic_v<T> std::string ToText(T value, std::string_view format = {}) {
   if constexpr (std::same_as<T, bool>) {
     return value ? "True" : "False";
   } else if constexpr (std::same_as<T, float>) {

@@ -17,14 +17,10 @@ F RoundIn(F value, Rounding mode) {
       if (diff < F(0.5)) return floor;
       return std::fmod(floor, F(2)) == 0 ? floor : floor + 1;
     }
-    case Rounding::HalfAwayFromZero:
-      return std::round(value);
-    case Rounding::TowardZero:
-      return std::trunc(value);
-    case Rounding::Up:
-      return std::ceil(value);
-    case Rounding::Down:
-      return std::floor(value);
+    case Rounding::HalfAwayFromZero: return std::round(value);
+    case Rounding::TowardZero: return std::trunc(value);
+    case Rounding::Up: return std::ceil(value);
+    case Rounding::Down: return std::floor(value);
   }
   return value;
 }

@@ -142,9 +142,7 @@ std::string TimeSpan::ToText(std::string_view format) const {
         if (i + 1 < format.size()) out += format[i + 1];
         i += 2;
         break;
-      case '%':
-        ++i;
-        break;
+      case '%': ++i; break;
       default:
         out += c;
         ++i;

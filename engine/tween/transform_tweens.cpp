@@ -23,13 +23,17 @@ Tween AxisTween(Transform& t, Axis axis, float end, float duration, bool snappin
   Transform* tr = &t;
   auto get = [tr, local] { return local ? tr->localPosition() : tr->position(); };
   auto set = [tr, local](Vector3 v) { local ? tr->SetLocalPosition(v) : tr->SetPosition(v); };
-  return To<float>([get, axis] { Vector3 p = get(); return AxisRef(p, axis); },
-                   [get, set, axis](float value) {
-                     Vector3 p = get();
-                     AxisRef(p, axis) = value;
-                     set(p);
-                   },
-                   end, duration, t, snapping);
+  return To<float>(
+      [get, axis] {
+        Vector3 p = get();
+        return AxisRef(p, axis);
+      },
+      [get, set, axis](float value) {
+        Vector3 p = get();
+        AxisRef(p, axis) = value;
+        set(p);
+      },
+      end, duration, t, snapping);
 }
 
 Tween RotationTween(Transform& t, Vector3 eulerEnd, float duration, bool local) {
@@ -121,9 +125,7 @@ Tween Scale(Transform& t, Vector3 end, float duration) {
 }
 
 Tween Rotate(Transform& t, Vector3 eulerEnd, float duration) { return RotationTween(t, eulerEnd, duration, false); }
-Tween LocalRotate(Transform& t, Vector3 eulerEnd, float duration) {
-  return RotationTween(t, eulerEnd, duration, true);
-}
+Tween LocalRotate(Transform& t, Vector3 eulerEnd, float duration) { return RotationTween(t, eulerEnd, duration, true); }
 
 Tween MovePath(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type, PathMode mode,
                int resolution, bool closed) {

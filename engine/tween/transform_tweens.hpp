@@ -43,9 +43,8 @@ Tween LocalRotate(Transform& t, Vector3 eulerEnd, float duration);
 // the number of pieces per Catmull-Rom segment. closed returns to the start.
 Tween MovePath(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type = PathType::CatmullRom,
                PathMode mode = PathMode::Full3D, int resolution = 10, bool closed = false);
-Tween LocalMovePath(Transform& t, std::vector<Vector3> waypoints, float duration,
-                    PathType type = PathType::CatmullRom, PathMode mode = PathMode::Full3D, int resolution = 10,
-                    bool closed = false);
+Tween LocalMovePath(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type = PathType::CatmullRom,
+                    PathMode mode = PathMode::Full3D, int resolution = 10, bool closed = false);
 
 // Spherical interpolation without clamping (eases that overshoot go beyond).
 Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);

@@ -10,8 +10,7 @@
 namespace eng::tween {
 
 Target::Target() : world(World::Current()) {}
-Target::Target(GameObject& object)
-    : world(&object.world()), life(object.lifetime()), id(&object), owner(&object) {}
+Target::Target(GameObject& object) : world(&object.world()), life(object.lifetime()), id(&object), owner(&object) {}
 Target::Target(Component& component)
     : world(&component.world()), life(component.lifetime()), id(&component), owner(&component.gameObject()) {}
 Target::Target(Transform& transform) : Target(transform.gameObject()) {}
@@ -99,10 +98,10 @@ Tween& Tween::SetLookAt(float lookAhead) {
   return *this;
 }
 
-#define CB_TWEEN_CALLBACK(Name, field)            \
-  Tween& Tween::Name(std::function<void()> fn) {  \
-    if (core_) core_->field = std::move(fn);      \
-    return *this;                                 \
+#define CB_TWEEN_CALLBACK(Name, field)           \
+  Tween& Tween::Name(std::function<void()> fn) { \
+    if (core_) core_->field = std::move(fn);     \
+    return *this;                                \
   }
 CB_TWEEN_CALLBACK(OnStart, onStart)
 CB_TWEEN_CALLBACK(OnUpdate, onUpdate)

@@ -40,9 +40,9 @@ struct Target {
   const void* owner = nullptr;  // the scene object of id (id itself for an object)
 
   Target();
-  Target(GameObject& object);     // NOLINT: implicit on purpose
-  Target(Component& component);   // NOLINT
-  Target(Transform& transform);   // NOLINT: the transform's object
+  Target(GameObject& object);    // NOLINT: implicit on purpose
+  Target(Component& component);  // NOLINT
+  Target(Transform& transform);  // NOLINT: the transform's object
 };
 
 namespace detail {
@@ -75,8 +75,8 @@ struct TweenCore {
   int completedLoops = 0;
   std::uint64_t holdFrame = 0;  // made or restarted on this frame: no time passes yet
 
-  std::function<void()> startup;          // captures the start value
-  std::function<void(float eased)> apply; // writes the value at an eased progress
+  std::function<void()> startup;           // captures the start value
+  std::function<void(float eased)> apply;  // writes the value at an eased progress
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 };
 
@@ -97,7 +97,9 @@ inline Color Snap(Color c) { return c; }
 inline bool Finite(float v) { return std::isfinite(v); }
 inline bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 inline bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-inline bool Finite(Color c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a); }
+inline bool Finite(Color c) {
+  return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+}
 // Logs and answers false for a value that must not reach a setter.
 bool CheckFinite(bool finite, const char* what);
 

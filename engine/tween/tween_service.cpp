@@ -166,8 +166,8 @@ int TweenService::Kill(const void* id, bool byOwner, bool complete) {
 
 int TweenService::Count(const void* id, bool byOwner) const {
   if (!id) return 0;
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
-                                        [&](const auto& c) { return Matches(*c, id, byOwner); }));
+  return static_cast<int>(
+      std::count_if(tweens_.begin(), tweens_.end(), [&](const auto& c) { return Matches(*c, id, byOwner); }));
 }
 
 int TweenService::KillAll(bool complete) {

@@ -57,8 +57,10 @@ void Dropdown::ChooseOption(int index) {
 
 void Dropdown::OnPointerClick(PointerEventData& e) {
   if (e.button != InputButton::Left) return;
-  if (expanded_) Hide();
-  else Show();
+  if (expanded_)
+    Hide();
+  else
+    Show();
 }
 
 void Dropdown::OnDisable() {

@@ -178,16 +178,16 @@ void EventSystem::PointerDown(Vector2 screen, int pointerId) {
   if (GetEventHandler<ISelectHandler>(over) != selected_.get()) SetSelectedGameObject(nullptr);
   HandleEnterExit(e, over);
 
-  GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+  GameObject* pressed =
+      ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
   if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(over);
   e.clickCount = 1;
   e.pointerPress = pressed;
   e.rawPointerPress = over;
   e.pointerDrag = GetEventHandler<IDragHandler>(over);
   if (e.pointerDrag)
-    Execute<IInitializePotentialDragHandler>(e.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) {
-      h.OnInitializePotentialDrag(e);
-    });
+    Execute<IInitializePotentialDragHandler>(
+        e.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
 }
 
 void EventSystem::PointerMove(Vector2 screen, int pointerId) {
@@ -274,7 +274,8 @@ PressOutcome EventSystem::PressByPath(std::string_view path) {
   }
   RaycastResult hit = Raycast(*center);
   if (hit.gameObject) out.hitPath = hit.gameObject->transform().Path();
-  const bool reaches = hit.gameObject && (hit.gameObject.get() == go || hit.gameObject->transform().IsChildOf(&go->transform()));
+  const bool reaches =
+      hit.gameObject && (hit.gameObject.get() == go || hit.gameObject->transform().IsChildOf(&go->transform()));
   auto* selectable = go->GetComponent<Selectable>();
   const bool interactable = !selectable || selectable->IsInteractable();
   Tap(*center);

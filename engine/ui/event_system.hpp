@@ -44,8 +44,8 @@ class EventSystem : public Service {
   explicit EventSystem(World& world);
   static EventSystem& Current() { return World::Current()->service<EventSystem>(); }
 
-  bool enabled = true;            // off: injected pointer events are ignored
-  int pixelDragThreshold = 10;    // movement before a drag begins (unless a handler turns it off)
+  bool enabled = true;          // off: injected pointer events are ignored
+  int pixelDragThreshold = 10;  // movement before a drag begins (unless a handler turns it off)
   // Hook: return false to refuse a hit on that object at that screen point.
   std::function<bool(GameObject&, Vector2)> raycastFilter;
 
@@ -62,7 +62,9 @@ class EventSystem : public Service {
   void PointerMove(Vector2 screenPoint, int pointerId = 0);
   void PointerUp(Vector2 screenPoint, int pointerId = 0);
   void Tap(Vector2 screenPoint, int pointerId = 0);
-  bool isPointerPressed(int pointerId = 0) const { return pointers_.count(pointerId) && pointers_.at(pointerId).pressed; }
+  bool isPointerPressed(int pointerId = 0) const {
+    return pointers_.count(pointerId) && pointers_.at(pointerId).pressed;
+  }
 
   // A tap at the centre of the active object at that path ("Canvas/Panel/BtnPlay").
   PressOutcome PressByPath(std::string_view path);

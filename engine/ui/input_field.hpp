@@ -15,7 +15,7 @@ class InputField : public Selectable, public IPointerClickHandler {
  public:
   UiEvent<const std::string&> onValueChanged;
   UiEvent<const std::string&> onEndEdit;
-  Ref<Text> textComponent;  // shows the text
+  Ref<Text> textComponent;   // shows the text
   Ref<Graphic> placeholder;  // enabled while the text is empty
   int characterLimit = 0;    // 0: no limit (counted in UTF-8 code points)
 

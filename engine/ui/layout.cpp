@@ -49,17 +49,23 @@ T* LiveComponent(const GameObject& go) {
 
 namespace LayoutUtility {
 float GetMinSize(const RectTransform& rect, int axis) {
-  return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
-                   : LayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+  return axis == 0 ? LayoutProperty(
+                         rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
+                   : LayoutProperty(
+                         rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 float GetPreferredSize(const RectTransform& rect, int axis) {
-  const float pref = axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
-                               : LayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
+  const float pref = axis == 0 ? LayoutProperty(
+                                     rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
+                               : LayoutProperty(
+                                     rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
   return std::max(GetMinSize(rect, axis), pref);
 }
 float GetFlexibleSize(const RectTransform& rect, int axis) {
-  return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
-                   : LayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+  return axis == 0 ? LayoutProperty(
+                         rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
+                   : LayoutProperty(
+                         rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 }  // namespace LayoutUtility
 
@@ -97,7 +103,8 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
-  const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+  const float required =
+      requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
   const float available = Get(rectTransform().rect().size(), axis);
   const float surplus = available - required;
   return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * AlignmentOnAxis(axis);
@@ -200,8 +207,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutAlongAxis(int axis) {
   float flexMultiplier = 0;
   const float surplus = size - totalPreferred;
   if (surplus > 0) {
-    if (totalFlexible == 0) pos = StartOffset(axis, totalPreferred - paddingSum);
-    else if (totalFlexible > 0) flexMultiplier = surplus / totalFlexible;
+    if (totalFlexible == 0)
+      pos = StartOffset(axis, totalPreferred - paddingSum);
+    else if (totalFlexible > 0)
+      flexMultiplier = surplus / totalFlexible;
   }
   float minMaxLerp = 0;
   if (totalMin != totalPreferred) minMaxLerp = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
@@ -251,8 +260,10 @@ void GridLayoutGroup::CalculateAxis(int axis, float& min, float& preferred, floa
     } else {
       const float width = rectTransform().rect().width;
       const float step = cellSize.x + spacing.x;
-      const int columns = step <= 0 ? std::max(1, count)
-                                    : std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) / step)));
+      const int columns =
+          step <= 0 ? std::max(1, count)
+                    : std::max(1, static_cast<int>(std::floor(
+                                      (width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) / step)));
       minRows = CeilDiv(count, columns);
     }
     const float pad = static_cast<float>(padding.vertical());
@@ -323,7 +334,8 @@ void ContentSizeFitter::SetLayoutAlongAxis(int axis) {
   const FitMode fit = axis == 0 ? horizontalFit : verticalFit;
   if (fit == FitMode::Unconstrained) return;
   RectTransform& rt = RequireRect(gameObject());
-  const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+  const float size =
+      fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
   rt.SetSizeWithCurrentAnchors(axis == 0 ? Axis::Horizontal : Axis::Vertical, size);
 }
 

@@ -44,7 +44,8 @@ void PageView::UpdateLayout() {
     }
   }
   OnPagesBuilt();
-  const int page = std::clamp(current_ < 0 ? startingPage : current_, 0, std::max(0, static_cast<int>(list.size()) - 1));
+  const int page =
+      std::clamp(current_ < 0 ? startingPage : current_, 0, std::max(0, static_cast<int>(list.size()) - 1));
   SetPageImmediate(page);
   SetCurrent(page, true);
 }
@@ -138,10 +139,12 @@ void PageView::Start() {
     s->inertia = false;
   }
   Ref<PageView> self(this);
-  if (auto* next = nextButton.get()) next->onClick.AddPersistentListener([self] {
+  if (auto* next = nextButton.get())
+    next->onClick.AddPersistentListener([self] {
       if (self) self->NextPage();
     });
-  if (auto* prev = prevButton.get()) prev->onClick.AddPersistentListener([self] {
+  if (auto* prev = prevButton.get())
+    prev->onClick.AddPersistentListener([self] {
       if (self) self->PreviousPage();
     });
   if (auto* s = scroll(); s && s->content) LayoutRebuilder::ForceRebuildLayoutImmediate(*s->content);

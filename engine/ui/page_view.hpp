@@ -22,18 +22,18 @@ namespace eng::ui {
 
 class PageView : public Component, public UiLateUpdater, public IBeginDragHandler, public IEndDragHandler {
  public:
-  UiEvent<int> onPageChanged;           // the current page changed
-  UiEvent<> onSelectionChangeStart;     // a drag began
-  UiEvent<int> onSelectionChangeEnd;    // a move reached its page
+  UiEvent<int> onPageChanged;         // the current page changed
+  UiEvent<> onSelectionChangeStart;   // a drag began
+  UiEvent<int> onSelectionChangeEnd;  // a move reached its page
 
-  Ref<ScrollRect> scrollRect;           // empty: the one on this object
-  Ref<GameObject> pagination;           // page dots: one child per page
+  Ref<ScrollRect> scrollRect;  // empty: the one on this object
+  Ref<GameObject> pagination;  // page dots: one child per page
   Ref<Button> nextButton;
   Ref<Button> prevButton;
   int startingPage = 0;
   float transitionSpeed = 7.5f;
   float fastSwipeThreshold = 100;
-  bool distributePages = true;          // false: keep the pages where the scene placed them
+  bool distributePages = true;  // false: keep the pages where the scene placed them
 
   int currentPage() const { return current_; }
   int pageCount() const;

@@ -116,11 +116,10 @@ void RectTransform::SetAnchorMax(Vector2 v) {
   Change([&] { anchorMax_ = v; });
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-  Change(
-      [&] {
-        anchorMin_ = min;
-        anchorMax_ = max;
-      });
+  Change([&] {
+    anchorMin_ = min;
+    anchorMax_ = max;
+  });
 }
 void RectTransform::SetPivot(Vector2 v) {
   Change([&] { pivot_ = v; });
@@ -136,53 +135,48 @@ Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeD
 Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta_, Vector2::one() - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
-  Change(
-      [&] {
-        Vector2 offset = v - (anchored_ - Mul(sizeDelta_, pivot_));
-        sizeDelta_ -= offset;
-        anchored_ += Mul(offset, Vector2::one() - pivot_);
-      });
+  Change([&] {
+    Vector2 offset = v - (anchored_ - Mul(sizeDelta_, pivot_));
+    sizeDelta_ -= offset;
+    anchored_ += Mul(offset, Vector2::one() - pivot_);
+  });
 }
 void RectTransform::SetOffsetMax(Vector2 v) {
-  Change(
-      [&] {
-        Vector2 offset = v - (anchored_ + Mul(sizeDelta_, Vector2::one() - pivot_));
-        sizeDelta_ += offset;
-        anchored_ += Mul(offset, pivot_);
-      });
+  Change([&] {
+    Vector2 offset = v - (anchored_ + Mul(sizeDelta_, Vector2::one() - pivot_));
+    sizeDelta_ += offset;
+    anchored_ += Mul(offset, pivot_);
+  });
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int a = static_cast<int>(axis);
-  Change(
-      [&] {
-        Vector2 parentSize;
-        if (auto* pr = parentRect()) parentSize = pr->rect().size();
-        At(sizeDelta_, a) = size - Get(parentSize, a) * (Get(anchorMax_, a) - Get(anchorMin_, a));
-      });
+  Change([&] {
+    Vector2 parentSize;
+    if (auto* pr = parentRect()) parentSize = pr->rect().size();
+    At(sizeDelta_, a) = size - Get(parentSize, a) * (Get(anchorMax_, a) - Get(anchorMin_, a));
+  });
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
   const int a = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
   const bool end = edge == Edge::Top || edge == Edge::Right;
-  Change(
-      [&] {
-        At(anchorMin_, a) = end ? 1.0f : 0.0f;
-        At(anchorMax_, a) = end ? 1.0f : 0.0f;
-        At(sizeDelta_, a) = size;
-        At(anchored_, a) = end ? -inset - size * (1 - Get(pivot_, a)) : inset + size * Get(pivot_, a);
-      });
+  Change([&] {
+    At(anchorMin_, a) = end ? 1.0f : 0.0f;
+    At(anchorMax_, a) = end ? 1.0f : 0.0f;
+    At(sizeDelta_, a) = size;
+    At(anchored_, a) = end ? -inset - size * (1 - Get(pivot_, a)) : inset + size * Get(pivot_, a);
+  });
 }
 
 void RectTransform::DriveAsScreen(Vector2 screenSize) {
   driven_ = false;
-  Change(
-      [&] {
-        anchorMin_ = anchorMax_ = Vector2::zero();
-        pivot_ = {0.5f, 0.5f};
-        sizeDelta_ = screenSize;
-        anchored_ = screenSize * 0.5f;
-      });
+  Change([&] {
+    anchorMin_ = anchorMax_ = Vector2::zero();
+    pivot_ = {0.5f, 0.5f};
+    sizeDelta_ = screenSize;
+    anchored_ = screenSize * 0.5f;
+  });
   transform().SetLocalScale(Vector3::one());
   transform().SetLocalRotation(Quaternion::identity());
   syncedVersion_ = transform().version();

@@ -89,7 +89,8 @@ class RectTransform : public Component {
   Vector2 sizeDelta_{100, 100};
   mutable Vector2 anchored_;
   mutable Vector2 reference_;
-  mutable Vector2 lastLocal_;  // local x, y after the last sync  // anchor reference used for the last local position written or read
+  mutable Vector2 lastLocal_;  // local x, y after the last sync  // anchor reference used for the last local position
+                               // written or read
   mutable unsigned long long syncedVersion_ = std::numeric_limits<unsigned long long>::max();
   mutable const Transform* syncedParent_ = nullptr;
   bool driven_ = false;

@@ -124,13 +124,17 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) {
   Vector2 lo = content_.min() + delta, hi = content_.max() + delta;
   if (horizontal) {
     const float maxOffset = view_.xMax() - hi.x, minOffset = view_.xMin() - lo.x;
-    if (minOffset < -0.001f) offset.x = minOffset;
-    else if (maxOffset > 0.001f) offset.x = maxOffset;
+    if (minOffset < -0.001f)
+      offset.x = minOffset;
+    else if (maxOffset > 0.001f)
+      offset.x = maxOffset;
   }
   if (vertical) {
     const float maxOffset = view_.yMax() - hi.y, minOffset = view_.yMin() - lo.y;
-    if (maxOffset > 0.001f) offset.y = maxOffset;
-    else if (minOffset < -0.001f) offset.y = minOffset;
+    if (maxOffset > 0.001f)
+      offset.y = maxOffset;
+    else if (minOffset < -0.001f)
+      offset.y = minOffset;
   }
   return offset;
 }

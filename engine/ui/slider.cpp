@@ -8,9 +8,7 @@
 namespace eng::ui {
 
 namespace {
-int AxisOf(SliderDirection d) {
-  return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft ? 0 : 1;
-}
+int AxisOf(SliderDirection d) { return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft ? 0 : 1; }
 bool Reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
@@ -91,8 +89,8 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateDrag(const PointerEventData& e) {
   RectTransform* area = handleRect && handleRect->parentRect() ? handleRect->parentRect()
-                        : fillRect && fillRect->parentRect() ? fillRect->parentRect()
-                                                              : &rectTransform();
+                        : fillRect && fillRect->parentRect()   ? fillRect->parentRect()
+                                                               : &rectTransform();
   if (auto f = PointerFraction(*area, e, AxisOf(direction), Reversed(direction))) SetNormalizedValue(*f);
 }
 

@@ -21,8 +21,12 @@ class UiEvent {
   int AddListener(Listener fn) { return Add(std::move(fn), false); }
   // A listener set by a scene builder; survives RemoveAllListeners.
   int AddPersistentListener(Listener fn) { return Add(std::move(fn), true); }
-  void RemoveListener(int id) { std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; }); }
-  void RemoveAllListeners() { std::erase_if(listeners_, [](const Entry& e) { return !e.persistent; }); }
+  void RemoveListener(int id) {
+    std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+  }
+  void RemoveAllListeners() {
+    std::erase_if(listeners_, [](const Entry& e) { return !e.persistent; });
+  }
   int listenerCount() const { return static_cast<int>(listeners_.size()); }
 
   // Calls every listener present when the call starts, persistent ones first

@@ -55,9 +55,8 @@ Dropdown* CreateDropdown(World& world, std::string name, Transform* parent, Vect
                          Vector2 anchoredPosition = {});
 // A UI object with a layout group (Horizontal, Vertical or Grid) or a LayoutElement.
 template <class Layout>
-  requires std::is_base_of_v<LayoutGroup, Layout> || std::is_same_v<Layout, LayoutElement>
-Layout* CreateLayout(World& world, std::string name, Transform* parent, Vector2 size = {100, 100},
-                     Vector2 anchoredPosition = {}) {
+requires std::is_base_of_v<LayoutGroup, Layout> || std::is_same_v<Layout, LayoutElement> Layout* CreateLayout(
+    World& world, std::string name, Transform* parent, Vector2 size = {100, 100}, Vector2 anchoredPosition = {}) {
   return CreateRect(world, std::move(name), parent, size, anchoredPosition)->AddComponent<Layout>();
 }
 // A horizontal scroll view whose content's children are the pages, with a PageView on it.

@@ -53,8 +53,7 @@ std::string WebService::CheckAddress(const std::string& url) {
   if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
     return "not a valid address";
   char* scheme = nullptr;
-  if (curl_url_get(handle.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK || !scheme)
-    return "not a valid address";
+  if (curl_url_get(handle.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK || !scheme) return "not a valid address";
   std::string lower(scheme);
   curl_free(scheme);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -67,8 +66,8 @@ std::shared_ptr<TextRequest> WebService::GetText(std::string url, WebRequestOpti
   TransferRequest request;
   request.kind = TransferKind::Text;
   request.url = std::move(url);
-  request.maxBytes = options.maxBytes ? options.maxBytes
-                                      : SettingBytes(world_.app().settings, WebSettings::kTextMaxBytes, 32 * kMiB);
+  request.maxBytes =
+      options.maxBytes ? options.maxBytes : SettingBytes(world_.app().settings, WebSettings::kTextMaxBytes, 32 * kMiB);
   request.timeoutSeconds = static_cast<long>(options.timeoutSeconds);
   Submit(op, std::move(request));
   return op;
@@ -82,8 +81,8 @@ std::shared_ptr<FileDownload> WebService::DownloadFile(std::string url, std::fil
   request.url = std::move(url);
   request.destination = std::move(path);
   request.expectedSha256 = std::move(expectedSha256);
-  request.maxBytes = options.maxBytes ? options.maxBytes
-                                      : SettingBytes(world_.app().settings, WebSettings::kFileMaxBytes, 512 * kMiB);
+  request.maxBytes =
+      options.maxBytes ? options.maxBytes : SettingBytes(world_.app().settings, WebSettings::kFileMaxBytes, 512 * kMiB);
   request.timeoutSeconds = static_cast<long>(options.timeoutSeconds);
   Submit(op, std::move(request));
   return op;
@@ -94,9 +93,8 @@ std::shared_ptr<PictureDownload> WebService::GetPicture(std::string url, WebRequ
   TransferRequest request;
   request.kind = TransferKind::Picture;
   request.url = std::move(url);
-  request.maxBytes = options.maxBytes
-                         ? options.maxBytes
-                         : SettingBytes(world_.app().settings, WebSettings::kPictureMaxBytes, 4 * kMiB);
+  request.maxBytes = options.maxBytes ? options.maxBytes
+                                      : SettingBytes(world_.app().settings, WebSettings::kPictureMaxBytes, 4 * kMiB);
   request.timeoutSeconds = static_cast<long>(options.timeoutSeconds);
   Submit(op, std::move(request));
   return op;
@@ -120,8 +118,8 @@ void WebService::Submit(std::shared_ptr<WebOperation> op, TransferRequest reques
   }
   const auto& settings = world_.app().settings;
   request.id = nextId_++;
-  request.timeoutSeconds = Seconds(static_cast<double>(request.timeoutSeconds),
-                                   settings.GetDouble(WebSettings::kTimeoutSeconds, 120), 3600);
+  request.timeoutSeconds =
+      Seconds(static_cast<double>(request.timeoutSeconds), settings.GetDouble(WebSettings::kTimeoutSeconds, 120), 3600);
   request.connectTimeoutSeconds = Seconds(settings.GetDouble(WebSettings::kConnectTimeoutSeconds, 15), 15, 120);
   request.caFile = settings.GetString(WebSettings::kCaFile);
 

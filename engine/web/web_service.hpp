@@ -31,12 +31,12 @@ struct TransferRequest;
 
 // Settings keys read by the web layer, with their defaults.
 struct WebSettings {
-  static constexpr const char* kCaFile = "web.caFile";                            // empty: system store
-  static constexpr const char* kTimeoutSeconds = "web.timeoutSeconds";            // 120, at most 3600
+  static constexpr const char* kCaFile = "web.caFile";                                // empty: system store
+  static constexpr const char* kTimeoutSeconds = "web.timeoutSeconds";                // 120, at most 3600
   static constexpr const char* kConnectTimeoutSeconds = "web.connectTimeoutSeconds";  // 15, at most 120
-  static constexpr const char* kTextMaxBytes = "web.textMaxBytes";                // 32 MiB
-  static constexpr const char* kPictureMaxBytes = "web.pictureMaxBytes";          // 4 MiB
-  static constexpr const char* kFileMaxBytes = "web.fileMaxBytes";                // 512 MiB
+  static constexpr const char* kTextMaxBytes = "web.textMaxBytes";                    // 32 MiB
+  static constexpr const char* kPictureMaxBytes = "web.pictureMaxBytes";              // 4 MiB
+  static constexpr const char* kFileMaxBytes = "web.fileMaxBytes";                    // 512 MiB
 };
 
 struct WebRequestOptions {

@@ -1,14 +1,15 @@
 #pragma once
 // The index of every client message class, by area.
-#include "net/messages/cs_startup.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/messages/cs_social.hpp"
+#include "net/messages/cs_startup.hpp"
 #include "net/messages/type_list.hpp"
 
 namespace OSNet {
 
+// clang-format off
 using ClientMessages = TypeList<
     // cs_startup
     CSAsset,
@@ -120,5 +121,6 @@ using ClientMessages = TypeList<
     CSAddFriendInvitedList,
     CSSearch
     >;
+// clang-format on
 
 }  // namespace OSNet

@@ -8,30 +8,38 @@ namespace OSNet {
 
 // `token`: the store receipt token, null for a coin or gem purchase.
 struct CSPurchase {
+  // clang-format off
   CB_CS_MESSAGE(CSPurchase, "purchase",
     F(Text, uid),
     F(int, packId),
     SECRET(Text, token),
     F(int, device))
+  // clang-format on
 };
 
 struct CSPurchasePack {
+  // clang-format off
   CB_CS_MESSAGE(CSPurchasePack, "purchasepack",
     F(Text, uid),
     F(int, displayType),
     F(Text, language))
+  // clang-format on
 };
 
 struct CSOpenChest {
+  // clang-format off
   CB_CS_MESSAGE(CSOpenChest, "openchest",
     F(Text, uid),
     F(int, chestId))
+  // clang-format on
 };
 
 struct CSRefreshCarInShop {
+  // clang-format off
   CB_CS_MESSAGE(CSRefreshCarInShop, "refreshshop",
     F(Text, uid),
     F(Text, language))
+  // clang-format on
 };
 
 struct CSTrackingScreenCondition {
@@ -47,8 +55,10 @@ struct CSTrackingConditionGet {
 };
 
 struct CSGarage {
+  // clang-format off
   CB_CS_MESSAGE(CSGarage, "garage",
     F(Text, uid))
+  // clang-format on
 };
 
 struct CSGarageLevelGet {
@@ -64,71 +74,95 @@ struct CSGarageSlotGet {
 };
 
 struct CSGarageSlotUnlock {
+  // clang-format off
   CB_CS_MESSAGE(CSGarageSlotUnlock, "garage_slot_unlock",
     F(int, slot))
+  // clang-format on
 };
 
 struct CSGarageSubmit {
+  // clang-format off
   CB_CS_MESSAGE(CSGarageSubmit, "garage_submit",
     F(int, carId),
     F(int, slot))
+  // clang-format on
 };
 
 // `type` 1 from a slot's own finish button, 2 finishing with gems.
 struct CSGarageFinish {
+  // clang-format off
   CB_CS_MESSAGE(CSGarageFinish, "garage_finish",
     F(int, slot),
     F(int, type))
+  // clang-format on
 };
 
 struct CSGarageCancel {
+  // clang-format off
   CB_CS_MESSAGE(CSGarageCancel, "garage_cancel",
     F(int, slot))
+  // clang-format on
 };
 
 struct CSGarageVideoReward {
+  // clang-format off
   CB_CS_MESSAGE(CSGarageVideoReward, "garage_video_reward",
     F(int, slot))
+  // clang-format on
 };
 
 struct CSUpgrade {
+  // clang-format off
   CB_CS_MESSAGE(CSUpgrade, "upgrade",
     F(Text, uid),
     F(int, carId))
+  // clang-format on
 };
 
 struct CSDefaultSkin {
+  // clang-format off
   CB_CS_MESSAGE(CSDefaultSkin, "default_skin",
     F(Text, uid),
     F(int, carId),
     F(int, skinId))
+  // clang-format on
 };
 
 struct CSAutoBattleGet {
+  // clang-format off
   CB_CS_MESSAGE(CSAutoBattleGet, "autobattle_get",
     F(Text, uid))
+  // clang-format on
 };
 
 // `carList`: the selected car ids as "[1,4]", "[]" when none.
 struct CSAutoBattleSave {
+  // clang-format off
   CB_CS_MESSAGE(CSAutoBattleSave, "autobattle_save",
     F(Text, uid),
     F(Text, carList))
+  // clang-format on
 };
 
 struct CSAutoBattleReward {
+  // clang-format off
   CB_CS_MESSAGE(CSAutoBattleReward, "autobattle_reward",
     F(Text, uid))
+  // clang-format on
 };
 
 struct CSDailyLoginGet {
+  // clang-format off
   CB_CS_MESSAGE(CSDailyLoginGet, "dailylogin_get",
     F(Text, uid))
+  // clang-format on
 };
 
 struct CSDailyLoginCollect {
+  // clang-format off
   CB_CS_MESSAGE(CSDailyLoginCollect, "dailylogin_collect",
     F(Text, uid))
+  // clang-format on
 };
 
 struct CSVideoRewardGet {
@@ -140,9 +174,11 @@ struct CSVideoRewardUpdate {
 };
 
 struct CSGiftCode {
+  // clang-format off
   CB_CS_MESSAGE(CSGiftCode, "gift_code",
     F(Text, uid),
     F(Text, code))
+  // clang-format on
 };
 
 }  // namespace OSNet

@@ -7,18 +7,23 @@
 namespace OSNet {
 
 struct CSAsset {
+  // clang-format off
   CB_CS_MESSAGE(CSAsset, "asset",
     F(Text, gameVersion),
     F(Text, assetVersion),
     F(int, type))
+  // clang-format on
 };
 
 struct CSAssetVersion {
+  // clang-format off
   CB_CS_MESSAGE(CSAssetVersion, "asset_version",
     F(int, version))
+  // clang-format on
 };
 
 struct CSLogin2 {
+  // clang-format off
   CB_CS_MESSAGE(CSLogin2, "login2",
     F(Text, googleId),
     F(Text, deviceId),
@@ -27,18 +32,22 @@ struct CSLogin2 {
     F(Text, language),
     F(int, codeVersion),
     F(int, isConfirm))
+  // clang-format on
 };
 
 struct CSLogin {
+  // clang-format off
   CB_CS_MESSAGE(CSLogin, "login",
     F(Text, facebookId),
     F(Text, googleId),
     F(Text, deviceId),
     SECRET(Text, token),
     F(Text, language))
+  // clang-format on
 };
 
 struct CSRegister {
+  // clang-format off
   CB_CS_MESSAGE(CSRegister, "register",
     F(Text, facebookId),
     F(Text, googleId),
@@ -46,11 +55,14 @@ struct CSRegister {
     SECRET(Text, token),
     F(Text, avatarUrl),
     F(Text, language))
+  // clang-format on
 };
 
 struct CSLogout {
+  // clang-format off
   CB_CS_MESSAGE(CSLogout, "logout",
     F(Text, uid))
+  // clang-format on
 };
 
 struct CSPing {
@@ -58,24 +70,30 @@ struct CSPing {
 };
 
 struct CSPingMaster {
+  // clang-format off
   CB_CS_MESSAGE(CSPingMaster, "ping_master",
     F(Text, uid),
     F(int, curPhotonPlayer))
+  // clang-format on
 };
 
 struct CSPingPhoton {
+  // clang-format off
   CB_CS_MESSAGE(CSPingPhoton, "ping_photon",
     F(Text, uid),
     F(int, pingValue),
     F(int, roomId),
     F(int, roomType))
+  // clang-format on
 };
 
 struct CSNotiToken {
+  // clang-format off
   CB_CS_MESSAGE(CSNotiToken, "noti_token",
     F(int, deviceType),
     F(Text, deviceId),
     SECRET(Text, token))
+  // clang-format on
 
   int getDeviceType() const { return deviceType; }
   void setDeviceType(int value) { deviceType = value; }
@@ -86,22 +104,28 @@ struct CSNotiToken {
 };
 
 struct CSLanguage {
+  // clang-format off
   CB_CS_MESSAGE(CSLanguage, "language",
     F(Text, uid))
+  // clang-format on
 };
 
 struct CSLanguageUpdate {
+  // clang-format off
   CB_CS_MESSAGE(CSLanguageUpdate, "language_update",
     F(Text, uid),
     F(Text, language))
+  // clang-format on
 };
 
 struct CSConnectFacebook {
+  // clang-format off
   CB_CS_MESSAGE(CSConnectFacebook, "connect_facebook",
     F(Text, uid),
     F(Text, facebookId),
     SECRET(Text, token),
     F(int, type))
+  // clang-format on
 };
 
 }  // namespace OSNet

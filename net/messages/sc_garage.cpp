@@ -67,8 +67,10 @@ std::optional<rec::DateTime> SCGarage::ParseCreateDate(std::string_view raw) {
     return std::nullopt;
   }
   bool pm = false;
-  if (Literal(text, "PM")) pm = true;
-  else if (!Literal(text, "AM")) return std::nullopt;
+  if (Literal(text, "PM"))
+    pm = true;
+  else if (!Literal(text, "AM"))
+    return std::nullopt;
   if (!text.empty() || hour < 1 || hour > 12 || minute > 59 || second > 59) return std::nullopt;
   const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
                                          std::chrono::day(static_cast<unsigned>(day))};

@@ -17,8 +17,10 @@ namespace OSNet {
 // Rebuilds the store's list of the user's cars from the reply.
 class SCGarage final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCGarage, "garage",
     F(rec::Text, garage))
+  // clang-format on
   void OnData() override;
 
   // Parses a creation date "MMM d, yyyy h:m:s tt" (English month abbreviation,
@@ -31,8 +33,10 @@ class SCGarage final : public SCMessage {
 
 class SCUpgrade final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCUpgrade, "upgrade",
     F(rec::Text, car))
+  // clang-format on
   void OnData() override;
 };
 
@@ -44,6 +48,7 @@ class SCDefaultSkin final : public SCMessage {
 
 class SCGarageLevelGet final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCGarageLevelGet, "garage_level_get",
     F(int, curLevelGarage),
     F(int, coinUpdate),
@@ -56,6 +61,7 @@ class SCGarageLevelGet final : public SCMessage {
     F(rec::Text, garageSlotBase),
     F(rec::Text, time),
     F(int, numberMustFix))
+  // clang-format on
   void OnData() override;
 };
 
@@ -67,9 +73,11 @@ class SCGarageLevelUpdate final : public SCMessage {
 
 class SCGarageSlotGet final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCGarageSlotGet, "garage_slot_get",
     F(rec::Text, dataSlot),
     F(rec::Text, currentTimeServer))
+  // clang-format on
   void OnData() override;
 };
 
@@ -93,8 +101,10 @@ class SCGarageCancel final : public SCMessage {
 
 class SCGarageSlotUnlock final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCGarageSlotUnlock, "garage_slot_unlock",
     F(int, stt))
+  // clang-format on
   void OnData() override {}
 };
 
@@ -108,6 +118,7 @@ class SCGarageVideoReward final : public SCMessage {
 
 class SCAutoBattleGet final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCAutoBattleGet, "autobattle_get",
     F(rec::Text, carList),
     F(rec::Text, incomeReward),
@@ -115,6 +126,7 @@ class SCAutoBattleGet final : public SCMessage {
     F(int, maxSlot),
     F(rec::Text, timeStart),
     F(rec::Text, currentDate))
+  // clang-format on
   void OnData() override;
 };
 
@@ -126,47 +138,59 @@ class SCAutoBattleSave final : public SCMessage {
 
 class SCAutoBattleReward final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCAutoBattleReward, "autobattle_reward",
     F(rec::Text, reward))
+  // clang-format on
   void OnData() override;
 };
 
 class SCDailyLogin final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCDailyLogin, "dailylogin_get",
     F(rec::Text, data))
+  // clang-format on
   void OnData() override;
 };
 
 class SCDailyLoginCollect final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCDailyLoginCollect, "dailylogin_collect",
     F(rec::Text, giftDetailData))
+  // clang-format on
   void OnData() override;
 };
 
 class SCVideoRewardGet final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCVideoRewardGet, "video_reward_get",
     F(int, countNumber),
     F(rec::Text, dateReward),
     F(rec::Text, videoRewardConfig),
     F(rec::Text, currentTimeServer))
+  // clang-format on
   void OnData() override;
 };
 
 class SCVideoRewardUpdate final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCVideoRewardUpdate, "video_reward_update",
     F(int, typeError))
+  // clang-format on
   void OnData() override {}
 };
 
 // Reports to the gift-code dialog whatever the status.
 class SCGiftCode final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCGiftCode, "gift_code",
     F(bool, block))
+  // clang-format on
   void OnData() override;
 };
 

@@ -14,8 +14,10 @@ namespace OSNet {
 
 class SCIoJoinRoom final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCIoJoinRoom, "io_joinroom",
     F(int, roomId))
+  // clang-format on
   void OnData() override;
 };
 
@@ -40,24 +42,30 @@ class SCIoSyncBattle final : public SCMessage {
 // Only the room's master client creates and destroys the listed bots.
 class SCIoUpdateBot final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCIoUpdateBot, "io_updatebot",
     F(rec::Text, bot))
+  // clang-format on
   void OnData() override;
 };
 
 // Every client decodes the listed bots, master or not.
 class SCJoinRooms final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCJoinRooms, "joinrooms",
     F(rec::Text, bot))
+  // clang-format on
   void OnData() override;
 };
 
 // Runs the last-player check whatever the status.
 class SCLeaveRooms final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCLeaveRooms, "leaverooms",
     F(rec::Text, bot))
+  // clang-format on
   void OnData() override;
 };
 
@@ -69,9 +77,11 @@ class SCIoEndGame final : public SCMessage {
 
 class SCIoEndBattleDemo final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCIoEndBattleDemo, "io_endbattle_demo",
     F(rec::Text, box),
     F(int, coin))
+  // clang-format on
   void OnData() override;
 };
 
@@ -79,10 +89,12 @@ class SCIoEndBattleDemo final : public SCMessage {
 // manager for the end screens.
 class SCEndBattle final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCEndBattle, "endbattle",
     F(rec::Text, box),
     F(int, respawnGem),
     F(int, coin))
+  // clang-format on
   void OnData() override;
 };
 
@@ -100,8 +112,10 @@ class SCSetRoomsMaster final : public SCMessage {
 
 class SCSwitchMaster final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCSwitchMaster, "switch_master",
     F(rec::Text, masterUid))
+  // clang-format on
   void OnData() override;
 };
 
@@ -113,8 +127,10 @@ class SCAcceptMaster final : public SCMessage {
 
 class SCRejectMaster final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCRejectMaster, "reject_master",
     F(rec::Text, uid))
+  // clang-format on
   void OnData() override {}
 };
 
@@ -126,15 +142,19 @@ class SCRespawn final : public SCMessage {
 
 class SCCarInfoBot final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCCarInfoBot, "car_info_bot",
     F(rec::Text, car))
+  // clang-format on
   void OnData() override;
 };
 
 class SCCarInfoPlayer final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCCarInfoPlayer, "car_info_player",
     F(rec::Text, car))
+  // clang-format on
   void OnData() override;
 };
 
@@ -142,15 +162,19 @@ class SCCarInfoPlayer final : public SCMessage {
 
 class SCRoomRegion final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCRoomRegion, "room_region",
     F(rec::Text, region))
+  // clang-format on
   void OnData() override;
 };
 
 class SCTeamCreateRoom final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCTeamCreateRoom, "team_createroom",
     F(int, roomId))
+  // clang-format on
   void OnData() override;
 };
 
@@ -164,9 +188,11 @@ class SCTeamJoinRoom final : public SCMessage {
 
 class SCTeamRoomStatus final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCTeamRoomStatus, "team_roomstatus",
     F(int, roomID),
     F(rec::Text, players))
+  // clang-format on
   void OnData() override;
 };
 
@@ -196,17 +222,21 @@ class SCTeamBattleIsReady final : public SCMessage {
 
 class SCTeamJoinBattle final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCTeamJoinBattle, "team_joinbattle",
     F(int, battleId),
     F(rec::Text, teamList))
+  // clang-format on
   void OnData() override;
 };
 
 class SCTeamUpdateBattle final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCTeamUpdateBattle, "team_updatebattle",
     F(int, battleId),
     F(rec::Text, teamList))
+  // clang-format on
   void OnData() override;
 };
 
@@ -226,26 +256,32 @@ class SCTeamDisBattle final : public SCMessage {
 
 class SCTeamLeaveBattle final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCTeamLeaveBattle, "team_leavebattle",
     F(rec::Text, bot))
+  // clang-format on
   void OnData() override;
 };
 
 // Battle rewards of a team match; `gameData` is not read.
 class SCTeamEndBattle final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCTeamEndBattle, "team_endbattle",
     F(rec::Text, box),
     F(int, coin),
     F(std::shared_ptr<GameData>, gameData))
+  // clang-format on
   void OnData() override;
 };
 
 class SCTeamKickedOut final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCTeamKickedOut, "team_kickedout",
     F(int, roomId),
     F(rec::Text, uId))
+  // clang-format on
   void OnData() override;
 };
 
@@ -269,22 +305,28 @@ class SCTeamDestroyRoom final : public SCMessage {
 
 class SCTeamFriendList final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCTeamFriendList, "team_friendlist",
     F(rec::Text, friendList))
+  // clang-format on
   void OnData() override;
 };
 
 class SCInvitePlay final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCInvitePlay, "inviteplay",
     F(rec::Text, uId))
+  // clang-format on
   void OnData() override;
 };
 
 class SCInviteList final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCInviteList, "invitelist",
     F(rec::Text, inviteList))
+  // clang-format on
   void OnData() override;
 };
 

@@ -13,17 +13,20 @@ namespace OSNet {
 // file only on the server's success reply; a refused one stays there.
 class SCPurchase final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCPurchase, "purchase",
     F(int, purchaseId),
     F(rec::Text, reward),
     F(std::shared_ptr<GameData>, gameData),
     F(int, purchaseType),
     SECRET(rec::Text, token))
+  // clang-format on
   void OnData() override;
 };
 
 class SCPurchasePack final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCPurchasePack, "purchasepack",
     F(rec::Text, carList),
     F(rec::Text, coinList),
@@ -36,11 +39,13 @@ class SCPurchasePack final : public SCMessage {
     F(rec::Text, currentDate),
     F(rec::Text, nextDate),
     F(int, type))
+  // clang-format on
   void OnData() override;
 };
 
 class SCRefeshCarInShop final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCRefeshCarInShop, "refreshshop",
     F(rec::Text, carList),
     F(int, refreshGem),
@@ -49,22 +54,27 @@ class SCRefeshCarInShop final : public SCMessage {
     F(int, curRefresh),
     F(rec::Text, currentDate),
     F(rec::Text, nextDate))
+  // clang-format on
   void OnData() override;
 };
 
 class SCOpenChest final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCOpenChest, "openchest",
     F(rec::Text, gifts),
     F(std::shared_ptr<GameData>, gameData),
     F(int, chestId))
+  // clang-format on
   void OnData() override;
 };
 
 class SCTrackingUserGet final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCTrackingUserGet, "tracking_user_get",
     F(rec::Text, dataUser))
+  // clang-format on
   void OnData() override;
 };
 
@@ -72,16 +82,20 @@ class SCTrackingUserGet final : public SCMessage {
 // the device; then lets the home screen suggest an offer.
 class SCTrackingConditionGet final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCTrackingConditionGet, "tracking_condition_get",
     F(rec::Text, url),
     F(rec::Text, hash))
+  // clang-format on
   void OnData() override;
 };
 
 class SCTrackingScreenCondition final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCTrackingScreenCondition, "tracking_screen_condition",
     F(rec::Text, data))
+  // clang-format on
   void OnData() override;
 };
 

@@ -34,8 +34,10 @@ class SCLanguageUpdate final : public SCMessage {
 // device was not found, 3 an unspecified server error.
 class SCNotiToken final : public SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCNotiToken, "noti_token",
     F(int, typeError))
+  // clang-format on
   void OnData() override;
 };
 

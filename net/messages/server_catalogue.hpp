@@ -16,6 +16,7 @@
 
 namespace OSNet {
 
+// clang-format off
 using ServerMessages = TypeList<
     SCLogout,
     SCPingMaster,
@@ -133,6 +134,7 @@ using ServerMessages = TypeList<
     SCVideoRewardUpdate,
     SCGiftCode
     >;
+// clang-format on
 
 // One entry per class of a list, in list order.
 template <class... T>

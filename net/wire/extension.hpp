@@ -26,10 +26,11 @@ struct ListElement<rec::List<T>> {
 // Scalars: booleans, integers of every width, floats and text. Character
 // types are left out: no record holds one.
 template <class T>
-inline constexpr bool IsScalar =
-    std::is_same_v<T, bool> || std::is_same_v<T, rec::Text> || std::is_floating_point_v<T> ||
-    (std::is_integral_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
-     !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>);
+inline constexpr bool IsScalar = std::is_same_v<T, bool> || std::is_same_v<T, rec::Text> ||
+                                 std::is_floating_point_v<T> ||
+                                 (std::is_integral_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
+                                  !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
+                                  !std::is_same_v<T, char32_t>);
 
 // A nested record field: a shared, possibly null, record.
 template <class T>

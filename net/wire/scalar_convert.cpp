@@ -20,7 +20,8 @@ std::string_view Trim(std::string_view text) {
 }
 
 [[noreturn]] void Fail(const Dictionary& value, std::string_view target) {
-  std::string shown = value.is_string() ? "\"" + value.get_ref<const std::string&>() + "\"" : std::string(value.type_name());
+  std::string shown =
+      value.is_string() ? "\"" + value.get_ref<const std::string&>() + "\"" : std::string(value.type_name());
   if (value.is_number()) shown = value.dump();
   throw DecodeError(shown + " can't convert to " + std::string(target));
 }
@@ -80,9 +81,7 @@ bool ParseInteger(std::string_view text, T& out) {
 template <class T>
 void ToInteger(T& out, const Dictionary& value, std::string_view target) {
   switch (value.type()) {
-    case value_t::boolean:
-      out = value.get<bool>() ? 1 : 0;
-      return;
+    case value_t::boolean: out = value.get<bool>() ? 1 : 0; return;
     case value_t::number_integer: {
       const auto v = value.get<std::int64_t>();
       if (!std::in_range<T>(v)) Fail(value, target);
@@ -109,8 +108,7 @@ void ToInteger(T& out, const Dictionary& value, std::string_view target) {
       out = parsed;
       return;
     }
-    default:
-      Fail(value, target);
+    default: Fail(value, target);
   }
 }
 
@@ -144,26 +142,17 @@ T NarrowFloat(double v) {
 template <class T>
 void ToFloating(T& out, const Dictionary& value, std::string_view target) {
   switch (value.type()) {
-    case value_t::boolean:
-      out = value.get<bool>() ? T(1) : T(0);
-      return;
-    case value_t::number_integer:
-      out = static_cast<T>(value.get<std::int64_t>());
-      return;
-    case value_t::number_unsigned:
-      out = static_cast<T>(value.get<std::uint64_t>());
-      return;
-    case value_t::number_float:
-      out = NarrowFloat<T>(value.get<double>());
-      return;
+    case value_t::boolean: out = value.get<bool>() ? T(1) : T(0); return;
+    case value_t::number_integer: out = static_cast<T>(value.get<std::int64_t>()); return;
+    case value_t::number_unsigned: out = static_cast<T>(value.get<std::uint64_t>()); return;
+    case value_t::number_float: out = NarrowFloat<T>(value.get<double>()); return;
     case value_t::string: {
       double parsed = 0;
       if (!ParseDouble(value.get_ref<const std::string&>(), parsed)) Fail(value, target);
       out = NarrowFloat<T>(parsed);
       return;
     }
-    default:
-      Fail(value, target);
+    default: Fail(value, target);
   }
 }
 
@@ -180,18 +169,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 void ConvertInto(bool& out, const Dictionary& value) {
   switch (value.type()) {
-    case value_t::boolean:
-      out = value.get<bool>();
-      return;
-    case value_t::number_integer:
-      out = value.get<std::int64_t>() != 0;
-      return;
-    case value_t::number_unsigned:
-      out = value.get<std::uint64_t>() != 0;
-      return;
-    case value_t::number_float:
-      out = value.get<double>() != 0.0;
-      return;
+    case value_t::boolean: out = value.get<bool>(); return;
+    case value_t::number_integer: out = value.get<std::int64_t>() != 0; return;
+    case value_t::number_unsigned: out = value.get<std::uint64_t>() != 0; return;
+    case value_t::number_float: out = value.get<double>() != 0.0; return;
     case value_t::string: {
       std::string_view text = Trim(value.get_ref<const std::string&>());
       if (EqualsIgnoreCase(text, "true")) {
@@ -203,8 +184,7 @@ void ConvertInto(bool& out, const Dictionary& value) {
       }
       return;
     }
-    default:
-      Fail(value, "bool");
+    default: Fail(value, "bool");
   }
 }
 
@@ -223,26 +203,13 @@ void ConvertInto(double& out, const Dictionary& value) { ToFloating(out, value, 
 
 void ConvertInto(rec::Text& out, const Dictionary& value) {
   switch (value.type()) {
-    case value_t::null:
-      out.reset();
-      return;
-    case value_t::string:
-      out = value.get<std::string>();
-      return;
-    case value_t::boolean:
-      out = value.get<bool>() ? "True" : "False";
-      return;
-    case value_t::number_integer:
-      out = std::to_string(value.get<std::int64_t>());
-      return;
-    case value_t::number_unsigned:
-      out = std::to_string(value.get<std::uint64_t>());
-      return;
-    case value_t::number_float:
-      out = DoubleText(value.get<double>());
-      return;
-    default:
-      Fail(value, "text");
+    case value_t::null: out.reset(); return;
+    case value_t::string: out = value.get<std::string>(); return;
+    case value_t::boolean: out = value.get<bool>() ? "True" : "False"; return;
+    case value_t::number_integer: out = std::to_string(value.get<std::int64_t>()); return;
+    case value_t::number_unsigned: out = std::to_string(value.get<std::uint64_t>()); return;
+    case value_t::number_float: out = DoubleText(value.get<double>()); return;
+    default: Fail(value, "text");
   }
 }
 

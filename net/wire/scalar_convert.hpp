@@ -40,10 +40,7 @@ void ConvertInto(rec::Text& out, const Dictionary& value);
 // own shortest decimal form (0.1f travels as 0.1).
 inline Dictionary EncodeScalar(bool value) { return value; }
 template <class T>
-  requires std::is_integral_v<T>
-Dictionary EncodeScalar(T value) {
-  return value;
-}
+requires std::is_integral_v<T> Dictionary EncodeScalar(T value) { return value; }
 Dictionary EncodeScalar(float value);
 inline Dictionary EncodeScalar(double value) { return value; }
 inline Dictionary EncodeScalar(const rec::Text& value) { return value ? Dictionary(*value) : Dictionary(nullptr); }

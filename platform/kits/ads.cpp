@@ -43,10 +43,10 @@ void AdsKit::Emit(int step, std::function<void()> fn) { loop_.Post(std::move(fn)
 
 void AdsKit::ShowRewardedVideo(const std::string& placementName) {
   auto& settings = world_.app().settings;
-  AdPlacement placement{placementName.empty() ? settings.GetString("kits.ads.placement", "DefaultRewardedVideo")
-                                              : placementName,
-                        settings.GetString("kits.ads.rewardName", "Reward"),
-                        static_cast<int>(settings.GetInt("kits.ads.rewardAmount", 1))};
+  AdPlacement placement{
+      placementName.empty() ? settings.GetString("kits.ads.placement", "DefaultRewardedVideo") : placementName,
+      settings.GetString("kits.ads.rewardName", "Reward"),
+      static_cast<int>(settings.GetInt("kits.ads.rewardAmount", 1))};
   if (!IsRewardedVideoAvailable()) {
     Emit(0, [this] { onRewardedVideoAdShowFailed.Invoke(AdError{509, "No ads to show"}); });
     return;

@@ -7,9 +7,14 @@
 namespace plat::kits {
 
 namespace {
-constexpr std::array kStatusNames{"Available",           "UnavailableDisabled",   "UnavailableInvalid",
-                                  "UnavailableMissing",  "UnavailablePermission", "UnavailableUpdating",
-                                  "UnavailableUpdaterequired", "UnavailableOther"};
+constexpr std::array kStatusNames{"Available",
+                                  "UnavailableDisabled",
+                                  "UnavailableInvalid",
+                                  "UnavailableMissing",
+                                  "UnavailablePermission",
+                                  "UnavailableUpdating",
+                                  "UnavailableUpdaterequired",
+                                  "UnavailableOther"};
 }
 
 const char* ToString(DependencyStatus s) { return kStatusNames[static_cast<std::size_t>(s)]; }

@@ -45,7 +45,9 @@ class Signal {
     listeners_.emplace_back(next_, std::move(fn));
     return next_++;
   }
-  void Remove(int id) { std::erase_if(listeners_, [id](auto& l) { return l.first == id; }); }
+  void Remove(int id) {
+    std::erase_if(listeners_, [id](auto& l) { return l.first == id; });
+  }
   void Clear() { listeners_.clear(); }
   int count() const { return static_cast<int>(listeners_.size()); }
   void Invoke(Args... args) const {

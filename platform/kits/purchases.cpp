@@ -7,9 +7,9 @@
 namespace plat::kits {
 
 namespace {
-constexpr std::array kFailureNames{"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
-                                   "SignatureInvalid",      "UserCancelled",           "PaymentDeclined",
-                                   "DuplicateTransaction",  "Unknown"};
+constexpr std::array kFailureNames{
+    "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
+    "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
 constexpr std::array kInitFailureNames{"PurchasingUnavailable", "NoProductsAvailable", "AppNotKnown"};
 
 std::optional<PurchaseFailureReason> FailureFromSetting(const std::string& s) {
@@ -91,8 +91,9 @@ void PurchasesKit::Initialize(IStoreListener* listener, std::vector<ProductDefin
     initPending_ = false;
     IStoreListener* l = Listener();
     if (!ok || products.empty()) {
-      if (l) l->OnInitializeFailed(ok ? InitializationFailureReason::NoProductsAvailable
-                                      : InitializationFailureReason::PurchasingUnavailable);
+      if (l)
+        l->OnInitializeFailed(ok ? InitializationFailureReason::NoProductsAvailable
+                                 : InitializationFailureReason::PurchasingUnavailable);
       return;
     }
     products_ = std::move(products);

@@ -55,7 +55,7 @@ struct ProductMetadata {
 };
 
 struct Receipt {
-  std::string store;          // "GooglePlay" unless scripted otherwise
+  std::string store;  // "GooglePlay" unless scripted otherwise
   std::string transactionId;
   std::string purchaseToken;  // may be empty when scripted so
 };

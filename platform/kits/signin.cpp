@@ -75,9 +75,9 @@ void SocialSignInKit::LogInWithReadPermissions(std::vector<std::string> permissi
   } else if (outcome == SignInOutcome::Failed) {
     result.error = "login failed";
   } else {
-    result.accessToken = SocialAccessToken{settings.GetString("kits.social.accessToken", "social-access-token-1"),
-                                           settings.GetString("kits.social.userId", "social-user-1"),
-                                           std::move(permissions)};
+    result.accessToken =
+        SocialAccessToken{settings.GetString("kits.social.accessToken", "social-access-token-1"),
+                          settings.GetString("kits.social.userId", "social-user-1"), std::move(permissions)};
   }
   loop_.Post([this, result, fn = std::move(callback)] {
     if (result.accessToken) token_ = result.accessToken;

@@ -52,7 +52,7 @@ struct OAuthError {
 // The finished task.
 struct OAuthSignInResult {
   SignInOutcome outcome = SignInOutcome::Succeeded;
-  OAuthUser user;                 // set when it succeeded
+  OAuthUser user;                  // set when it succeeded
   std::vector<OAuthError> errors;  // set when it failed
   bool IsFaulted() const { return outcome == SignInOutcome::Failed; }
   bool IsCanceled() const { return outcome == SignInOutcome::Cancelled; }

@@ -21,22 +21,23 @@ struct InProcessHub::Impl {
 
   explicit Impl(ServerConfig config)
       : start(std::chrono::steady_clock::now()),
-        core(std::move(config), ServerHooks{
-                                    [this](ConnectionId id, std::span<const std::uint8_t> message) {
-                                      auto it = links.find(id);
-                                      if (it != links.end() && !it->second.vanished && !it->second.closed)
-                                        it->second.inbox.push_back(
-                                            {TransportEvent::Kind::Frame, Bytes(message.begin(), message.end()), {}, false});
-                                    },
-                                    [this](ConnectionId id) {
-                                      auto it = links.find(id);
-                                      if (it == links.end() || it->second.closed) return;
-                                      it->second.closed = true;
-                                      if (!it->second.vanished)
-                                        it->second.inbox.push_back({TransportEvent::Kind::Closed, {}, "closed by the server", false});
-                                    },
-                                    [](std::string_view text) { Log::Warning(text); },
-                                }) {}
+        core(std::move(config),
+             ServerHooks{
+                 [this](ConnectionId id, std::span<const std::uint8_t> message) {
+                   auto it = links.find(id);
+                   if (it != links.end() && !it->second.vanished && !it->second.closed)
+                     it->second.inbox.push_back(
+                         {TransportEvent::Kind::Frame, Bytes(message.begin(), message.end()), {}, false});
+                 },
+                 [this](ConnectionId id) {
+                   auto it = links.find(id);
+                   if (it == links.end() || it->second.closed) return;
+                   it->second.closed = true;
+                   if (!it->second.vanished)
+                     it->second.inbox.push_back({TransportEvent::Kind::Closed, {}, "closed by the server", false});
+                 },
+                 [](std::string_view text) { Log::Warning(text); },
+             }) {}
 
   std::int64_t Now() const {
     if (manual) return manualMs;

@@ -27,7 +27,8 @@ using namespace eng;
 class RoomClient;
 
 enum class RpcResult { Ok, BadArguments, Gone };
-using RpcHandler = std::function<RpcResult(const std::vector<Value>& args, const MessageInfo& info, const PlayerLookup& players)>;
+using RpcHandler =
+    std::function<RpcResult(const std::vector<Value>& args, const MessageInfo& info, const PlayerLookup& players)>;
 
 namespace detail {
 template <class C, class R, class... A, std::size_t... I>

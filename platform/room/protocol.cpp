@@ -131,7 +131,7 @@ Bytes EncodeTuples(const std::vector<std::vector<Value>>& tuples) {
 }
 
 std::optional<std::vector<Message>> DecodeTuples(std::span<const std::uint8_t> data, const char* signature,
-                                                  std::string* error) {
+                                                 std::string* error) {
   ByteReader in(data);
   auto count = in.U32();
   if (in.failed() || count > in.remaining()) {
@@ -182,7 +182,7 @@ void FramePacker::Add(std::span<const std::uint8_t> message) {
 std::vector<Bytes> FramePacker::Take() { return std::exchange(frames_, {}); }
 
 std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<const std::uint8_t> frame,
-                                                                      std::string* error) {
+                                                                     std::string* error) {
   std::vector<std::span<const std::uint8_t>> messages;
   ByteReader in(frame);
   while (!in.empty()) {

@@ -20,40 +20,48 @@ namespace plat::room {
 
 enum class Op : std::uint8_t {
   // client -> server
-  Hello = 1,     // appId, gameVersion, region, nickname, userId, disconnectTimeoutMs
-  Ping,          // clientMs
-  EnterRoom,     // name, EnterMode, maxPlayers, visible, open
-  LeaveRoom,     // keepInactive
-  SetProps,      // actor (0: the room), properties
-  SetMaster,     // actor
-  Instantiate,   // viewId, viewCount, template, roomObject, position, rotation, data
-  Destroy,       // viewId
-  Transfer,      // viewId, newOwner (0: the room)
-  Rpc,           // viewId, method, RpcTarget, targetActor, args, sentMs
-  State,         // sentMs, records
-  Bye,           // (none)
+  Hello = 1,    // appId, gameVersion, region, nickname, userId, disconnectTimeoutMs
+  Ping,         // clientMs
+  EnterRoom,    // name, EnterMode, maxPlayers, visible, open
+  LeaveRoom,    // keepInactive
+  SetProps,     // actor (0: the room), properties
+  SetMaster,    // actor
+  Instantiate,  // viewId, viewCount, template, roomObject, position, rotation, data
+  Destroy,      // viewId
+  Transfer,     // viewId, newOwner (0: the room)
+  Rpc,          // viewId, method, RpcTarget, targetActor, args, sentMs
+  State,        // sentMs, records
+  Bye,          // (none)
   // server -> client
-  Welcome = 64,  // region, serverMs
-  Pong,          // clientMs, serverMs
-  RoomList,      // rooms
-  Joined,        // room, actor, master, maxPlayers, visible, open, created, players, roomProps, serverMs
-  EnterFailed,   // EnterMode, RoomError, message
-  PlayerEntered, // actor, nickname, userId, props
-  PlayerLeft,    // actor, inactive
-  PlayerRemoved, // actor
-  MasterChanged, // actor
-  PropsChanged,  // actor (0: the room), props
-  Instantiated,  // viewId, viewCount, template, roomObject, position, rotation, data, owner, creator, serverMs
-  Destroyed,     // viewId
-  OwnerChanged,  // viewId, owner
-  RpcCall,       // sender, viewId, method, args, sentMs
-  StateRelay,    // sender, sentMs, records
-  Left,          // (none)
-  Kicked,        // reason
+  Welcome = 64,   // region, serverMs
+  Pong,           // clientMs, serverMs
+  RoomList,       // rooms
+  Joined,         // room, actor, master, maxPlayers, visible, open, created, players, roomProps, serverMs
+  EnterFailed,    // EnterMode, RoomError, message
+  PlayerEntered,  // actor, nickname, userId, props
+  PlayerLeft,     // actor, inactive
+  PlayerRemoved,  // actor
+  MasterChanged,  // actor
+  PropsChanged,   // actor (0: the room), props
+  Instantiated,   // viewId, viewCount, template, roomObject, position, rotation, data, owner, creator, serverMs
+  Destroyed,      // viewId
+  OwnerChanged,   // viewId, owner
+  RpcCall,        // sender, viewId, method, args, sentMs
+  StateRelay,     // sender, sentMs, records
+  Left,           // (none)
+  Kicked,         // reason
 };
 
 enum class EnterMode : std::int32_t { Create = 0, Join = 1, JoinOrCreate = 2 };
-enum class RoomError : std::int32_t { None = 0, NotReady = 1, RoomExists = 2, NoSuchRoom = 3, RoomFull = 4, RoomClosed = 5, BadRequest = 6 };
+enum class RoomError : std::int32_t {
+  None = 0,
+  NotReady = 1,
+  RoomExists = 2,
+  NoSuchRoom = 3,
+  RoomFull = 4,
+  RoomClosed = 5,
+  BadRequest = 6
+};
 
 // Who runs a remote call. The plain targets run at once on the sender; the
 // via-server ones run on every client, the sender included, in server order;
@@ -101,7 +109,7 @@ std::optional<Message> Decode(std::span<const std::uint8_t> frame, std::string* 
 // Nested lists: a byte array holding tuples that all match one signature.
 Bytes EncodeTuples(const std::vector<std::vector<Value>>& tuples);
 std::optional<std::vector<Message>> DecodeTuples(std::span<const std::uint8_t> data, const char* signature,
-                                                  std::string* error);
+                                                 std::string* error);
 
 // Properties on the wire: (key, encoded value) pairs; the server keeps the
 // encoded values as they are.
@@ -131,6 +139,6 @@ class FramePacker {
 // set, for a frame that holds no message or whose lengths do not add up to
 // its size; then none of its messages is to be used.
 std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<const std::uint8_t> frame,
-                                                                      std::string* error);
+                                                                     std::string* error);
 
 }  // namespace plat::room

@@ -150,9 +150,10 @@ void RoomClient::OnNetworkPhase() {
       // What arrived before the close is still handled, then the close.
       pending_.push_back(std::function<void()>([this, connecting, reason, kick, error = e.error] {
         Log::Warning("room: link closed: " + reason + (kick.empty() ? "" : " (" + kick + ")"));
-        DisconnectCause cause = connecting && kick.empty()
-                                    ? DisconnectCause::ExceptionOnConnect
-                                    : (!kick.empty() || !error ? DisconnectCause::DisconnectByServerLogic : DisconnectCause::Exception);
+        DisconnectCause cause =
+            connecting && kick.empty()
+                ? DisconnectCause::ExceptionOnConnect
+                : (!kick.empty() || !error ? DisconnectCause::DisconnectByServerLogic : DisconnectCause::Exception);
         if (kick == "timeout") cause = DisconnectCause::ServerTimeout;
         if (state_ != ClientState::Disconnected) CloseLink(cause);
       }));
@@ -172,7 +173,8 @@ void RoomClient::OnNetworkPhase() {
   if (transport_ && state_ != ClientState::Disconnected) {
     std::int64_t now = transport_->NowMs();
     if (now - lastHeardMs_ > settings_.disconnectTimeoutMs) {
-      CloseLink(state_ == ClientState::Connecting ? DisconnectCause::ExceptionOnConnect : DisconnectCause::ClientTimeout);
+      CloseLink(state_ == ClientState::Connecting ? DisconnectCause::ExceptionOnConnect
+                                                  : DisconnectCause::ClientTimeout);
     } else if (state_ != ClientState::Connecting && now - lastPingMs_ >= 1000) {
       lastPingMs_ = now;
       Queue(Encode(Op::Ping, {static_cast<int>(static_cast<std::uint32_t>(now))}));
@@ -337,8 +339,10 @@ bool RoomClient::SetPlayerCustomProperties(const Player& player, const Propertie
 bool RoomClient::SetCustomProperties(const Properties& changes) {
   if (!InRoom()) {
     for (const auto& [k, v] : changes) {
-      if (std::holds_alternative<std::monostate>(v)) local_.customProperties.erase(k);
-      else local_.customProperties[k] = v;
+      if (std::holds_alternative<std::monostate>(v))
+        local_.customProperties.erase(k);
+      else
+        local_.customProperties[k] = v;
     }
     return true;
   }

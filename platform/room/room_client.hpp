@@ -106,8 +106,8 @@ class RoomClient : public Service {
   NetworkView* FindView(int viewId) const;
 
   // ---- time, rates, queue
-  double Time() const;           // server time in seconds
-  int ServerTimestamp() const;   // server time in milliseconds
+  double Time() const;          // server time in seconds
+  int ServerTimestamp() const;  // server time in milliseconds
   int GetPing() const { return pingMs_; }
   int sendRate() const { return sendRate_; }
   int serializationRate() const { return serializationRate_; }

@@ -188,8 +188,10 @@ void RoomClient::OnPropsChanged(int actor, const Bytes& raw) {
   if (!changes) return;
   Properties& target = player ? player->customProperties : room_->customProperties;
   for (const auto& [k, v] : *changes) {
-    if (std::holds_alternative<std::monostate>(v)) target.erase(k);
-    else target[k] = v;
+    if (std::holds_alternative<std::monostate>(v))
+      target.erase(k);
+    else
+      target[k] = v;
   }
   if (player) {
     if (player->isLocal) local_.customProperties = player->customProperties;
@@ -365,7 +367,8 @@ bool RoomClient::Destroy(GameObject* object) {
     return false;
   }
   if (InRoom()) {
-    bool allowed = view->isSceneView() ? IsMasterClient() : (view->IsMine() || IsMasterClient() || view->creatorActor() == localActor_);
+    bool allowed = view->isSceneView() ? IsMasterClient()
+                                       : (view->IsMine() || IsMasterClient() || view->creatorActor() == localActor_);
     if (!allowed) {
       Log::Error("room: destroy of another player's object \"" + object->name() + "\" refused");
       return false;
@@ -426,7 +429,8 @@ void RoomClient::SendRpc(NetworkView& view, std::string_view method, RpcTarget t
   bool send = !(target == RpcTarget::MasterClient && IsMasterClient()) &&
               !(target == RpcTarget::Player && targetActor == localActor_);
   int sentMs = ServerTimestamp();
-  if (send) Queue(Encode(Op::Rpc, {view.viewId(), name, static_cast<int>(target), targetActor, encoded.Take(), sentMs}));
+  if (send)
+    Queue(Encode(Op::Rpc, {view.viewId(), name, static_cast<int>(target), targetActor, encoded.Take(), sentMs}));
   if (runHere) ExecuteRpc(localActor_, view.viewId(), name, args, sentMs);
 }
 

@@ -43,7 +43,10 @@ class SerializeStream {
   template <class T>
   T ReceiveNext() {
     T out{};
-    if (!TryReceiveNext(out)) throw StreamTypeError(next_ < items_.size() ? std::string("item ") + std::to_string(next_) + " is " + TypeName(items_[next_]) : "no more items");
+    if (!TryReceiveNext(out))
+      throw StreamTypeError(next_ < items_.size()
+                                ? std::string("item ") + std::to_string(next_) + " is " + TypeName(items_[next_])
+                                : "no more items");
     return out;
   }
   // The same without throwing: false (and nothing consumed) on a mismatch.

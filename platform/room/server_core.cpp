@@ -149,8 +149,7 @@ void ServerCore::Handle(Peer& peer, const Message& m) {
     case Op::Destroy: return OnDestroy(peer, room, m);
     case Op::Transfer: return OnTransfer(peer, room, m);
     case Op::Rpc: return OnRpc(peer, room, m);
-    case Op::State:
-      return Broadcast(room, Encode(Op::StateRelay, {peer.actor, m.I(0), m.X(1)}), peer.actor);
+    case Op::State: return Broadcast(room, Encode(Op::StateRelay, {peer.actor, m.I(0), m.X(1)}), peer.actor);
     default: return Warn(peer, std::string(OpName(m.op)) + " is not a client operation; dropped");
   }
 }
@@ -217,8 +216,7 @@ void ServerCore::OnEnter(Peer& peer, const Message& m) {
   for (const auto& p : room.members)
     players.push_back({p.actor, p.nick, p.userId, p.inactive, EncodeRawProperties(p.props)});
   Send(peer.id, Encode(Op::Joined, {room.name, member.actor, room.master, room.maxPlayers, room.visible, room.open,
-                                    created, EncodeTuples(players), EncodeRawProperties(room.props),
-                                    ServerMs(now_)}));
+                                    created, EncodeTuples(players), EncodeRawProperties(room.props), ServerMs(now_)}));
   for (const auto& b : room.buffer) {
     if (!b.instantiation) {
       Send(peer.id, b.frame);
@@ -265,7 +263,8 @@ void ServerCore::OnInstantiate(Peer& peer, Room& room, const Message& m) {
   if (!inRange) return Warn(peer, "instantiation with view ids outside the player's range dropped");
   for (int id = viewId; id < viewId + count; ++id)
     if (FindObject(room, id)) return Warn(peer, "instantiation with a view id in use dropped");
-  if (roomObject && room.master != peer.actor) return Warn(peer, "room object from a client that is not master dropped");
+  if (roomObject && room.master != peer.actor)
+    return Warn(peer, "room object from a client that is not master dropped");
   NetObject o;
   o.viewId = viewId;
   o.count = count;
@@ -316,7 +315,8 @@ void ServerCore::OnTransfer(Peer& peer, Room& room, const Message& m) {
   auto* o = FindObject(room, m.I(0));
   if (!o) return Warn(peer, "ownership change of an unknown object dropped");
   int owner = m.I(1);
-  if (owner != 0 && !ActiveMember(room, owner)) return Warn(peer, "ownership given to a player not in the room; dropped");
+  if (owner != 0 && !ActiveMember(room, owner))
+    return Warn(peer, "ownership given to a player not in the room; dropped");
   o->owner = owner;
   Broadcast(room, Encode(Op::OwnerChanged, {o->viewId, owner}));
 }
@@ -324,7 +324,8 @@ void ServerCore::OnTransfer(Peer& peer, Room& room, const Message& m) {
 void ServerCore::OnRpc(Peer& peer, Room& room, const Message& m) {
   int viewId = m.I(0);
   int rawTarget = m.I(2);
-  if (rawTarget < 0 || rawTarget > static_cast<int>(RpcTarget::Player)) return Warn(peer, "call with an unknown target dropped");
+  if (rawTarget < 0 || rawTarget > static_cast<int>(RpcTarget::Player))
+    return Warn(peer, "call with an unknown target dropped");
   auto target = static_cast<RpcTarget>(rawTarget);
   if (viewId >= kViewsPerActor && !FindObject(room, viewId)) return Warn(peer, "call to an unknown object dropped");
   Bytes frame = Encode(Op::RpcCall, {peer.actor, viewId, m.S(1), m.X(4), m.I(5)});
@@ -441,7 +442,8 @@ void ServerCore::SendRoomList(const Peer& peer) {
   for (auto it = rooms_.lower_bound(prefix); it != rooms_.end() && it->first.starts_with(prefix); ++it) {
     const Room& r = it->second;
     if (!r.visible) continue;
-    int active = static_cast<int>(std::count_if(r.members.begin(), r.members.end(), [](auto& m) { return !m.inactive; }));
+    int active =
+        static_cast<int>(std::count_if(r.members.begin(), r.members.end(), [](auto& m) { return !m.inactive; }));
     rooms.push_back({r.name, active, r.maxPlayers, r.open});
   }
   Send(peer.id, Encode(Op::RoomList, {EncodeTuples(rooms)}));

@@ -25,12 +25,12 @@ namespace plat::room {
 using ConnectionId = std::uint64_t;
 
 struct ServerConfig {
-  int maxMessagesPerSecond = 1000;        // past this a connection is dropped
+  int maxMessagesPerSecond = 1000;  // past this a connection is dropped
   std::size_t maxMessageBytes = 256 * 1024;
   int defaultDisconnectTimeoutMs = 10000;
   int minDisconnectTimeoutMs = 200;
   int maxDisconnectTimeoutMs = 300000;
-  int maxPlayersPerRoom = 64;             // also the limit of a room asking for 0
+  int maxPlayersPerRoom = 64;  // also the limit of a room asking for 0
   std::string defaultRegion = "eu";
 };
 

@@ -60,8 +60,7 @@ std::optional<Value> ReadBuiltinCustom(char code, ByteReader& in) {
       PlayerRef p{in.I32()};
       return in.failed() ? std::nullopt : std::optional<Value>(p);
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -69,8 +68,8 @@ std::optional<Value> ReadBuiltinCustom(char code, ByteReader& in) {
 
 const char* TypeName(const Value& v) {
   static constexpr std::array<const char*, std::variant_size_v<Value>> kNames = {
-      "null", "short", "int", "float", "bool", "byte[]", "short[]", "string", "Vector2", "Vector3", "Quaternion",
-      "Player", "custom"};
+      "null",   "short",   "int",     "float",      "bool",   "byte[]", "short[]",
+      "string", "Vector2", "Vector3", "Quaternion", "Player", "custom"};
   return kNames[v.index()];
 }
 
@@ -148,7 +147,8 @@ bool WriteValue(ByteWriter& out, const Value& value, const TypeRegistry& types, 
     bool operator()(const Custom& c) const {
       const auto* entry = c.code ? types.ByCode(c.code) : types.ByType(c.value.type());
       if (!entry || !entry->write) {
-        SetError(error, std::string("no custom type registered for ") + (c.code ? std::string(1, c.code) : c.value.type().name()));
+        SetError(error, std::string("no custom type registered for ") +
+                            (c.code ? std::string(1, c.code) : c.value.type().name()));
         return false;
       }
       ByteWriter body;
@@ -233,9 +233,7 @@ std::optional<Value> ReadValue(ByteReader& in, const TypeRegistry& types, std::s
       }
       break;
     }
-    default:
-      SetError(error, "unknown value tag " + std::to_string(tag));
-      return std::nullopt;
+    default: SetError(error, "unknown value tag " + std::to_string(tag)); return std::nullopt;
   }
   if (in.failed()) return SetError(error, "value malformed or past the end of its message"), std::nullopt;
   return v;

@@ -45,7 +45,7 @@ class Link : public std::enable_shared_from_this<Link> {
  public:
   struct Events {
     std::function<void()> opened;
-    std::function<void(std::span<const std::uint8_t>)> frame;  // valid during the call
+    std::function<void(std::span<const std::uint8_t>)> frame;    // valid during the call
     std::function<void(const std::string&, bool error)> closed;  // once
   };
 
@@ -67,21 +67,22 @@ class Link : public std::enable_shared_from_this<Link> {
   void Connect(const std::string& host, int port) {
     auto resolver = std::make_shared<tcp::resolver>(ws_.get_executor());
     auto self = shared_from_this();
-    resolver->async_resolve(host, std::to_string(port), [self, resolver, host](ErrorCode e, tcp::resolver::results_type r) {
-      if (self->finished_) return;
-      if (e) return self->Finish("resolve: " + e.message(), true);
-      beast::get_lowest_layer(self->ws_).expires_after(std::chrono::seconds(10));
-      beast::get_lowest_layer(self->ws_).async_connect(r, [self, host](ErrorCode ce, const tcp::endpoint& ep) {
-        if (self->finished_) return;
-        if (ce) return self->Finish("connect: " + ce.message(), true);
-        ErrorCode ignored;
-        beast::get_lowest_layer(self->ws_).socket().set_option(tcp::no_delay(true), ignored);
-        beast::get_lowest_layer(self->ws_).expires_never();
-        self->ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-        self->ws_.async_handshake(host + ":" + std::to_string(ep.port()), "/",
-                                  [self](ErrorCode he) { self->OnOpen(he); });
-      });
-    });
+    resolver->async_resolve(
+        host, std::to_string(port), [self, resolver, host](ErrorCode e, tcp::resolver::results_type r) {
+          if (self->finished_) return;
+          if (e) return self->Finish("resolve: " + e.message(), true);
+          beast::get_lowest_layer(self->ws_).expires_after(std::chrono::seconds(10));
+          beast::get_lowest_layer(self->ws_).async_connect(r, [self, host](ErrorCode ce, const tcp::endpoint& ep) {
+            if (self->finished_) return;
+            if (ce) return self->Finish("connect: " + ce.message(), true);
+            ErrorCode ignored;
+            beast::get_lowest_layer(self->ws_).socket().set_option(tcp::no_delay(true), ignored);
+            beast::get_lowest_layer(self->ws_).expires_never();
+            self->ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+            self->ws_.async_handshake(host + ":" + std::to_string(ep.port()), "/",
+                                      [self](ErrorCode he) { self->OnOpen(he); });
+          });
+        });
   }
 
   // Adds a message to the frame being packed; true when it is the first since the last flush.
@@ -128,8 +129,9 @@ class Link : public std::enable_shared_from_this<Link> {
   void Read() {
     auto self = shared_from_this();
     ws_.async_read(buffer_, [self](ErrorCode e, std::size_t) {
-      if (e) return self->Finish(e == websocket::error::closed ? "closed" : "read: " + e.message(),
-                                 e != websocket::error::closed);
+      if (e)
+        return self->Finish(e == websocket::error::closed ? "closed" : "read: " + e.message(),
+                            e != websocket::error::closed);
       auto data = self->buffer_.cdata();
       std::span<const std::uint8_t> frame(static_cast<const std::uint8_t*>(data.data()), data.size());
       if (!self->finished_ && self->events_.frame) self->events_.frame(frame);

@@ -5,8 +5,8 @@
 
 namespace plat::sio {
 
-std::chrono::milliseconds BackoffDelay(int attempt, std::chrono::milliseconds base,
-                                       std::chrono::milliseconds max, double factor, double random01) {
+std::chrono::milliseconds BackoffDelay(int attempt, std::chrono::milliseconds base, std::chrono::milliseconds max,
+                                       double factor, double random01) {
   double base_ms = static_cast<double>(std::max<std::chrono::milliseconds::rep>(base.count(), 0));
   double max_ms = static_cast<double>(std::max<std::chrono::milliseconds::rep>(max.count(), 0));
   factor = std::clamp(factor, 0.0, 1.0);

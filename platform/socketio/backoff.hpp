@@ -6,7 +6,7 @@
 namespace plat::sio {
 
 // attempt: 0 for the first retry. random01: a uniform number in [0, 1).
-std::chrono::milliseconds BackoffDelay(int attempt, std::chrono::milliseconds base,
-                                       std::chrono::milliseconds max, double factor, double random01);
+std::chrono::milliseconds BackoffDelay(int attempt, std::chrono::milliseconds base, std::chrono::milliseconds max,
+                                       double factor, double random01);
 
 }  // namespace plat::sio

@@ -1,6 +1,5 @@
 #include "platform/socketio/packet.hpp"
 
-
 namespace plat::sio::packet {
 namespace {
 

@@ -87,7 +87,6 @@ std::string EncodePong();
 std::string EncodePing();
 std::string EncodeConnect(std::string_view nsp = "/");
 std::string EncodeDisconnect(std::string_view nsp = "/");
-std::string EncodeEvent(std::string_view name, const nlohmann::ordered_json& argument,
-                        std::string_view nsp = "/");
+std::string EncodeEvent(std::string_view name, const nlohmann::ordered_json& argument, std::string_view nsp = "/");
 
 }  // namespace plat::sio::packet

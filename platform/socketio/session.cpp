@@ -10,9 +10,9 @@ namespace {
 constexpr auto kReplace = Json::error_handler_t::replace;
 
 // Names the client reports by itself; a server event may not take them.
-constexpr std::array<std::string_view, 9> kReservedEvents = {
-    "connect",      "connect_error",     "disconnect",       "disconnecting",   "error",
-    "reconnect",    "reconnect_attempt", "reconnecting",     "reconnect_failed"};
+constexpr std::array<std::string_view, 9> kReservedEvents = {"connect",           "connect_error", "disconnect",
+                                                             "disconnecting",     "error",         "reconnect",
+                                                             "reconnect_attempt", "reconnecting",  "reconnect_failed"};
 
 bool IsReserved(std::string_view name) {
   for (auto reserved : kReservedEvents) {
@@ -87,8 +87,8 @@ void Session::StartAttempt() {
   std::uint64_t generation = ++generation_;
   TransportRequest request;
   request.endpoint = *endpoint_;
-  request.target = EngineTarget(path_, endpoint_->query, options_.query ? options_.query->Snapshot()
-                                                                        : std::map<std::string, std::string>{});
+  request.target = EngineTarget(path_, endpoint_->query,
+                                options_.query ? options_.query->Snapshot() : std::map<std::string, std::string>{});
   request.ca_file = options_.ca_file;
   request.timeout = options_.connect_timeout;
   request.max_message_bytes = options_.max_message_bytes;
@@ -97,9 +97,7 @@ void Session::StartAttempt() {
   events.opened = [this, generation] { OnOpened(generation); };
   events.text = [this, generation](std::string&& text) { OnText(generation, std::move(text)); };
   events.binary = [this, generation](std::size_t bytes) { OnBinary(generation, bytes); };
-  events.closed = [this, generation](const std::string& reason, bool error) {
-    OnClosed(generation, reason, error);
-  };
+  events.closed = [this, generation](const std::string& reason, bool error) { OnClosed(generation, reason, error); };
   connect_timer_ = transport_.After(options_.connect_timeout, [this, generation] {
     connect_timer_ = 0;
     if (generation != generation_) return;

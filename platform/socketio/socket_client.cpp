@@ -45,9 +45,8 @@ class Manager::Impl {
       return false;
     }
     Session* session = session_.get();
-    transport_->Post([session, frame = packet::EncodeEvent(event, payload)]() mutable {
-      session->Emit(std::move(frame));
-    });
+    transport_->Post(
+        [session, frame = packet::EncodeEvent(event, payload)]() mutable { session->Emit(std::move(frame)); });
     return true;
   }
 

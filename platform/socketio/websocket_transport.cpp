@@ -63,10 +63,9 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
 
   void Start() override {
     auto self = this->shared_from_this();
-    resolver_.async_resolve(request_.endpoint.host, std::to_string(request_.endpoint.port),
-                            [self](ErrorCode error, tcp::resolver::results_type results) {
-                              self->OnResolved(error, std::move(results));
-                            });
+    resolver_.async_resolve(
+        request_.endpoint.host, std::to_string(request_.endpoint.port),
+        [self](ErrorCode error, tcp::resolver::results_type results) { self->OnResolved(error, std::move(results)); });
   }
 
   void Send(std::string text) override {
@@ -203,8 +202,7 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
     writing_ = true;
     ws_.text(true);
     auto self = this->shared_from_this();
-    ws_.async_write(asio::buffer(queue_.front()),
-                    [self](ErrorCode error, std::size_t) { self->OnWritten(error); });
+    ws_.async_write(asio::buffer(queue_.front()), [self](ErrorCode error, std::size_t) { self->OnWritten(error); });
   }
 
   void OnWritten(ErrorCode error) {
@@ -289,8 +287,8 @@ class WebSocketTransport final : public Transport {
   void Connect(TransportRequest request, TransportEvents events) override {
     Abort();
     if (!request.endpoint.tls) {
-      connection_ = std::make_shared<Connection<beast::tcp_stream>>(io_, std::move(request), std::move(events),
-                                                                    nullptr, io_);
+      connection_ =
+          std::make_shared<Connection<beast::tcp_stream>>(io_, std::move(request), std::move(events), nullptr, io_);
       connection_->Start();
       return;
     }

@@ -2,10 +2,10 @@
 
 #include "app/audio_manager.hpp"
 #include "app/menu_sound_manager.hpp"
-#include "common/prefs_keys.hpp"
 #include "app/random_sound.hpp"
 #include "app/sound_components.hpp"
 #include "combat/object_pooler.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/prefs/player_prefs.hpp"
 
@@ -49,7 +49,8 @@ struct AudioManagerTest : ::testing::Test {
 
   void MakePool(bool grow = true) {
     pool = world.CreateObject("Pool")->AddComponent<ObjectPooler>();
-    for (const char* tag : kTags) pool->itemsToPool.push_back({1, eng::Template{std::string("sound_") + tag}, tag, grow});
+    for (const char* tag : kTags)
+      pool->itemsToPool.push_back({1, eng::Template{std::string("sound_") + tag}, tag, grow});
   }
   void MakeManager() { sound = world.CreateObject("Sound")->AddComponent<AudioManager>(); }
   void Frames(int n) {
@@ -169,7 +170,8 @@ TEST(MenuSoundManagerTest, VolumesMuteAndClaimClick) {
   auto* object = world.CreateObject("MenuSound");
   auto* menu = object->AddComponent<MenuSoundManager>();
   auto source = [&](const char* name) {
-    return world.CreateObject(name, &object->transform())->AddComponent<eng::AudioSource>(eng::MakeClip(name, 1), false);
+    return world.CreateObject(name, &object->transform())
+        ->AddComponent<eng::AudioSource>(eng::MakeClip(name, 1), false);
   };
   menu->musicMenu = source("music");
   menu->soundClick = source("click");

@@ -9,11 +9,11 @@
 #include "data/menu/menu_data.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/ui.hpp"
+#include "match/choose_play_mode.hpp"
+#include "match/matches.hpp"
 #include "menu/change_name_control.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/ui_control.hpp"
-#include "match/choose_play_mode.hpp"
-#include "match/matches.hpp"
 #include "net/netwowk_data.hpp"
 #include "shop/auto_bonus_control.hpp"
 #include "shop/bg_item.hpp"
@@ -115,8 +115,10 @@ TEST_F(GameScenesTest, MenuSceneHoldsTheShellHomeScreenAndStore) {
   EXPECT_TRUE(Object("MenuData")->GetComponent<MenuData>());
 
   // The shell's top bar and notice are wired to the objects at their paths.
-  EXPECT_EQ(shell->txtUserName.get(), cbtest::At(world, "CanvasMenu/TopBar/TxtUserName")->GetComponent<eng::ui::Text>());
-  EXPECT_EQ(shell->txtNotify.get(), cbtest::At(world, "CanvasMenu/PanelNotify/TxtNotify")->GetComponent<eng::ui::Text>());
+  EXPECT_EQ(shell->txtUserName.get(),
+            cbtest::At(world, "CanvasMenu/TopBar/TxtUserName")->GetComponent<eng::ui::Text>());
+  EXPECT_EQ(shell->txtNotify.get(),
+            cbtest::At(world, "CanvasMenu/PanelNotify/TxtNotify")->GetComponent<eng::ui::Text>());
   EXPECT_EQ(shell->txtLevelUpValues.size(), 15u);
 
   // The other screens wait closed until the menu opens them; their

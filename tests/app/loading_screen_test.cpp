@@ -60,7 +60,8 @@ TEST_F(LoadingScreenTest, EmptyTargetDoesNothing) {
 TEST(LoadingApproachTest, MovesWithoutPassing) {
   struct Case {
     float from, to, amount, expected;
-  } cases[] = {{0, 1, 0.3f, 0.3f}, {0.9f, 1, 0.3f, 1}, {1, 0, 0.3f, 0.7f}, {0.2f, 0, 0.3f, 0}, {0.5f, 0.5f, 0.3f, 0.5f}};
+  } cases[] = {
+      {0, 1, 0.3f, 0.3f}, {0.9f, 1, 0.3f, 1}, {1, 0, 0.3f, 0.7f}, {0.2f, 0, 0.3f, 0}, {0.5f, 0.5f, 0.3f, 0.5f}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(LoaddingManager::Approach(c.from, c.to, c.amount), c.expected);
 }
 

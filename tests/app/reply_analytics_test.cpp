@@ -22,7 +22,7 @@ using Json = nlohmann::ordered_json;
 
 struct Reply {
   const char* event;
-  Json payload;  // status 1 unless it says otherwise
+  Json payload;                                                // status 1 unless it says otherwise
   std::vector<std::pair<std::string, std::vector<P>>> events;  // in order; empty: nothing logged
 };
 
@@ -43,16 +43,19 @@ struct ReplyAnalyticsTest : ::testing::Test {
 
 TEST_F(ReplyAnalyticsTest, RepliesLogThroughTheEventLog) {
   const std::vector<Reply> replies = {
-      {"upgrade", {{"car", R"({"carId":4,"star":3,"num":12})"}},
+      {"upgrade",
+       {{"car", R"({"carId":4,"star":3,"num":12})"}},
        {{"car_upgrade", {P("car_id", 4), P("current_star", 3), P("owned_car_count", 12)}}}},
       {"upgrade", {{"car", ""}}, {}},
       {"refreshshop", {{"carList", "[]"}, {"refreshGem", 5}}, {{"daily_car_refresh", {}}}},
       {"refreshshop", {{"status", 0}, {"carList", "[]"}}, {}},
-      {"purchase", {{"purchaseId", 2}, {"reward", R"({"carId":9})"}, {"purchaseType", 3}},
+      {"purchase",
+       {{"purchaseId", 2}, {"reward", R"({"carId":9})"}, {"purchaseType", 3}},
        {{"receive_car", {P("car_id", 9), P("quantity", 1), P("method", "gem")}}}},
       {"purchase", {{"purchaseId", 2}, {"reward", R"({"carId":9})"}, {"purchaseType", 1}}, {}},
       {"addfriend", {{"friendUid", " u-9 "}}, {{"friend_add", {}}}},
-      {"acceptfriend", {{"type", 1}, {"friend", R"({"uId":"u-9","state":1})"}, {"uId", "u-own"}},
+      {"acceptfriend",
+       {{"type", 1}, {"friend", R"({"uId":"u-9","state":1})"}, {"uId", "u-own"}},
        {{"friend_accepted", {}}, {"friend_confirm", {}}}},
       {"acceptfriend", {{"type", 1}, {"friend", R"({"uId":"u-8"})"}, {"uId", ""}}, {}},
   };

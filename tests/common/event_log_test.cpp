@@ -26,8 +26,8 @@ struct EventLogTest : ::testing::Test {
   void TearDown() override { eng::Log::SetEnabled(true); }
 };
 
-void ExpectRecords(const std::vector<plat::kits::AnalyticsRecord>& got, const std::vector<plat::kits::AnalyticsRecord>& want,
-                   const char* what) {
+void ExpectRecords(const std::vector<plat::kits::AnalyticsRecord>& got,
+                   const std::vector<plat::kits::AnalyticsRecord>& want, const char* what) {
   ASSERT_EQ(got.size(), want.size()) << what;
   for (std::size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(got[i].name, want[i].name) << what;
@@ -38,37 +38,56 @@ void ExpectRecords(const std::vector<plat::kits::AnalyticsRecord>& got, const st
 TEST_F(EventLogTest, EventsAndTheirParameters) {
   *NetwowkData::uid = "u-42";
   const std::vector<Expected> cases = {
-      {"chest receipt", [](auto& l) { l.SendReceiveCar(3, 12, 2, 4, -1); },
+      {"chest receipt",
+       [](auto& l) { l.SendReceiveCar(3, 12, 2, 4, -1); },
        {Event("receive_car", {P("car_id", 12), P("quantity", 2), P("method", "chest_4")})}},
-      {"mission receipt", [](auto& l) { l.SendReceiveCar(4, 1, 1, 0, 77); },
+      {"mission receipt",
+       [](auto& l) { l.SendReceiveCar(4, 1, 1, 0, 77); },
        {Event("receive_car", {P("car_id", 1), P("quantity", 1), P("method", "miss_77")})}},
       {"unknown method", [](auto& l) { l.SendReceiveCar(7, 12, 2, 4, -1); }, {}},
       {"gift car 0", [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": 0})", 3); }, {}},
       {"gift type 1", [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": 9})", 1); }, {}},
       {"gift garbage", [](auto& l) { l.AnalyzeGiftPurchase("{oops", 3); }, {}},
       {"gift string id", [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": "9"})", 3); }, {}},
-      {"gift by gems", [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": 9})", 3); },
+      {"gift by gems",
+       [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": 9})", 3); },
        {Event("receive_car", {P("car_id", 9), P("quantity", 1), P("method", "gem")})}},
-      {"gift by coins", [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": 9})", 2); },
+      {"gift by coins",
+       [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": 9})", 2); },
        {Event("receive_car", {P("car_id", 9), P("quantity", 1), P("method", "coin")})}},
       {"mission type 3 of task 2", [](auto& l) { l.SendMissionComplete(3, 55, 2); }, {}},
-      {"mission diamond", [](auto& l) { l.SendMissionComplete(2, 55, 2); },
+      {"mission diamond",
+       [](auto& l) { l.SendMissionComplete(2, 55, 2); },
        {Event("mission_completed", {P("mission_id", 55), P("method", "diamond"), P("type", 1)})}},
-      {"mission task 4", [](auto& l) { l.SendMissionComplete(1, 55, 4); },
+      {"mission task 4",
+       [](auto& l) { l.SendMissionComplete(1, 55, 4); },
        {Event("mission_completed", {P("mission_id", 55), P("method", "regular"), P("type", 3)})}},
       {"mission task 6", [](auto& l) { l.SendMissionComplete(1, 55, 6); }, {}},
       {"social 3", [](auto& l) { l.SendSocialLogin(3); }, {Event("social_login")}},
-      {"social facebook", [](auto& l) { l.SendSocialLogin(2); },
+      {"social facebook",
+       [](auto& l) { l.SendSocialLogin(2); },
        {Event("social_login", {P("method", "facebook"), P("user_id", "u-42")})}},
-      {"team start", [](auto& l) { l.SendStartPlayTeamMate({4, 5, 6}, {1, 2, 3}); },
+      {"team start",
+       [](auto& l) {
+         l.SendStartPlayTeamMate({4, 5, 6}, {1, 2, 3});
+       },
        {Event("start_playing", {P("mode", "team_mate"), P("car1_id", 4), P("car2_id", 5), P("car3_id", 6),
                                 P("car1_star", 1), P("car2_star", 2), P("car3_star", 3)})}},
-      {"photon", [](auto& l) { l.SendConnectPhoton("u-42", 2); l.SendDisConnectPhoton("u-42", 9); },
+      {"photon",
+       [](auto& l) {
+         l.SendConnectPhoton("u-42", 2);
+         l.SendDisConnectPhoton("u-42", 9);
+       },
        {Event("connect_photon", {P("uid", "u-42"), P("mode", "team")}),
         Event("disconnect_photon", {P("uid", "u-42"), P("mode", "none")})}},
-      {"ads", [](auto& l) { l.SendWatchRewardedAds(false, "garage"); },
+      {"ads",
+       [](auto& l) { l.SendWatchRewardedAds(false, "garage"); },
        {Event("watch_rewarded_ads", {P("has_video", "false"), P("scenarios", "garage")})}},
-      {"friend accepted then confirmed", [](auto& l) { l.SendAcceptedFriend(); l.SendConfirmFriend(); },
+      {"friend accepted then confirmed",
+       [](auto& l) {
+         l.SendAcceptedFriend();
+         l.SendConfirmFriend();
+       },
        {Event("friend_accepted"), Event("friend_confirm")}},
   };
   for (const auto& c : cases) {
@@ -106,8 +125,9 @@ TEST_F(EventLogTest, UserIdAndPropertiesInOrder) {
   EXPECT_EQ(journal[0].kind, plat::kits::AnalyticsRecord::Kind::UserId);
   EXPECT_EQ(journal[0].value, "u-42");
   const std::vector<std::pair<std::string, std::string>> want{
-      {"user_id", "u-42"}, {"level", "7"},   {"current_gems", "5000000000"}, {"current_coins", "120"},
-      {"current_exp", "33"}, {"car_number", "4"}, {"skin_number", "2"}};
+      {"user_id", "u-42"},      {"level", "7"},        {"current_gems", "5000000000"},
+      {"current_coins", "120"}, {"current_exp", "33"}, {"car_number", "4"},
+      {"skin_number", "2"}};
   for (std::size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(journal[i + 1].kind, plat::kits::AnalyticsRecord::Kind::UserProperty);
     EXPECT_EQ(journal[i + 1].name, want[i].first);

@@ -91,16 +91,13 @@ TEST_F(LocalizationTest, LookupsByPositionAndById) {
     const char* key;
     const char* expected;
   } cases[] = {
-      {true, 0, "only1", "nor"},       // present at position 1 only
-      {true, 1, "only1", "One"},
-      {true, 1, "hello", "Hello"},     // the first copy of a duplicated key wins
-      {true, 2, "hello", "nor"},       // entry without items
-      {true, 4, "hello", "nor"},       // position == count
-      {true, -1, "hello", "nor"},
-      {false, 5, "only1", "One"},      // id 5 is position 1
-      {false, 2, "only1", "nor"},
-      {false, 3, "hello", "nor"},      // position 3 exists, id 3 does not
-      {false, 1, "Hello", "nor"},      // keys are case-sensitive
+      {true, 0, "only1", "nor"},                                // present at position 1 only
+      {true, 1, "only1", "One"},  {true, 1, "hello", "Hello"},  // the first copy of a duplicated key wins
+      {true, 2, "hello", "nor"},                                // entry without items
+      {true, 4, "hello", "nor"},                                // position == count
+      {true, -1, "hello", "nor"}, {false, 5, "only1", "One"},   // id 5 is position 1
+      {false, 2, "only1", "nor"}, {false, 3, "hello", "nor"},   // position 3 exists, id 3 does not
+      {false, 1, "Hello", "nor"},                               // keys are case-sensitive
   };
   for (const auto& c : cases) {
     const std::string got = c.byIndex ? m->GetLocalizedValueByIndex(c.arg, c.key) : m->GetLocalizedValue(c.arg, c.key);
@@ -150,9 +147,9 @@ TEST_F(LocalizationTest, ShippedFilesCarryEveryCodeKeyInBothLanguages) {
   ASSERT_EQ(m->listLocalizedText.size(), 2u);
   EXPECT_EQ(m->listLocalizedText[0].id, 1);
   EXPECT_EQ(m->listLocalizedText[1].id, 2);
-  for (const char* key : {LocalizeKey::DoubleKill, LocalizeKey::TripeKill, LocalizeKey::QuadraKill,
-                          LocalizeKey::PentaKill, LocalizeKey::MegaKill, LocalizeKey::Combo, LocalizeKey::Stunned,
-                          LocalizeKey::Slowed, LocalizeKey::Silented})
+  for (const char* key :
+       {LocalizeKey::DoubleKill, LocalizeKey::TripeKill, LocalizeKey::QuadraKill, LocalizeKey::PentaKill,
+        LocalizeKey::MegaKill, LocalizeKey::Combo, LocalizeKey::Stunned, LocalizeKey::Slowed, LocalizeKey::Silented})
     for (int position : {0, 1}) EXPECT_NE(m->GetLocalizedValueByIndex(position, key), "nor") << key;
 }
 

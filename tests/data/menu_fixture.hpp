@@ -52,8 +52,16 @@ inline std::string Deep() { return std::string(100000, '[') + std::string(100000
 // Replies that are no JSON, JSON of the wrong shape, or absent.
 inline const std::vector<rec::Text>& Garbage() {
   static const std::vector<rec::Text> texts{
-      std::nullopt, rec::Text(""), rec::Text("{"), rec::Text("not json"), rec::Text("42"), rec::Text("null"),
-      rec::Text("\"text\""), rec::Text("[1,2,3]"), rec::Text("{\"a\":[{}]}"), rec::Text("[[[]]]"),
+      std::nullopt,
+      rec::Text(""),
+      rec::Text("{"),
+      rec::Text("not json"),
+      rec::Text("42"),
+      rec::Text("null"),
+      rec::Text("\"text\""),
+      rec::Text("[1,2,3]"),
+      rec::Text("{\"a\":[{}]}"),
+      rec::Text("[[[]]]"),
       rec::Text("[{\"id\":\"x\",\"state\":{},\"carID\":[1],\"reward\":null,\"gift\":7,\"boxes\":\"b\"}]"),
       rec::Text(std::string("\xff\xfe\x00", 3)),
       // Nested far beyond any reply: reading it back must not recurse per level.

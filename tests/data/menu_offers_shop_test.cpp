@@ -7,7 +7,8 @@
 using menutest::MenuFixture;
 
 TEST_F(MenuFixture, TrackingReplacesThePlayerRecordFirst) {
-  store().DecodeTrackingUser(rec::Text(R"({"mvp_win":3,"player_level":"9","car_list":[{"id":1,"carId":4,"createDate":"x"}]})"));
+  store().DecodeTrackingUser(
+      rec::Text(R"({"mvp_win":3,"player_level":"9","car_list":[{"id":1,"carId":4,"createDate":"x"}]})"));
   ASSERT_TRUE(store().playerInfo);
   EXPECT_EQ(store().playerInfo->mpvWin, 3);
   EXPECT_EQ(store().playerInfo->playerLevel, 9);
@@ -50,19 +51,19 @@ TEST_F(MenuFixture, PackageOffersByList) {
       rec::Text(R"([{"purchaseId":1,"carID":7,"salePercent":"10","layoutType":"Layout03","sku":"card7"},
                     {"purchaseId":2,"carID":7,"salePercent":"5","layoutType":"2"}])"),
       rec::Text(R"([{"purchaseId":3,"rewardValue":500,"salePercent":"0","layoutType":"layout03","endDate":"e"}])"),
-      rec::Text(""),
-      rec::Text(R"([{"purchaseId":4,"id":9,"salePercent":"0"}])"),
-      rec::Text(R"([{"purchaseId":5,"id":11,"salePercent":"0","gifts":[{"type":3,"value":20,"carId":8},{"type":4,"value":9}]},
+      rec::Text(""), rec::Text(R"([{"purchaseId":4,"id":9,"salePercent":"0"}])"),
+      rec::Text(
+          R"([{"purchaseId":5,"id":11,"salePercent":"0","gifts":[{"type":3,"value":20,"carId":8},{"type":4,"value":9}]},
                     {"purchaseId":6,"salePercent":"0","gifts":[]},
                     {"purchaseId":1,"salePercent":"0"}])"));
   const auto& offers = *store().dicPackageSolution;
   EXPECT_EQ(offers.size(), 6u);
-  EXPECT_EQ(store().dicPackageCard->at(7), 1);  // the first card offer of a car
+  EXPECT_EQ(store().dicPackageCard->at(7), 1);      // the first card offer of a car
   EXPECT_EQ(store().dicPackageCard->count(8), 0u);  // combo cards never count
   EXPECT_EQ(offers.at(1).layoutType, LayoutType::Layout03);
   EXPECT_EQ(offers.at(2).layoutType, LayoutType::Layout03);
   EXPECT_EQ(offers.at(3).layoutType, LayoutType::Layout01);  // names are case-exact
-  EXPECT_EQ(offers.at(1).typePackage, TypePurchase::Card);    // the duplicate id 1 of the combos lost
+  EXPECT_EQ(offers.at(1).typePackage, TypePurchase::Card);   // the duplicate id 1 of the combos lost
   EXPECT_EQ(offers.at(3).skuPackage, "null");
   EXPECT_EQ(offers.at(3).timeLeft, "e");
   EXPECT_EQ(offers.at(4).timeLeft, "");
@@ -85,9 +86,10 @@ TEST_F(MenuFixture, PackageOffersByList) {
 TEST_F(MenuFixture, OfferWithoutIntegerSalePercentStopsTheDecodeKeepingEarlierOffers) {
   auto* purchase = storeObject->AddComponent<InAppPurchase>();
   purchase->SetEnabled(false);
-  EXPECT_THROW(store().DecodePackageCondition(rec::Text(R"([{"purchaseId":1,"salePercent":"10"}])"),
-                                              rec::Text(R"([{"purchaseId":2,"salePercent":"ten"},{"purchaseId":3,"salePercent":"1"}])"),
-                                              rec::Text(R"([{"purchaseId":4,"salePercent":"1"}])"), {}, {}),
+  EXPECT_THROW(store().DecodePackageCondition(
+                   rec::Text(R"([{"purchaseId":1,"salePercent":"10"}])"),
+                   rec::Text(R"([{"purchaseId":2,"salePercent":"ten"},{"purchaseId":3,"salePercent":"1"}])"),
+                   rec::Text(R"([{"purchaseId":4,"salePercent":"1"}])"), {}, {}),
                MenuDecodeError);
   EXPECT_EQ(store().dicPackageSolution->size(), 1u);
   EXPECT_FALSE(purchase->enabled());

@@ -67,7 +67,7 @@ TEST_F(RewardFixture, CollectedRewards) {
   EXPECT_EQ(box[2].value, 3);
   EXPECT_TRUE(Shown(kDailyReward));
   EXPECT_EQ(Items("CanvasMenu/PopupDailyReward/RewardList"), 4);  // one item per reward
-  EXPECT_FALSE(Shown(kDailyLogin));                              // the daily-login panel closed
+  EXPECT_FALSE(Shown(kDailyLogin));                               // the daily-login panel closed
 
   cbtest::At(world, kDailyReward)->SetActive(false);
   store().rewardRecevied = false;
@@ -99,13 +99,12 @@ TEST_F(RewardFixture, DailyRewardWaitEndsWhenTheReplyArrives) {
 }
 
 TEST_F(RewardFixture, TrophyNodesAndSeasonSpan) {
-  store().DecodeUserTrophies(
-      rec::Text(R"([{"id":1,"typeReward":2,"reward":7},
+  store().DecodeUserTrophies(rec::Text(R"([{"id":1,"typeReward":2,"reward":7},
                     {"id":2,"typeReward":1,"reward":"{\"type\":4,\"valueCombo\":30}"},
                     {"id":3,"typeReward":1,"reward":"{\"type\":3,\"value\":5,\"carId\":6}"},
                     {"id":4,"typeReward":9}])"),
-      rec::Text(R"({"currentSeason":2,"maxPointCurrentSeason":80,"data":[{"id":1},{"id":3}]})"),
-      rec::Text("1/2/2026 2:00:00 AM"), rec::Text("1/1/2026 12:00:00 AM"));
+                             rec::Text(R"({"currentSeason":2,"maxPointCurrentSeason":80,"data":[{"id":1},{"id":3}]})"),
+                             rec::Text("1/2/2026 2:00:00 AM"), rec::Text("1/1/2026 12:00:00 AM"));
   const auto& nodes = *store().listTropies;
   EXPECT_EQ(nodes[0].type, 4);
   EXPECT_EQ(nodes[0].boxId, 7);
@@ -130,7 +129,8 @@ TEST_F(RewardFixture, UnreadableSeasonDateStoresNothing) {
 TEST_F(RewardFixture, RankLadderAndOwnRank) {
   store().LoadGameRanksInfor(rec::Text("   "));
   EXPECT_FALSE(store().listGameRanks);
-  store().LoadGameRanksInfor(rec::Text(R"([{"minPoint":0,"maxPoint":99,"rank":1,"boxes":[{"type":2,"maxGemValue":5}]},{"rank":2}])"));
+  store().LoadGameRanksInfor(
+      rec::Text(R"([{"minPoint":0,"maxPoint":99,"rank":1,"boxes":[{"type":2,"maxGemValue":5}]},{"rank":2}])"));
   ASSERT_EQ(store().listGameRanks->size(), 2u);
   EXPECT_EQ(store().listGameRanks->at(0).rankBoxList->at(0).maxGemValue, 5);
   EXPECT_TRUE(store().listGameRanks->at(1).rankBoxList->empty());
@@ -197,7 +197,8 @@ TEST_F(RewardFixture, GarageInfoVideoAndAutoBonus) {
   EXPECT_EQ(TextOf("CanvasMenu/Garage/BtnWatchVideo/TxtVideoCount"), "1/5");
   EXPECT_TRUE(Shown("CanvasMenu/Garage/BtnWatchVideo"));
 
-  store().DecodeUIVideoReward(2, rec::Text("d"), rec::Text(R"({"limitSeenVideoInDay":5,"gemValueReward":3})"), rec::Text("s"));
+  store().DecodeUIVideoReward(2, rec::Text("d"), rec::Text(R"({"limitSeenVideoInDay":5,"gemValueReward":3})"),
+                              rec::Text("s"));
   EXPECT_EQ(store().uiVideoRewardInfo->limit, 5);
   EXPECT_EQ(store().uiVideoRewardInfo->valueGems, 3);
 
@@ -222,7 +223,8 @@ TEST_F(RewardFixture, LevelUpPassesFifteenValuesInOrder) {
   EXPECT_FALSE(Shown("CanvasMenu/PopupLevelUp"));
   store().DecodeLevelUp(rec::Text(R"({"levelPrevious":1,"levelCurrent":2,"maxLevelCarCurrent":6})"));
   EXPECT_TRUE(Shown("CanvasMenu/PopupLevelUp"));
-  EXPECT_EQ(shown(), (std::vector<std::string>{"1", "2", "0", "0", "0", "6", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(shown(),
+            (std::vector<std::string>{"1", "2", "0", "0", "0", "6", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
   store().DecodeLevelUp(rec::Text(R"({"autoBattleReward":{"coinPrevious":1,"carTime":15}})"));
   EXPECT_EQ(shown().at(6), "1");
   EXPECT_EQ(shown().at(14), "15");

@@ -128,7 +128,7 @@ TEST_F(TaskFixture, ProgressMergesIntoTheNamedTaskAndRecounts) {
   store().DecodeTasks(rec::Text(R"({"weekly":[{"userTaskId":1,"name":"W","completeValue":5}],
     "daily":[{"userTaskId":31,"name":"first","state":1},{"userTaskId":32,"name":"second"}]})"));
   OpenScreen<UIcontrol>("menu/ui_control.json");
-  store().claimableInMain = 7;  // raised by an earlier badge reply; the merge recounts it
+  store().claimableInMain = 7;           // raised by an earlier badge reply; the merge recounts it
   store().listMainTasks.emplace_back();  // shows in the achievement list once it is rebound
   ASSERT_EQ(Items(kAchievements), 1);
 
@@ -136,7 +136,7 @@ TEST_F(TaskFixture, ProgressMergesIntoTheNamedTaskAndRecounts) {
                                           {"userTaskId":1,"state":1,"reward":0,"currentValue":5,"completeValue":5},
                                           {"userTaskId":999,"state":1}])"));
   EXPECT_EQ(Ids(store().listDailyTasks), (std::vector<int>{32, 31}));  // the claimed task moved last
-  EXPECT_EQ(store().listDailyTasks[1].name, "first");                 // and kept its other fields
+  EXPECT_EQ(store().listDailyTasks[1].name, "first");                  // and kept its other fields
   EXPECT_EQ(store().listDailyTasks[1].currentValue, 3);
   EXPECT_EQ(store().listWeeklyTasks[0].name, "W");
   EXPECT_EQ(store().claimableInDaily, 0);
@@ -152,7 +152,8 @@ TEST_F(TaskFixture, ProgressMergesIntoTheNamedTaskAndRecounts) {
 }
 
 TEST_F(TaskFixture, ClaimWithTheTaskItselfMovesItToTheEnd) {
-  store().DecodeTasks(rec::Text(R"({"daily":[{"userTaskId":1,"state":1,"completeValue":4},{"userTaskId":2},{"userTaskId":3}]})"));
+  store().DecodeTasks(
+      rec::Text(R"({"daily":[{"userTaskId":1,"state":1,"completeValue":4},{"userTaskId":2},{"userTaskId":3}]})"));
   auto& first = store().listDailyTasks[0];
   first.reward = 1;
   first.currentValue = first.completeValue;

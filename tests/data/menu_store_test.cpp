@@ -15,7 +15,7 @@ TEST_F(MenuFixture, DataOutlivesTheSceneObjectButTheStoreReadsAbsent) {
   store().listUserCarsDetails.resize(2);
   world.Destroy(storeObject);
   world.Step(0.02f);
-  EXPECT_FALSE(MenuData::_menuData);                          // no live store for handlers
+  EXPECT_FALSE(MenuData::_menuData);                               // no live store for handlers
   EXPECT_EQ(MenuData::_menuData->listUserCarsDetails.size(), 2u);  // the match still reads the cars
 
   // The next visit binds a fresh, empty store.
@@ -150,9 +150,9 @@ TEST(MenuCalculations, StarScaling) {
   struct Case {
     int value, stars, expected;
   };
-  const Case cases[] = {{100, 0, 100}, {100, 1, 100}, {100, -3, 100}, {100, 2, 110}, {100, 3, 121},
-                        {100, 4, 133}, {100, 5, 146}, {100, 6, 160}, {15, 6, 20},   {7, 6, 7},
-                        {15, 2, 16},   {2'000'000'000, 1'000'000'000, 2147483647}};
+  const Case cases[] = {{100, 0, 100}, {100, 1, 100}, {100, -3, 100}, {100, 2, 110},
+                        {100, 3, 121}, {100, 4, 133}, {100, 5, 146},  {100, 6, 160},
+                        {15, 6, 20},   {7, 6, 7},     {15, 2, 16},    {2'000'000'000, 1'000'000'000, 2147483647}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.value << " at " << c.stars);
     EXPECT_EQ(MenuData::CalculateUserInfor(c.value, c.stars), c.expected);

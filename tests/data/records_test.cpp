@@ -21,8 +21,8 @@ TEST(PlayerBot, KeyIsBotIdThenTeamThenIdWithoutSeparator) {
     int team, id;
     const char* key;
   };
-  for (const Case& c : {Case{0, 7, "BotID07"}, Case{0, 70, "BotID070"}, Case{-1, 5, "BotID-15"},
-                        Case{1, 23, "BotID123"}}) {
+  for (const Case& c :
+       {Case{0, 7, "BotID07"}, Case{0, 70, "BotID070"}, Case{-1, 5, "BotID-15"}, Case{1, 23, "BotID123"}}) {
     PlayerBot bot(c.id, "bot", 2, c.team, std::vector<BotCar>{{1, 1}});
     EXPECT_EQ(bot.ID, c.key);
     EXPECT_EQ(bot.botID, c.id);
@@ -51,10 +51,14 @@ TEST(UserTeamStatusInfor, CarListTextIsParsedOrRefused) {
     bool fails;
   };
   const Case cases[] = {
-      {"[]", std::nullopt, false},          {"", std::nullopt, false},
-      {"   ", std::nullopt, false},         {"[ ]", std::nullopt, false},
-      {"[4, 9]", std::vector<int>{4, 9}, false}, {"[5]", std::vector<int>{5}, false},
-      {"[4,x]", std::nullopt, true},         {"[4,,9]", std::nullopt, true},
+      {"[]", std::nullopt, false},
+      {"", std::nullopt, false},
+      {"   ", std::nullopt, false},
+      {"[ ]", std::nullopt, false},
+      {"[4, 9]", std::vector<int>{4, 9}, false},
+      {"[5]", std::vector<int>{5}, false},
+      {"[4,x]", std::nullopt, true},
+      {"[4,,9]", std::nullopt, true},
       {std::nullopt, std::nullopt, true},
   };
   for (const Case& c : cases) {

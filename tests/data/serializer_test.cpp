@@ -23,7 +23,11 @@ Bytes Written(const std::function<void(RawSerializer&)>& write) {
 }
 
 TEST(RawSerializer, ByteTable) {
-  struct Case { const char* what; std::function<void(RawSerializer&)> write; Bytes expected; };
+  struct Case {
+    const char* what;
+    std::function<void(RawSerializer&)> write;
+    Bytes expected;
+  };
   const std::string long200(200, 'a');
   const Case cases[] = {
       {"int 1", [](auto& s) { s.Serialize(std::int32_t{1}); }, {1, 0, 0, 0}},
@@ -35,14 +39,22 @@ TEST(RawSerializer, ByteTable) {
       {"int16 -2", [](auto& s) { s.Serialize(std::int16_t{-2}); }, {0xFE, 0xFF}},
       {"uint64 1", [](auto& s) { s.Serialize(std::uint64_t{1}); }, {1, 0, 0, 0, 0, 0, 0, 0}},
       {"float 1", [](auto& s) { s.Serialize(1.0f); }, {0, 0, 0x80, 0x3F}},
-      {"bytes", [](auto& s) { s.Serialize(Bytes{9, 8}); }, {2, 0, 0, 0, 9, 8}},
+      {"bytes",
+       [](auto& s) {
+         s.Serialize(Bytes{9, 8});
+       },
+       {2, 0, 0, 0, 9, 8}},
       {"chars", [](auto& s) { s.Serialize(std::u16string(u"a\u00e9")); }, {2, 0, 0, 0, 'a', 0xC3, 0xA9}},
       {"nullable null", [](auto& s) { s.SerializeNullable(nullptr); }, {1}},
       {"nullable marker", [](auto& s) { s.SerializeNullable(DBNull); }, {0}},
       {"nullable 5", [](auto& s) { s.SerializeNullable(std::int32_t{5}); }, {2, 5, 0, 0, 0}},
       {"absent int", [](auto& s) { s.Serialize(std::optional<std::int32_t>()); }, {1}},
       {"present 7", [](auto& s) { s.Serialize(std::optional<std::int32_t>(7)); }, {2, 7, 0, 0, 0}},
-      {"two ints", [](auto& s) { s.Serialize(std::int32_t{1}); s.Serialize(std::int32_t{2}); },
+      {"two ints",
+       [](auto& s) {
+         s.Serialize(std::int32_t{1});
+         s.Serialize(std::int32_t{2});
+       },
        {1, 0, 0, 0, 2, 0, 0, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(Written(c.write), c.expected) << c.what;
@@ -93,7 +105,10 @@ TEST(RawDeserializer, ReadsBackFlagsAndFailures) {
   EXPECT_EQ(flags.DeserializeNullable<std::int32_t>().value, 5);
 
   const DateTime date{637'500'000'000'000'000};
-  RawDeserializer dates(Written([&](auto& s) { s.Serialize(date); s.Serialize(std::string_view("h\u00e9")); }));
+  RawDeserializer dates(Written([&](auto& s) {
+    s.Serialize(date);
+    s.Serialize(std::string_view("h\u00e9"));
+  }));
   EXPECT_EQ(dates.DeserializeDateTime(), date);
   EXPECT_EQ(dates.DeserializeString(), "h\u00e9");
   EXPECT_THROW(dates.DeserializeInt(), std::ios_base::failure) << "end of data";

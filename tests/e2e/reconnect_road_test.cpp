@@ -119,9 +119,9 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
   cbtest::StandInServer server;
   const std::string data = cbtest::MakeTempDir("cb-e2e-reconnect");
   const std::string logFile = data + "/events.jsonl";
-  RunningClient client({"--server", server.Url(), "--data", data, "--device-id", kDeviceId, "--log", logFile,
-                        "--timeout", "120"},
-                       logFile, data + "/stdout.txt");
+  RunningClient client(
+      {"--server", server.Url(), "--data", data, "--device-id", kDeviceId, "--log", logFile, "--timeout", "120"},
+      logFile, data + "/stdout.txt");
   ASSERT_TRUE(client.started());
 
   // Signed in, and the menu's start burst has gone out.
@@ -134,7 +134,8 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
   server.Stop();
   ASSERT_TRUE(client.WaitForLog([](const auto& log) {
     const auto steps = Steps(log);
-    return InOrder(steps, {"signed_in", "panel:server disconnected"}) && InOrder(steps, {"signed_in", "popup:reconnect"});
+    return InOrder(steps, {"signed_in", "panel:server disconnected"}) &&
+           InOrder(steps, {"signed_in", "popup:reconnect"});
   }));
 
   server.Restart();

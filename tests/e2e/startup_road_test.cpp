@@ -61,8 +61,8 @@ class StartupRoad : public ::testing::Test {
   ClientRun RunClient(const std::string& extra) {
     const std::string logFile = data + "/events-" + std::to_string(++runs) + ".jsonl";
     const std::string command = std::string(CB_CARBATTLE) + " --server " + server.Url() + " --data " + data +
-                                " --device-id " + kDeviceId + " --log " + logFile + " --timeout 60 " + extra +
-                                " > " + data + "/stdout.txt 2>&1";
+                                " --device-id " + kDeviceId + " --log " + logFile + " --timeout 60 " + extra + " > " +
+                                data + "/stdout.txt 2>&1";
     ClientRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -94,7 +94,8 @@ TEST_F(StartupRoad, FreshStartReachesSignedInMenuWithTheRequestsInOrder) {
   for (const auto& e : run.OfType("error")) ADD_FAILURE() << e.dump();
 
   // Bundles in list order, each downloaded over the network.
-  const std::vector<std::string> bundles = {"modelbox", "modelcar", "modelcargameplay", "modelcarbotgameplay", "modelpopup"};
+  const std::vector<std::string> bundles = {"modelbox", "modelcar", "modelcargameplay", "modelcarbotgameplay",
+                                            "modelpopup"};
   EXPECT_EQ(run.Names("bundle", "name"), bundles);
   for (const auto& b : run.OfType("bundle")) EXPECT_EQ(b.value("outcome", ""), "downloaded") << b.dump();
 
@@ -104,10 +105,10 @@ TEST_F(StartupRoad, FreshStartReachesSignedInMenuWithTheRequestsInOrder) {
   for (const auto& e : received) events.push_back(e.event);
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.front(), "asset");
-  EXPECT_TRUE(InOrder(events, {"asset", "login2", "tracking_screen_condition", "car_profile", "purchasepack",
-                               "tracking_user_get", "noti_token", "boxlist", "battle_history", "favorite",
-                               "garage_level_get", "video_reward_get", "garage_slot_get", "rank_user", "rank_game",
-                               "trophies_noti", "autobattle_get"}))
+  EXPECT_TRUE(InOrder(
+      events, {"asset", "login2", "tracking_screen_condition", "car_profile", "purchasepack", "tracking_user_get",
+               "noti_token", "boxlist", "battle_history", "favorite", "garage_level_get", "video_reward_get",
+               "garage_slot_get", "rank_user", "rank_game", "trophies_noti", "autobattle_get"}))
       << Json(events).dump();
 
   const Json& asset = received.front().data;
@@ -118,7 +119,7 @@ TEST_F(StartupRoad, FreshStartReachesSignedInMenuWithTheRequestsInOrder) {
   const auto login = std::find_if(received.begin(), received.end(), [](const auto& e) { return e.event == "login2"; });
   ASSERT_NE(login, received.end());
   EXPECT_EQ(Keys(login->data), (std::vector<std::string>{"googleId", "deviceId", "token", "connectType", "language",
-                                                          "codeVersion", "isConfirm"}));
+                                                         "codeVersion", "isConfirm"}));
   const std::string token = eng::crypto::Sha256Hex(kDeviceId);
   EXPECT_EQ(login->data["deviceId"], kDeviceId);
   EXPECT_EQ(login->data["token"], token);
@@ -155,8 +156,9 @@ TEST_F(StartupRoad, AssetRefusalsShowTheirPopups) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Json reply = {{"status", 1}, {"message", "Success"}, {"timeServer", 0}, {"forceUpdate", 0},
-                  {"assetVersion", "1.0.0"}, {"assetList", "[]"}, {"maintenance", false}, {"playGame", true}};
+    Json reply = {{"status", 1},          {"message", "Success"},    {"timeServer", 0},
+                  {"forceUpdate", 0},     {"assetVersion", "1.0.0"}, {"assetList", "[]"},
+                  {"maintenance", false}, {"playGame", true}};
     for (auto it = c.fields.begin(); it != c.fields.end(); ++it) reply[it.key()] = it.value();
     server.Reset();
     server.Reply("asset", "asset", reply);
@@ -172,7 +174,7 @@ TEST_F(StartupRoad, AssetRefusalsShowTheirPopups) {
 TEST_F(StartupRoad, UpdateButtonQuitsTheClient) {
   server.Reply("asset", "asset", {{"status", 1}, {"forceUpdate", 1}, {"maintenance", false}, {"playGame", true}});
   const ClientRun run = RunClient("--script " + WriteScript("wait-object CanvasDownload/PopupUpdateGame\n"
-                                                      "press CanvasDownload/PopupUpdateGame/BtnUpdate\n"));
+                                                            "press CanvasDownload/PopupUpdateGame/BtnUpdate\n"));
   EXPECT_EQ(run.exitCode, 0);
   const auto exits = run.OfType("exit");
   ASSERT_EQ(exits.size(), 1u);

@@ -119,9 +119,8 @@ class TwoClients : public ::testing::Test {
   bool InFilledMenu(Client& client) {
     bool settled = false;
     client.On([&](eng::World& world) {
-      settled = world.activeSceneName() == PrefsKeys::SceneMenuName && UIcontrol::_uiControl &&
-                MenuData::_menuData && *NetwowkData::userGameData && NetwowkData::instance_ &&
-                !NetwowkData::instance_->isLoginProcessing;
+      settled = world.activeSceneName() == PrefsKeys::SceneMenuName && UIcontrol::_uiControl && MenuData::_menuData &&
+                *NetwowkData::userGameData && NetwowkData::instance_ && !NetwowkData::instance_->isLoginProcessing;
     });
     const std::string sid = SidOf(client.deviceId);
     return settled && !sid.empty() && Sent(sid, "autobattle_get") && Sent(sid, "tracking_condition_get");
@@ -200,8 +199,13 @@ TEST_F(TwoClients, EachReachesItsOwnFilledMenuAndKeepsItsOwnState) {
     }
     ASSERT_EQ(logins.size(), 1u);
     const std::string token = eng::crypto::Sha256Hex(client->deviceId);
-    EXPECT_EQ(logins[0], (Json{{"googleId", nullptr}, {"deviceId", client->deviceId}, {"token", token},
-                               {"connectType", 0}, {"language", nullptr}, {"codeVersion", 1}, {"isConfirm", 0}}));
+    EXPECT_EQ(logins[0], (Json{{"googleId", nullptr},
+                               {"deviceId", client->deviceId},
+                               {"token", token},
+                               {"connectType", 0},
+                               {"language", nullptr},
+                               {"codeVersion", 1},
+                               {"isConfirm", 0}}));
     ASSERT_EQ(carProfiles.size(), 1u);
     EXPECT_EQ(carProfiles[0], (Json{{"uid", UidOf(client->deviceId)}}));
   }

@@ -52,7 +52,10 @@ TEST(RoomCustomTypes, ExactBytes) {
     Bytes bytes;
   };
   const std::vector<Row> rows = {
-      {"health", Make<HealthTypes>(1200, 35, 3, 1, 2), 'H', {0x04, 0xB0, 0x00, 0x23, 0x00, 0x03, 0x00, 0x01, 0x00, 0x02}},
+      {"health",
+       Make<HealthTypes>(1200, 35, 3, 1, 2),
+       'H',
+       {0x04, 0xB0, 0x00, 0x23, 0x00, 0x03, 0x00, 0x01, 0x00, 0x02}},
       {"health zero", HealthTypes{}, 'H', Bytes(10, 0)},
       {"bot profile", Make<BotProfileTypes>(12, 50, 2, -1), 'B', {0x00, 0x0C, 0x00, 0x32, 0x00, 0x02, 0xFF, 0xFF}},
       {"bot profile zero", BotProfileTypes{}, 'B', Bytes(8, 0)},
@@ -64,10 +67,12 @@ TEST(RoomCustomTypes, ExactBytes) {
        'L',
        {0, 1, 0, 10, 0, 0, 0, 2, 0, 20, 0, 1, 0, 3, 0, 30, 0, 2, 0, 4, 0, 40, 0, 3, 0, 5, 0, 50, 0, 4}},
       {"bot cars zero", BotListCarTypes{}, 'L', Bytes(30, 0)},
-      {"bot cars null arrays", Cars(nullptr, Of({1, 1, 1, 1, 1}), nullptr), 'L',
-       {0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0}},
-      {"bot cars short arrays padded", Cars(Of({-2}), Of({}), Of({})), 'L',
-       {0xFF, 0xFE, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"bot cars null arrays", Cars(nullptr, Of({1, 1, 1, 1, 1}), nullptr), 'L', {0, 0, 0, 1, 0, 0, 0, 0, 0, 1,
+                                                                                  0, 0, 0, 0, 0, 1, 0, 0, 0, 0,
+                                                                                  0, 1, 0, 0, 0, 0, 0, 1, 0, 0}},
+      {"bot cars short arrays padded", Cars(Of({-2}), Of({}), Of({})), 'L', {0xFF, 0xFE, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                                             0,    0,    0, 0, 0, 0, 0, 0, 0, 0,
+                                                                             0,    0,    0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const auto& row : rows) {
     const auto* entry = Types().ByCode(row.code);
@@ -120,5 +125,6 @@ TEST(RoomCustomTypes, TemplateCacheComesFirstThenTheBuiltInTemplates) {
   EXPECT_EQ(DataPlayerPhoton::Find("Car_7")->name, "BuiltInCar");
   EXPECT_FALSE(DataPlayerPhoton::Find("Nowhere"));
   ASSERT_TRUE(DataPlayerPhoton::Find("BuiltInCar"));
-  EXPECT_EQ(DataPlayerPhoton::PrefapCache->count("BuiltInCar"), 1u) << "a built-in template found is added to the cache";
+  EXPECT_EQ(DataPlayerPhoton::PrefapCache->count("BuiltInCar"), 1u)
+      << "a built-in template found is added to the cache";
 }

@@ -118,8 +118,7 @@ TEST(ClientWire, PayloadsCarryExactlyTheirTravellingFieldsInOrder) {
       {"trophies_reward carries only the node id", DictionaryUtils::encode(CSTrophiesReward{12}), R"({"id":12})"},
       {"team_leavebattle with an empty car list", DictionaryUtils::encode(CSTeamLeaveBattle{"u", "u", 9, ""}),
        R"({"uid":"u","leaveUid":"u","battleId":9,"carList":""})"},
-      {"team_endbattle flags are booleans",
-       DictionaryUtils::encode(CSTeamEndBattle{"u", 9, 1, "[]", true, false}),
+      {"team_endbattle flags are booleans", DictionaryUtils::encode(CSTeamEndBattle{"u", 9, 1, "[]", true, false}),
        R"({"uid":"u","battleId":9,"result":1,"carList":"[]","fightWithFriend":true,"winAndMVP":false})"},
       {"a request without fields is an empty object", DictionaryUtils::encode(CSGarageSlotGet{}), R"({})"},
   };

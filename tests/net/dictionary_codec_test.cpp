@@ -3,8 +3,8 @@
 #include "engine/core/world.hpp"
 #include "net/sc_message.hpp"
 #include "net/wire/dictionary_utils.hpp"
-#include "net/wire/message_codec_impl.hpp"
 #include "net/wire/extension.hpp"
+#include "net/wire/message_codec_impl.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,15 @@ using OSNet::Dictionary;
 using OSNet::DictionaryUtils;
 
 struct Inner {
+  // clang-format off
   CB_RECORD(Inner,
     F(int, a),
     F(rec::Text, s))
+  // clang-format on
 };
 
 struct Probe {
+  // clang-format off
   CB_RECORD(Probe,
     F(int, i),
     F(std::int64_t, l),
@@ -36,6 +39,7 @@ struct Probe {
     F(rec::List<int>, ints),
     F(rec::List<Inner>, inners),
     F(std::shared_ptr<Inner>, inner))
+  // clang-format on
 };
 
 Dictionary Parse(const std::string& text) { return Dictionary::parse(text); }
@@ -43,9 +47,11 @@ Dictionary Parse(const std::string& text) { return Dictionary::parse(text); }
 // A server message with a nested record, as the wallet-carrying replies have.
 class SCWallet final : public OSNet::SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCWallet, "wallet",
     F(rec::Text, uid),
     F(std::shared_ptr<GameData>, gameData))
+  // clang-format on
   void OnData() override {}
 };
 
@@ -91,8 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"i", "\" -7 \"", "-7"}, ConversionCase{"i", "\"4.5\"", nullptr},
         ConversionCase{"i", "\"x\"", nullptr}, ConversionCase{"i", "\"\"", nullptr}, ConversionCase{"i", "true", "1"},
         ConversionCase{"f", "\"1.5\"", "1.5"}, ConversionCase{"d", "\"abc\"", nullptr},
-        ConversionCase{"flag", "0", "false"}, ConversionCase{"flag", "2", "true"}, ConversionCase{"flag", "0.0", "false"},
-        ConversionCase{"flag", "\"True\"", "true"}, ConversionCase{"flag", "\"yes\"", nullptr},
+        ConversionCase{"flag", "0", "false"}, ConversionCase{"flag", "2", "true"},
+        ConversionCase{"flag", "0.0", "false"}, ConversionCase{"flag", "\"True\"", "true"},
+        ConversionCase{"flag", "\"yes\"", nullptr},
         // null into a number or flag fails; into text it is null
         ConversionCase{"i", "null", nullptr}, ConversionCase{"flag", "null", nullptr},
         ConversionCase{"text", "null", "null"},
@@ -103,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         // lists: a new list from the array, each element converted
         ConversionCase{"ints", "[1, 2.5, \"3\"]", "[1,2,3]"}, ConversionCase{"ints", "[]", "[]"},
         ConversionCase{"ints", "null", nullptr}, ConversionCase{"ints", "5", nullptr},
-        ConversionCase{"ints", "[null]", nullptr},
-        ConversionCase{"inners", "[{\"a\": 1}]", "[{\"a\":1,\"s\":null}]"}, ConversionCase{"inners", "[1]", nullptr},
+        ConversionCase{"ints", "[null]", nullptr}, ConversionCase{"inners", "[{\"a\": 1}]", "[{\"a\":1,\"s\":null}]"},
+        ConversionCase{"inners", "[1]", nullptr},
         // nested records: an object, never null
         ConversionCase{"inner", "{\"a\": 2}", "{\"a\":2,\"s\":null}"}, ConversionCase{"inner", "null", nullptr},
         ConversionCase{"inner", "[]", nullptr}));
@@ -125,9 +132,7 @@ TEST(Encode, KeysInFieldOrderNullTextPresentNullListsAndRecordsOmitted) {
             R"("inners":[{"a":7,"s":"x"}],"inner":{"a":1,"s":null}})");
 }
 
-TEST(Encode, NullObjectGivesNull) {
-  EXPECT_TRUE(DictionaryUtils::encode(std::shared_ptr<Inner>()).is_null());
-}
+TEST(Encode, NullObjectGivesNull) { EXPECT_TRUE(DictionaryUtils::encode(std::shared_ptr<Inner>()).is_null()); }
 
 TEST(Encode, ServerMessageOwnFieldsComeBeforeTheBaseFields) {
   SCWallet wallet;
@@ -137,14 +142,18 @@ TEST(Encode, ServerMessageOwnFieldsComeBeforeTheBaseFields) {
 
 // Statics and constants of the class itself travel; those of a base stay home.
 struct WithStatic {
+  // clang-format off
   CB_RECORD(WithStatic,
     F(int, x),
     STATIC(rec::List<int>, shared),
     CONSTANT(int, LIMIT, 4))
+  // clang-format on
 };
 struct DerivedFromStatic : WithStatic {
+  // clang-format off
   CB_RECORD_WITH_BASE(DerivedFromStatic, WithStatic,
     F(int, y))
+  // clang-format on
 };
 
 TEST(Encode, OwnStaticsAndConstantsTravelInheritedOnesDoNot) {

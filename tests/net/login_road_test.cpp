@@ -15,8 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "app/download_asset.hpp"
-#include "common/prefs_keys.hpp"
 #include "app/scenes/game_scenes.hpp"
+#include "common/prefs_keys.hpp"
+#include "common/write_to_file.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -28,7 +29,6 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/socketio/socket_client.hpp"
-#include "common/write_to_file.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/stand_in_server.hpp"
 
@@ -244,13 +244,14 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   std::vector<std::string> names = Names(events);
   const auto offerRules = std::find(names.begin(), names.end(), "tracking_condition_get");
   ASSERT_NE(offerRules, names.end());
-  EXPECT_GT(offerRules - names.begin(),
-            std::find(names.begin(), names.end(), "tracking_user_get") - names.begin());
+  EXPECT_GT(offerRules - names.begin(), std::find(names.begin(), names.end(), "tracking_user_get") - names.begin());
   names.erase(offerRules);
-  const std::vector<std::string> expected = {
-      "asset", "login2", "tracking_screen_condition", "car_profile", "purchasepack", "tracking_user_get", "noti_token",
-      "boxlist", "battle_history", "favorite", "garage_level_get", "video_reward_get", "garage_slot_get", "rank_user",
-      "rank_game", "trophies_noti", "autobattle_get"};
+  const std::vector<std::string> expected = {"asset",           "login2",           "tracking_screen_condition",
+                                             "car_profile",     "purchasepack",     "tracking_user_get",
+                                             "noti_token",      "boxlist",          "battle_history",
+                                             "favorite",        "garage_level_get", "video_reward_get",
+                                             "garage_slot_get", "rank_user",        "rank_game",
+                                             "trophies_noti",   "autobattle_get"};
   EXPECT_EQ(names, expected);
 
   const auto* asset = FindEvent(events, "asset");
@@ -262,8 +263,13 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   const std::string token = eng::crypto::Sha256Hex(std::string_view(kDeviceId));
   EXPECT_EQ(Keys(login->data), (std::vector<std::string>{"googleId", "deviceId", "token", "connectType", "language",
                                                          "codeVersion", "isConfirm"}));
-  EXPECT_EQ(login->data, (Json{{"googleId", nullptr}, {"deviceId", kDeviceId}, {"token", token}, {"connectType", 0},
-                               {"language", nullptr}, {"codeVersion", 1}, {"isConfirm", 0}}));
+  EXPECT_EQ(login->data, (Json{{"googleId", nullptr},
+                               {"deviceId", kDeviceId},
+                               {"token", token},
+                               {"connectType", 0},
+                               {"language", nullptr},
+                               {"codeVersion", 1},
+                               {"isConfirm", 0}}));
 
   const auto* carProfile = FindEvent(events, "car_profile");
   ASSERT_NE(carProfile, nullptr);
@@ -279,7 +285,8 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   ASSERT_TRUE(*NetwowkData::userGameData);
   EXPECT_EQ((*NetwowkData::userGameData)->coin, 5000);
   EXPECT_FALSE(NetwowkData::instance_->isLoginProcessing);
-  EXPECT_EQ(NetwowkData::SHA256Encode(NetwowkData::CarProfilePath()), eng::crypto::Sha256Hex(std::string_view(profile)));
+  EXPECT_EQ(NetwowkData::SHA256Encode(NetwowkData::CarProfilePath()),
+            eng::crypto::Sha256Hex(std::string_view(profile)));
   EXPECT_EQ(TextOf("CanvasMenu/TopBar/TxtUserCoins"), "5000");
 
   // After each connect the "session" query holds the last socket id, once.
@@ -355,7 +362,10 @@ TEST_F(LoginRoad, PendingPurchasesAreSentAgainAtLoginUntilConfirmed) {
   StartServer();
   MakeWorld(Device(), cbtest::MakeTempDir("login-data"));
   ASSERT_TRUE(WriteToFile::WriteFilePurchase({{"tok-refused", 13}, {"tok-ok", 12}}));
-  const Json base = {{"message", ""}, {"timeServer", 0}, {"reward", "[]"}, {"purchaseType", 0},
+  const Json base = {{"message", ""},
+                     {"timeServer", 0},
+                     {"reward", "[]"},
+                     {"purchaseType", 0},
                      {"gameData", {{"coin", 6000}, {"gem", 100}}}};
   Json refused = base, confirmed = base;
   refused.update({{"status", 0}, {"purchaseId", 13}, {"token", "tok-refused"}});
@@ -397,10 +407,20 @@ struct AssetCase {
 TEST_F(LoginRoad, AssetRepliesShowTheirPopupInOrderOfPrecedence) {
   StartServer();
   const std::vector<AssetCase> cases = {
-      {"quit wins over maintenance", {{"playGame", false}, {"maintenance", true}, {"forceUpdate", 1}}, true, false, false, false},
+      {"quit wins over maintenance",
+       {{"playGame", false}, {"maintenance", true}, {"forceUpdate", 1}},
+       true,
+       false,
+       false,
+       false},
       {"maintenance", {{"playGame", true}, {"maintenance", true}, {"forceUpdate", 1}}, false, true, false, false},
       {"forced update", {{"playGame", true}, {"maintenance", false}, {"forceUpdate", 1}}, false, false, true, false},
-      {"forceUpdate 2 is no update", {{"playGame", true}, {"maintenance", false}, {"forceUpdate", 2}, {"assetVersion", "2.0.0"}, {"assetList", "[]"}}, false, false, false, true},
+      {"forceUpdate 2 is no update",
+       {{"playGame", true}, {"maintenance", false}, {"forceUpdate", 2}, {"assetVersion", "2.0.0"}, {"assetList", "[]"}},
+       false,
+       false,
+       false,
+       true},
       {"status 0 does nothing", {{"status", 0}, {"playGame", false}}, false, false, false, false},
   };
   for (const auto& c : cases) {
@@ -474,9 +494,9 @@ TEST_F(LoginRoad, GarbageAndMissingKeyRepliesAreLoggedAndTheClientGoesOn) {
   errors.clear();
 
   server->Push("login2", {{"status", "one"}, {"gameData", 7}});  // wrong types
-  server->Push("notification", Json::array({1, 2}));              // not an object
-  server->PushRaw("42garbage");                                     // not JSON
-  server->Push("logout2", Json::object());                          // missing keys: nothing
+  server->Push("notification", Json::array({1, 2}));             // not an object
+  server->PushRaw("42garbage");                                  // not JSON
+  server->Push("logout2", Json::object());                       // missing keys: nothing
   server->Push("notification", {{"status", 1}, {"type", 2}, {"content", "Hello"}});
   ASSERT_TRUE(RunUntil([&] { return TextOf("CanvasMenu/PanelNotify/TxtNotify") == "Hello"; }));
   EXPECT_TRUE(Shown("CanvasMenu/PanelNotify"));
@@ -498,7 +518,10 @@ TEST_F(LoginRoad, CarProfileWithTheWrongDigestIsDownloadedAgainThenRefused) {
   StartServer(staticDir);
   const std::string wrong = eng::crypto::Sha256Hex(std::string_view("another file"));
   server->Reply("car_profile", "car_profile",
-                {{"status", 1}, {"message", ""}, {"timeServer", 0}, {"hash", wrong},
+                {{"status", 1},
+                 {"message", ""},
+                 {"timeServer", 0},
+                 {"hash", wrong},
                  {"url", server->Url() + "/static/car_profile.json"}});
   MakeWorld(Device());
   StartToMenu();

@@ -1,10 +1,10 @@
 // NetManager: sending and its log, dispatch of server events into the reused
 // instance, the failure path and its report, and the catalogue registration.
+#include "net/net_manager.hpp"
 #include "data/records/account_records.hpp"
 #include "engine/core/log.hpp"
 #include "net/messages/client_catalogue.hpp"
 #include "net/messages/server_catalogue.hpp"
-#include "net/net_manager.hpp"
 #include "net/net_manager_send.hpp"
 #include "net/sc_message.hpp"
 #include "net/wire/message_codec_impl.hpp"
@@ -25,11 +25,13 @@ using OSNet::NetManager;
 // A server message that counts its handler runs and can be told to throw.
 class SCProbe final : public OSNet::SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCProbe, "probe",
     F(rec::Text, uid),
     SECRET(rec::Text, token),
     F(int, count),
     F(std::shared_ptr<GameData>, gameData))
+  // clang-format on
 
   void OnData() override {
     ++runs;

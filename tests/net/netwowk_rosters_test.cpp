@@ -25,9 +25,9 @@ Json Bot(int id) {
 }
 
 TEST_F(ManagerRosters, TeamListFillsTheManagersRostersAndItsBotsAreCreatedOnTheMatchStart) {
-  const Json list = {{"teamA", {{"players", Json::array({{{"uId", "x"}, {"userName", "X"}}})}, {"bot", Json::array()}}},
-                     {"teamB", {{"players", Json::array({{{"uId", "u-own"}, {"userName", "Me"}}})},
-                                {"bot", Json::array({Bot(4)})}}}};
+  const Json list = {
+      {"teamA", {{"players", Json::array({{{"uId", "x"}, {"userName", "X"}}})}, {"bot", Json::array()}}},
+      {"teamB", {{"players", Json::array({{{"uId", "u-own"}, {"userName", "Me"}}})}, {"bot", Json::array({Bot(4)})}}}};
   net->DecodeTeamsInfor(5, list.dump(), true);
   EXPECT_EQ(net->teamID, 1);
   ASSERT_TRUE(net->teamB.listPlayersNames);

@@ -27,8 +27,7 @@ struct ReplyFixture : ::testing::Test {
 
   void SetUp() override {
     eng::Log::SetEnabled(false);
-    folder = std::filesystem::temp_directory_path() /
-             ("sc_test_" + std::to_string(std::random_device{}()));
+    folder = std::filesystem::temp_directory_path() / ("sc_test_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     world.app().persistentDataPath = folder;
     OSNet::NetManager::Instance().LoadEvents();

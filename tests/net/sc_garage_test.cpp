@@ -16,7 +16,10 @@ using sctest::Json;
 using namespace std::chrono;
 
 TEST(GarageCreateDate, ParsesTheServerFormatOnly) {
-  struct Case { const char* text; std::optional<sys_seconds> expected; };
+  struct Case {
+    const char* text;
+    std::optional<sys_seconds> expected;
+  };
   const Case cases[] = {
       {"\"Mar 5, 2021 3:7:9 PM\"", sys_days(2021y / 3 / 5) + 15h + 7min + 9s},
       {"Dec 25, 2020 11:59:59 AM", sys_days(2020y / 12 / 25) + 11h + 59min + 59s},
@@ -92,7 +95,8 @@ TEST_F(GarageReplies, GiftCodeAnswerShowsItsPopup) {
     int status;
     bool block;
     const char* shown;
-  } cases[] = {{1, false, "PopupSuccess"}, {1, true, "PopupSuccess"}, {0, true, "PopupBlocked"}, {0, false, "PopupFailed"}};
+  } cases[] = {
+      {1, false, "PopupSuccess"}, {1, true, "PopupSuccess"}, {0, true, "PopupBlocked"}, {0, false, "PopupFailed"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
     Reply("gift_code", Json{{"status", c.status}, {"block", c.block}});
@@ -109,7 +113,7 @@ TEST_F(GarageReplies, GarbageIsLoggedAndDroppedTheStoreKeepsItsData) {
   int reported = 0;
   OSNet::NetManager::Instance().OnException = [&](std::string_view) { ++reported; };
   Reply("garage", Json{{"garage", Json::array({1, 2})}});  // a wrong type: decoding fails
-  Reply("garage", Json{{"garage", "{{not json"}});        // garbage text: nothing decoded
+  Reply("garage", Json{{"garage", "{{not json"}});         // garbage text: nothing decoded
   Reply("gift_code", Json{{"block", "maybe"}});
   Reply("upgrade", Json{{"car", "[1,2"}});
   EXPECT_GE(reported, 1);

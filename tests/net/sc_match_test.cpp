@@ -9,32 +9,39 @@
 #include "net/messages/server_catalogue.hpp"
 #include "net/rosters.hpp"
 
-#include <set>
 #include "tests/net/sc_fixture.hpp"
+#include <set>
 
 namespace {
 
-using sctest::Json;
 using RovarkGenericInfor::RovarkTeam;
+using sctest::Json;
 
 struct Rosters : sctest::ReplyFixture {
   int teamID = 7;
   RovarkTeam teamA, teamB;
   MatchRosters rosters{MatchRosters::State{teamID, teamA, teamB}, "u-own"};
-
 };
 
 std::string TeamList(const std::string& a, const std::string& b) {
-  Json list{{"teamA", {{"players", Json::array({{{"uId", a}, {"userName", "A"}}, {{"uId", "x1"}, {"userName", "X"}}})},
-                       {"bot", Json::array()}}},
-            {"teamB", {{"players", Json::array({{{"uId", b}, {"userName", "B"}}})},
-                       {"bot", Json::array({{{"action", "createbot"}, {"botId", 4}, {"carList", Json::array({{{"carId", 2}, {"star", 3}}})}}})}}},
-            {"region", "asia"}};
+  Json list{
+      {"teamA",
+       {{"players", Json::array({{{"uId", a}, {"userName", "A"}}, {{"uId", "x1"}, {"userName", "X"}}})},
+        {"bot", Json::array()}}},
+      {"teamB",
+       {{"players", Json::array({{{"uId", b}, {"userName", "B"}}})},
+        {"bot",
+         Json::array(
+             {{{"action", "createbot"}, {"botId", 4}, {"carList", Json::array({{{"carId", 2}, {"star", 3}}})}}})}}},
+      {"region", "asia"}};
   return list.dump();
 }
 
 TEST_F(Rosters, OwnTeamFollowsTheRosterThatHoldsTheUser) {
-  struct Case { std::string a, b; int expected; };
+  struct Case {
+    std::string a, b;
+    int expected;
+  };
   for (const Case& c : {Case{"u-own", "y", 0}, Case{"y", "u-own", 1}, Case{"y", "z", 7}}) {
     teamID = 7;
     rosters.DecodeTeamsInfor(5, TeamList(c.a, c.b), true);
@@ -69,8 +76,8 @@ TEST_F(Rosters, FreeForAllInstructions) {
   const Json list = Json::array({
       {{"action", "  createbot "}, {"botId", 1}, {"name", "K"}, {"iqValue", 2}, {"kill", 3}, {"delaytime", 1.5}},
       {{"action", "createbot"}, {"botId", 2}, {"kill", 0}},
-      {{"botId", 3}},                                  // no action: skipped
-      {{"action", "dance"}, {"botId", 4}},             // unknown: nothing
+      {{"botId", 3}},                       // no action: skipped
+      {{"action", "dance"}, {"botId", 4}},  // unknown: nothing
       {{"action", "destroybot"}, {"botId", 9}, {"delaytime", 2}},
   });
   rosters.DecodeBotsRoomInfor(list.dump(), -1, false);
@@ -119,7 +126,10 @@ TEST_F(Rosters, JoinedLobbyRoomId) {
   auto* mode = Add<ChoosePlayMode>();
   constexpr const char* kLobby = "CanvasMenu/PanelMainLobby";
   constexpr const char* kRoom = "CanvasMenu/PanelMainLobby/TxtRoomId";
-  struct Case { std::string typed; const char* room; };  // the lobby's room, none when it stays closed
+  struct Case {
+    std::string typed;
+    const char* room;
+  };  // the lobby's room, none when it stays closed
   for (const Case& c : {Case{" 0042 ", "42"}, Case{"abc", nullptr}, Case{"", nullptr}}) {
     cbtest::At(world, kLobby)->SetActive(false);
     mode->inputRoomId = c.typed;

@@ -1,6 +1,6 @@
 // Profile replies that reach the rename dialog.
-#include "menu/change_name_control.hpp"
 #include "net/messages/sc_profile.hpp"
+#include "menu/change_name_control.hpp"
 #include "tests/net/sc_fixture.hpp"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include "common/prefs_keys.hpp"
 #include "common/tool_date_time.hpp"
+#include "common/write_to_file.hpp"
 #include "engine/crypto/aes.hpp"
 #include "engine/text/utf.hpp"
 #include "menu/ui_control.hpp"
 #include "shop/shop.hpp"
-#include "common/write_to_file.hpp"
 #include "tests/net/sc_fixture.hpp"
 
 namespace {
@@ -19,8 +19,9 @@ using sctest::Json;
 
 struct PurchaseReplies : sctest::ReplyFixture {
   void Purchase(int status, const std::string& token, int purchaseId = 12) {
-    Reply("purchase", Json{{"purchaseId", purchaseId}, {"reward", "{}"}, {"purchaseType", 1}, {"token", token},
-                           {"status", status}});
+    Reply(
+        "purchase",
+        Json{{"purchaseId", purchaseId}, {"reward", "{}"}, {"purchaseType", 1}, {"token", token}, {"status", status}});
   }
   std::vector<IAPTransaction> Pending() { return WriteToFile::ReadFilePurchase(); }
 };

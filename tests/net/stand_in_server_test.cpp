@@ -1,11 +1,11 @@
 // A client message sent through NetManager reaches the stand-in game server
 // with its keys in field order, and a server event reaches its registered
 // instance.
+#include "tests/support/stand_in_server.hpp"
 #include "net/messages/client_catalogue.hpp"
 #include "net/messages/server_catalogue.hpp"
 #include "net/net_manager.hpp"
 #include "platform/socketio/socket_client.hpp"
-#include "tests/support/stand_in_server.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 #include "app/scenes/game_scenes.hpp"
 #include "engine/core/game_object.hpp"
@@ -38,10 +38,9 @@ inline eng::GameObject* AddScreen(eng::World& world, const std::string& piece,
                         ("cb_screen_" + std::to_string(wrapped.size()) + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto file = (std::filesystem::path(CB_CONTENT_DIR) / "screens" / piece).string();
-    std::ofstream(folder / "screen.json")
-        << R"({"template": ")" << name << R"(", "object": {"name": ")" << canvas
-        << R"(", "components": [{"type": "Canvas"}],)"
-        << R"( "children": [{"include": ")" << file << R"("}]}})";
+    std::ofstream(folder / "screen.json") << R"({"template": ")" << name << R"(", "object": {"name": ")" << canvas
+                                          << R"(", "components": [{"type": "Canvas"}],)"
+                                          << R"( "children": [{"include": ")" << file << R"("}]}})";
     for (const auto& e : eng::scene::RegisterDescriptions(folder)) ADD_FAILURE() << e;
     std::filesystem::remove_all(folder);
   }

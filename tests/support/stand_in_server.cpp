@@ -79,9 +79,12 @@ void StandInServer::Start() {
   }
   std::vector<std::string> args = {"node", ServerDir() + "/main.js", "--port", std::to_string(port_)};
   if (!options_.scenario.empty()) args.insert(args.end(), {"--scenario", options_.scenario});
-  if (options_.ping_interval_ms > 0) args.insert(args.end(), {"--ping-interval", std::to_string(options_.ping_interval_ms)});
-  if (options_.ping_timeout_ms > 0) args.insert(args.end(), {"--ping-timeout", std::to_string(options_.ping_timeout_ms)});
-  if (!options_.tls_cert.empty()) args.insert(args.end(), {"--tls-cert", options_.tls_cert, "--tls-key", options_.tls_key});
+  if (options_.ping_interval_ms > 0)
+    args.insert(args.end(), {"--ping-interval", std::to_string(options_.ping_interval_ms)});
+  if (options_.ping_timeout_ms > 0)
+    args.insert(args.end(), {"--ping-timeout", std::to_string(options_.ping_timeout_ms)});
+  if (!options_.tls_cert.empty())
+    args.insert(args.end(), {"--tls-cert", options_.tls_cert, "--tls-key", options_.tls_key});
   if (!options_.static_dir.empty()) args.insert(args.end(), {"--static", options_.static_dir});
   args.insert(args.end(), options_.extra_args.begin(), options_.extra_args.end());
 
@@ -204,7 +207,8 @@ nlohmann::ordered_json StandInServer::Post(const std::string& path, const nlohma
   return Call("POST", path, body.dump());
 }
 
-void StandInServer::Reply(const std::string& on, const std::string& event, const nlohmann::ordered_json& data, bool once) {
+void StandInServer::Reply(const std::string& on, const std::string& event, const nlohmann::ordered_json& data,
+                          bool once) {
   Replies(on, nlohmann::ordered_json::array({{{"event", event}, {"data", data}}}), once);
 }
 
@@ -281,10 +285,10 @@ std::string MakeTempDir(const std::string& prefix) {
 TestCertificate MakeSelfSignedCertificate(const std::string& dir, const std::string& name,
                                           const std::string& subject_alt_names) {
   TestCertificate certificate{dir + "/" + name + ".crt", dir + "/" + name + ".key"};
-  int status = RunCommand({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                           "-nodes", "-days", "2", "-subj", "/CN=" + name, "-addext",
-                           "subjectAltName=" + subject_alt_names, "-keyout", certificate.key_file, "-out",
-                           certificate.cert_file});
+  int status =
+      RunCommand({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                  "-days", "2", "-subj", "/CN=" + name, "-addext", "subjectAltName=" + subject_alt_names, "-keyout",
+                  certificate.key_file, "-out", certificate.cert_file});
   if (status != 0) throw std::runtime_error("openssl could not make a test certificate");
   return certificate;
 }

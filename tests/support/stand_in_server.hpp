@@ -21,13 +21,13 @@
 namespace cbtest {
 
 struct StandInServerOptions {
-  std::uint16_t port = 0;          // 0: a free port chosen by the server
-  std::string scenario;            // empty: "default"; a name in server/scenarios or a path
-  int ping_interval_ms = 0;        // 0: the server's default
+  std::uint16_t port = 0;    // 0: a free port chosen by the server
+  std::string scenario;      // empty: "default"; a name in server/scenarios or a path
+  int ping_interval_ms = 0;  // 0: the server's default
   int ping_timeout_ms = 0;
-  std::string tls_cert;            // both set: https/wss
+  std::string tls_cert;  // both set: https/wss
   std::string tls_key;
-  std::string static_dir;          // empty: server/static
+  std::string static_dir;  // empty: server/static
   std::vector<std::string> extra_args;
   std::chrono::milliseconds start_timeout{20000};
 };
@@ -59,7 +59,8 @@ class StandInServer {
   // Raw control calls: path below /control/, e.g. "status".
   // Answers keep the server's key order.
   nlohmann::ordered_json Get(const std::string& path);
-  nlohmann::ordered_json Post(const std::string& path, const nlohmann::ordered_json& body = nlohmann::ordered_json::object());
+  nlohmann::ordered_json Post(const std::string& path,
+                              const nlohmann::ordered_json& body = nlohmann::ordered_json::object());
 
   // Answer request `on` with `event`(data): always, or once (queued, before the fixed rule).
   void Reply(const std::string& on, const std::string& event, const nlohmann::ordered_json& data, bool once = false);

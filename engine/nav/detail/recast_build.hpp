@@ -13,7 +13,6 @@ struct TileData {
 };
 
 // False with a reason when nothing walkable could be built.
-bool BuildTile(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings, TileData& out,
-               std::string& error);
+bool BuildTile(const NavMeshBuildInput& input, const NavMeshBuildSettings& settings, TileData& out, std::string& error);
 
 }  // namespace eng::nav_detail

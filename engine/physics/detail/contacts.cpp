@@ -119,8 +119,8 @@ bool ContactBook::Has(std::uint64_t ida, std::uint64_t idb) const {
 
 void Deliver(const std::vector<ContactEvent>& events, const ContactBook& book) {
   for (const auto& ev : events) {
-    const bool ongoing = ev.kind == EventKind::TriggerEnter || ev.kind == EventKind::TriggerStay ||
-                         ev.kind == EventKind::CollisionEnter;
+    const bool ongoing =
+        ev.kind == EventKind::TriggerEnter || ev.kind == EventKind::TriggerStay || ev.kind == EventKind::CollisionEnter;
     for (int side = 0; side < 2; ++side) {
       Collider* a = ev.a.get();
       Collider* b = ev.b.get();

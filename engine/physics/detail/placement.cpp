@@ -61,10 +61,8 @@ bool ComputePlacement(const Collider& collider, Placement& out) {
 
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& key) {
   switch (key.shape) {
-    case ColliderShape::Box:
-      return std::make_unique<btBoxShape>(btVector3(key.a, key.b, key.c));
-    case ColliderShape::Sphere:
-      return std::make_unique<btSphereShape>(key.a);
+    case ColliderShape::Box: return std::make_unique<btBoxShape>(btVector3(key.a, key.b, key.c));
+    case ColliderShape::Sphere: return std::make_unique<btSphereShape>(key.a);
     case ColliderShape::Capsule:
       if (key.axis == 0) return std::make_unique<btCapsuleShapeX>(key.a, 2 * key.b);
       if (key.axis == 2) return std::make_unique<btCapsuleShapeZ>(key.a, 2 * key.b);

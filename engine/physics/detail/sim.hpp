@@ -63,7 +63,7 @@ struct ColliderEntry final : Owner {
   std::unique_ptr<btCollisionObject> object;
   int group = 0;
   bool trigger = false;
-  bool seen = false;   // first placement recorded
+  bool seen = false;    // first placement recorded
   bool moving = false;  // has moved since it joined (or rides on a body)
   btTransform firstPose;
   // Child of a body: placement relative to the body.

@@ -30,10 +30,10 @@ struct TransferControl {
 
 struct TransferResult {
   std::uint64_t id = 0;
-  long status = 0;        // HTTP status, 0 when no response
-  std::string error;      // transport or file error; empty when none
-  std::string body;       // Text and Picture
-  std::string sha256;     // File: digest of the received bytes
+  long status = 0;     // HTTP status, 0 when no response
+  std::string error;   // transport or file error; empty when none
+  std::string body;    // Text and Picture
+  std::string sha256;  // File: digest of the received bytes
   std::uint64_t bytes = 0;
 };
 

@@ -72,7 +72,8 @@ void Joystick::OnDrag(eng::ui::PointerEventData& e) {
   inputVector = {d.x / radius.x, d.y / radius.y};
   ApplyAxisClamp();
   HandleInput(inputVector.magnitude(), inputVector.normalized());
-  if (auto* h = handleRect()) h->SetAnchoredPosition({inputVector.x * radius.x * handleRange, inputVector.y * radius.y * handleRange});
+  if (auto* h = handleRect())
+    h->SetAnchoredPosition({inputVector.x * radius.x * handleRange, inputVector.y * radius.y * handleRange});
 }
 
 void Joystick::OnPointerUp(eng::ui::PointerEventData&) { ResetInput(); }

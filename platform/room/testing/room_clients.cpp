@@ -4,7 +4,8 @@
 
 namespace plat::room::testkit {
 
-RoomClients::RoomClients(int clients, RoomClientsOptions options) : options_(std::move(options)), hub_(options_.server) {
+RoomClients::RoomClients(int clients, RoomClientsOptions options)
+    : options_(std::move(options)), hub_(options_.server) {
   hub_.UseManualClock(0);
   driver_ = std::make_unique<LockstepDriver>(clients);
   for (int i = 0; i < clients; ++i) {
@@ -44,7 +45,8 @@ bool RoomClients::ConnectAll() {
   for (int i = 0; i < size(); ++i) On(i, [](World&, RoomClient& c) { c.ConnectUsingSettings(); });
   return StepUntil([&] {
     for (int i = 0; i < size(); ++i)
-      if (!Get<bool>(i, [](World&, RoomClient& c) { return c.state() == ClientState::ConnectedToMaster; })) return false;
+      if (!Get<bool>(i, [](World&, RoomClient& c) { return c.state() == ClientState::ConnectedToMaster; }))
+        return false;
     return true;
   });
 }

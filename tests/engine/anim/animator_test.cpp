@@ -63,8 +63,8 @@ TEST_F(AnimatorTest, EventsFireAtTheirTimesWithTheirArguments) {
   anim->Play("Open");  // at t = 0.25
   Steps(8);
   using Call = std::pair<std::string, double>;
-  EXPECT_EQ(probe->calls, (std::vector<Call>{{"ShowOpenBoxParticle", 0.75}, {"PlayBoxOpenSound", 1.5},
-                                             {"ShowBonus", 2.25}}));
+  EXPECT_EQ(probe->calls,
+            (std::vector<Call>{{"ShowOpenBoxParticle", 0.75}, {"PlayBoxOpenSound", 1.5}, {"ShowBonus", 2.25}}));
   EXPECT_EQ(probe->sounds, (std::vector<int>{3}));
   Steps(8);  // a finished non-looping state fires nothing more
   EXPECT_EQ(probe->calls.size(), 3u);
@@ -78,7 +78,7 @@ TEST_F(AnimatorTest, LoopingEventsFireEveryCycleEvenWithinOneLongFrame) {
   world.Step(0.3333f);
   world.Step(0.3333f);  // crosses 1.0
   EXPECT_EQ(probe->calls.size(), 2u);
-  anim->speed = 9;      // 3 s of clip in one frame (frames are cut to 1/3 s)
+  anim->speed = 9;  // 3 s of clip in one frame (frames are cut to 1/3 s)
   world.Step(1.0f);
   EXPECT_EQ(probe->calls.size(), 5u);
 }

@@ -28,9 +28,10 @@ std::string Bundle(const std::vector<std::string>& templates) {
 
 struct BundleCacheTest : ::testing::Test {
   cbtest::HttpTestServer server;
-  std::filesystem::path data = std::filesystem::temp_directory_path() /
-                               ("bundle-cache-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path data =
+      std::filesystem::temp_directory_path() /
+      ("bundle-cache-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::unique_ptr<World> world = MakeWorld();
 
   std::unique_ptr<World> MakeWorld() { return std::make_unique<World>(WorldConfig{.dataFolder = data}); }

@@ -42,7 +42,7 @@ TEST_F(AudioTest, LoopWrapsAndAPlainClipEndsPitchScalesTime) {
   loop->SetPitch(1.5f);
   loop->Play();
   once->Play();
-  Steps(3);  // 0.75 s real time
+  Steps(3);                                  // 0.75 s real time
   EXPECT_NEAR(loop->time(), 0.125f, 1e-5f);  // 1.125 s of clip at pitch 1.5, wrapped
   EXPECT_TRUE(once->isPlaying());
   Steps(1);

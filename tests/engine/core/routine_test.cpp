@@ -113,8 +113,8 @@ TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndDiesWithItsParent) {
   auto h = host->StartCoroutine(parent(log));
   EXPECT_EQ(log, (std::vector<std::string>{"parent-start", "child-start"}));
   Frames(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"parent-start", "child-start", "child-end", "parent-after-child",
-                                           "child-start"}));
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"parent-start", "child-start", "child-end", "parent-after-child", "child-start"}));
   host->StopCoroutine(h);
   Frames(2);
   EXPECT_EQ(log.back(), "child-start");

@@ -23,9 +23,8 @@ TEST(DeviceTest, AdvertisingIdArrivesAfterTheDelayInGameTime) {
     World world(WorldConfig{.device = {.advertisingId = row.id, .advertisingIdDelay = row.delay}});
     world.MakeCurrent();
     std::vector<std::pair<std::string, bool>> calls;
-    auto request = device::RequestAdvertisingId([&](const std::string& id, bool tracking) {
-      calls.emplace_back(id, tracking);
-    });
+    auto request =
+        device::RequestAdvertisingId([&](const std::string& id, bool tracking) { calls.emplace_back(id, tracking); });
     EXPECT_FALSE(request->isDone());  // never answered inside the call
     for (int i = 0; i < row.framesBefore; ++i) world.Step(0.1f);
     EXPECT_FALSE(request->isDone());
@@ -40,8 +39,11 @@ TEST(DeviceTest, AdvertisingIdArrivesAfterTheDelayInGameTime) {
 }
 
 TEST(DeviceTest, QueriesAndRequestsGoThroughTheCurrentWorld) {
-  World world(WorldConfig{.device = {.systemLanguage = "Vietnamese", .reachable = false, .platform = "IPhonePlayer",
-                                     .appVersion = "2.3.4", .appIdentifier = "com.example.cars"}});
+  World world(WorldConfig{.device = {.systemLanguage = "Vietnamese",
+                                     .reachable = false,
+                                     .platform = "IPhonePlayer",
+                                     .appVersion = "2.3.4",
+                                     .appIdentifier = "com.example.cars"}});
   world.MakeCurrent();
   EXPECT_EQ(device::SystemLanguage(), "Vietnamese");
   EXPECT_EQ(device::InternetReachability(), device::Reachability::NotReachable);

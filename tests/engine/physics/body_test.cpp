@@ -59,7 +59,7 @@ TEST_F(BodyTest, HandMovedBodyTeleportsAndForcesAddUp) {
   Frames();
   EXPECT_NEAR(ball->transform().position().x, 10, 1e-4);
   EXPECT_NEAR(ball->transform().position().z, 2 * kStep, 1e-3);  // velocity kept
-  rb->AddForce({0, 0, -100}, ForceMode::Force);  // -50 m/s² over one step: -1 m/s
+  rb->AddForce({0, 0, -100}, ForceMode::Force);                  // -50 m/s² over one step: -1 m/s
   Frames();
   EXPECT_NEAR(rb->velocity().z, 1, 1e-3);
 }

@@ -119,8 +119,8 @@ namespace {
 TEST_F(PhysicsTest, CapsuleFollowsItsAxisAndScale) {
   auto* capsule = Place<CapsuleCollider>("capsule", {20, 0, 0}, 0.5f, 4.0f, CapsuleCollider::X);
   auto hits = [&](Vector3 p) { return !physics().OverlapSphere(p, 0.05f).empty(); };
-  EXPECT_TRUE(hits({21.8f, 0, 0}));   // near the end of its x axis
-  EXPECT_FALSE(hits({20, 0.8f, 0}));  // beyond its radius across
+  EXPECT_TRUE(hits({21.8f, 0, 0}));               // near the end of its x axis
+  EXPECT_FALSE(hits({20, 0.8f, 0}));              // beyond its radius across
   capsule->transform().SetLocalScale({1, 2, 1});  // the radius follows the wider cross scale
   EXPECT_TRUE(hits({20, 0.8f, 0}));
   capsule->SetDirection(CapsuleCollider::Y);  // now 8 tall along y, radius 0.5

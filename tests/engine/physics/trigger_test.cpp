@@ -55,8 +55,14 @@ TEST(TriggerGrowth, GrowingOrSwitchingOnAroundAColliderEnters) {
   auto bringProbe = [](Scene& s) { s.probe->transform().SetPosition({0.5f, 0, 0}); };
   const Case cases[] = {
       {"zone radius grows", nullptr, [](Scene& s) { s.zone->SetRadius(3); }},
-      {"zone scale grows", nullptr, [](Scene& s) { s.zone->transform().SetLocalScale({3, 1, 1}); }},
-      {"zone centre moves", nullptr, [](Scene& s) { s.zone->SetCenter({2, 0, 0}); }},
+      {"zone scale grows", nullptr,
+       [](Scene& s) {
+         s.zone->transform().SetLocalScale({3, 1, 1});
+       }},
+      {"zone centre moves", nullptr,
+       [](Scene& s) {
+         s.zone->SetCenter({2, 0, 0});
+       }},
       {"probe switched on", [](Scene& s) { s.probe->SetEnabled(false); },
        [&](Scene& s) {
          bringProbe(s);
@@ -105,8 +111,7 @@ TEST_F(TriggerTest, LeavingThePhysicsEndsContactsWithExit) {
       {"collider disabled", [](Collider& p, World&) { p.SetEnabled(false); }, true},
       {"object deactivated", [](Collider& p, World&) { p.gameObject().SetActive(false); }, false},
       {"object destroyed", [](Collider& p, World& w) { w.Destroy(&p.gameObject()); }, false},
-      {"parent deactivated",
-       [](Collider& p, World&) { p.transform().parent()->gameObject().SetActive(false); }, false},
+      {"parent deactivated", [](Collider& p, World&) { p.transform().parent()->gameObject().SetActive(false); }, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -31,7 +31,7 @@ TEST(Camera, CullingMaskBitsAndLookups) {
   main->AddLayer(9);
   EXPECT_EQ(main->cullingMask, (1u << 9) | (1u << 31));
   main->RemoveLayer(31);
-  main->AddLayer(32);   // refused
+  main->AddLayer(32);     // refused
   main->RemoveLayer(-1);  // refused
   EXPECT_EQ(main->cullingMask, 1u << 9);
   EXPECT_TRUE(main->SeesLayer(9));
@@ -133,7 +133,7 @@ TEST(LineRenderer, TwoPointChainRefusesBadIndexes) {
   EXPECT_EQ(chain->positionCount(), 2);
   chain->SetPosition(0, {1, 2, 3});
   chain->SetPosition(1, {4, 5, 6});
-  chain->SetPosition(2, {9, 9, 9});            // outside: ignored
+  chain->SetPosition(2, {9, 9, 9});              // outside: ignored
   chain->SetPosition(1, {std::nanf(""), 0, 0});  // not finite: ignored
   chain->SetPositionCount(-1);
   EXPECT_EQ(chain->GetPosition(1), Vector3(4, 5, 6));

@@ -73,9 +73,8 @@ void DescribeGauge() {
 struct DescriptionTest : ::testing::Test {
   static void SetUpTestSuite() { DescribeGauge(); }
 
-  fs::path root = fs::temp_directory_path() /
-                  ("cb-desc-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path root = fs::temp_directory_path() / ("cb-desc-" + std::to_string(getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
   eng::World world;
 
   void SetUp() override {
@@ -176,7 +175,8 @@ const BrokenCase kBroken[] = {
     {"unknown object key",
      {{"scenes/A.json", R"({"scene": "Broken.P", "objects": [{"name": "Root", "actve": false}]})"}},
      R"(content/scenes/A.json: objects/Root: unknown key "actve")"},
-    {"not JSON", {{"scenes/A.json", R"({"scene": "Broken.Q", "objects": [)"}},
+    {"not JSON",
+     {{"scenes/A.json", R"({"scene": "Broken.Q", "objects": [)"}},
      "content/scenes/A.json: (file): is not valid JSON"},
 };
 

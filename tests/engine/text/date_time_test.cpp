@@ -153,10 +153,10 @@ TEST(TextDateFormat, ExactParse) {
   EXPECT_EQ(ParseDateTimeExact("2021-03-05T15:07:09.1230000", "O"), At(2021, 3, 5, 15, 7, 9, 123));
   EXPECT_EQ(ParseDateTimeExact("Friday, March 5, 2021", "D"), At(2021, 3, 5));
 
-  for (const char* bad : {"", "Mar 5 2021 3:7:9 PM", "Mar 32, 2021 3:7:9 PM", "Feb 29, 2021 1:0:0 AM",
-                          "Mar 5, 21 3:7:9 PM", "Mar 5, 2021 3:7:9", " Mar 5, 2021 3:7:9 PM",
-                          "Mar 5, 2021 3:7:9 PMX", "Mar 5, 2021 3:60:9 PM", "Mar 5, 2021 3:007:9 PM",
-                          "Mar 5, 2021 3:7:9 XM", "Mar 5,  2021 3:7:9 PM", "Mrz 5, 2021 3:7:9 PM"}) {
+  for (const char* bad :
+       {"", "Mar 5 2021 3:7:9 PM", "Mar 32, 2021 3:7:9 PM", "Feb 29, 2021 1:0:0 AM", "Mar 5, 21 3:7:9 PM",
+        "Mar 5, 2021 3:7:9", " Mar 5, 2021 3:7:9 PM", "Mar 5, 2021 3:7:9 PMX", "Mar 5, 2021 3:60:9 PM",
+        "Mar 5, 2021 3:007:9 PM", "Mar 5, 2021 3:7:9 XM", "Mar 5,  2021 3:7:9 PM", "Mrz 5, 2021 3:7:9 PM"}) {
     EXPECT_FALSE(ParseDateTimeExact(bad, server)) << bad;
   }
   EXPECT_FALSE(ParseDateTimeExact("5-03-2021", "dd-MM-yyyy"));
@@ -192,8 +192,8 @@ TEST(TextDateFormat, LenientEnglishParse) {
   };
   for (const Row& r : good) EXPECT_EQ(ParseDateTime(r.text), r.value) << r.text;
   for (const char* bad : {"", "hello", "13/5/2021", "2/30/2021", "3/5/2021 25:00", "3:07 PM", "3/5",
-                          "Thursday, March 5, 2021", "3/5/2021 3:07:09 PM PM", "3/5/2021 13:00 PM",
-                          "3/5/2021/7", "3/5/2021 3:07:09 +25:00", "Mar 5, 2021 3:07:09 PM GMT GMT"}) {
+                          "Thursday, March 5, 2021", "3/5/2021 3:07:09 PM PM", "3/5/2021 13:00 PM", "3/5/2021/7",
+                          "3/5/2021 3:07:09 +25:00", "Mar 5, 2021 3:07:09 PM GMT GMT"}) {
     EXPECT_FALSE(ParseDateTime(bad)) << bad;
   }
 }

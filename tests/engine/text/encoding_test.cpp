@@ -30,15 +30,17 @@ TEST(TextUtf, InvalidUtf8BecomesReplacementCharacters) {
     const char* out;
   };
   const Row rows[] = {
-      {"\xC3", "\uFFFD"},                                  // cut short
-      {"a\x80" "b", "a\uFFFDb"},                           // stray continuation
-      {"\xE2\x82", "\uFFFD"},                              // cut three-byte form: one maximal subpart
-      {"\xF0\x9F\x98", "\uFFFD"},                          // cut four-byte form
-      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},              // encoded surrogate
-      {"\xC0\xAF", "\uFFFD\uFFFD"},                        // overlong
-      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},    // beyond U+10FFFF
+      {"\xC3", "\uFFFD"},  // cut short
+      {"a\x80"
+       "b",
+       "a\uFFFDb"},                                      // stray continuation
+      {"\xE2\x82", "\uFFFD"},                            // cut three-byte form: one maximal subpart
+      {"\xF0\x9F\x98", "\uFFFD"},                        // cut four-byte form
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},            // encoded surrogate
+      {"\xC0\xAF", "\uFFFD\uFFFD"},                      // overlong
+      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
       {"\xF5x", "\uFFFDx"},
-      {"ok \xEF\xBF\xBD", "ok \uFFFD"},                    // a real U+FFFD stays
+      {"ok \xEF\xBF\xBD", "ok \uFFFD"},  // a real U+FFFD stays
   };
   for (const Row& r : rows) {
     EXPECT_EQ(SanitizeUtf8(r.in), r.out) << r.in;
@@ -88,8 +90,8 @@ TEST(TextBinaryIo, SevenBitIntegers) {
     EXPECT_EQ(reader.Read7BitEncodedInt(), r.value);
     EXPECT_EQ(reader.Remaining(), 0u);
   }
-  for (const Bytes& bad : {Bytes{}, Bytes{0x80}, Bytes{0x80, 0x80, 0x80, 0x80, 0x80},
-                           Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x1F}}) {
+  for (const Bytes& bad :
+       {Bytes{}, Bytes{0x80}, Bytes{0x80, 0x80, 0x80, 0x80, 0x80}, Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x1F}}) {
     BinaryReader reader(bad);
     EXPECT_FALSE(reader.Read7BitEncodedInt());
     EXPECT_EQ(reader.Position(), 0u);

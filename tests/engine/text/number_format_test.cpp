@@ -50,7 +50,7 @@ TEST(TextFormat, StandardNumberFormats) {
       {Format("{0:N}", 1000), "1,000.00"},
       {Format("{0:F0}", 2.5), "3"},
       {Format("{0:F1}", 0.05), "0.1"},
-      {Format("{0:F2}", 1.005), "1.01"},           // 15 digits first: 1.00500000000000
+      {Format("{0:F2}", 1.005), "1.01"},             // 15 digits first: 1.00500000000000
       {Format("{0:F2}", 123456.789f), "123456.80"},  // a float keeps 7 digits
       {Format("{0:F2}", -0.001), "0.00"},
       {Format("{0:E2}", 12345.678), "1.23E+004"},

@@ -26,7 +26,7 @@ TEST(Ease, SampleValues) {
       {Ease::OutCubic, 0.5f, 0.875f},
       {Ease::InBack, 0.5f, (s + 1) * 0.125f - s * 0.25f},
       {Ease::OutBack, 0.5f, 1 - ((s + 1) * 0.125f - s * 0.25f)},  // overshoots past 1
-      {Ease::Linear, -1.0f, 0.0f},                               // clamped
+      {Ease::Linear, -1.0f, 0.0f},                                // clamped
       {Ease::OutQuad, 2.0f, 1.0f},
   };
   for (const auto& c : cases)

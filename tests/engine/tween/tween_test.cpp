@@ -30,8 +30,8 @@ TEST_F(TweenTest, DelayThenYoyoLoopsThenCompleteOnce) {
   ValueTo(10, 1).SetDelay(0.5f).SetLoops(2, LoopType::Yoyo).OnStepComplete([&] { ++steps; }).OnComplete([&] {
     ++completes;
   });
-  const std::vector<std::pair<int, float>> samples{
-      {1, 0}, {2, 0}, {4, 5}, {6, 10}, {8, 5}, {10, 0}, {12, 0}};  // frames of 0.25 s
+  const std::vector<std::pair<int, float>> samples{{1, 0}, {2, 0},  {4, 5}, {6, 10},
+                                                   {8, 5}, {10, 0}, {12, 0}};  // frames of 0.25 s
   int frame = 0;
   for (auto [at, expected] : samples) {
     Steps(at - frame);
@@ -104,7 +104,7 @@ TEST_F(TweenTest, KillByTargetAndKillWithCompletion) {
   Steps(1);
   EXPECT_EQ(Kill(*group), 1);  // only the component's own tweens
   fade();
-  EXPECT_EQ(CountOf(*a), 3);   // the object's, its components' included
+  EXPECT_EQ(CountOf(*a), 3);  // the object's, its components' included
   EXPECT_EQ(Kill(*a), 3);
   EXPECT_EQ(Kill(b->transform(), /*complete=*/true), 1);
   EXPECT_FALSE(aDone);
@@ -186,8 +186,8 @@ TEST_F(TweenTest, ChainedLegsFromCompletionCallbacksDrawAClosedStar) {
   leg();
   Steps(60, 0.01f);
   EXPECT_EQ(legs, 5);
-  EXPECT_LT(t.position().magnitude(), 1e-3f);                 // back at the start
-  EXPECT_NEAR(DeltaAngle(t.eulerAngles().y, 0), 0, 0.01f);   // 720 degrees turned
+  EXPECT_LT(t.position().magnitude(), 1e-3f);               // back at the start
+  EXPECT_NEAR(DeltaAngle(t.eulerAngles().y, 0), 0, 0.01f);  // 720 degrees turned
 }
 
 TEST_F(TweenTest, BadInputIsRefusedAndZeroDurationCompletesNextFrame) {

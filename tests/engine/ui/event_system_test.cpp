@@ -116,8 +116,8 @@ TEST_F(UiTest, DragDeliversEnterExitDropInOrder) {
   CreateImage(world, "Src", root(), {100, 100}, {-300, 0})->gameObject().AddComponent<Probe>(&j);
   CreateImage(world, "Dst", root(), {100, 100}, {300, 0})->gameObject().AddComponent<Probe>(&j);
   events.Drag({660, 540}, {1260, 540}, 3);
-  const std::vector<std::string> expected = {"Src:enter", "Src:down", "Src:exit",  "Src:begin", "Src:drag", "Src:drag",
-                                             "Dst:enter", "Src:drag", "Src:up",    "Dst:drop",  "Src:end",  "Dst:exit"};
+  const std::vector<std::string> expected = {"Src:enter", "Src:down", "Src:exit", "Src:begin", "Src:drag", "Src:drag",
+                                             "Dst:enter", "Src:drag", "Src:up",   "Dst:drop",  "Src:end",  "Dst:exit"};
   EXPECT_EQ(j.lines, expected);
 
   j.lines.clear();

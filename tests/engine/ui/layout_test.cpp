@@ -27,12 +27,33 @@ Vector2 TopLeftOffset(RectTransform& child) {
 // A 500 x 400 grid with five children.
 TEST_F(UiTest, GridLayoutPlacesCells) {
   const GridCase cases[] = {
-      {"flexible, upper left", {100, 80}, {10, 20}, {5, 0, 15, 0}, TextAnchor::UpperLeft, Grid::Constraint::Flexible, 0,
-       Grid::Corner::UpperLeft, {{5, 15}, {115, 15}, {225, 15}, {335, 15}, {5, 115}}},
-      {"two columns, centred", {100, 80}, {10, 20}, {}, TextAnchor::MiddleCenter, Grid::Constraint::FixedColumnCount, 2,
-       Grid::Corner::UpperLeft, {{145, 60}, {255, 60}, {145, 160}, {255, 160}, {145, 260}}},
-      {"two rows from the right, lower right", {100, 80}, {10, 20}, {0, 10, 0, 5}, TextAnchor::LowerRight,
-       Grid::Constraint::FixedRowCount, 2, Grid::Corner::UpperRight, {{390, 215}, {280, 215}, {170, 215}, {390, 315}, {280, 315}}},
+      {"flexible, upper left",
+       {100, 80},
+       {10, 20},
+       {5, 0, 15, 0},
+       TextAnchor::UpperLeft,
+       Grid::Constraint::Flexible,
+       0,
+       Grid::Corner::UpperLeft,
+       {{5, 15}, {115, 15}, {225, 15}, {335, 15}, {5, 115}}},
+      {"two columns, centred",
+       {100, 80},
+       {10, 20},
+       {},
+       TextAnchor::MiddleCenter,
+       Grid::Constraint::FixedColumnCount,
+       2,
+       Grid::Corner::UpperLeft,
+       {{145, 60}, {255, 60}, {145, 160}, {255, 160}, {145, 260}}},
+      {"two rows from the right, lower right",
+       {100, 80},
+       {10, 20},
+       {0, 10, 0, 5},
+       TextAnchor::LowerRight,
+       Grid::Constraint::FixedRowCount,
+       2,
+       Grid::Corner::UpperRight,
+       {{390, 215}, {280, 215}, {170, 215}, {390, 315}, {280, 315}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,7 +91,7 @@ TEST_F(UiTest, FitterSizesAGridAndTheFramePassRunsIt) {
   for (int i = 0; i < 7; ++i) kids.push_back(CreateRect(world, "cell", &g->transform()));
   Frames(1);
   EXPECT_VEC2(RT(g).rect().size(), 320, 180);  // 3 columns; 3 rows with padding 5 + 5
-  kids[6]->SetActive(false);                       // inactive children leave the layout
+  kids[6]->SetActive(false);                   // inactive children leave the layout
   kids[5]->SetActive(false);
   Frames(1);
   EXPECT_VEC2(RT(g).rect().size(), 320, 120);

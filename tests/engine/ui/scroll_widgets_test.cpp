@@ -23,7 +23,8 @@ struct PagedFixture : UiTest {
     scroll->content = &RT(content);
     for (int i = 0; i < 4; ++i) CreateRect(world, "Page" + std::to_string(i), &content->transform());
     GameObject* dotRow = CreateRect(world, "Dots", root(), {200, 20}, {0, -200});
-    for (int i = 0; i < 4; ++i) dots.push_back(CreateImage(world, "Dot", &dotRow->transform(), {10, 10})->gameObject().AddComponent<Toggle>());
+    for (int i = 0; i < 4; ++i)
+      dots.push_back(CreateImage(world, "Dot", &dotRow->transform(), {10, 10})->gameObject().AddComponent<Toggle>());
     next = CreateButton(world, "Next", root(), {60, 60}, {400, 0});
     view = frame->gameObject().AddComponent<PageView>();
     view->pagination = dotRow;
@@ -91,7 +92,8 @@ TEST_F(UiTest, OcclusionListSwitchesOffRowsOutsideTheView) {
   content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
   scroll->content = &c;
   std::vector<GameObject*> rows;
-  for (int i = 0; i < 10; ++i) rows.push_back(CreateRect(world, "Row" + std::to_string(i), &content->transform(), {0, 100}));
+  for (int i = 0; i < 10; ++i)
+    rows.push_back(CreateRect(world, "Row" + std::to_string(i), &content->transform(), {0, 100}));
   auto* occlusion = frame->gameObject().AddComponent<OcclusionList>();
   Frames(1);
   occlusion->Init();

@@ -17,9 +17,9 @@ struct UiTest : ::testing::Test {
   }
 };
 
-#define EXPECT_VEC2(actual, ex, ey)          \
-  do {                                       \
-    const eng::Vector2 v_ = (actual);        \
+#define EXPECT_VEC2(actual, ex, ey)            \
+  do {                                         \
+    const eng::Vector2 v_ = (actual);          \
     EXPECT_NEAR(v_.x, (ex), 1e-3f) << #actual; \
     EXPECT_NEAR(v_.y, (ey), 1e-3f) << #actual; \
   } while (0)

@@ -31,6 +31,7 @@ namespace {
 
 class SCFuzz final : public OSNet::SCMessage {
  public:
+  // clang-format off
   CB_SC_MESSAGE(SCFuzz, "fuzz",
     F(rec::Text, text),
     SECRET(rec::Text, token),
@@ -44,6 +45,7 @@ class SCFuzz final : public OSNet::SCMessage {
     F(rec::List<SkillInfor>, skills),
     F(std::shared_ptr<GameData>, gameData),
     STATIC(rec::List<RovarkGenericInfor::GenericCarInforDetail>, cars))
+  // clang-format on
   void OnData() override {
     (void)OSNet::DictionaryUtils::encode(*this).dump(-1, ' ', false, OSNet::Dictionary::error_handler_t::replace);
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/download_asset.hpp"
+#include "common/in_app_purchase.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -18,7 +19,6 @@
 #include "net/wire/dictionary_utils.hpp"
 #include "shop/daily_login_controller.hpp"
 #include "shop/garage_controller.hpp"
-#include "common/in_app_purchase.hpp"
 #include "shop/shop.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 #include "social/achievement.hpp"
@@ -170,13 +170,13 @@ const std::vector<Decoder>& Decoders() {
 }
 
 // The menu messages whose replies reach the store.
-using MenuMessages = OSNet::TypeList<
-    OSNet::SCGarage, OSNet::SCUpgrade, OSNet::SCGarageLevelGet, OSNet::SCGarageSlotGet, OSNet::SCAutoBattleGet,
-    OSNet::SCDailyLogin, OSNet::SCDailyLoginCollect, OSNet::SCVideoRewardGet, OSNet::SCPurchasePack,
-    OSNet::SCRefeshCarInShop, OSNet::SCTrackingUserGet, OSNet::SCTrackingScreenCondition, OSNet::SCTask,
-    OSNet::SCTaskProcess, OSNet::SCRefreshTask, OSNet::SCTrophiesGet, OSNet::SCRankGame, OSNet::SCRankUser,
-    OSNet::SCFriend, OSNet::SCAddFriendList, OSNet::SCAddFriendInvitedList, OSNet::SCAcceptFriend,
-    OSNet::SCLevelUp, OSNet::SCMainNoti>;
+using MenuMessages =
+    OSNet::TypeList<OSNet::SCGarage, OSNet::SCUpgrade, OSNet::SCGarageLevelGet, OSNet::SCGarageSlotGet,
+                    OSNet::SCAutoBattleGet, OSNet::SCDailyLogin, OSNet::SCDailyLoginCollect, OSNet::SCVideoRewardGet,
+                    OSNet::SCPurchasePack, OSNet::SCRefeshCarInShop, OSNet::SCTrackingUserGet,
+                    OSNet::SCTrackingScreenCondition, OSNet::SCTask, OSNet::SCTaskProcess, OSNet::SCRefreshTask,
+                    OSNet::SCTrophiesGet, OSNet::SCRankGame, OSNet::SCRankUser, OSNet::SCFriend, OSNet::SCAddFriendList,
+                    OSNet::SCAddFriendInvitedList, OSNet::SCAcceptFriend, OSNet::SCLevelUp, OSNet::SCMainNoti>;
 
 struct Reply {
   std::string_view event;

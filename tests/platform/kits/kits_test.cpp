@@ -88,7 +88,8 @@ TEST_F(KitsTest, RewardedVideoOutcomesArriveFrameByFrame) {
   ads.onRewardedVideoAdRewarded.Add([&](const AdPlacement& p) { log.push_back("rewarded:" + p.rewardName); });
   ads.onRewardedVideoAdClosed.Add([&] { log.push_back("closed"); });
   ads.onRewardedVideoAdShowFailed.Add([&](const AdError& e) { log.push_back("failed:" + std::to_string(e.code)); });
-  int availability = ads.onRewardedVideoAvailabilityChanged.Add([&](bool a) { log.push_back(a ? "available" : "none"); });
+  int availability =
+      ads.onRewardedVideoAvailabilityChanged.Add([&](bool a) { log.push_back(a ? "available" : "none"); });
   EXPECT_FALSE(ads.IsRewardedVideoAvailable());  // not initialised
   ads.Init("5b7e21f4", {"rewardedVideo"});
   Frame();
@@ -182,7 +183,9 @@ struct Store : eng::Component, IStoreListener {
   StoreController* controller = nullptr;
   PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
   explicit Store(std::vector<std::string>* l) : log(l) {}
-  void OnInitializeFailed(InitializationFailureReason r) override { log->push_back(std::string("init failed ") + ToString(r)); }
+  void OnInitializeFailed(InitializationFailureReason r) override {
+    log->push_back(std::string("init failed ") + ToString(r));
+  }
   PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& a) override {
     log->push_back("bought " + a.purchasedProduct.id + " token " + a.purchasedProduct.receipt.purchaseToken);
     return answer;

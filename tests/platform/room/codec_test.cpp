@@ -8,10 +8,18 @@ using namespace eng;
 using namespace plat::room;
 
 TEST(RoomCodec, EveryBuiltInTypeRoundTrips) {
-  const std::vector<Value> values = {
-      std::monostate{}, std::int16_t{-2}, std::int32_t{123456789}, 1.5f, true, Bytes{1, 2, 255},
-      std::vector<std::int16_t>{-1, 0, 32767}, std::string("héllo"), Vector2{1, 2}, Vector3{1, -2, 3},
-      Quaternion{0, 0.5f, 0, 0.5f}, PlayerRef{4}};
+  const std::vector<Value> values = {std::monostate{},
+                                     std::int16_t{-2},
+                                     std::int32_t{123456789},
+                                     1.5f,
+                                     true,
+                                     Bytes{1, 2, 255},
+                                     std::vector<std::int16_t>{-1, 0, 32767},
+                                     std::string("héllo"),
+                                     Vector2{1, 2},
+                                     Vector3{1, -2, 3},
+                                     Quaternion{0, 0.5f, 0, 0.5f},
+                                     PlayerRef{4}};
   ByteWriter out;
   ASSERT_TRUE(EncodeValues(out, values, BuiltinTypes()));
   auto back = DecodeValues(out.out(), BuiltinTypes());
@@ -37,8 +45,11 @@ TEST(RoomCodec, CustomTypesAreFramedAndBoundedByTheirLength) {
         out.I16(p.a), out.I16(p.b);
         return std::int16_t{4};
       },
-      [](ByteReader& in, std::int16_t) { return std::any(Pair{in.I16(), in.I16()}); }));
-  EXPECT_FALSE(types.Register<int>('V', [](auto&, auto&) { return std::int16_t{0}; }, [](auto&, auto) { return std::any(); }))
+      [](ByteReader& in, std::int16_t) {
+        return std::any(Pair{in.I16(), in.I16()});
+      }));
+  EXPECT_FALSE(types.Register<int>(
+      'V', [](auto&, auto&) { return std::int16_t{0}; }, [](auto&, auto) { return std::any(); }))
       << "the built-in codes are taken";
   EXPECT_EQ(types.Codes(), "WVQPX");
 

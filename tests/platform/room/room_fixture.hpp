@@ -22,14 +22,20 @@ struct Recorder : CallbackTarget {
   void OnCreatedRoom() override { events.push_back("created"); }
   void OnJoinedRoom() override { events.push_back("joined"); }
   void OnLeftRoom() override { events.push_back("left-room"); }
-  void OnJoinRoomFailed(short code, const std::string&) override { events.push_back("join-failed:" + std::to_string(code)); }
-  void OnCreateRoomFailed(short code, const std::string&) override { events.push_back("create-failed:" + std::to_string(code)); }
+  void OnJoinRoomFailed(short code, const std::string&) override {
+    events.push_back("join-failed:" + std::to_string(code));
+  }
+  void OnCreateRoomFailed(short code, const std::string&) override {
+    events.push_back("create-failed:" + std::to_string(code));
+  }
   void OnPlayerEnteredRoom(const Player& p) override { events.push_back("entered:" + std::to_string(p.actorNumber)); }
   void OnPlayerLeftRoom(const Player& p) override {
     events.push_back("left:" + std::to_string(p.actorNumber) + (p.isInactive ? ":inactive" : ""));
   }
   void OnMasterClientSwitched(const Player& p) override { events.push_back("master:" + std::to_string(p.actorNumber)); }
-  void OnDisconnected(DisconnectCause cause) override { events.push_back(std::string("disconnected:") + ToString(cause)); }
+  void OnDisconnected(DisconnectCause cause) override {
+    events.push_back(std::string("disconnected:") + ToString(cause));
+  }
   void OnPlayerPropertiesUpdate(const Player& p, const Properties& changed) override {
     for (const auto& [k, v] : changed) events.push_back("props:" + std::to_string(p.actorNumber) + ":" + k);
   }
@@ -44,8 +50,10 @@ struct Counter : Component, SerializeObserver {
   int reads = 0;
   void OnSerializeView(SerializeStream& s, const MessageInfo&) override {
     if (s.IsWriting()) {
-      if (writeWrongType) s.SendNext(float(value));
-      else s.SendNext(value);
+      if (writeWrongType)
+        s.SendNext(float(value));
+      else
+        s.SendNext(value);
       s.SendNext(extra);
     } else {
       int v = s.ReceiveNext<int>();
@@ -61,8 +69,10 @@ struct Counter : Component, SerializeObserver {
 struct Tail : Component, SerializeObserver {
   int reads = 0;
   void OnSerializeView(SerializeStream& s, const MessageInfo&) override {
-    if (s.IsWriting()) s.SendNext(std::string("tail"));
-    else if (s.ReceiveNext<std::string>() == "tail") ++reads;
+    if (s.IsWriting())
+      s.SendNext(std::string("tail"));
+    else if (s.ReceiveNext<std::string>() == "tail")
+      ++reads;
   }
 };
 
@@ -97,7 +107,8 @@ inline void RegisterBox() {
 // Room clients with a recorder in every world and their log lines kept.
 class ScriptedRoom {
  public:
-  explicit ScriptedRoom(int clients, testkit::RoomClientsOptions options = {}) : logs_(static_cast<std::size_t>(clients)) {
+  explicit ScriptedRoom(int clients, testkit::RoomClientsOptions options = {})
+      : logs_(static_cast<std::size_t>(clients)) {
     RegisterBox();
     auto user = options.setup;
     options.setup = [this, user](int i, World& w, RoomClient& c) {

@@ -7,7 +7,9 @@ using namespace room_test;
 
 namespace {
 
-bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool Has(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
 
 int InstantiateBox(testkit::RoomClients& rc, int i, bool roomObject, int value = 0) {
   return rc.Get<int>(i, [&](World&, RoomClient& c) {
@@ -67,8 +69,8 @@ TEST(RoomFlow, JoinGivesPlayersInJoinOrderAndPropertiesReachEveryone) {
 
 TEST(RoomFlow, EnteringFailsWithACodeAndScopesNeverMeet) {
   ScriptedRoom room(3, {.setup = [](int i, World&, RoomClient& c) {
-                  if (i == 2) c.settings().fixedRegion = "us";
-                }});
+                      if (i == 2) c.settings().fixedRegion = "us";
+                    }});
   ASSERT_TRUE(room->ConnectAll());
   room->On(0, [](World&, RoomClient& c) { c.CreateRoom("solo", {.maxPlayers = 1}); });
   room->Step(2);
@@ -102,7 +104,8 @@ TEST(RoomFlow, MasterHandOverMovesRoomObjectsAndTheirState) {
     });
 
   room->On(0, [](World&, RoomClient& c) { c.LeaveRoom(); });
-  ASSERT_TRUE(room->StepUntil([&] { return room->Get<bool>(1, [](World&, RoomClient& c) { return c.IsMasterClient(); }); }));
+  ASSERT_TRUE(
+      room->StepUntil([&] { return room->Get<bool>(1, [](World&, RoomClient& c) { return c.IsMasterClient(); }); }));
   room->Step();
   EXPECT_TRUE(Has(room.Events(0), "left-room"));
   for (int i = 1; i < 3; ++i) {

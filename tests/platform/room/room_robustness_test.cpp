@@ -8,7 +8,9 @@ using namespace room_test;
 
 namespace {
 
-bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool Has(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
 
 int Box(testkit::RoomClients& rc, int i) {
   return rc.Get<int>(i, [](World&, RoomClient& c) {
@@ -24,9 +26,8 @@ TEST(RoomRobustness, ARecordReadWithTheWrongTypeFailsAlone) {
   ASSERT_TRUE(room->JoinAll("types"));
   int bad = Box(*room, 0), good = Box(*room, 0);
   room->Step(3);
-  int tailReads = room->Get<int>(1, [&](World& w, RoomClient& c) {
-    return ScriptedRoom::Box(w, c, bad)->GetComponent<Tail>()->reads;
-  });
+  int tailReads = room->Get<int>(
+      1, [&](World& w, RoomClient& c) { return ScriptedRoom::Box(w, c, bad)->GetComponent<Tail>()->reads; });
   room->On(0, [&](World& w, RoomClient& c) {
     ScriptedRoom::Box(w, c, bad)->value = 5;
     ScriptedRoom::Box(w, c, good)->value = 6;
@@ -42,7 +43,9 @@ TEST(RoomRobustness, ARecordReadWithTheWrongTypeFailsAlone) {
   EXPECT_TRUE(room.Logged(1, "aborted"));
   room->On(0, [&](World& w, RoomClient& c) { ScriptedRoom::Box(w, c, bad)->writeWrongType = false; });
   room->Step(2);
-  room->On(1, [&](World& w, RoomClient& c) { EXPECT_EQ(ScriptedRoom::Box(w, c, bad)->value, 5) << "the next record reads again"; });
+  room->On(1, [&](World& w, RoomClient& c) {
+    EXPECT_EQ(ScriptedRoom::Box(w, c, bad)->value, 5) << "the next record reads again";
+  });
 }
 
 TEST(RoomRobustness, AVanishedClientIsRemovedAfterTheDisconnectTimeOut) {
@@ -108,11 +111,11 @@ TEST(RoomRobustness, BadCallsAndUnknownTypesAreLoggedAndDropped) {
     int v = 0;
   };
   ScriptedRoom room(2, {.setup = [](int i, World&, RoomClient& c) {
-                  if (i == 0)
-                    c.types().Register<Secret>(
-                        'Z', [](ByteWriter& out, const std::any&) { return out.U8(1), std::int16_t{1}; },
-                        [](ByteReader& in, std::int16_t) { return std::any(Secret{in.U8()}); });
-                }});
+                      if (i == 0)
+                        c.types().Register<Secret>(
+                            'Z', [](ByteWriter& out, const std::any&) { return out.U8(1), std::int16_t{1}; },
+                            [](ByteReader& in, std::int16_t) { return std::any(Secret{in.U8()}); });
+                    }});
   ASSERT_TRUE(room->ConnectAll());
   ASSERT_TRUE(room->JoinAll("bad"));
   int box = Box(*room, 0);
@@ -158,12 +161,13 @@ TEST(RoomServerInput, MalformedFramesAreDroppedAndFloodersAreCut) {
   std::vector<std::string> lines;
   Log::SetSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
   auto link = hub.Connect();
-  link->Send(Encode(Op::Hello, {std::string("app"), std::string("1"), std::string(""), std::string("n"), std::string(""), 5000}));
+  link->Send(Encode(Op::Hello,
+                    {std::string("app"), std::string("1"), std::string(""), std::string("n"), std::string(""), 5000}));
   const std::vector<Bytes> bad = {
-      {},                                              // empty
-      {0xEE},                                          // unknown operation
-      {static_cast<std::uint8_t>(Op::Ping)},           // a field missing
-      {static_cast<std::uint8_t>(Op::Ping), 's', 0, 0, 0, 1, 'x'},  // wrong field type
+      {},                                                                              // empty
+      {0xEE},                                                                          // unknown operation
+      {static_cast<std::uint8_t>(Op::Ping)},                                           // a field missing
+      {static_cast<std::uint8_t>(Op::Ping), 's', 0, 0, 0, 1, 'x'},                     // wrong field type
       {static_cast<std::uint8_t>(Op::SetProps), 'i', 0, 0, 0, 0, 'x', 0x7f, 0, 0, 0},  // bytes claimed, absent
   };
   for (const auto& frame : bad) link->Send(frame);
@@ -193,21 +197,22 @@ TEST(RoomServerInput, FramesAreHandledMessageByMessageAndBadOnesDroppedWhole) {
   config.maxMessagesPerSecond = 10;
   std::vector<std::string> sent, lines;
   bool closed = false;
-  ServerCore core(config, {[&](ConnectionId, std::span<const std::uint8_t> m) {
-                             auto d = Decode(m, nullptr);
-                             sent.push_back(std::string(OpName(d->op)) + (d->op == Op::Pong ? std::to_string(d->I(0)) : ""));
-                           },
-                           [&](ConnectionId) { closed = true; },
-                           [&](std::string_view text) { lines.emplace_back(text); }});
+  ServerCore core(config,
+                  {[&](ConnectionId, std::span<const std::uint8_t> m) {
+                     auto d = Decode(m, nullptr);
+                     sent.push_back(std::string(OpName(d->op)) + (d->op == Op::Pong ? std::to_string(d->I(0)) : ""));
+                   },
+                   [&](ConnectionId) { closed = true; }, [&](std::string_view text) { lines.emplace_back(text); }});
   auto frame = [](std::vector<Bytes> messages) {
     FramePacker packer;
     for (const auto& m : messages) packer.Add(m);
     return packer.Take().at(0);
   };
   ConnectionId id = core.Open(0);
-  core.ReceiveFrame(id, frame({Encode(Op::Hello, {std::string("app"), std::string("1"), std::string(""), std::string("n"),
-                                                  std::string(""), 5000}),
-                               Encode(Op::Ping, {1}), Encode(Op::Ping, {2})}),
+  core.ReceiveFrame(id,
+                    frame({Encode(Op::Hello, {std::string("app"), std::string("1"), std::string(""), std::string("n"),
+                                              std::string(""), 5000}),
+                           Encode(Op::Ping, {1}), Encode(Op::Ping, {2})}),
                     0);
   EXPECT_EQ(sent, (std::vector<std::string>{"Welcome", "RoomList", "Pong1", "Pong2"}));
 
@@ -217,7 +222,9 @@ TEST(RoomServerInput, FramesAreHandledMessageByMessageAndBadOnesDroppedWhole) {
   core.ReceiveFrame(id, frame({Encode(Op::Ping, {5})}), 0);
   EXPECT_EQ(sent.back(), "Pong5") << "nothing of the bad frame is handled; the connection survives it";
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "Pong3"), 0);
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("malformed frame") != std::string::npos; }), 1);
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("malformed frame") != std::string::npos; }),
+      1);
 
   // Five messages so far (the bad frame counts as one); one frame of six more passes the limit of ten.
   EXPECT_FALSE(closed);

@@ -144,8 +144,9 @@ TEST(TwoProcess, ClientsInTwoProcessesPlayOverTheRoomServer) {
   box->GetComponent<Counter>()->value = 11;
   box->GetComponent<NetworkView>()->RPC("Note", RpcTarget::AllBufferedViaServer, std::string("hello"));
 
-  Child peer = Child::Spawn({SelfPath(), "--gtest_also_run_disabled_tests", "--gtest_filter=TwoProcess.DISABLED_PeerClient"},
-                            false, {"CB_ROOM_PEER_PORT=" + std::to_string(port)});
+  Child peer =
+      Child::Spawn({SelfPath(), "--gtest_also_run_disabled_tests", "--gtest_filter=TwoProcess.DISABLED_PeerClient"},
+                   false, {"CB_ROOM_PEER_PORT=" + std::to_string(port)});
   ASSERT_GT(peer.pid, 0);
   auto& calls = me.recorder->calls;
   ASSERT_TRUE(me.StepUntil([&] { return std::find(calls.begin(), calls.end(), "reply") != calls.end(); }, 30000));

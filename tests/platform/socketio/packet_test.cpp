@@ -1,6 +1,6 @@
 // The pure parts of the client: packet parse/encode, backoff, addresses.
-#include "platform/socketio/backoff.hpp"
 #include "platform/socketio/packet.hpp"
+#include "platform/socketio/backoff.hpp"
 #include "platform/socketio/uri.hpp"
 
 #include <gtest/gtest.h>
@@ -38,16 +38,16 @@ TEST(SocketPacketParse, AcceptsValidAndRefusesInvalidPackets) {
       {"", false},
       {"7", false},
       {"x", false},
-      {"2", false},                 // event without payload
-      {"2{}", false},               // payload not an array
-      {"2[]", false},               // empty array
-      {"2[", false},                // broken JSON
+      {"2", false},    // event without payload
+      {"2{}", false},  // payload not an array
+      {"2[]", false},  // empty array
+      {"2[", false},   // broken JSON
       {R"(2["x",{}]trailing)", false},
-      {"1{}", false},               // disconnect with payload
-      {"0[1]", false},              // connect payload not an object
-      {"4", false},                 // connect error without payload
-      {"5-[]", false},              // binary without attachment count
-      {"299999999999999999999[\"x\"]", false},  // ack id beyond 64 bits
+      {"1{}", false},                                                                // disconnect with payload
+      {"0[1]", false},                                                               // connect payload not an object
+      {"4", false},                                                                  // connect error without payload
+      {"5-[]", false},                                                               // binary without attachment count
+      {"299999999999999999999[\"x\"]", false},                                       // ack id beyond 64 bits
       {std::string(1, '2') + std::string(100, '[') + std::string(100, ']'), false},  // too deep
   };
   for (const auto& c : cases) {
@@ -82,8 +82,8 @@ TEST(SocketPacketParse, ReadsEventNameAndFirstArgumentKeepingKeyOrder) {
 
 TEST(EnginePacketParse, SplitsTypeAndDataAndReadsTheOpenPacket) {
   const std::pair<std::string, bool> frames[] = {
-      {"0{}", true}, {"1", true}, {"2", true}, {"3probe", true}, {"4x", true}, {"5", true}, {"6", true},
-      {"", false},   {"7", false}, {"a2", false},
+      {"0{}", true}, {"1", true}, {"2", true}, {"3probe", true}, {"4x", true},
+      {"5", true},   {"6", true}, {"", false}, {"7", false},     {"a2", false},
   };
   for (const auto& [frame, ok] : frames) {
     EXPECT_EQ(std::holds_alternative<EnginePacket>(ParseEngine(frame)), ok) << frame;
@@ -96,9 +96,14 @@ TEST(EnginePacketParse, SplitsTypeAndDataAndReadsTheOpenPacket) {
   EXPECT_EQ(std::get<OpenInfo>(open).ping_interval_ms, 300);
   EXPECT_EQ(std::get<OpenInfo>(open).ping_timeout_ms, 200);
   const char* bad_opens[] = {
-      "", "[]", R"({"pingInterval":1,"pingTimeout":1})", R"({"sid":"","pingInterval":1,"pingTimeout":1})",
-      R"({"sid":"s","pingInterval":"1","pingTimeout":1})", R"({"sid":"s","pingInterval":0,"pingTimeout":1})",
-      R"({"sid":"s","pingInterval":1e300,"pingTimeout":1})", R"({"sid":5,"pingInterval":1,"pingTimeout":1})",
+      "",
+      "[]",
+      R"({"pingInterval":1,"pingTimeout":1})",
+      R"({"sid":"","pingInterval":1,"pingTimeout":1})",
+      R"({"sid":"s","pingInterval":"1","pingTimeout":1})",
+      R"({"sid":"s","pingInterval":0,"pingTimeout":1})",
+      R"({"sid":"s","pingInterval":1e300,"pingTimeout":1})",
+      R"({"sid":5,"pingInterval":1,"pingTimeout":1})",
   };
   for (const char* bad : bad_opens) EXPECT_TRUE(std::holds_alternative<ParseError>(ParseOpen(bad))) << bad;
 }
@@ -144,14 +149,13 @@ TEST(Backoff, GrowsJittersAndCaps) {
     long long expected;
   };
   const Row rows[] = {
-      {0, 0.0, 0.7, 1000}, {1, 0.0, 0.7, 2000},  {2, 0.0, 0.0, 4000},
-      {3, 0.0, 0.0, 5000},                         // capped
-      {0, 0.5, 0.0, 1000},                         // no deviation at 0
-      {0, 0.5, 0.5, 1250},                         // floor(5) odd: plus 0.5*0.5*1000
-      {0, 0.5, 0.2, 900},                          // floor(2) even: minus 0.2*0.5*1000
-      {0, 0.5, 0.15, 1075},                        // floor(1.5) odd: plus
-      {1000, 0.5, 0.99, 5000},                     // huge attempt: still the cap
-      {0, 7.0, 0.99, 1990},                        // factor clamped to 1
+      {0, 0.0, 0.7, 1000},     {1, 0.0, 0.7, 2000}, {2, 0.0, 0.0, 4000}, {3, 0.0, 0.0, 5000},  // capped
+      {0, 0.5, 0.0, 1000},                                                                     // no deviation at 0
+      {0, 0.5, 0.5, 1250},      // floor(5) odd: plus 0.5*0.5*1000
+      {0, 0.5, 0.2, 900},       // floor(2) even: minus 0.2*0.5*1000
+      {0, 0.5, 0.15, 1075},     // floor(1.5) odd: plus
+      {1000, 0.5, 0.99, 5000},  // huge attempt: still the cap
+      {0, 7.0, 0.99, 1990},     // factor clamped to 1
   };
   for (const auto& row : rows) {
     EXPECT_EQ(BackoffDelay(row.attempt, milliseconds(1000), milliseconds(5000), row.factor, row.random).count(),
@@ -176,8 +180,14 @@ TEST(ServerAddress, ParsesSchemesHostsPortsAndPaths) {
       {"wss://h:8443/socket.io/?a=1#frag", true, true, "h", 8443, "/socket.io/", "a=1"},
       {"ws://[::1]:81/", true, false, "::1", 81},
       {"HTTP://H", true, false, "H", 80},
-      {"ftp://h", false}, {"h:80", false}, {"http://", false}, {"http://h:0", false},
-      {"http://h:70000", false}, {"http://h:12x", false}, {"http://user@h", false}, {"http://[::1", false},
+      {"ftp://h", false},
+      {"h:80", false},
+      {"http://", false},
+      {"http://h:0", false},
+      {"http://h:70000", false},
+      {"http://h:12x", false},
+      {"http://user@h", false},
+      {"http://[::1", false},
   };
   for (const auto& row : rows) {
     auto endpoint = ParseUri(row.uri);

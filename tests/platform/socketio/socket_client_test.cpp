@@ -1,6 +1,6 @@
 // The client against the npm socket.io server of the stand-in game server.
-#include "engine/core/log.hpp"
 #include "platform/socketio/socket_client.hpp"
+#include "engine/core/log.hpp"
 #include "tests/support/stand_in_server.hpp"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using plat::sio::Json;
 
-const std::vector<std::string> kLifecycle = {"connect",           "disconnect",   "error",
-                                             "reconnect",         "reconnect_attempt",
-                                             "reconnecting",      "reconnect_failed"};
+const std::vector<std::string> kLifecycle = {"connect",           "disconnect",   "error",           "reconnect",
+                                             "reconnect_attempt", "reconnecting", "reconnect_failed"};
 
 // A manager with every lifecycle event and chosen server events recorded as
 // "name" or "name:detail", dispatched by the test's own loop.
@@ -64,7 +63,9 @@ struct Client {
   }
   int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
   bool Has(const std::string& entry) const { return Count(entry) > 0; }
-  bool Connected() { return PumpUntil([this] { return manager.IsOpen(); }); }
+  bool Connected() {
+    return PumpUntil([this] { return manager.IsOpen(); });
+  }
 
   plat::sio::Manager manager;
   std::vector<std::string> log;
@@ -172,8 +173,8 @@ TEST(SocketClient, LostTransportReconnectsPresentingTheUpdatedQuery) {
 
   server.Disconnect("kill");
   ASSERT_TRUE(client.PumpUntil([&] { return client.Count("connect") == 2; }));
-  std::vector<std::string> expected = {"connect", "disconnect:transport close", "reconnect_attempt", "reconnecting",
-                                       "reconnect", "connect"};
+  std::vector<std::string> expected = {
+      "connect", "disconnect:transport close", "reconnect_attempt", "reconnecting", "reconnect", "connect"};
   EXPECT_EQ(client.log, expected);
   EXPECT_NE(client.manager.Id(), first_id);
   auto clients = server.Clients();
@@ -251,10 +252,31 @@ TEST(SocketClient, BadFramesAndPayloadsAreDroppedAndTheLinkStaysUp) {
   eng::Log::SetEnabled(false);
 
   const char* frames[] = {
-      "",  "9", "abc", "4", "47", "42", "42[", "42{}", "42[]", "42[1,{}]", "42[\"x\"]", "42[\"x\",5]",
-      "42[\"x\",\"text\"]", "42[\"x\",[1]]", "42[\"connect\",{}]", "42[\"disconnect\",{}]", "43", "431[]",
-      "451-[\"x\",{}]", "4/other,[\"x\",{}]", "40{\"sid\":\"fake\"}", "0{\"sid\":\"s\",\"pingInterval\":1,\"pingTimeout\":1}",
-      "5", "6", "3",
+      "",
+      "9",
+      "abc",
+      "4",
+      "47",
+      "42",
+      "42[",
+      "42{}",
+      "42[]",
+      "42[1,{}]",
+      "42[\"x\"]",
+      "42[\"x\",5]",
+      "42[\"x\",\"text\"]",
+      "42[\"x\",[1]]",
+      "42[\"connect\",{}]",
+      "42[\"disconnect\",{}]",
+      "43",
+      "431[]",
+      "451-[\"x\",{}]",
+      "4/other,[\"x\",{}]",
+      "40{\"sid\":\"fake\"}",
+      "0{\"sid\":\"s\",\"pingInterval\":1,\"pingTimeout\":1}",
+      "5",
+      "6",
+      "3",
   };
   for (const char* frame : frames) server.PushRaw(frame);
   server.PushRaw("42[\"x\"," + std::string(5000, '[') + std::string(5000, ']') + "]");
