@@ -15,8 +15,6 @@
 namespace OSNet {
 namespace {
 
-std::string Str(const rec::Text& text) { return std::string(rec::TextView(text)); }
-
 void BackToMenu() {
   if (Launcher* launcher = Launcher::_launcher.get()) launcher->BackToMenuScene();
 }
@@ -41,29 +39,29 @@ void OnIoJoinRoomConfirm(SCIoJoinRoomConfirm& m) {
 
 void OnIoEndBattleDemo(SCIoEndBattleDemo& m) {
   if (m.status != 1) return;
-  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->DecodeBox(Str(m.box), m.coin);
+  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->DecodeBox(rec::TextString(m.box), m.coin);
 }
 
 void OnSwitchMaster(SCSwitchMaster& m) {
   if (m.status != 1) return;
-  if (GameManager* gm = GameManager::Instance.get()) gm->SetOwnMaster(Str(m.masterUid));
+  if (GameManager* gm = GameManager::Instance.get()) gm->SetOwnMaster(rec::TextString(m.masterUid));
 }
 
 void OnCarInfoBot(SCCarInfoBot& m) {
   if (m.status != 1) return;
-  if (GameManager* gm = GameManager::Instance.get()) gm->LoadingCarInfoBot(Str(m.car));
+  if (GameManager* gm = GameManager::Instance.get()) gm->LoadingCarInfoBot(rec::TextString(m.car));
 }
 
 void OnCarInfoPlayer(SCCarInfoPlayer& m) {
   if (m.status != 1) return;
-  if (GameManager* gm = GameManager::Instance.get()) gm->LoadingGenericCarsProfiles(Str(m.car));
+  if (GameManager* gm = GameManager::Instance.get()) gm->LoadingGenericCarsProfiles(rec::TextString(m.car));
 }
 
 void OnRoomRegion(SCRoomRegion& m) {
   ChoosePlayMode* mode = ChoosePlayMode::instance.get();
   if (!mode) return;
   if (m.status == 1)
-    mode->JoinRoomFinihsed(Str(m.region));
+    mode->JoinRoomFinihsed(rec::TextString(m.region));
   else
     mode->OnAccessRoomFailed();
 }
@@ -107,17 +105,17 @@ void OnTeamKickedOut(SCTeamKickedOut& m) {
 
 void OnTeamFriendList(SCTeamFriendList& m) {
   if (m.status != 1) return;
-  if (Matches* lobby = Matches::instance.get()) lobby->DecodeTeamFriendsList(Str(m.friendList));
+  if (Matches* lobby = Matches::instance.get()) lobby->DecodeTeamFriendsList(rec::TextString(m.friendList));
 }
 
 void OnInvitePlay(SCInvitePlay& m) {
   if (m.status != 1) return;
-  if (Matches* lobby = Matches::instance.get()) lobby->InviteFinished(Str(m.uId));
+  if (Matches* lobby = Matches::instance.get()) lobby->InviteFinished(rec::TextString(m.uId));
 }
 
 // Kept as the launcher's friend list once the store has read it.
 void OnFriend(SCFriend& m) {
-  if (m.status == 1) *Launcher::friendsJson = Str(m.friend_);
+  if (m.status == 1) *Launcher::friendsJson = rec::TextString(m.friend_);
 }
 
 }  // namespace

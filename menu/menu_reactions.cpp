@@ -41,7 +41,6 @@
 namespace OSNet {
 namespace {
 
-std::string Str(const rec::Text& text) { return std::string(rec::TextView(text)); }
 std::string Or(const rec::Text& text) { return text.value_or(std::string()); }
 
 void UpdateWallet(const std::shared_ptr<GameData>& gameData) {
@@ -94,7 +93,8 @@ void OnCarProfile(SCCarProfile& m) {
     if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->LoadingGenericCarsProfiles(NetwowkData::CarProfilePath());
     return;
   }
-  if (NetwowkData* net = NetwowkData::instance_.get()) net->CheckFileConfigFinished(Str(m.hash), Str(m.url));
+  if (NetwowkData* net = NetwowkData::instance_.get())
+    net->CheckFileConfigFinished(rec::TextString(m.hash), rec::TextString(m.url));
   CSPurchasePack{*NetwowkData::uid, 5, *SettingProfile::languageCode}.Send();
   CSTrackingUserGet{}.Send();
   // No push token is kept by this client yet: it travels as null.
@@ -108,7 +108,7 @@ void OnGameData(SCGameData& m) {
 
 void OnBoxList(SCBoxList& m) {
   if (m.status != 1) return;
-  if (MainMenu* home = MainMenu::_mainMenu.get()) home->ActiveMainMenu(Str(m.boxList));
+  if (MainMenu* home = MainMenu::_mainMenu.get()) home->ActiveMainMenu(rec::TextString(m.boxList));
 }
 
 void OnBoxDetail(SCBoxDetail& m) {
@@ -138,7 +138,7 @@ void OnEndOpenBox(SCEndOpenBox& m) {
     ui->iShowBonus = 0;
     ui->UpdateUserData(ui->UserName(), m.gameData);
   }
-  if (MainMenu* home = MainMenu::_mainMenu.get()) home->DecodeGiftInfor(Str(m.gifts), m.slotId);
+  if (MainMenu* home = MainMenu::_mainMenu.get()) home->DecodeGiftInfor(rec::TextString(m.gifts), m.slotId);
 }
 
 void OnRename(SCRename& m) {
@@ -148,12 +148,14 @@ void OnRename(SCRename& m) {
 
 void OnBattleHistory(SCBattleHistory& m) {
   if (m.status != 1) return;
-  if (TabMenuProfile* tab = TabMenuProfile::instance.get()) tab->initHistory(Str(m.currentDate), Str(m.history));
+  if (TabMenuProfile* tab = TabMenuProfile::instance.get())
+    tab->initHistory(rec::TextString(m.currentDate), rec::TextString(m.history));
 }
 
 void OnFavorite(SCFavorite& m) {
   if (m.status != 1) return;
-  if (TabMenuProfile* tab = TabMenuProfile::instance.get()) tab->initFavorite(Str(m.currentDate), Str(m.favorite));
+  if (TabMenuProfile* tab = TabMenuProfile::instance.get())
+    tab->initFavorite(rec::TextString(m.currentDate), rec::TextString(m.favorite));
 }
 
 void OnPurchase(SCPurchase& m) {
@@ -166,7 +168,8 @@ void OnPurchase(SCPurchase& m) {
     CSPurchasePack{*NetwowkData::uid, 3, *SettingProfile::languageCode}.Send();
     CSGarage{*NetwowkData::uid}.Send();
     using namespace DravonixSDK::Others;
-    EventManager::TriggerEvent(EventPurchase(StatePurchase::Success, std::to_string(m.purchaseId), "", Str(m.reward)));
+    EventManager::TriggerEvent(
+        EventPurchase(StatePurchase::Success, std::to_string(m.purchaseId), "", rec::TextString(m.reward)));
   } else if (ui) {
     ui->ShowLoadingDataPanel(false);
   }
@@ -181,7 +184,7 @@ void OnOpenChest(SCOpenChest& m) {
   if (!shop) return;
   if (m.status == 1) {
     if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->iShowBonus = 1;
-    shop->DecodeGiftInfor(Str(m.gifts), m.gameData, m.chestId);
+    shop->DecodeGiftInfor(rec::TextString(m.gifts), m.gameData, m.chestId);
   }
   shop->EnableControl(true);
 }
@@ -218,7 +221,7 @@ void OnTaskReward(SCTaskReward& m) {
   if (m.status == 1) {
     UpdateWallet(m.gameData);
     if (tasks) {
-      tasks->RewardClaim(Str(m.gift), m.type, m.taskId, m.taskType);
+      tasks->RewardClaim(rec::TextString(m.gift), m.type, m.taskId, m.taskType);
       tasks->WaitFinishClaim();
     }
     return;
@@ -264,12 +267,12 @@ void OnTeamJoinRoom(SCTeamJoinRoom& m) {
 
 void OnTeamRoomStatus(SCTeamRoomStatus& m) {
   if (m.status != 1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateTeamModeRoom(Str(m.players));
+  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateTeamModeRoom(rec::TextString(m.players));
 }
 
 void OnInviteList(SCInviteList& m) {
   if (m.status != 1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowInvitedRooms(Str(m.inviteList));
+  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowInvitedRooms(rec::TextString(m.inviteList));
 }
 
 void OnLogin2(SCLogin2& m) {

@@ -24,22 +24,20 @@
 namespace OSNet {
 namespace {
 
-std::string Str(const rec::Text& text) { return std::string(rec::TextView(text)); }
-
 void EnableShop() {
   if (Shop* shop = Shop::shop.get()) shop->EnableControl(true);
 }
 
 void OnTrackingConditionGet(SCTrackingConditionGet& m) {
   if (m.status != 1) return;
-  const std::string announced = Str(m.hash);
+  const std::string announced = rec::TextString(m.hash);
   const std::string stored = eng::PlayerPrefs::GetString(PrefsKeys::hashDataCondition, "none");
   if (stored != announced) {
     std::error_code ec;
     std::filesystem::create_directories(ConstantPath::dataGameConditionsDirectory(), ec);
     // The download stores the new m.hash once the rules are saved, so a failed
     // download is tried again at the next check.
-    if (NetwowkData* net = NetwowkData::instance_.get()) net->ReloadDataCondition(Str(m.url), announced);
+    if (NetwowkData* net = NetwowkData::instance_.get()) net->ReloadDataCondition(rec::TextString(m.url), announced);
   } else {
     // Minimal: the offer-rule store loads "condition.axc" itself once it
     // offers AddDataSuggest(); until then the rules on the device stay unused.
@@ -84,7 +82,7 @@ void OnAutoBattleSave(SCAutoBattleSave& m) {
 
 void OnAutoBattleReward(SCAutoBattleReward& m) {
   if (m.status != 1) return;
-  if (AutoBonusControl* panel = AutoBonusControl::instance.get()) panel->RewardClaim(Str(m.reward));
+  if (AutoBonusControl* panel = AutoBonusControl::instance.get()) panel->RewardClaim(rec::TextString(m.reward));
 }
 
 void OnGiftCode(SCGiftCode& m) {
@@ -98,8 +96,9 @@ void OnRefeshCarInShop(SCRefeshCarInShop&) { EnableShop(); }
 void OnAutoBattleGet(SCAutoBattleGet& m) {
   if (m.status != 1) return;
   if (AutoBonusControl* panel = AutoBonusControl::instance.get()) {
-    panel->LoadAutoBonusInfor(Str(m.carList), Str(m.incomeReward), Str(m.currentReward), m.maxSlot, Str(m.timeStart),
-                              Str(m.currentDate));
+    panel->LoadAutoBonusInfor(rec::TextString(m.carList), rec::TextString(m.incomeReward),
+                              rec::TextString(m.currentReward), m.maxSlot, rec::TextString(m.timeStart),
+                              rec::TextString(m.currentDate));
   }
 }
 

@@ -15,8 +15,6 @@
 namespace OSNet {
 namespace {
 
-std::string Str(const rec::Text& text) { return std::string(rec::TextView(text)); }
-
 std::string Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n\v\f");
   if (first == std::string_view::npos) return {};
@@ -26,36 +24,37 @@ std::string Trim(std::string_view text) {
 
 void OnTrophiesReward(SCTrophiesReward& m) {
   if (m.status != 1) return;
-  if (Achievement* tasks = Achievement::instance.get()) tasks->DecodeTrophiesReward(Str(m.giftDetailData), m.id);
+  if (Achievement* tasks = Achievement::instance.get())
+    tasks->DecodeTrophiesReward(rec::TextString(m.giftDetailData), m.id);
   CSTrophiesNoti{}.Send();
 }
 
 void OnRank(SCRank& m) {
   if (m.status != 1) return;
   if (Rank* board = Rank::instance.get())
-    board->DecodeRankedUsersList(Str(m.rank), m.type, m.season, m.region, Str(m.currentDate));
+    board->DecodeRankedUsersList(rec::TextString(m.rank), m.type, m.season, m.region, rec::TextString(m.currentDate));
 }
 
 void OnRankReward(SCRankReward& m) {
   if (m.status != 1) return;
-  if (Rank* board = Rank::instance.get()) board->DecodeListReward(Str(m.gift));
+  if (Rank* board = Rank::instance.get()) board->DecodeListReward(rec::TextString(m.gift));
 }
 
 void OnMail(SCMail& m) {
   if (m.status != 1) return;
-  if (Mail* box = Mail::_mail.get()) box->DecodeMail(Str(m.mail), Str(m.currentDate), m.type);
+  if (Mail* box = Mail::_mail.get()) box->DecodeMail(rec::TextString(m.mail), rec::TextString(m.currentDate), m.type);
 }
 
 void OnMailNew(SCMailNew& m) {
   if (m.status != 1) return;
-  if (NewMail* badge = NewMail::instance.get()) badge->SetMailNotification(Str(m.mail));
+  if (NewMail* badge = NewMail::instance.get()) badge->SetMailNotification(rec::TextString(m.mail));
 }
 
 void OnMailUpdate(SCMailUpdate& m) {
   Mail* box = Mail::_mail.get();
   if (!box) return;
   if (m.status == 1)
-    box->MailUpdate(Str(m.mail));
+    box->MailUpdate(rec::TextString(m.mail));
   else if (m.status == 0)
     box->SystemError();
 }
@@ -64,7 +63,7 @@ void OnMailReward(SCMailReward& m) {
   Mail* box = Mail::_mail.get();
   if (!box) return;
   if (m.status == 1)
-    box->MailReward(Str(m.reward), m.gameData, m.all);
+    box->MailReward(rec::TextString(m.reward), m.gameData, m.all);
   else if (m.status == 0)
     box->SystemError();
 }
@@ -82,7 +81,7 @@ void OnAcceptFriend(SCAcceptFriend& m) {
   if (m.type != 1) return;
   Friends* friends = Friends::instance.get();
   if (friends && friends->gameObject().activeInHierarchy()) {
-    friends->AcceptFriendFinish(Str(m.friend_));
+    friends->AcceptFriendFinish(rec::TextString(m.friend_));
   } else if (MenuData::_menuData) {
     MenuData::_menuData->AcceptFriendFinish(m.friend_);
   }
@@ -96,7 +95,8 @@ void OnAcceptFriend(SCAcceptFriend& m) {
 
 void OnSearch(SCSearch& m) {
   if (m.status != 1) return;
-  if (SearchFriends* search = SearchFriends::instance.get()) search->DecodeSearchedUsersList(Str(m.userList));
+  if (SearchFriends* search = SearchFriends::instance.get())
+    search->DecodeSearchedUsersList(rec::TextString(m.userList));
 }
 
 void OnAddFriend(SCAddFriend& m) {

@@ -22,5 +22,7 @@ using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
 
 // The text of a Text, empty for null (for labels and comparisons).
 inline std::string_view TextView(const Text& text) { return text ? std::string_view(*text) : std::string_view(); }
+// The same as an owned string.
+inline std::string TextString(const Text& text) { return std::string(TextView(text)); }
 
 }  // namespace rec
