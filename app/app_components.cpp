@@ -1,9 +1,13 @@
 #include "app/app_components.hpp"
 
 #include "app/download_asset.hpp"
+#include "app/loadding_manager.hpp"
+#include "app/loading_anim_script.hpp"
 #include "engine/scene/describe.hpp"
 
 void RegisterAppComponents() {
+  eng::scene::Describe<LoaddingManager>("LoaddingManager");
+  eng::scene::Describe<LoadingAnimScript>("LoadingAnimScript");
   eng::scene::Describe<DownLoadAsset>("DownLoadAsset")
       .Field("txtTips", &DownLoadAsset::txtTips)
       .Field("txtsize", &DownLoadAsset::txtsize)

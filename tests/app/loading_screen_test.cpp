@@ -3,7 +3,7 @@
 #include "app/loadding_manager.hpp"
 #include "app/loading_anim_script.hpp"
 #include "app/loading_io.hpp"
-#include "app/scenes/loading_scene.hpp"
+#include "app/scenes/game_scenes.hpp"
 #include "engine/ui/graphic.hpp"
 #include "match/game_play_loading_manager.hpp"
 
@@ -16,7 +16,7 @@ struct LoadingScreenTest : ::testing::Test {
     static bool registered = false;
     if (!registered) {
       registered = true;
-      RegisterLoadingScene();
+      ASSERT_TRUE(RegisterGameScenes(CB_CONTENT_DIR).empty());
       eng::RegisterScene("LoadTarget", [](eng::World& w) { w.CreateObject("TargetRoot"); });
     }
   }
