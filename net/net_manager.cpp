@@ -50,14 +50,14 @@ void NetManager::Destroy() {
     *_retired = std::move(instance);
     return;
   }
-  if (instance->manager_) instance->manager_->Close();
+  instance->CloseAll();
   instance.reset();
 }
 
 void NetManager::EndDispatch() {
   if (--dispatching_ > 0 || _retired->get() != this) return;
   std::shared_ptr<NetManager> self = std::move(*_retired);
-  if (self->manager_) self->manager_->Close();
+  self->CloseAll();
   // `self` (this object) ends here; nothing of it is touched afterwards.
 }
 
@@ -65,11 +65,18 @@ void NetManager::Start(std::string_view uri) {
   plat::sio::Options options;
   options.auto_connect = false;
   options.query = std::make_shared<plat::sio::QueryParams>();
-  // Dropping an earlier manager closes it: one live connection per instance.
+  // An earlier connection of this instance is not closed: its owner may still
+  // use it, and its replies keep reaching their handlers.
+  if (manager_) earlier_.push_back(std::move(manager_));
   manager_ = std::make_unique<plat::sio::Manager>(std::string(uri), std::move(options));
   manager_->SetExceptionHook([this](const std::string& what) { ReportException(what); });
   if (OnStartListening) OnStartListening(*manager_);
-  LoadEvents();
+  if (messages_.empty()) {
+    LoadEvents();
+  } else {
+    // The catalogue is already registered: its handlers go on the new socket too.
+    for (const auto& message : messages_) Listen(*message);
+  }
   manager_->Open();
 }
 
@@ -108,10 +115,18 @@ void NetManager::Listen(SCMessage& message) {
 
 int NetManager::DispatchEvents() {
   if (!manager_) return 0;
+  // A handler may destroy this instance: keep it alive to the end of the pass.
   ++dispatching_;
-  const int handled = manager_->Dispatch();
+  int handled = 0;
+  for (std::size_t i = 0; i < earlier_.size() && _retired->get() != this; ++i) handled += earlier_[i]->Dispatch();
+  if (_retired->get() != this) handled += manager_->Dispatch();
   EndDispatch();
   return handled;
+}
+
+void NetManager::CloseAll() {
+  for (const auto& earlier : earlier_) earlier->Close();
+  if (manager_) manager_->Close();
 }
 
 SCMessage* NetManager::Registered(std::string_view event) const {

@@ -50,7 +50,9 @@ class NetManager {
 
   // Opens a connection on `uri`: builds the manager (no automatic connection,
   // WebSocket only, an empty map of extra query parameters), hands it to
-  // OnStartListening, registers the server messages, then opens it.
+  // OnStartListening, registers the server messages, then opens it. A second
+  // Start leaves the earlier connection open and registers the same handlers
+  // on the new one, so the replies of both reach them; sends go on the newest.
   void Start(std::string_view uri);
 
   // Logs and emits one client message as one dictionary of its fields.
@@ -101,7 +103,11 @@ class NetManager {
   void Listen(SCMessage& message);
   void EndDispatch();
 
+  void CloseAll();
+
   std::unique_ptr<plat::sio::Manager> manager_;
+  // Connections opened by earlier Start calls, still open and dispatched.
+  std::vector<std::unique_ptr<plat::sio::Manager>> earlier_;
   std::vector<std::unique_ptr<SCMessage>> messages_;
   std::unordered_map<std::string, SCMessage*> byEvent_;
   int dispatching_ = 0;

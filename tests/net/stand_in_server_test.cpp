@@ -2,6 +2,7 @@
 // with its keys in field order, and a server event reaches its registered
 // instance.
 #include "tests/support/stand_in_server.hpp"
+#include "engine/core/log.hpp"
 #include "net/messages/client_catalogue.hpp"
 #include "net/messages/server_catalogue.hpp"
 #include "net/net_manager.hpp"
@@ -48,6 +49,45 @@ TEST(NetManagerStandInServer, SentMessageArrivesInFieldOrderAndRepliesReachTheir
   EXPECT_TRUE(PumpUntil([&] { return reply->typeError == 2; }));
 
   NetManager::Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// A second connector opening its own connection on the same instance keeps the
+// first one open, and the replies of both reach the registered handlers.
+TEST(NetManagerStandInServer, ASecondStartKeepsBothConnectionsHandled) {
+  cbtest::StandInServer server;
+  std::vector<std::string> errors;
+  eng::Log::SetSink([&errors](eng::LogLevel level, std::string_view text) {
+    if (level == eng::LogLevel::Error) errors.emplace_back(text);
+  });
+  int connects = 0;
+  NetManager& net = NetManager::Instance();
+  net.OnStartListening = [&](plat::sio::Manager& manager) {
+    manager.On("connect", [&](const plat::sio::Json&) { ++connects; });
+  };
+  net.Start(server.Url());
+  ASSERT_TRUE(PumpUntil([&] { return connects == 1; }));
+  net.Start(server.Url());
+  ASSERT_TRUE(PumpUntil([&] { return connects == 2; }));
+  EXPECT_TRUE(errors.empty()) << errors.front();  // no handler refused as a repeat
+
+  const auto clients = server.Clients();
+  ASSERT_EQ(clients.size(), 2u);
+  auto* reply = dynamic_cast<OSNet::SCNotiToken*>(net.Registered("noti_token"));
+  ASSERT_NE(reply, nullptr);
+  for (int typeError : {3, 4}) {
+    const auto& client = clients[static_cast<std::size_t>(typeError - 3)];
+    server.Push("noti_token", {{"status", 0}, {"typeError", typeError}}, client["sid"].get<std::string>());
+    EXPECT_TRUE(PumpUntil([&] { return reply->typeError == typeError; })) << "connection " << typeError - 3;
+  }
+
+  OSNet::CSBattleHistory{"user-2"}.Send();  // sends go on the newest connection
+  EXPECT_EQ(server.WaitForReceived("battle_history").size(), 1u);
+  NetManager::Destroy();
+  eng::Log::SetSink({});
 }
 
 }  // namespace
