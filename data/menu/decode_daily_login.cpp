@@ -43,7 +43,7 @@ R::RewardDetail Reward(int type, int value, int carId = 0, int boxType = 0) {
 
 void MenuDataStore::DecodeDailyLogin(const Text& dailyLogin) {
   if (jr::IsEmpty(dailyLogin)) return;
-  if (auto root = jr::Parse(dailyLogin); root && jr::Count(*root) > 0) {
+  if (auto root = jr::Parse(dailyLogin); root && !jr::Elements(*root).empty()) {  // a list of days
     std::vector<R::DailyLoginInfo> days;
     for (const auto& element : jr::Elements(*root)) days.push_back(ReadDay(element));
     listDailyLoginItems = std::move(days);

@@ -74,7 +74,7 @@ void MenuDataStore::DecodeUserTrophies(const Text& trophiesData, const Text& tro
 void MenuDataStore::LoadGameRanksInfor(const Text& jsonStrGameRanks) {
   if (IsBlank(jsonStrGameRanks)) return;
   auto root = jr::Parse(jsonStrGameRanks);
-  if (!root || jr::Count(*root) == 0) return;
+  if (!root || jr::Elements(*root).empty()) return;  // no list of ranks: the ladder stays
   std::vector<R::GameRank> ranks;
   for (const auto& element : jr::Elements(*root)) {
     R::GameRank rank;

@@ -67,6 +67,12 @@ TEST_F(MenuFixture, GarbageLeavesAreasThatOnlyChangeOnGoodData) {
     store().LoadGameRanksInfor(text);
     store().DecodeDailyLogin(text);
   }
+  // An object where a list is asked is no list either: the ladder and the calendar stay.
+  for (const char* object : {R"({"day":1})", R"({"rank":{"minPoint":1,"maxPoint":9}})"}) {
+    SCOPED_TRACE(object);
+    store().LoadGameRanksInfor(rec::Text(object));
+    store().DecodeDailyLogin(rec::Text(object));
+  }
   store().DecodeGarageSlot(rec::Text(""), {});
   store().DecodeGarageSlot(std::nullopt, {});
   EXPECT_EQ(store().listWeeklyTasks.size(), 1u);
