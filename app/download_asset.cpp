@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/device/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "match/room_custom_types.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/room/room_client.hpp"
 
@@ -39,6 +40,7 @@ void DownLoadAsset::Start() {
   auto& room = world().service<plat::room::RoomClient>();
   room.settings().appIdRealtime = ConstantPath::roomAppId();
   room.settings().appIdChat = ConstantPath::roomAppId();
+  SetUpRoomService(room);
 }
 
 int DownLoadAsset::PickLanguage(int stored, std::string_view systemLanguage) {

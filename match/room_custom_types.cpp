@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/log.hpp"
 #include "engine/core/per_world.hpp"
 
 namespace {
@@ -185,7 +186,10 @@ void RegisterRoomCustomTypes(plat::room::TypeRegistry& types) {
 
 std::optional<eng::Template> DataPlayerPhoton::Find(const std::string& name) {
   if (auto it = PrefapCache->find(name); it != PrefapCache->end()) return it->second;
-  if (!eng::FindTemplate(name)) return std::nullopt;
+  if (!eng::FindTemplate(name)) {
+    eng::Log::Error("DataPlayerPhoton: no template \"" + name + "\" in the match bundles or the built-in ones");
+    return std::nullopt;
+  }
   eng::Template t{name};
   PrefapCache->emplace(name, t);
   return t;
@@ -193,4 +197,9 @@ std::optional<eng::Template> DataPlayerPhoton::Find(const std::string& name) {
 
 void DataPlayerPhoton::InstallLookup(plat::room::RoomClient& client) {
   client.SetTemplateLookup([](const std::string& name) { return Find(name); });
+}
+
+void SetUpRoomService(plat::room::RoomClient& client) {
+  if (!client.types().ByCode('H')) RegisterRoomCustomTypes(client.types());
+  DataPlayerPhoton::InstallLookup(client);
 }

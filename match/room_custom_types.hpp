@@ -78,8 +78,13 @@ class DataPlayerPhoton {
   // Template name to template, filled from the downloaded match bundles; one per client.
   static inline eng::PerWorld<std::map<std::string, eng::Template>> PrefapCache;
   // The cache first; a name that is absent there is taken from the built-in
-  // templates (and added to the cache); nullopt when neither has it.
+  // templates (and added to the cache); nullopt, logged as an error, when
+  // neither has it.
   static std::optional<eng::Template> Find(const std::string& name);
   // Makes the room client's networked instantiation look names up here.
   static void InstallLookup(plat::room::RoomClient& client);
 };
+
+// What the game adds to a client's room service when it initialises: the
+// record types (once per client) and the template lookup.
+void SetUpRoomService(plat::room::RoomClient& client);

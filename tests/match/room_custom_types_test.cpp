@@ -1,8 +1,10 @@
 // The match record types: their exact bytes, through the room service's registry.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "match/room_custom_types.hpp"
+#include "platform/room/room_client.hpp"
 
 using namespace plat::room;
 
@@ -123,8 +125,24 @@ TEST(RoomCustomTypes, TemplateCacheComesFirstThenTheBuiltInTemplates) {
   eng::World world;  // a fresh world: an empty cache
   (*DataPlayerPhoton::PrefapCache)["Car_7"] = eng::Template{"BuiltInCar"};
   EXPECT_EQ(DataPlayerPhoton::Find("Car_7")->name, "BuiltInCar");
+  const int errors = eng::Log::ErrorCount();
   EXPECT_FALSE(DataPlayerPhoton::Find("Nowhere"));
+  EXPECT_EQ(eng::Log::ErrorCount(), errors + 1) << "a name found nowhere is logged";
   ASSERT_TRUE(DataPlayerPhoton::Find("BuiltInCar"));
   EXPECT_EQ(DataPlayerPhoton::PrefapCache->count("BuiltInCar"), 1u)
       << "a built-in template found is added to the cache";
 }
+
+namespace {
+
+TEST(RoomCustomTypes, TheRoomServiceOfAClientGetsThemOnce) {
+  eng::World world;
+  auto& room = world.service<RoomClient>();
+  SetUpRoomService(room);
+  const int errors = eng::Log::ErrorCount();
+  SetUpRoomService(room);  // a second start-up of the same client
+  EXPECT_EQ(eng::Log::ErrorCount(), errors) << "no code registered twice";
+  EXPECT_EQ(room.types().Codes(), "WVQPHBLFS");
+}
+
+}  // namespace
