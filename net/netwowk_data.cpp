@@ -13,9 +13,11 @@
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_social.hpp"
 #include "net/messages/cs_startup.hpp"
+#include "net/messages/sc_profile.hpp"
 #include "net/net_manager.hpp"
 #include "net/start_up_screen.hpp"
 #include "platform/kits/signin.hpp"
+#include "platform/room/room_client.hpp"
 #include "platform/socketio/socket_client.hpp"
 
 using namespace OSNet;
@@ -170,8 +172,14 @@ void NetwowkData::RequestDownloadAssets() {
 void NetwowkData::OnServerDisconnect() {
   isDataConnected = false;
   if (WatchingVideoReward()) return;
-  if (InMenu())
+  if (InMenu()) {
+    // The menu leaves the room service too, so no room outlives the game link.
+    if (auto* room = world().findService<plat::room::RoomClient>(); room && room->IsConnected()) {
+      room->automaticallySyncScene = false;
+      room->Disconnect();
+    }
     if (MenuShell* menu = MenuShell::Current()) menu->ServerDisconnected(true);
+  }
   ShowPopupReconnect();
 }
 
@@ -261,8 +269,16 @@ void NetwowkData::RequestRanksInfor(int type, int reason, int region) {
   CSRank{*uid, type, reason, region}.Send();
 }
 
-// The skill list reply is not kept by this client yet, so it is always asked for.
-void NetwowkData::BtnSkillConfig() { CSSkillConfig{}.Send(); }
+// The skill list is asked for until a reply has filled it; it is kept for
+// the life of the client.
+void NetwowkData::BtnSkillConfig() {
+  if (!*SCSkillConfig::listSkills) CSSkillConfig{}.Send();
+}
+
+void NetwowkData::BtnTask() {}
+void NetwowkData::BtnFriend() {}
+void NetwowkData::BtnGarage() {}
+void NetwowkData::BtnShopItemsList() {}
 
 void NetwowkData::PurchaseVerify(const std::string& productID, const std::string&) {
   eng::Log::Info("PurchaseVerify " + productID);

@@ -140,6 +140,11 @@ class NetwowkData : public eng::Component {
   void RequestRanksInfor(int type, int reason, int region);
   void BtnSkillConfig();
   void PurchaseVerify(const std::string& productID, const std::string& transationID);
+  // Menu buttons wired to the connection manager that ask nothing of it.
+  void BtnTask();
+  void BtnFriend();
+  void BtnGarage();
+  void BtnShopItemsList();
   // Sends every purchase still in the pending-purchase file again (at login):
   // a token leaves the file only when the server confirms it.
   void SendPendingPurchases();

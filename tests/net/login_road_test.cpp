@@ -25,6 +25,7 @@
 #include "engine/crypto/sha256.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "menu/ui_control.hpp"
+#include "net/messages/sc_profile.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
@@ -530,6 +531,29 @@ TEST_F(LoginRoad, CarProfileWithTheWrongDigestIsDownloadedAgainThenRefused) {
   EXPECT_FALSE(std::filesystem::exists(NetwowkData::CarProfilePath()));
   EXPECT_TRUE(CatalogueCars().empty());
   EXPECT_EQ(NetwowkData::instance_->teamID, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The skill list is asked for until a reply has filled it, then never again.
+TEST_F(LoginRoad, SkillListIsAskedOnlyUntilItArrives) {
+  StartServer();
+  MakeWorld(Device());
+  StartToMenu();
+  ASSERT_TRUE(RunUntil([&] { return MenuFilled(); }));
+  const std::size_t asked = Count(ReceivedSoFar(), "skillconfig");
+  ASSERT_GE(asked, 1u);
+
+  server->Push("skillconfig", {{"status", 1},
+                               {"skillConfig", R"([{"id":7,"name":"Boost","type":1,"description":"",)"
+                                               R"("value":{"dame":30,"rank":1.5}}])"}});
+  ASSERT_TRUE(RunUntil([] { return OSNet::SCSkillConfig::listSkills->has_value(); }));
+  NetwowkData::instance_->BtnSkillConfig();
+  NetwowkData::instance_->BtnRank();  // a request sent after it: once it arrives, the skill ask would have too
+  WaitFor("rank_game");
+  EXPECT_EQ(Count(server->Received(), "skillconfig"), asked);
 }
 
 }  // namespace
