@@ -3,6 +3,8 @@
 #include "app/download_asset.hpp"
 #include "app/loadding_manager.hpp"
 #include "app/loading_anim_script.hpp"
+#include "app/menu_sound_manager.hpp"
+#include "app/ui_start.hpp"
 #include "engine/scene/describe.hpp"
 
 void RegisterAppComponents() {
@@ -22,4 +24,15 @@ void RegisterAppComponents() {
       .Method("QuitGame", &DownLoadAsset::QuitGame)
       .Method("ShowPopupReconnect", &DownLoadAsset::ShowPopupReconnect)
       .Method("HideDisconnectPopup", &DownLoadAsset::HideDisconnectPopup);
+  eng::scene::Describe<MenuSoundManager>("MenuSoundManager")
+      .Field("musicMenu", &MenuSoundManager::musicMenu)
+      .Field("soundClick", &MenuSoundManager::soundClick)
+      .Field("soundPlayClick", &MenuSoundManager::soundPlayClick)
+      .Field("soundClaimBonusClick", &MenuSoundManager::soundClaimBonusClick)
+      .Field("listBoxesOpenSounds", &MenuSoundManager::listBoxesOpenSounds)
+      .Field("listMenuTabsSounds", &MenuSoundManager::listMenuTabsSounds)
+      .Method("ButtonClicked", &MenuSoundManager::ButtonClicked)
+      .Method("ButtonPlaySoundOn", &MenuSoundManager::ButtonPlaySoundOn)
+      .Method("ButtonClaimClicked", &MenuSoundManager::ButtonClaimClicked);
+  eng::scene::Describe<UIStart>("UIStart");
 }

@@ -8,6 +8,7 @@ void RegisterNetComponents() {
       .Field("panelNotInternet", &NetwowkData::panelNotInternet)
       .Field("listSpriteBG", &NetwowkData::listSpriteBG)
       .Field("imgBG", &NetwowkData::imgBG)
+      .Field("listCarIDUsing", &NetwowkData::listCarIDUsing)
       .Method("ClosePopupNoInternet", &NetwowkData::ClosePopupNoInternet)
       .Method("HidePopupReconnect", &NetwowkData::HidePopupReconnect)
       .Method("QuitGame", &NetwowkData::QuitGame);

@@ -1,6 +1,7 @@
 #include "app/scenes/game_scenes.hpp"
 
 #include "app/app_components.hpp"
+#include "common/common_components.hpp"
 #include "data/menu/menu_components.hpp"
 #include "engine/scene/description.hpp"
 #include "match/match_components.hpp"
@@ -10,6 +11,7 @@
 #include "social/social_components.hpp"
 
 std::vector<std::string> RegisterGameScenes(const std::filesystem::path& contentFolder) {
+  RegisterCommonComponents();
   RegisterDataComponents();
   RegisterNetComponents();
   RegisterMenuComponents();

@@ -3,9 +3,15 @@
 // scenes hold the objects and wiring their controllers rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "app/bundle_templates.hpp"
 #include "app/download_asset.hpp"
+#include "app/menu_sound_manager.hpp"
 #include "app/scenes/game_scenes.hpp"
+#include "app/ui_start.hpp"
+#include "common/localization_manager.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/ui.hpp"
@@ -15,6 +21,7 @@
 #include "menu/main_menu.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
+#include "platform/kits/ads.hpp"
 #include "shop/auto_bonus_control.hpp"
 #include "shop/bg_item.hpp"
 #include "shop/car_infor.hpp"
@@ -78,6 +85,22 @@ TEST_F(GameScenesTest, DownloadAssetSceneWiresTheControllerAndItsPopups) {
   auto* net = Object("NetwowkData")->GetComponent<NetwowkData>();
   ASSERT_TRUE(net);
   EXPECT_EQ(net->listSpriteBG, (std::vector<std::string>{"bg_start_1", "bg_start_2", "bg_start_3"}));
+
+  // The playable cars are the cars with a match template: each id names one
+  // of them, and every one of them is named once.
+  std::multiset<std::string> playable;
+  for (int id : net->listCarIDUsing) playable.insert(DownLoadAsset::getNameCarPlay(id));
+  EXPECT_EQ(playable,
+            std::multiset<std::string>(DownLoadAsset::listnameCarPlay.begin(), DownLoadAsset::listnameCarPlay.end()));
+  EXPECT_TRUE(std::all_of(net->listCarIDUsing.begin(), net->listCarIDUsing.end(),
+                          [](int id) { return id >= 1 && id < static_cast<int>(DownLoadAsset::listnameCar.size()); }));
+
+  // The localization manager starts with the start-up scene and has its texts.
+  ASSERT_TRUE(Object("LocalizationManager"));
+  auto* localization = Object("LocalizationManager")->GetComponent<LocalizationManager>();
+  ASSERT_TRUE(localization);
+  EXPECT_EQ(LocalizationManager::instance.get(), localization);
+  EXPECT_TRUE(localization->GetIsReady());
 
   // Each popup starts hidden and its button calls its owner.
   const struct {
@@ -150,6 +173,33 @@ TEST_F(GameScenesTest, MenuSceneHoldsTheShellHomeScreenAndStore) {
     EXPECT_TRUE(screen.holds(*object));
     EXPECT_FALSE(object->activeSelf());
   }
+  // The menu's sound player: music, the three clicks, one source per chest
+  // and per tab, each its own.
+  ASSERT_TRUE(Object("MenuSoundManager"));
+  auto* sounds = Object("MenuSoundManager")->GetComponent<MenuSoundManager>();
+  ASSERT_TRUE(sounds);
+  EXPECT_EQ(MenuSoundManager::instance.get(), sounds);
+  ASSERT_TRUE(sounds->musicMenu);
+  EXPECT_TRUE(sounds->musicMenu->loop);
+  std::vector<eng::Ref<eng::AudioSource>> sources = {sounds->musicMenu, sounds->soundClick, sounds->soundPlayClick,
+                                                     sounds->soundClaimBonusClick};
+  EXPECT_EQ(sounds->listBoxesOpenSounds.size(), DownLoadAsset::listBoxOpen.size());
+  EXPECT_EQ(sounds->listMenuTabsSounds.size(), 6u);
+  sources.insert(sources.end(), sounds->listBoxesOpenSounds.begin(), sounds->listBoxesOpenSounds.end());
+  sources.insert(sources.end(), sounds->listMenuTabsSounds.begin(), sounds->listMenuTabsSounds.end());
+  std::set<const eng::AudioSource*> distinct;
+  for (const auto& source : sources) {
+    EXPECT_TRUE(source);
+    distinct.insert(source.get());
+  }
+  EXPECT_EQ(distinct.size(), sources.size());
+
+  // The ad kit is started by the menu, before any rewarded video is asked for.
+  ASSERT_TRUE(Object("UIStart"));
+  EXPECT_TRUE(Object("UIStart")->GetComponent<UIStart>());
+  world.Step(1.0f / 60.0f);
+  EXPECT_TRUE(world.service<plat::kits::AdsKit>().initialized());
+
   EXPECT_FALSE(Shop::shop);
   cbtest::At(world, "CanvasMenu/Shop")->SetActive(true);
   EXPECT_TRUE(Shop::shop);

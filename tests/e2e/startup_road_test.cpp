@@ -141,6 +141,27 @@ TEST_F(StartupRoad, RepeatedStartTakesEveryBundleFromTheCache) {
   EXPECT_EQ(second.OfType("signed_in").size(), 1u);
 }
 
+// The start-up scene brings the localization manager, which stays for the
+// menu; the menu brings its sound player and the ad kit's start.
+TEST_F(StartupRoad, DefaultRoadHoldsLocalizationMenuSoundsAndAdStart) {
+  const std::vector<std::string> commands = {
+      "wait-object LocalizationManager", "wait-scene Menu",     "wait-object LocalizationManager",
+      "wait-object MenuSoundManager",    "wait-object UIStart", "quit"};
+  std::string script;
+  for (const auto& command : commands) script += command + "\n";
+  const ClientRun run = RunClient("--script " + WriteScript(script));
+  ASSERT_EQ(run.exitCode, 0) << "a wait never ended";
+  std::vector<std::string> done;
+  for (const auto& e : run.OfType("script")) {
+    EXPECT_TRUE(e.value("ok", false)) << e.dump();
+    std::string line = e.value("command", "");
+    for (const auto& arg : e["args"]) line += " " + arg.get<std::string>();
+    done.push_back(line);
+  }
+  EXPECT_EQ(done, commands);
+  for (const auto& e : run.OfType("error")) ADD_FAILURE() << e.dump();
+}
+
 // The asset check's refusals: each shows its popup and starts no download.
 TEST_F(StartupRoad, AssetRefusalsShowTheirPopups) {
   struct Case {

@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of common/'s scene components.
+void RegisterCommonComponents();
