@@ -1,27 +1,89 @@
 #include "data/serializer.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <ios>
 #include <iterator>
+#include <string>
 
 namespace Tavlin::Tools::Data {
+namespace {
 
-void RawSerializer::Serialize(char16_t value) {
-  if (value >= 0xD800 && value <= 0xDFFF) {
-    throw RawSerializerException("A lone surrogate character cannot be serialized.");
+// Runs a step of the structure path; any failure becomes the serializer's
+// own error with the same message.
+template <class Step>
+auto AsSerializerError(Step step) {
+  try {
+    return step();
+  } catch (const RawSerializerException&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw RawSerializerException(e.what());
   }
-  std::string utf8;
-  if (value < 0x80) {
-    utf8 += static_cast<char>(value);
-  } else if (value < 0x800) {
-    utf8 += static_cast<char>(0xC0 | (value >> 6));
-    utf8 += static_cast<char>(0x80 | (value & 0x3F));
-  } else {
-    utf8 += static_cast<char>(0xE0 | (value >> 12));
-    utf8 += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-    utf8 += static_cast<char>(0x80 | (value & 0x3F));
+}
+
+}  // namespace
+
+void RawSerializer::InternalSerialize(const Object& value) {
+  if (tw.Write(Out(), value)) return;
+  const Type type = value.GetType();
+  if (type.IsValueType()) {
+    SerializeStruct(value);
+    return;
   }
-  bw.WriteBytes(std::span(reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size()));
+  throw RawSerializerException("Cannot serialize " + type.FullName());
+}
+
+void RawSerializer::SerializeNullable(const Object& value) {
+  if (WriteNullFlag(value)) return;
+  InternalSerialize(value);
+}
+
+bool RawSerializer::WriteNullFlag(const Object& value) {
+  if (value.IsDBNull()) {
+    Out().Write<std::uint8_t>(0);
+    return true;
+  }
+  return WriteSimpleNullFlag(value);
+}
+
+bool RawSerializer::WriteSimpleNullFlag(const Object& value) {
+  Out().Write<std::uint8_t>(value.IsNull() ? 1 : 2);
+  return value.IsNull();
+}
+
+void RawSerializer::Serialize(std::span<const Object> values) {
+  for (const Object& value : values) Serialize(value);
+}
+
+void RawSerializer::SerializeNullable(std::span<const Object> values) {
+  for (const Object& value : values) SerializeNullable(value);
+}
+
+void RawSerializer::Serialize(std::span<const ObjectInfo> values) {
+  for (const ObjectInfo& info : values) {
+    if (info.Nullable())
+      SerializeNullable(info.Object());
+    else
+      Serialize(info.Object());
+  }
+}
+
+void RawSerializer::SerializeStruct(const Object& value) {
+  const Bytes image = AsSerializerError([&] {
+    if (const Guid* guid = value.As<Guid>()) return Bytes(guid->bytes.begin(), guid->bytes.end());
+    return std::get<Structure>(value).image;
+  });
+  Out().Write(static_cast<std::int32_t>(image.size()));
+  Out().WriteBytes(image);
+}
+
+void RawSerializer::Serialize(const Object& value) {
+  if (value.IsNull() || value.IsDBNull()) {
+    throw RawSerializerException(
+        "Serialize(object val) cannot be used to serialize a null value.  Use SerializeNullable instead.");
+  }
+  InternalSerialize(value);
 }
 
 void RawSerializer::Serialize(const std::optional<std::string>& value) {
@@ -29,90 +91,67 @@ void RawSerializer::Serialize(const std::optional<std::string>& value) {
     throw RawSerializerException(
         "Serialize(string val) cannot be used to serialize a null string.  Use SerializeNullable instead.");
   }
-  bw.WriteString(*value);
+  Serialize(*value);
 }
 
-void RawSerializer::Serialize(const std::vector<std::uint8_t>& bytes) {
-  bw.Write(static_cast<std::int32_t>(bytes.size()));
-  bw.WriteBytes(bytes);
-}
-
-void RawSerializer::Serialize(const std::u16string& chars) {
-  bw.Write(static_cast<std::int32_t>(chars.size()));
-  for (char16_t c : chars) Serialize(c);
-}
-
-void RawSerializer::Serialize(const Guid& value) {
-  bw.Write(static_cast<std::int32_t>(value.bytes.size()));
-  bw.WriteBytes(value.bytes);
+BinaryWriter& RawSerializer::Out() {
+  if (closed_) throw std::ios_base::failure("Cannot write to a closed stream.");
+  return bw;
 }
 
 void RawSerializer::Flush() {
-  auto bytes = bw.TakeBytes();
+  auto bytes = Out().TakeBytes();
   out_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out_.flush();
+}
+
+void RawSerializer::Close() {
+  if (closed_) return;
+  Flush();
+  closed_ = true;
+  if (auto* file = dynamic_cast<std::filebuf*>(out_.rdbuf()); file != nullptr && file->close() == nullptr) {
+    out_.setstate(std::ios::failbit);
+  }
 }
 
 RawDeserializer::RawDeserializer(std::istream& input)
     : bytes_((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>()), br(bytes_) {}
 
-RawDeserializer::RawDeserializer(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)), br(bytes_) {}
+RawDeserializer::RawDeserializer(Bytes bytes) : bytes_(std::move(bytes)), br(bytes_) {}
 
-void RawDeserializer::EndOfData() { throw std::ios_base::failure("Unable to read beyond the end of the stream."); }
+Object RawDeserializer::Deserialize(const Bytes& image, const Type& type) {
+  return AsSerializerError([&]() -> Object {
+    if (type.imageSize != image.size()) {
+      throw RawSerializerException("An image of " + type.FullName() + " has " + std::to_string(type.imageSize) +
+                                   " bytes, not " + std::to_string(image.size()) + ".");
+    }
+    if (type.kind == TypeKind::Guid) {
+      Guid guid;
+      std::copy(image.begin(), image.end(), guid.bytes.begin());
+      return guid;
+    }
+    if (type.kind == TypeKind::Structure) return Structure{type, image};
+    throw RawSerializerException(type.FullName() + " has no image.");
+  });
+}
 
-char16_t RawDeserializer::DeserializeChar() {
-  const std::uint8_t lead = DeserializeByte();
-  if (lead < 0x80) return lead;
-  const int extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : -1;
-  if (extra < 0) throw RawSerializerException("Invalid UTF-8 character in the stream.");
-  char16_t value = lead & (extra == 1 ? 0x1F : 0x0F);
-  for (int i = 0; i < extra; ++i) {
-    const std::uint8_t next = DeserializeByte();
-    if ((next & 0xC0) != 0x80) throw RawSerializerException("Invalid UTF-8 character in the stream.");
-    value = static_cast<char16_t>((value << 6) | (next & 0x3F));
+Object RawDeserializer::Deserialize(const Type& type) {
+  if (auto value = tr.Read(br, type)) return *std::move(value);
+  if (!type.IsValueType()) throw RawSerializerException("Cannot deserialize " + type.AssemblyQualifiedName());
+  const auto size = ReadArithmetic<std::int32_t>(br);
+  if (size < 0) throw RawSerializerException("Negative image size in the stream.");
+  const auto image = br.ReadBytes(static_cast<std::size_t>(size));
+  if (!image) ThrowEndOfData();
+  return Deserialize(Bytes(image->begin(), image->end()), type);
+}
+
+Object RawDeserializer::DeserializeNullable(const Type& type) {
+  switch (DeserializeByte()) {
+    case 0: return DBNull;
+    case 1: return nullptr;
+    case 2: return Deserialize(type);
+    default: throw RawSerializerException("Expected a code byte during deserialization of " + type.name);
   }
-  return value;
-}
-
-std::string RawDeserializer::DeserializeString() {
-  auto value = br.ReadString();
-  if (!value) EndOfData();
-  return *value;
-}
-
-std::vector<std::uint8_t> RawDeserializer::DeserializeBytes() {
-  const std::int32_t count = DeserializeInt();
-  if (count < 0) throw RawSerializerException("Negative byte count in the stream.");
-  auto bytes = br.ReadBytes(static_cast<std::size_t>(count));
-  if (!bytes) EndOfData();
-  return {bytes->begin(), bytes->end()};
-}
-
-std::u16string RawDeserializer::DeserializeChars() {
-  const std::int32_t count = DeserializeInt();
-  if (count < 0) throw RawSerializerException("Negative character count in the stream.");
-  std::u16string chars;
-  for (std::int32_t i = 0; i < count; ++i) chars += DeserializeChar();
-  return chars;
-}
-
-DateTime RawDeserializer::DeserializeDateTime() {
-  // Ticks of 31 December 9999 23:59:59.9999999, the last valid date.
-  constexpr std::int64_t kMaxTicks = 3155378975999999999;
-  const std::int64_t ticks = DeserializeLong();
-  if (ticks < 0 || ticks > kMaxTicks) throw RawSerializerException("The stored date is out of range.");
-  return DateTime{ticks};
-}
-
-Guid RawDeserializer::DeserializeGuid() {
-  const std::int32_t size = DeserializeInt();
-  if (size != 16)
-    throw RawSerializerException("A globally unique identifier image has 16 bytes, not " + std::to_string(size) + ".");
-  auto bytes = br.ReadBytes(16);
-  if (!bytes) EndOfData();
-  Guid guid;
-  std::copy(bytes->begin(), bytes->end(), guid.bytes.begin());
-  return guid;
 }
 
 bool ConditionFile::Write(const std::filesystem::path& path, std::string_view text) {

@@ -7,217 +7,185 @@
 // reader asks for the same types in the same order.
 //
 // Its user is the offer-rule file "condition.axc": one text value.
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/text/binary_io.hpp"
+#include "data/serializer_values.hpp"
+#include "data/type_io.hpp"
 
 namespace Tavlin::Tools::Data {
-
-// Misuse of the serializer (a null where a value is required, a bad flag).
-class RawSerializerException : public std::runtime_error {
- public:
-  explicit RawSerializerException(const std::string& message) : std::runtime_error(message) {}
-};
-
-// The database-null marker.
-struct DBNullT {
-  bool operator==(const DBNullT&) const = default;
-};
-inline constexpr DBNullT DBNull{};
-
-// A date as its tick count (100 ns since 1 January of year 1); the kind is
-// not stored.
-struct DateTime {
-  std::int64_t ticks = 0;
-  bool operator==(const DateTime&) const = default;
-};
-// A globally unique identifier: its 16-byte in-memory image.
-struct Guid {
-  std::array<std::uint8_t, 16> bytes{};
-  bool operator==(const Guid&) const = default;
-};
-
-// The simple name of a supported type ("Int32"), used in messages.
-template <class T>
-constexpr std::string_view TypeName() {
-  if constexpr (std::is_same_v<T, bool>)
-    return "Boolean";
-  else if constexpr (std::is_same_v<T, std::uint8_t>)
-    return "Byte";
-  else if constexpr (std::is_same_v<T, std::int8_t>)
-    return "SByte";
-  else if constexpr (std::is_same_v<T, std::int16_t>)
-    return "Int16";
-  else if constexpr (std::is_same_v<T, std::uint16_t>)
-    return "UInt16";
-  else if constexpr (std::is_same_v<T, std::int32_t>)
-    return "Int32";
-  else if constexpr (std::is_same_v<T, std::uint32_t>)
-    return "UInt32";
-  else if constexpr (std::is_same_v<T, std::int64_t>)
-    return "Int64";
-  else if constexpr (std::is_same_v<T, std::uint64_t>)
-    return "UInt64";
-  else if constexpr (std::is_same_v<T, float>)
-    return "Single";
-  else if constexpr (std::is_same_v<T, double>)
-    return "Double";
-  else if constexpr (std::is_same_v<T, char16_t>)
-    return "Char";
-  else if constexpr (std::is_same_v<T, std::string>)
-    return "String";
-  else if constexpr (std::is_same_v<T, DateTime>)
-    return "DateTime";
-  else if constexpr (std::is_same_v<T, Guid>)
-    return "Guid";
-  else
-    return "Object";
-}
-
-// A value read with its presence flag.
-template <class T>
-struct NullableValue {
-  enum class Kind { DBNull = 0, Null = 1, Value = 2 } kind = Kind::Null;
-  std::optional<T> value;
-};
 
 class RawSerializer {
  public:
   explicit RawSerializer(std::ostream& output) : out_(output) {}
+  virtual ~RawSerializer() = default;
+  RawSerializer(const RawSerializer&) = delete;
+  RawSerializer& operator=(const RawSerializer&) = delete;
+
+  // Writes a value through the type table, or a structure as its image;
+  // any other type throws "Cannot serialize <full name>".
+  virtual void InternalSerialize(const Object& value);
+  // The presence flag, then the value when there is one.
+  virtual void SerializeNullable(const Object& value);
+  // 0 for the marker, 1 for null (both: true, no value follows), else 2.
+  virtual bool WriteNullFlag(const Object& value);
+  // 1 for null (true), else 2.
+  virtual bool WriteSimpleNullFlag(const Object& value);
+  // Each element in order, with no count.
+  virtual void Serialize(std::span<const Object> values);
+  virtual void SerializeNullable(std::span<const Object> values);
+  // Each element as nullable or not, as its info says.
+  virtual void Serialize(std::span<const ObjectInfo> values);
+  // The image size as a signed 32-bit integer, then the image.
+  virtual void SerializeStruct(const Object& value);
+
+  // Null and the marker throw; use SerializeNullable.
+  void Serialize(const Object& value);
+  void Serialize(std::nullptr_t) { Serialize(Object()); }
 
   template <class T>
   requires std::is_arithmetic_v<T>
-  void Serialize(T value) { bw.Write(value); }
+  void Serialize(T value) { WriteValue(Out(), value); }
   // One UTF-16 code unit written as UTF-8; a lone surrogate cannot be written.
-  void Serialize(char16_t value);
-  void Serialize(std::string_view value) { bw.WriteString(value); }
+  void Serialize(char16_t value) { WriteValue(Out(), value); }
+  void Serialize(std::string_view value) { WriteValue(Out(), value); }
+  void Serialize(const std::string& value) { WriteValue(Out(), value); }
   void Serialize(const char* value) = delete;
   // A null text throws; use SerializeNullable.
   void Serialize(const std::optional<std::string>& value);
-  void Serialize(const std::vector<std::uint8_t>& bytes);
-  void Serialize(const std::u16string& chars);
-  void Serialize(DateTime value) { bw.Write(value.ticks); }
+  void Serialize(const Bytes& bytes) { WriteValue(Out(), bytes); }
+  void Serialize(const std::u16string& chars) { WriteValue(Out(), chars); }
+  void Serialize(const Decimal& value) { WriteValue(Out(), value); }
+  void Serialize(DateTime value) { WriteValue(Out(), value); }
   // The structure path: the size 16, then the image.
-  void Serialize(const Guid& value);
+  void Serialize(const Guid& value) { Serialize(Object(value)); }
 
   // A nullable value: flag 2 and the value, or flag 1 when absent.
   template <class T>
   void Serialize(const std::optional<T>& value) requires(!std::is_same_v<T, std::string>) {
-    bw.Write<std::uint8_t>(value ? 2 : 1);
-    if (value) Serialize(*value);
+    if constexpr (std::is_same_v<T, Guid>) {
+      SerializeNullable(Boxed(value));
+    } else if (!WriteSimpleNullFlag(Boxed(value)) && value.has_value()) {
+      Serialize(*value);
+    }
   }
 
-  // Any value that may be absent: 0 for the marker, 1 for null, else 2 and
-  // the value.
-  void SerializeNullable(DBNullT) { bw.Write<std::uint8_t>(0); }
-  void SerializeNullable(std::nullptr_t) { bw.Write<std::uint8_t>(1); }
+  // A value that may be absent: an empty optional is null.
+  void SerializeNullable(std::nullptr_t) { SerializeNullable(Object()); }
   template <class T>
-  void SerializeNullable(const T& value) {
-    bw.Write<std::uint8_t>(2);
-    Serialize(value);
+  void SerializeNullable(const std::optional<T>& value) {
+    SerializeNullable(Boxed(value));
   }
 
   // Writes what was serialized to the stream.
   void Flush();
-  void Close() { Flush(); }
+  // Flushes, then closes the stream (a file stream's file); the serializer
+  // refuses to write after that.
+  void Close();
 
  protected:
-  eng::text::BinaryWriter bw;
+  // The writer, refusing once the serializer is closed.
+  BinaryWriter& Out();
+
+  BinaryWriter bw;
+  TypeIO tw;
 
  private:
+  // The value, or null when absent.
+  template <class T>
+  static Object Boxed(const std::optional<T>& value) {
+    Object boxed;
+    if (value.has_value()) boxed.emplace<T>(*value);
+    return boxed;
+  }
+
   std::ostream& out_;
+  bool closed_ = false;
 };
 
 class RawDeserializer {
  public:
   // Reads the whole stream.
   explicit RawDeserializer(std::istream& input);
-  explicit RawDeserializer(std::vector<std::uint8_t> bytes);
+  explicit RawDeserializer(Bytes bytes);
+  virtual ~RawDeserializer() = default;
+  RawDeserializer(const RawDeserializer&) = delete;
+  RawDeserializer& operator=(const RawDeserializer&) = delete;
+
+  // Rebuilds a structure (or a Guid) from its image; a size that does not
+  // fit the type throws.
+  virtual Object Deserialize(const Bytes& image, const Type& type);
+
+  // A value of the type through the type table, or a structure behind its
+  // image size; any other type throws "Cannot deserialize <qualified name>".
+  Object Deserialize(const Type& type);
+  // The flag: 0 the marker, 1 null, 2 the value; any other flag throws.
+  Object DeserializeNullable(const Type& type);
 
   template <class T>
-  requires std::is_arithmetic_v<T> T Deserialize() {
-    auto value = br.Read<T>();
-    if (!value) EndOfData();
-    return *value;
-  }
-  bool DeserializeBool() { return Deserialize<bool>(); }
-  std::uint8_t DeserializeByte() { return Deserialize<std::uint8_t>(); }
-  std::int8_t DeserializeSByte() { return Deserialize<std::int8_t>(); }
-  std::int16_t DeserializeShort() { return Deserialize<std::int16_t>(); }
-  std::uint16_t DeserializeUShort() { return Deserialize<std::uint16_t>(); }
-  std::int32_t DeserializeInt() { return Deserialize<std::int32_t>(); }
-  std::uint32_t DeserializeUInt() { return Deserialize<std::uint32_t>(); }
-  std::int64_t DeserializeLong() { return Deserialize<std::int64_t>(); }
-  std::uint64_t DeserializeULong() { return Deserialize<std::uint64_t>(); }
-  float DeserializeFloat() { return Deserialize<float>(); }
-  double DeserializeDouble() { return Deserialize<double>(); }
-  char16_t DeserializeChar();
-  std::string DeserializeString();
-  std::vector<std::uint8_t> DeserializeBytes();
-  std::u16string DeserializeChars();
-  DateTime DeserializeDateTime();
-  Guid DeserializeGuid();
+  requires std::is_arithmetic_v<T> T Deserialize() { return ReadValue<T>(br); }
+  bool DeserializeBool() { return ReadValue<bool>(br); }
+  std::uint8_t DeserializeByte() { return ReadValue<std::uint8_t>(br); }
+  std::int8_t DeserializeSByte() { return ReadValue<std::int8_t>(br); }
+  std::int16_t DeserializeShort() { return ReadValue<std::int16_t>(br); }
+  std::uint16_t DeserializeUShort() { return ReadValue<std::uint16_t>(br); }
+  std::int32_t DeserializeInt() { return ReadValue<std::int32_t>(br); }
+  std::uint32_t DeserializeUInt() { return ReadValue<std::uint32_t>(br); }
+  std::int64_t DeserializeLong() { return ReadValue<std::int64_t>(br); }
+  std::uint64_t DeserializeULong() { return ReadValue<std::uint64_t>(br); }
+  float DeserializeFloat() { return ReadValue<float>(br); }
+  double DeserializeDouble() { return ReadValue<double>(br); }
+  char16_t DeserializeChar() { return ReadValue<char16_t>(br); }
+  std::string DeserializeString() { return ReadValue<std::string>(br); }
+  Bytes DeserializeBytes() { return ReadValue<Bytes>(br); }
+  std::u16string DeserializeChars() { return ReadValue<std::u16string>(br); }
+  Decimal DeserializeDecimal() { return ReadValue<Decimal>(br); }
+  DateTime DeserializeDateTime() { return Cast<DateTime>(Deserialize(Type::Of(TypeKind::DateTime))); }
+  Guid DeserializeGuid() { return Cast<Guid>(Deserialize(Type::Of(TypeKind::Guid))); }
 
   // The flag, then the value when it is 2; any other flag reads as absent.
   template <class T>
   std::optional<T> DeserializeN() {
     if (DeserializeByte() != 2) return std::nullopt;
-    return Read<T>();
+    return Cast<T>(Deserialize(Type::Of(KindOf<T>())));
   }
+  std::optional<bool> DeserializeNBool() { return DeserializeN<bool>(); }
+  std::optional<std::uint8_t> DeserializeNByte() { return DeserializeN<std::uint8_t>(); }
+  std::optional<char16_t> DeserializeNChar() { return DeserializeN<char16_t>(); }
+  std::optional<Decimal> DeserializeNDecimal() { return DeserializeN<Decimal>(); }
+  std::optional<double> DeserializeNDouble() { return DeserializeN<double>(); }
+  std::optional<std::int16_t> DeserializeNShort() { return DeserializeN<std::int16_t>(); }
   std::optional<std::int32_t> DeserializeNInt() { return DeserializeN<std::int32_t>(); }
-
-  // The flag: 0 the marker, 1 null, 2 a value; any other flag throws.
-  template <class T>
-  NullableValue<T> DeserializeNullable() {
-    const std::uint8_t flag = DeserializeByte();
-    NullableValue<T> result;
-    switch (flag) {
-      case 0: result.kind = NullableValue<T>::Kind::DBNull; return result;
-      case 1: result.kind = NullableValue<T>::Kind::Null; return result;
-      case 2:
-        result.kind = NullableValue<T>::Kind::Value;
-        result.value = Read<T>();
-        return result;
-      default:
-        throw RawSerializerException("Expected a code byte during deserialization of " + std::string(TypeName<T>()));
-    }
-  }
+  std::optional<std::int64_t> DeserializeNLong() { return DeserializeN<std::int64_t>(); }
+  std::optional<std::int8_t> DeserializeNSByte() { return DeserializeN<std::int8_t>(); }
+  std::optional<float> DeserializeNFloat() { return DeserializeN<float>(); }
+  std::optional<std::uint16_t> DeserializeNUShort() { return DeserializeN<std::uint16_t>(); }
+  std::optional<std::uint32_t> DeserializeNUInt() { return DeserializeN<std::uint32_t>(); }
+  std::optional<std::uint64_t> DeserializeNULong() { return DeserializeN<std::uint64_t>(); }
+  std::optional<DateTime> DeserializeNDateTime() { return DeserializeN<DateTime>(); }
+  std::optional<Guid> DeserializeNGuid() { return DeserializeN<Guid>(); }
 
   std::size_t Remaining() const { return br.Remaining(); }
 
  protected:
-  std::vector<std::uint8_t> bytes_;
-  eng::text::BinaryReader br;
+  Bytes bytes_;
+  BinaryReader br;
+  TypeIO tr;
 
  private:
   template <class T>
-  T Read() {
-    if constexpr (std::is_arithmetic_v<T>)
-      return Deserialize<T>();
-    else if constexpr (std::is_same_v<T, std::string>)
-      return DeserializeString();
-    else if constexpr (std::is_same_v<T, DateTime>)
-      return DeserializeDateTime();
-    else if constexpr (std::is_same_v<T, Guid>)
-      return DeserializeGuid();
-    else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>)
-      return DeserializeBytes();
-    else
-      static_assert(sizeof(T) == 0, "no reader for this type");
+  static T Cast(const Object& value) {
+    return std::get<T>(value);
   }
-  [[noreturn]] static void EndOfData();
 };
 
 // Compact JSON text of values, and values filled from JSON text, through the
