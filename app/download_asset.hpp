@@ -104,7 +104,8 @@ class DownLoadAsset : public Singleton<DownLoadAsset> {
   void Start() override;
 
   // Starts the download chain for an asset list text (a JSON array of
-  // {name, url, version}); an empty or unreadable list starts nothing.
+  // {name, url, version}) with an empty match template cache, stopping a
+  // running chain; a list that decodes to nothing changes nothing.
   void LoadAsset(std::string_view assetList);
   // Replaces listAsset when the text holds a non-empty array; false otherwise.
   bool DecodeDataAsset(std::string_view json);

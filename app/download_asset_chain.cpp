@@ -1,32 +1,23 @@
 // The bundle download chain: the asset list, one routine per entry in list
 // order through the versioned cache, and what each role takes from its bundle.
-#include <nlohmann/json.hpp>
-
 #include "app/download_asset.hpp"
 #include "common/prefs_keys.hpp"
+#include "data/json_reader.hpp"
 #include "engine/core/log.hpp"
 #include "match/room_custom_types.hpp"
 
 bool DownLoadAsset::DecodeDataAsset(std::string_view json) {
-  if (json.empty()) return false;
-  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-  if (!parsed.is_array() || parsed.empty()) {
+  const std::optional<jr::Json> parsed = jr::Parse(json);
+  if (!parsed || !parsed->is_array() || parsed->empty()) {
     eng::Log::Warning("DownLoadAsset: the asset list is not a non-empty array");
     return false;
   }
   std::vector<DataAsset> decoded;
-  for (const auto& element : parsed) {
-    // Absent or mistyped fields read as empty text and version 0.
+  for (const jr::Json& element : jr::Elements(*parsed)) {
     DataAsset asset;
-    if (element.is_object()) {
-      if (auto it = element.find("name"); it != element.end() && it->is_string())
-        asset.set_name(it->get<std::string>());
-      if (auto it = element.find("url"); it != element.end() && it->is_string()) asset.set_url(it->get<std::string>());
-      if (auto it = element.find("version"); it != element.end() && it->is_number_integer()) {
-        const auto v = it->get<long long>();
-        asset.set_version(v < INT32_MIN || v > INT32_MAX ? 0 : static_cast<int>(v));
-      }
-    }
+    asset.set_name(rec::TextString(jr::Str(element, "name")));
+    asset.set_url(rec::TextString(jr::Str(element, "url")));
+    asset.set_version(jr::Int(element, "version"));
     decoded.push_back(std::move(asset));
   }
   listAsset = std::move(decoded);
@@ -34,14 +25,14 @@ bool DownLoadAsset::DecodeDataAsset(std::string_view json) {
 }
 
 void DownLoadAsset::LoadAsset(std::string_view assetList) {
-  DataPlayerPhoton::PrefapCache = {};
-  const bool decoded = DecodeDataAsset(assetList);
-  number = 0;
-  // An empty or unreadable list starts nothing, also when an earlier list is kept.
-  if (!decoded || listAsset.empty()) {
+  // A list that decodes to nothing changes nothing: the previous list, the
+  // templates taken from it and a running chain all stay.
+  if (!DecodeDataAsset(assetList)) {
     eng::Log::Warning("DownLoadAsset: no bundle to download");
     return;
   }
+  DataPlayerPhoton::PrefapCache = {};
+  number = 0;
   StopCoroutineCache();
   StartChain(0);
 }

@@ -14,8 +14,8 @@ namespace OSNet {
 namespace {
 
 // The battle rewards for the end screens, written on the own car's damage
-// manager. Wallet totals come from the stored wallet, narrowed to 32 bits.
-void ApplyBattleRewards(const rec::Text& box, int coin, const int* respawnGem) {
+// manager. Wallet totals come from the stored wallet, whole.
+void ApplyBattleRewards(const rec::Text& box, std::int64_t coin, const std::int64_t* respawnGem) {
   GameManager* gm = GameManager::Instance.get();
   if (!gm) return;
   eng::GameObject* car = gm->pPlayer.get();
@@ -23,8 +23,8 @@ void ApplyBattleRewards(const rec::Text& box, int coin, const int* respawnGem) {
   auto* attacked = car->GetComponent<PlayerAttackedManager>();
   if (!attacked) return;
   if (const auto& wallet = *NetwowkData::userGameData) {
-    attacked->coinUser = static_cast<int>(static_cast<std::uint32_t>(wallet->coin));
-    attacked->gemUser = static_cast<int>(static_cast<std::uint32_t>(wallet->gem));
+    attacked->coinUser = wallet->coin;
+    attacked->gemUser = wallet->gem;
   }
   if (respawnGem) attacked->respawnGem = *respawnGem;
   attacked->gifCoin = coin;

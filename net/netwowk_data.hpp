@@ -74,7 +74,8 @@ class NetwowkData : public eng::Component {
 
   // Match and lobby values kept for other subsystems.
   int teamID = 0;
-  RovarkGenericInfor::RovarkTeam teamA, teamB;
+  // The rosters of the current team battle; absent when the team list named none.
+  std::optional<RovarkGenericInfor::RovarkTeam> teamA, teamB;
   std::vector<int> listCarIDUsing;
   std::string strCarsSletected;
 

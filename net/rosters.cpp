@@ -47,12 +47,18 @@ std::optional<BotInstruction> ReadInstruction(const jf::Json& instruction) {
                         jf::Int(instruction, "botId")};
 }
 
-std::size_t Count(const RovarkTeam& team) { return team.listPlayersIDs ? team.listPlayersIDs->size() : 0; }
+std::size_t Count(const std::optional<RovarkTeam>& team) {
+  return team && team->listPlayersIDs ? team->listPlayersIDs->size() : 0;
+}
 
-bool Holds(const RovarkTeam& team, const std::string& uid) {
-  if (!team.listPlayersIDs) return false;
-  return std::any_of(team.listPlayersIDs->begin(), team.listPlayersIDs->end(),
+bool Holds(const std::optional<RovarkTeam>& team, const std::string& uid) {
+  if (!team || !team->listPlayersIDs) return false;
+  return std::any_of(team->listPlayersIDs->begin(), team->listPlayersIDs->end(),
                      [&](const rec::Text& id) { return id && *id == uid; });
+}
+
+bool HasBots(const std::optional<RovarkTeam>& team) {
+  return team && team->jsonBotInfor && !team->jsonBotInfor->empty();
 }
 
 }  // namespace
@@ -81,17 +87,16 @@ std::optional<RovarkTeam> MatchRosters::GetTeamInfor(const rec::Text& jsonStrTea
 void MatchRosters::DecodeTeamsInfor(int battleID, const rec::Text& text, bool isUpdate) {
   auto node = jf::Parse(text);
   if (!node) return;
+  // A roster that is absent, or not an object, leaves that team without one.
   const auto roster = [&](const char* key, int teamId) -> std::optional<RovarkTeam> {
     const jf::Json* team = jf::Member(*node, key);
-    if (!team) return std::nullopt;
+    if (!team || !team->is_object()) return std::nullopt;
     return GetTeamInfor(team->dump(), teamId);
   };
-  auto teamA = roster("teamA", 0);
-  auto teamB = roster("teamB", 1);
-  state_.teamA = teamA.value_or(RovarkTeam{});
-  if (teamA && Holds(*teamA, ownUid_)) state_.teamID = 0;
-  state_.teamB = teamB.value_or(RovarkTeam{});
-  if (teamB && Holds(*teamB, ownUid_)) state_.teamID = 1;
+  state_.teamA = roster("teamA", 0);
+  if (Holds(state_.teamA, ownUid_)) state_.teamID = 0;
+  state_.teamB = roster("teamB", 1);
+  if (Holds(state_.teamB, ownUid_)) state_.teamID = 1;
 
   MatchScene& match = MatchScene::Get();
   match.SetTotalMatchPlayers(static_cast<int>(Count(state_.teamA) + Count(state_.teamB)));
@@ -101,8 +106,8 @@ void MatchRosters::DecodeTeamsInfor(int battleID, const rec::Text& text, bool is
     match.WaitStartingGame(25);
     match.FindRoomButton(battleID, jf::Str(*node, "region"));
   }
-  for (const RovarkTeam* team : {&state_.teamA, &state_.teamB}) {
-    if (team->jsonBotInfor && !team->jsonBotInfor->empty()) DecodeBotsRoomInfor(team->jsonBotInfor, team->teamId, true);
+  for (const std::optional<RovarkTeam>* team : {&state_.teamA, &state_.teamB}) {
+    if (HasBots(*team)) DecodeBotsRoomInfor((*team)->jsonBotInfor, (*team)->teamId, true);
   }
 }
 
@@ -133,10 +138,13 @@ void MatchRosters::DecodeBotsTeamInfor(const rec::Text& text) {
   if (!node) return;
   const std::optional<PlayerStatistics> inherited = MatchScene::Get().TakeLeftPlayerStatistics();
   std::vector<ListBot> created;
-  const std::pair<const char*, int> teams[] = {{"teamA", state_.teamA.teamId}, {"teamB", state_.teamB.teamId}};
-  for (const auto& [key, teamId] : teams) {
+  const std::pair<const char*, const std::optional<RovarkTeam>*> teams[] = {{"teamA", &state_.teamA},
+                                                                            {"teamB", &state_.teamB}};
+  for (const auto& [key, held] : teams) {
     const jf::Json* team = jf::Member(*node, key);
-    if (!team) continue;
+    // The bots join the team of the held roster; with none held, there is no team to join.
+    if (!team || !*held) continue;
+    const int teamId = (*held)->teamId;
     for (const auto& instruction : jf::Array(*team, "bot")) {
       auto read = ReadInstruction(instruction);
       if (!read) continue;
@@ -158,9 +166,8 @@ void MatchRosters::DecodeBotsTeamInfor(const rec::Text& text) {
 }
 
 void MatchRosters::PhotonCreateBotsTeamMode() {
-  for (const RovarkTeam* team : {&state_.teamA, &state_.teamB}) {
-    if (team->jsonBotInfor && !team->jsonBotInfor->empty())
-      DecodeBotsRoomInfor(team->jsonBotInfor, team->teamId, false);
+  for (const std::optional<RovarkTeam>* team : {&state_.teamA, &state_.teamB}) {
+    if (HasBots(*team)) DecodeBotsRoomInfor((*team)->jsonBotInfor, (*team)->teamId, false);
   }
 }
 

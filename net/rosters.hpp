@@ -27,8 +27,9 @@ class MatchRosters {
  public:
   struct State {
     int& teamID;
-    RovarkGenericInfor::RovarkTeam& teamA;
-    RovarkGenericInfor::RovarkTeam& teamB;
+    // Absent when the last team list named no roster for that team.
+    std::optional<RovarkGenericInfor::RovarkTeam>& teamA;
+    std::optional<RovarkGenericInfor::RovarkTeam>& teamB;
   };
 
   MatchRosters(State state, std::string ownUid) : state_(state), ownUid_(std::move(ownUid)) {}
@@ -45,9 +46,9 @@ class MatchRosters {
   void DecodeBotsRoomInfor(const rec::Text& botsJsonString, int teamId, bool onlySendGetProfile);
   // The bot instructions of both teams after a player left a team battle; a
   // created bot inherits the statistics of the first departed player that
-  // still has a record.
+  // still has a record. A team with no held roster gets no bots.
   void DecodeBotsTeamInfor(const rec::Text& botsJsonString);
-  // Creates the bots of both held rosters (the team match has started).
+  // Creates the bots of the held rosters (the team match has started).
   void PhotonCreateBotsTeamMode();
 
   static void PhotonCreateBots(float delayTime, BotInfor::PlayerBot bot, bool isAddData);

@@ -117,8 +117,8 @@ struct PlayerInfo {
     F(int, playerLevel),
     F(int, rankUser),
     F(int, loginDay),
-    F(int, curentCoin),
-    F(int, curentGem),
+    F(std::int64_t, curentCoin),
+    F(std::int64_t, curentGem),
     F(rec::List<InfoCar>, infoCars))
   // clang-format on
 };

@@ -6,6 +6,7 @@
 #include "data/records/account_records.hpp"
 #include "net/sc_message.hpp"
 
+#include <cstdint>
 #include <memory>
 
 namespace OSNet {
@@ -80,7 +81,7 @@ class SCIoEndBattleDemo final : public SCMessage {
   // clang-format off
   CB_SC_MESSAGE(SCIoEndBattleDemo, "io_endbattle_demo",
     F(rec::Text, box),
-    F(int, coin))
+    F(std::int64_t, coin))
   // clang-format on
   void OnData() override;
 };
@@ -92,8 +93,8 @@ class SCEndBattle final : public SCMessage {
   // clang-format off
   CB_SC_MESSAGE(SCEndBattle, "endbattle",
     F(rec::Text, box),
-    F(int, respawnGem),
-    F(int, coin))
+    F(std::int64_t, respawnGem),
+    F(std::int64_t, coin))
   // clang-format on
   void OnData() override;
 };
@@ -269,7 +270,7 @@ class SCTeamEndBattle final : public SCMessage {
   // clang-format off
   CB_SC_MESSAGE(SCTeamEndBattle, "team_endbattle",
     F(rec::Text, box),
-    F(int, coin),
+    F(std::int64_t, coin),
     F(std::shared_ptr<GameData>, gameData))
   // clang-format on
   void OnData() override;

@@ -40,7 +40,9 @@ TEST_F(DownLoadAssetWorld, UnreadableOrEmptyListsKeepThePreviousList) {
   ASSERT_EQ(controller->listAsset.size(), 2u);
   EXPECT_EQ(controller->listAsset[0].url(), "http://x/b");
   EXPECT_EQ(controller->listAsset[0].version(), 3);
-  EXPECT_EQ(controller->listAsset[1].name(), "") << "a mistyped field reads as empty";
+  EXPECT_EQ(controller->listAsset[1].name(), "5") << "read as the reply reader reads text: a number as its digits";
+  EXPECT_EQ(controller->listAsset[1].url(), "") << "an absent field reads as empty";
+  EXPECT_EQ(controller->listAsset[1].version(), 0);
   for (const char* bad : {"", "[]", "not json", "{}", "null", "[1,"}) {
     EXPECT_FALSE(controller->DecodeDataAsset(bad)) << bad;
     EXPECT_EQ(controller->listAsset.size(), 2u) << bad;

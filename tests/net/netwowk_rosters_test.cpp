@@ -30,8 +30,8 @@ TEST_F(ManagerRosters, TeamListFillsTheManagersRostersAndItsBotsAreCreatedOnTheM
       {"teamB", {{"players", Json::array({{{"uId", "u-own"}, {"userName", "Me"}}})}, {"bot", Json::array({Bot(4)})}}}};
   net->DecodeTeamsInfor(5, list.dump(), true);
   EXPECT_EQ(net->teamID, 1);
-  ASSERT_TRUE(net->teamB.listPlayersNames);
-  EXPECT_EQ(*net->teamB.listPlayersNames, std::vector<rec::Text>{"Me"});
+  ASSERT_TRUE(net->teamB && net->teamB->listPlayersNames);
+  EXPECT_EQ(*net->teamB->listPlayersNames, std::vector<rec::Text>{"Me"});
   EXPECT_EQ(*MatchRosters::sentReports, std::vector<std::string>{R"([{"botId":4,"carList":[{"carId":3,"star":1}]}])"});
   EXPECT_TRUE(gm->generatedBots.empty()) << "team bots wait for the match start";
 

@@ -5,11 +5,13 @@
 #include "match/game_manager.hpp"
 #include "match/invited_rooms_list.hpp"
 #include "match/launcher.hpp"
+#include "match/tutorial.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/server_catalogue.hpp"
 #include "net/rosters.hpp"
 
 #include "tests/net/sc_fixture.hpp"
+#include <optional>
 #include <set>
 
 namespace {
@@ -19,7 +21,7 @@ using sctest::Json;
 
 struct Rosters : sctest::ReplyFixture {
   int teamID = 7;
-  RovarkTeam teamA, teamB;
+  std::optional<RovarkTeam> teamA, teamB;
   MatchRosters rosters{MatchRosters::State{teamID, teamA, teamB}, "u-own"};
 };
 
@@ -47,9 +49,48 @@ TEST_F(Rosters, OwnTeamFollowsTheRosterThatHoldsTheUser) {
     rosters.DecodeTeamsInfor(5, TeamList(c.a, c.b), true);
     EXPECT_EQ(teamID, c.expected) << c.a << "/" << c.b;
   }
-  ASSERT_TRUE(teamA.listPlayersNames);
-  EXPECT_EQ(*teamA.listPlayersNames, (std::vector<rec::Text>{"A", "X"}));
-  EXPECT_EQ(teamB.teamId, 1);
+  ASSERT_TRUE(teamA && teamA->listPlayersNames);
+  EXPECT_EQ(*teamA->listPlayersNames, (std::vector<rec::Text>{"A", "X"}));
+  ASSERT_TRUE(teamB);
+  EXPECT_EQ(teamB->teamId, 1);
+}
+
+// A team list may name one roster, both or none: bots join only the teams
+// that have a roster, at the match start and after a departure alike.
+TEST_F(Rosters, BotsJoinOnlyTheTeamsWhoseRosterTheListNames) {
+  auto* launcher = Add<Launcher>();
+  auto* gm = Add<GameManager>();
+  const auto bot = [](int id) { return Json{{"action", "createbot"}, {"botId", id}}; };
+  const auto roster = [&](const char* uid, int botId) {
+    return Json{{"players", Json::array({{{"uId", uid}, {"userName", uid}}})}, {"bot", Json::array({bot(botId)})}};
+  };
+  const Json departure{{"teamA", {{"bot", Json::array({bot(7)})}}}, {"teamB", {{"bot", Json::array({bot(8)})}}}};
+  struct Case {
+    const char* name;
+    bool hasA, hasB;
+    std::vector<int> botTeams;  // start, then departure
+    int players;
+  };
+  for (const Case& c : {Case{"teamA only", true, false, {0, 0}, 1}, Case{"teamB only", false, true, {1, 1}, 1},
+                        Case{"both", true, true, {0, 1, 0, 1}, 2}, Case{"neither", false, false, {}, 0}}) {
+    SCOPED_TRACE(c.name);
+    teamA = RovarkTeam{};
+    teamB = RovarkTeam{};
+    gm->generatedBots.clear();
+    Json list{{"region", "eu"}};
+    if (c.hasA) list["teamA"] = roster("a", 1);
+    if (c.hasB) list["teamB"] = roster("b", 2);
+    rosters.DecodeTeamsInfor(5, list.dump(), true);
+    EXPECT_EQ(teamA.has_value(), c.hasA);
+    EXPECT_EQ(teamB.has_value(), c.hasB);
+    EXPECT_EQ(launcher->totalMatchPlayers, c.players);
+
+    rosters.PhotonCreateBotsTeamMode();
+    rosters.DecodeBotsTeamInfor(departure.dump());
+    std::vector<int> teams;
+    for (const auto& order : gm->generatedBots) teams.push_back(order.bot.teamID);
+    EXPECT_EQ(teams, c.botTeams);
+  }
 }
 
 TEST_F(Rosters, JoinWaitsAndFindsTheRoomUpdateOpensTheSceneBotsOnlyReported) {
@@ -101,24 +142,31 @@ TEST_F(Rosters, FreeForAllInstructions) {
   EXPECT_EQ(gm->generatedBots.size(), 2u);
 }
 
-TEST_F(Rosters, BattleRewardsNarrowTheStoredWallet) {
+TEST_F(Rosters, BattleRewardsKeepTheWholeStoredWalletAndReward) {
   auto* gm = Add<GameManager>();
   eng::GameObject* car = world.CreateObject("car");
   auto* attacked = car->AddComponent<PlayerAttackedManager>();
   gm->pPlayer = car;
   *NetwowkData::userGameData = std::make_shared<GameData>();
-  (*NetwowkData::userGameData)->coin = 4294967297LL;
-  (*NetwowkData::userGameData)->gem = 12;
+  (*NetwowkData::userGameData)->coin = 3'000'000'000LL;
+  (*NetwowkData::userGameData)->gem = 4'294'967'297LL;
   attacked->typeBox = 9;
-  Reply("endbattle", Json{{"box", ""}, {"respawnGem", 4}, {"coin", 50}});
-  EXPECT_EQ(attacked->coinUser, 1);
-  EXPECT_EQ(attacked->gemUser, 12);
+  Reply("endbattle", Json{{"box", ""}, {"respawnGem", 4}, {"coin", 3'000'000'000LL}});
+  EXPECT_EQ(attacked->coinUser, 3'000'000'000LL);
+  EXPECT_EQ(attacked->gemUser, 4'294'967'297LL);
   EXPECT_EQ(attacked->respawnGem, 4);
-  EXPECT_EQ(attacked->gifCoin, 50);
+  EXPECT_EQ(attacked->gifCoin, 3'000'000'000LL);
   EXPECT_EQ(attacked->typeBox, 9);
+  (*NetwowkData::userGameData)->coin = 3'000'000'007LL;
   Reply("team_endbattle", Json{{"box", R"({"type":3})"}, {"coin", 7}, {"respawnGem", 99}});
+  EXPECT_EQ(attacked->coinUser, 3'000'000'007LL);
+  EXPECT_EQ(attacked->gifCoin, 7);
   EXPECT_EQ(attacked->typeBox, 3);
   EXPECT_EQ(attacked->respawnGem, 4) << "team rewards never change the respawn cost";
+
+  auto* tutorial = Add<Tutorial>();
+  Reply("io_endbattle_demo", Json{{"box", R"({"type":1})"}, {"coin", 3'000'000'000LL}});
+  EXPECT_EQ(tutorial->coin, 3'000'000'000LL);
 }
 
 TEST_F(Rosters, JoinedLobbyRoomId) {
