@@ -29,10 +29,10 @@ void Achievement::InitCurrentTaskInfor(int gemsRefresh, int gemsFinishNow) {
   screen::ShowText(txtGemsFinishNow, std::to_string(gemsFinishNow));
 }
 
-eng::Routine Achievement::IEWaitTrophyData() {
-  co_await eng::WaitUntil([] {
+eng::Routine Achievement::WaitTrophyData(eng::Ref<Achievement> screen) {
+  co_await eng::WaitUntil([&screen] {
     const auto& store = *MenuData::_menuData;
-    return store.listGameRanks.has_value() && store.listTropies.has_value() && store.curUserTropies != nullptr;
+    return !screen || (store.listGameRanks.has_value() && store.listTropies.has_value() && store.curUserTropies);
   });
-  isDoneLoadTrophy = true;
+  if (Achievement* self = screen.get()) self->isDoneLoadTrophy = true;
 }

@@ -51,5 +51,10 @@ class Achievement : public eng::Component {
   // The gem prices of refreshing the daily tasks and of finishing one now.
   void InitCurrentTaskInfor(int gemsRefresh, int gemsFinishNow);
   // Waits for the rank ladder and the trophy lists, then builds the trophy road.
-  eng::Routine IEWaitTrophyData();
+  // The wait runs on the store's object and holds this screen by weak handle:
+  // a screen destroyed before the data arrives ends the wait untouched.
+  eng::Routine IEWaitTrophyData() { return WaitTrophyData(this); }
+
+ private:
+  static eng::Routine WaitTrophyData(eng::Ref<Achievement> screen);
 };

@@ -168,8 +168,9 @@ class MenuDataStore : public std::enable_shared_from_this<MenuDataStore> {
   // The wait between the collect request and its reply; the daily-login
   // controller starts it on its own object.
   eng::Routine waiting4DailyReward();
-  eng::Routine waitDailyLoginPanel();
-  eng::Routine waitPopupDailyReward();
+  // Waits for the panel, then fills it; they read only the screens, never this store.
+  static eng::Routine waitDailyLoginPanel();
+  static eng::Routine waitPopupDailyReward();
 
   // --- Trophy road and ranks ---------------------------------------------------
   void DecodeUserTrophies(const Text& trophiesData, const Text& trophiesUserData, const Text& stringEndDate,

@@ -47,6 +47,7 @@ class StoreScreens : public ViewLink<StoreScreens> {
   virtual void TasksRebind() {}
   virtual void TasksInitCurrentTaskInfor(int, int) {}
   // Marks the trophies as loading and gives the wait for their data, to run
-  // on the store's object; nothing without the screen.
+  // on the store's object (it holds the screen by weak handle); nothing
+  // without the screen.
   virtual std::optional<eng::Routine> TrophiesWaitData() { return std::nullopt; }
 };

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/event_manager.hpp"
 #include "common/events.hpp"
 #include "common/singleton.hpp"
+#include "engine/core/world.hpp"
 
 using namespace DravonixSDK::Others;
 
@@ -64,6 +67,78 @@ TEST(EventBus, ChangingTheListDuringATriggerFailsTheTrigger) {
   EXPECT_THROW(EventManager::TriggerEvent(HiddenPackage(ViewScreen::Shop)), std::logic_error);
   EXPECT_EQ(counter.n, 0);
   EventRegister::EventStopListening<HiddenPackage>(&counter);
+}
+
+namespace {
+// A listener as the game has them: a component of a scene object.
+struct PurchaseListener : eng::Component, EventListener<EventPurchase> {
+  std::vector<std::string>* calls = nullptr;
+  std::string id;
+  void OnEvent(EventPurchase e) override { calls->push_back(id + ":" + e.purchaseId); }
+  std::string ToString() const override { return id; }
+};
+
+PurchaseListener* Subscribed(eng::World& world, std::vector<std::string>* calls, const std::string& id) {
+  auto* listener = world.CreateObject(id)->AddComponent<PurchaseListener>();
+  listener->calls = calls;
+  listener->id = id;
+  EventRegister::EventStartListening<EventPurchase>(listener);
+  return listener;
+}
+}  // namespace
+
+TEST(EventBus, ADestroyedListenerIsSkippedAndTheOthersGoOnInOrder) {
+  eng::World world;
+  std::vector<std::string> calls;
+  PurchaseListener* a = Subscribed(world, &calls, "A");
+  PurchaseListener* b = Subscribed(world, &calls, "B");
+  PurchaseListener* c = Subscribed(world, &calls, "C");
+  const EventListenerBase* gone = b;  // the listener as the bus holds it
+  world.Destroy(&b->gameObject());    // gone without unsubscribing
+  world.Step(0.016f);
+  EXPECT_FALSE(EventManager::SubscriptionExists(typeid(EventPurchase), gone));
+
+  EventManager::TriggerEvent(Bought("1"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"A:1", "C:1"}));
+
+  // A new listener is added even where the gone one's memory is reused, and
+  // comes after the live ones.
+  PurchaseListener* d = Subscribed(world, &calls, "D");
+  calls.clear();
+  EventManager::TriggerEvent(Bought("2"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"A:2", "C:2", "D:2"}));
+
+  EventRegister::EventStopListening<EventPurchase>(a);
+  EventRegister::EventStopListening<EventPurchase>(d);
+  world.Destroy(&c->gameObject());
+  world.Step(0.016f);
+  // Only destroyed listeners left: the type reads as unregistered.
+  EXPECT_EQ(ErrorOf([&] { EventManager::RemoveListener<EventPurchase>(a); }),
+            "Removing listener \"A\", but the event type \"EventPurchase\" isn't registered.");
+  calls.clear();
+  EventManager::TriggerEvent(Bought("3"));
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST(EventBus, AListenerFreedDuringATriggerIsSkipped) {
+  std::vector<std::string> calls;
+  Listener first(&calls, "A"), last(&calls, "C");
+  auto middle = std::make_unique<Listener>(&calls, "B");
+  struct Freer : EventListener<EventPurchase> {
+    std::unique_ptr<Listener>* target = nullptr;
+    void OnEvent(EventPurchase) override { target->reset(); }
+  } freer;
+  freer.target = &middle;
+  EventRegister::EventStartListening<EventPurchase>(&first);
+  EventRegister::EventStartListening<EventPurchase>(&freer);
+  EventRegister::EventStartListening<EventPurchase>(middle.get());
+  EventRegister::EventStartListening<EventPurchase>(&last);
+  EventManager::TriggerEvent(Bought("5"));  // freeing is no change of the list
+  EXPECT_EQ(calls, (std::vector<std::string>{"A:5", "C:5"}));
+  EventRegister::EventStopListening<EventPurchase>(&first);
+  EventRegister::EventStopListening<EventPurchase>(&freer);
+  EventRegister::EventStopListening<EventPurchase>(&last);
+  EXPECT_FALSE(EventManager::SubscriptionExists(typeid(EventPurchase), &last));
 }
 
 namespace {

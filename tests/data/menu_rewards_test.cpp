@@ -119,6 +119,26 @@ TEST_F(RewardFixture, TrophyNodesAndSeasonSpan) {
   EXPECT_FALSE(store().isAchievementReady);  // the tasks have not come yet
 }
 
+TEST_F(RewardFixture, TrophyWaitSkipsAScreenDestroyedBeforeTheLadder) {
+  const rec::Text road(R"([{"id":1,"minPoint":0,"typeReward":2,"reward":1}])");
+  const rec::Text standing(R"({"currentSeason":1})");
+  const rec::Text end("1/2/2026 0:00:00 AM"), now("1/1/2026 0:00:00 AM");
+
+  auto* first = AddScreen<Achievement>("Tasks");
+  store().DecodeUserTrophies(road, standing, end, now);  // the ladder is not there yet
+  EXPECT_TRUE(first->isFirstOpenTrophy);
+  world.Destroy(&first->gameObject());
+  Frames(1);
+
+  auto* second = AddScreen<Achievement>("Tasks");
+  store().DecodeUserTrophies(road, standing, end, now);
+  Frames(2);
+  EXPECT_FALSE(second->isDoneLoadTrophy);
+  store().LoadGameRanksInfor(rec::Text(R"([{"minPoint":0,"maxPoint":99,"rank":1}])"));
+  Frames(2);  // both waits end; only the live screen is told
+  EXPECT_TRUE(second->isDoneLoadTrophy);
+}
+
 TEST_F(RewardFixture, UnreadableSeasonDateStoresNothing) {
   EXPECT_THROW(store().DecodeUserTrophies(rec::Text("[]"), rec::Text("{}"), rec::Text("never"), rec::Text("1/1/2026")),
                MenuDecodeError);
