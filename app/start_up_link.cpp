@@ -27,6 +27,10 @@ class DownLoadAssetScreen final : public StartUpScreen {
     start->conditionData->SaveContent(text);
     return true;
   }
+  bool LoadConditionContent() override {
+    DownLoadAsset* start = DownLoadAsset::Instance();
+    return start && start->conditionData && start->conditionData->AddDataSuggest();
+  }
   bool HoldSuggestScreen(std::shared_ptr<SuggestScreen> screen) override {
     DownLoadAsset* start = Find(true);
     if (!start) return false;

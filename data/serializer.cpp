@@ -4,7 +4,10 @@
 #include <fstream>
 #include <ios>
 #include <iterator>
+#include <sstream>
 #include <string>
+
+#include "engine/core/files.hpp"
 
 namespace Tavlin::Tools::Data {
 namespace {
@@ -155,13 +158,14 @@ Object RawDeserializer::DeserializeNullable(const Type& type) {
 }
 
 bool ConditionFile::Write(const std::filesystem::path& path, std::string_view text) {
-  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-  if (!file) file.open(path, std::ios::out | std::ios::binary);
-  if (!file) return false;
-  RawSerializer serializer(file);
+  std::ostringstream image(std::ios::out | std::ios::binary);
+  RawSerializer serializer(image);
   serializer.Serialize(text);
   serializer.Close();
-  return static_cast<bool>(file);
+  if (!image) return false;
+  // A temporary file, flushed and checked, then renamed over the old one:
+  // a failed write never leaves half a file behind.
+  return eng::WriteFileAtomically(path, image.view());
 }
 
 std::optional<std::string> ConditionFile::Read(const std::filesystem::path& path) {

@@ -207,8 +207,9 @@ struct StringSerializationAPI {
   }
 };
 
-// "condition.axc": one text value. Writing opens the file without truncating
-// it (a shorter text leaves the old tail behind, which reading ignores).
+// "condition.axc": one text value. Writing replaces the whole file at once
+// (a temporary file renamed over it), so a reader sees the old value or the
+// new one, never a mix.
 struct ConditionFile {
   static constexpr const char* kFileName = "condition.axc";
   static bool Write(const std::filesystem::path& path, std::string_view text);

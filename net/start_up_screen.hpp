@@ -22,6 +22,9 @@ class StartUpScreen : public ViewLink<StartUpScreen> {
   // Saves downloaded offer rules on the controller (made when missing); false
   // when there is no controller or no rule store.
   virtual bool SaveConditionContent(const std::string& text) = 0;
+  // Loads the offer rules saved on the device into the controller's store;
+  // false when there is no controller, no store or no readable file.
+  virtual bool LoadConditionContent() = 0;
   // Hands the suggestion lists to a controller, active or not; false when none.
   virtual bool HoldSuggestScreen(std::shared_ptr<SuggestScreen> screen) = 0;
 };

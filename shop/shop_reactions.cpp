@@ -14,6 +14,7 @@
 #include "net/messages/sc_shop.hpp"
 #include "net/netwowk_data.hpp"
 #include "net/reactions.hpp"
+#include "net/start_up_screen.hpp"
 #include "shop/auto_bonus_control.hpp"
 #include "shop/car_infor.hpp"
 #include "shop/control_package_hidden.hpp"
@@ -39,9 +40,10 @@ void OnTrackingConditionGet(SCTrackingConditionGet& m) {
     // download is tried again at the next check.
     if (NetwowkData* net = NetwowkData::instance_.get()) net->ReloadDataCondition(rec::TextString(m.url), announced);
   } else {
-    // Minimal: the offer-rule store loads "condition.axc" itself once it
-    // offers AddDataSuggest(); until then the rules on the device stay unused.
-    eng::Log::Info("tracking_condition_get: offer rules unchanged, using the copy on the device");
+    // The rules of this hash were saved by an earlier download.
+    StartUpScreen* start = StartUpScreen::Registered();
+    if (!start || !start->LoadConditionContent())
+      eng::Log::Warning("tracking_condition_get: offer rules unchanged, but none could be loaded from the device");
   }
   if (ControlPackageHidden* offers = ControlPackageHidden::Instance()) offers->CallEventHome();
 }

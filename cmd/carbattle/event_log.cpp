@@ -122,6 +122,11 @@ bool EventLog::Trace(eng::LogLevel level, std::string_view text) {
       return true;
     }
   }
+  // The offer rules: "download" (saved from the server) or "device".
+  if (constexpr std::string_view kRules = "offer rules loaded from "; text.starts_with(kRules)) {
+    Write("offer_rules", {{"from", std::string(text.substr(kRules.size()))}});
+    return true;
+  }
   Json bundle = Json::object();
   if (BundleEntry(text, bundle)) {
     Write("bundle", std::move(bundle));

@@ -2,7 +2,7 @@
 // The runner's event log: one JSON object a line, each with the real time
 // since the process started ("ms") and the frame. Entry types: "scene",
 // "sent", "received" (payloads as the message layer shows them, secrets as
-// "***"), "popup", "panel", "bundle", "analytics", "error", "signed_in",
+// "***"), "popup", "panel", "bundle", "offer_rules", "analytics", "error", "signed_in",
 // "script", "exit".
 //
 // Sent and received events, popups, panels and bundle outcomes are read from

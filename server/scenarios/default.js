@@ -101,6 +101,18 @@ const replies = {
     return { event: 'car_profile', data: ok({ hash, url: `${context.baseUrl}/static/car_profile.json` }) };
   },
 
+  // The offer rules: the hash and address of static/condition_rules.json;
+  // status 0 (the client keeps the rules on the device) while it is missing.
+  tracking_condition_get: (payload, context) => {
+    const file = path.join(context.staticDir, 'condition_rules.json');
+    if (!fs.existsSync(file)) return { event: 'tracking_condition_get', data: fail({ hash: '', url: '' }) };
+    const hash = crypto.createHash('sha256').update(fs.readFileSync(file)).digest('hex');
+    return {
+      event: 'tracking_condition_get',
+      data: ok({ hash, url: `${context.baseUrl}/static/condition_rules.json` }),
+    };
+  },
+
   tracking_screen_condition: () => ({
     event: 'tracking_screen_condition',
     data: ok({ data: JSON.stringify({ event_home: [], event_shop: [], event_endgame: [], event_carlist: [] }) }),

@@ -294,13 +294,24 @@ class ScratchFolder : public ::testing::Test {
   std::filesystem::path folder;
 };
 
-TEST_F(ScratchFolder, ConditionFileKeepsOneTextWithoutTruncation) {
+TEST_F(ScratchFolder, ConditionFileIsReplacedWholeAndReadsPastAnOldTail) {
   const auto path = folder / ConditionFile::kFileName;
   EXPECT_FALSE(ConditionFile::Read(path).has_value());
   ASSERT_TRUE(ConditionFile::Write(path, "a much longer rules text"));
   ASSERT_TRUE(ConditionFile::Write(path, "short"));
   EXPECT_EQ(ConditionFile::Read(path), "short");
-  EXPECT_EQ(std::filesystem::file_size(path), 25u) << "the old tail stays behind";
+  EXPECT_EQ(std::filesystem::file_size(path), 6u) << "one count byte and the text, no old tail";
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+
+  // A file that still carries bytes behind its one value reads as that value.
+  std::ofstream(path, std::ios::binary | std::ios::app) << "old tail";
+  EXPECT_EQ(ConditionFile::Read(path), "short");
+
+  // A write that cannot happen leaves the saved value as it was.
+  std::filesystem::create_directory(path.string() + ".tmp");
+  std::ofstream(path.string() + ".tmp/blocker") << "x";
+  EXPECT_FALSE(ConditionFile::Write(path, "new rules"));
+  EXPECT_EQ(ConditionFile::Read(path), "short");
 }
 
 TEST_F(ScratchFolder, SerializerCloseClosesTheFile) {

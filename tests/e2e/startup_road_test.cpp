@@ -141,6 +141,20 @@ TEST_F(StartupRoad, RepeatedStartTakesEveryBundleFromTheCache) {
   EXPECT_EQ(second.OfType("signed_in").size(), 1u);
 }
 
+// The offer rules of the default server: the first run downloads and saves
+// them, a restart and a third run on the same data folder load them from it.
+TEST_F(StartupRoad, OfferRulesAreDownloadedOnceThenLoadedFromTheDevice) {
+  const std::string script = WriteScript("wait-scene Menu\nwait 10\nquit\n");
+  const char* expected[] = {"download", "device", "device"};
+  for (const char* from : expected) {
+    SCOPED_TRACE(runs);
+    const ClientRun run = RunClient("--script " + script);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.Names("offer_rules", "from"), std::vector<std::string>{from});
+    for (const auto& e : run.OfType("error")) ADD_FAILURE() << e.dump();
+  }
+}
+
 // The start-up scene brings the localization manager, which stays for the
 // menu; the menu brings its sound player and the ad kit's start.
 TEST_F(StartupRoad, DefaultRoadHoldsLocalizationMenuSoundsAndAdStart) {

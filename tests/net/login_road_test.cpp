@@ -14,11 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/condition_data.hpp"
 #include "app/download_asset.hpp"
 #include "app/scenes/game_scenes.hpp"
 #include "common/prefs_keys.hpp"
 #include "common/write_to_file.hpp"
 #include "data/menu/menu_data.hpp"
+#include "data/serializer.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/registry.hpp"
@@ -554,6 +556,78 @@ TEST_F(LoginRoad, SkillListIsAskedOnlyUntilItArrives) {
   NetwowkData::instance_->BtnRank();  // a request sent after it: once it arrives, the skill ask would have too
   WaitFor("rank_game");
   EXPECT_EQ(Count(server->Received(), "skillconfig"), asked);
+}
+
+}  // namespace
+
+namespace {
+
+// A static folder with the shipped bundles and offer rules of its own.
+void WriteOfferRules(const std::string& dir, const std::string& rules) {
+  WriteCarProfile(dir);
+  std::ofstream(std::filesystem::path(dir) / "condition_rules.json", std::ios::binary) << rules;
+}
+
+class OfferRulesRoad : public LoginRoad {
+ protected:
+  const std::string rules = R"({"commonIntervalMinutes":5,"listSuggest":[{"name":"starter_pack"}]})";
+  const std::filesystem::path dataFolder = cbtest::MakeTempDir("offer-rules-data");
+
+  // One client run on the shared data folder, up to the rules' outcome, then
+  // the world is closed (its preferences saved) as at the end of a run.
+  void RunClientUntilLogged(const std::string& outcome) {
+    lines.clear();
+    MakeWorld(Device(), dataFolder);
+    StartToMenu();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RunUntil([&] { return LoggedAny(outcome); })) << outcome;
+  }
+  std::string StoredHash() { return eng::PlayerPrefs::GetString(PrefsKeys::hashDataCondition, "none"); }
+  std::string HeldRules() { return DownLoadAsset::Instance()->conditionData->content(); }
+};
+
+// A first run downloads and saves the rules; a restart with the same hash and
+// a third run load them from the device without fetching them again.
+TEST_F(OfferRulesRoad, RulesAreKeptAcrossRestarts) {
+  const std::string staticDir = cbtest::MakeTempDir("offer-rules-static");
+  WriteOfferRules(staticDir, rules);
+  StartServer(staticDir);
+
+  RunClientUntilLogged("offer rules loaded from download");
+  EXPECT_EQ(HeldRules(), rules);
+  EXPECT_EQ(StoredHash(), eng::crypto::Sha256Hex(rules));
+  EXPECT_EQ(Tavlin::Tools::Data::ConditionFile::Read(ConditionData::FilePath()), rules);
+  world.reset();
+
+  for (int run = 2; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    RunClientUntilLogged("offer rules loaded from device");
+    EXPECT_EQ(HeldRules(), rules);
+    EXPECT_EQ(StoredHash(), eng::crypto::Sha256Hex(rules));
+    EXPECT_FALSE(LoggedAny("offer rules loaded from download"));
+    world.reset();
+  }
+  EXPECT_EQ(Count(server->Received(), "tracking_condition_get"), 3u);
+}
+
+// A body that came with an HTTP error status is not taken as rules: nothing
+// is saved and the hash stays unstored, so the next run downloads again.
+TEST_F(OfferRulesRoad, AnErrorBodyIsNotTakenAsRules) {
+  const std::string staticDir = cbtest::MakeTempDir("offer-rules-static");
+  WriteOfferRules(staticDir, rules);
+  StartServer(staticDir);
+  server->Reply("tracking_condition_get", "tracking_condition_get",
+                {{"status", 1}, {"hash", "feed"}, {"url", server->Url() + "/static/no_such_rules.json"}}, true);
+
+  RunClientUntilLogged("Offer conditions: download failed");
+  EXPECT_EQ(StoredHash(), "none");
+  EXPECT_TRUE(HeldRules().empty());
+  EXPECT_FALSE(std::filesystem::exists(ConditionData::FilePath()));
+  world.reset();
+
+  RunClientUntilLogged("offer rules loaded from download");
+  EXPECT_EQ(HeldRules(), rules);
+  EXPECT_EQ(StoredHash(), eng::crypto::Sha256Hex(rules));
 }
 
 }  // namespace
