@@ -1,8 +1,7 @@
 // The start-up tips: the four tip keys in shuffled order, shown one per
 // bundle in the tip language, then the ready text.
-#include <nlohmann/json.hpp>
-
 #include "app/download_asset.hpp"
+#include "data/json_reader.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
 
@@ -24,15 +23,15 @@ std::string DownLoadAsset::TipText(std::string_view key) const {
   if (!textsLoaded_) {
     textsLoaded_ = true;
     const auto text = eng::Resources::LoadText("JsonConfig/localizedText");
-    const nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (parsed.is_object() && parsed.contains("languages") && parsed["languages"].is_array()) {
-      for (const auto& language : parsed["languages"]) {
+    const auto parsed = text ? jr::Parse(std::string_view(*text)) : std::nullopt;
+    if (parsed && jr::Get(*parsed, "languages").is_array()) {
+      for (const auto& language : jr::Elements(*parsed, "languages")) {
         auto& table = texts_.emplace_back();
-        if (!language.is_object() || !language.contains("items") || !language["items"].is_array()) continue;
-        for (const auto& item : language["items"])
-          if (item.is_object() && item.value("key", nlohmann::json()).is_string() &&
-              item.value("value", nlohmann::json()).is_string())
-            table.try_emplace(item["key"].get<std::string>(), item["value"].get<std::string>());
+        for (const auto& item : jr::Elements(language, "items")) {
+          auto key = jr::Str(item, "key");
+          auto value = jr::Str(item, "value");
+          if (key && value) table.try_emplace(std::move(*key), std::move(*value));
+        }
       }
     } else {
       eng::Log::Warning("DownLoadAsset: no localized texts for the tips");

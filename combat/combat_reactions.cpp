@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "combat/player_attacked_manager.hpp"
+#include "data/json_reader.hpp"
 #include "match/game_manager.hpp"
-#include "net/json_fields.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/netwowk_data.hpp"
 #include "net/reactions.hpp"
@@ -28,7 +28,7 @@ void ApplyBattleRewards(const rec::Text& box, std::int64_t coin, const std::int6
   }
   if (respawnGem) attacked->respawnGem = *respawnGem;
   attacked->gifCoin = coin;
-  if (auto node = jsonf::Parse(box)) attacked->typeBox = jsonf::Int(*node, "type");
+  if (auto node = jr::Parse(box)) attacked->typeBox = jr::Int(*node, "type");
 }
 
 void OnEndBattle(SCEndBattle& m) {

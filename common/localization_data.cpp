@@ -2,13 +2,12 @@
 
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
+#include "data/json_reader.hpp"
 #include "engine/core/log.hpp"
 
 namespace {
 
-using nlohmann::json;
+using json = jr::Json;
 
 std::string TextOf(const json& object, const char* name) {
   auto it = object.find(name);
@@ -39,11 +38,12 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v
 
 std::optional<std::vector<LocalizationData>> ParseLocalizationFile(std::string_view text, bool withExtras) {
   if (IsBlank(text)) return std::nullopt;
-  const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!root.is_object() || !root.contains("languages")) {
+  const std::optional<json> parsed = jr::Parse(text);
+  if (!parsed || !parsed->is_object() || !parsed->contains("languages")) {
     eng::Log::Warning("localized text: no \"languages\" in the file");
     return std::nullopt;
   }
+  const json& root = *parsed;
   std::vector<LocalizationData> languages;
   for (const json* entry : ObjectsOf(root, "languages")) {
     LocalizationData data;

@@ -1,8 +1,7 @@
 #include "common/manage_event_log.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "common/event_log_names.hpp"
+#include "data/json_reader.hpp"
 
 namespace {
 
@@ -53,13 +52,11 @@ void ManageEventLog::SendReceiveCar(int method, int carID, int quantity, int che
 
 void ManageEventLog::AnalyzeGiftPurchase(std::string_view gift, int purchaseType) {
   if (purchaseType != 2 && purchaseType != 3) return;
-  const auto json = nlohmann::json::parse(gift, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) return;
-  auto it = json.find("carId");
-  if (it == json.end() || !it->is_number_integer()) return;
-  const auto carId = it->get<long long>();
-  if (carId <= 0 || carId > INT32_MAX) return;
-  SendReceiveCar(purchaseType == 3 ? 2 : 1, static_cast<int>(carId), 1, 0, 0);
+  const auto json = jr::Parse(gift);
+  if (!json) return;
+  const int carId = jr::Int(*json, "carId");
+  if (carId <= 0) return;
+  SendReceiveCar(purchaseType == 3 ? 2 : 1, carId, 1, 0, 0);
 }
 
 void ManageEventLog::SendMissionComplete(int type, int taskId, int taskType) {

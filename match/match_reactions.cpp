@@ -6,7 +6,6 @@
 #include "match/launcher.hpp"
 #include "match/matches.hpp"
 #include "match/tutorial.hpp"
-#include "net/json_fields.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/messages/sc_social.hpp"
 #include "net/reactions.hpp"

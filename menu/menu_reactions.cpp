@@ -11,6 +11,7 @@
 #include "common/prefs_keys.hpp"
 #include "common/tool_date_time.hpp"
 #include "common/write_to_file.hpp"
+#include "data/json_reader.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
@@ -21,7 +22,6 @@
 #include "menu/setting_profile.hpp"
 #include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
-#include "net/json_fields.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/messages/cs_startup.hpp"
@@ -113,11 +113,11 @@ void OnBoxList(SCBoxList& m) {
 
 void OnBoxDetail(SCBoxDetail& m) {
   if (m.status != 1) return;
-  auto node = jsonf::Parse(m.box);
+  auto node = jr::Parse(m.box);
   if (!node) return;
   if (MainMenu* home = MainMenu::_mainMenu.get()) {
-    home->SetDetailGem(jsonf::Int(*node, "slotId"), static_cast<float>(jsonf::Number(*node, "remainTime")),
-                       static_cast<float>(jsonf::Number(*node, "maxTime")), jsonf::Int(*node, "maxGemRewardNow"));
+    home->SetDetailGem(jr::Int(*node, "slotId"), jr::Float(*node, "remainTime"), jr::Float(*node, "maxTime"),
+                       jr::Int(*node, "maxGemRewardNow"));
   }
 }
 
@@ -195,17 +195,17 @@ void OnGarage(SCGarage& m) {
     ShowCollectionUnfiltered();
     return;
   }
-  auto node = jsonf::Parse(m.garage);
+  auto node = jr::Parse(m.garage);
   if (!node) {
     ShowCollectionUnfiltered();
   } else if (MenuData::_menuData) {
     std::vector<RovarkGenericInfor::CarUserDetail> cars;
-    for (const auto& element : jsonf::Elements(*node)) {
+    for (const auto& element : jr::Elements(*node)) {
       RovarkGenericInfor::CarUserDetail car = SCGarage::CarOf(element);
-      const jsonf::Json* date = jsonf::Member(element, "createDate");
       // A date that does not parse leaves the car without one; the rest of
       // the list is still read.
-      if (auto parsed = SCGarage::ParseCreateDate(date ? date->dump() : std::string())) car.createDate = *parsed;
+      if (auto parsed = SCGarage::ParseCreateDate(rec::TextString(jr::Str(element, "createDate"))))
+        car.createDate = *parsed;
       cars.push_back(std::move(car));
     }
     MenuData::_menuData->listUserCarsDetails = std::move(cars);

@@ -1,8 +1,7 @@
 #include "menu/setting_profile.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "common/prefs_keys.hpp"
+#include "data/json_reader.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "net/messages/cs_startup.hpp"
@@ -13,18 +12,18 @@
 
 void SettingProfile::GetLanguagesSupport(const std::string& json) {
   if (json.empty()) return;
-  const nlohmann::json list = nlohmann::json::parse(json, nullptr, false);
-  if (!list.is_array()) {
+  const auto list = jr::Parse(std::string_view(json));
+  if (!list || !list->is_array()) {
     eng::Log::Warning("GetLanguagesSupport: the language list is not a JSON array");
     return;
   }
   std::vector<LanguageEntry> decoded;
-  for (const auto& item : list) {
+  for (const auto& item : jr::Elements(*list)) {
     if (!item.is_object()) continue;
     LanguageEntry entry;
-    entry.id = item.contains("id") && item["id"].is_number_integer() ? item["id"].get<int>() : 0;
-    entry.name = item.contains("name") && item["name"].is_string() ? item["name"].get<std::string>() : "";
-    entry.code = item.contains("code") && item["code"].is_string() ? item["code"].get<std::string>() : "";
+    entry.id = jr::Int(item, "id");
+    entry.name = rec::TextString(jr::Str(item, "name"));
+    entry.code = rec::TextString(jr::Str(item, "code"));
     decoded.push_back(std::move(entry));
   }
   listSupportedLanguages = std::move(decoded);

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "common/prefs_keys.hpp"
+#include "data/json_reader.hpp"
 #include "engine/core/log.hpp"
-#include "net/json_fields.hpp"
 #include "net/match_scene.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
@@ -13,7 +13,6 @@
 using BotInfor::BotCar;
 using BotInfor::PlayerBot;
 using RovarkGenericInfor::RovarkTeam;
-namespace jf = OSNet::jsonf;
 
 namespace {
 
@@ -24,12 +23,12 @@ std::string Trim(std::string text) {
   return text.substr(first, last - first + 1);
 }
 
-std::vector<BotCar> CarsOf(const jf::Json& instruction) {
+std::vector<BotCar> CarsOf(const jr::Json& instruction) {
   std::vector<BotCar> cars;
-  for (const auto& car : jf::Array(instruction, "carList")) {
+  for (const auto& car : jr::Elements(instruction, "carList")) {
     BotCar c;
-    c.carId = jf::Int(car, "carId");
-    c.star = jf::Int(car, "star");
+    c.carId = jr::Int(car, "carId");
+    c.star = jr::Int(car, "star");
     cars.push_back(c);
   }
   return cars;
@@ -41,10 +40,10 @@ struct BotInstruction {
   float delay = 0;
   int botId = 0;
 };
-std::optional<BotInstruction> ReadInstruction(const jf::Json& instruction) {
-  if (!jf::Has(instruction, "action")) return std::nullopt;
-  return BotInstruction{Trim(jf::Str(instruction, "action")), static_cast<float>(jf::Number(instruction, "delaytime")),
-                        jf::Int(instruction, "botId")};
+std::optional<BotInstruction> ReadInstruction(const jr::Json& instruction) {
+  if (jr::Get(instruction, "action").is_null()) return std::nullopt;
+  return BotInstruction{Trim(rec::TextString(jr::Str(instruction, "action"))), jr::Float(instruction, "delaytime"),
+                        jr::Int(instruction, "botId")};
 }
 
 std::size_t Count(const std::optional<RovarkTeam>& team) {
@@ -70,28 +69,28 @@ std::optional<MatchRosters> MatchRosters::OfConnection() {
 }
 
 std::optional<RovarkTeam> MatchRosters::GetTeamInfor(const rec::Text& jsonStrTeam, int teamId) {
-  auto node = jf::Parse(jsonStrTeam);
+  auto node = jr::Parse(jsonStrTeam);
   if (!node) return std::nullopt;
   RovarkTeam team;
   team.teamId = teamId;
   team.listPlayersIDs.emplace();
   team.listPlayersNames.emplace();
-  for (const auto& player : jf::Array(*node, "players")) {
-    team.listPlayersIDs->push_back(jf::Str(player, "uId"));
-    team.listPlayersNames->push_back(jf::Str(player, "userName"));
+  for (const auto& player : jr::Elements(*node, "players")) {
+    team.listPlayersIDs->push_back(jr::Str(player, "uId"));
+    team.listPlayersNames->push_back(jr::Str(player, "userName"));
   }
-  if (const jf::Json* bot = jf::Member(*node, "bot"); bot && !bot->is_null()) team.jsonBotInfor = bot->dump();
+  if (const jr::Json& bot = jr::Get(*node, "bot"); !bot.is_null()) team.jsonBotInfor = bot.dump();
   return team;
 }
 
 void MatchRosters::DecodeTeamsInfor(int battleID, const rec::Text& text, bool isUpdate) {
-  auto node = jf::Parse(text);
+  auto node = jr::Parse(text);
   if (!node) return;
   // A roster that is absent, or not an object, leaves that team without one.
   const auto roster = [&](const char* key, int teamId) -> std::optional<RovarkTeam> {
-    const jf::Json* team = jf::Member(*node, key);
-    if (!team || !team->is_object()) return std::nullopt;
-    return GetTeamInfor(team->dump(), teamId);
+    const jr::Json& team = jr::Get(*node, key);
+    if (!team.is_object()) return std::nullopt;
+    return GetTeamInfor(team.dump(), teamId);
   };
   state_.teamA = roster("teamA", 0);
   if (Holds(state_.teamA, ownUid_)) state_.teamID = 0;
@@ -104,7 +103,7 @@ void MatchRosters::DecodeTeamsInfor(int battleID, const rec::Text& text, bool is
     match.GoToTeamInGame();
   } else {
     match.WaitStartingGame(25);
-    match.FindRoomButton(battleID, jf::Str(*node, "region"));
+    match.FindRoomButton(battleID, rec::TextString(jr::Str(*node, "region")));
   }
   for (const std::optional<RovarkTeam>* team : {&state_.teamA, &state_.teamB}) {
     if (HasBots(*team)) DecodeBotsRoomInfor((*team)->jsonBotInfor, (*team)->teamId, true);
@@ -112,18 +111,18 @@ void MatchRosters::DecodeTeamsInfor(int battleID, const rec::Text& text, bool is
 }
 
 void MatchRosters::DecodeBotsRoomInfor(const rec::Text& text, int teamId, bool onlySendGetProfile) {
-  auto node = jf::Parse(text);
+  auto node = jr::Parse(text);
   if (!node) return;
   std::vector<ListBot> created;
-  for (const auto& instruction : jf::Elements(*node)) {
+  for (const auto& instruction : jr::Elements(*node)) {
     auto read = ReadInstruction(instruction);
     if (!read) continue;
     const auto& [action, delay, botId] = *read;
     if (action == PrefsKeys::CreateBot) {
       auto cars = CarsOf(instruction);
       created.push_back({botId, cars});
-      PlayerBot bot(botId, jf::Str(instruction, "name"), jf::Int(instruction, "iqValue"), teamId, std::move(cars));
-      const int kill = jf::Int(instruction, "kill");
+      PlayerBot bot(botId, jr::Str(instruction, "name"), jr::Int(instruction, "iqValue"), teamId, std::move(cars));
+      const int kill = jr::Int(instruction, "kill");
       if (kill > 0) bot.SetPlayerDataForBot(kill, 0, 0, kill * 10);
       if (!onlySendGetProfile) PhotonCreateBots(delay, std::move(bot), false);
     } else if (action == PrefsKeys::DestroyBot) {
@@ -134,25 +133,25 @@ void MatchRosters::DecodeBotsRoomInfor(const rec::Text& text, int teamId, bool o
 }
 
 void MatchRosters::DecodeBotsTeamInfor(const rec::Text& text) {
-  auto node = jf::Parse(text);
+  auto node = jr::Parse(text);
   if (!node) return;
   const std::optional<PlayerStatistics> inherited = MatchScene::Get().TakeLeftPlayerStatistics();
   std::vector<ListBot> created;
   const std::pair<const char*, const std::optional<RovarkTeam>*> teams[] = {{"teamA", &state_.teamA},
                                                                             {"teamB", &state_.teamB}};
   for (const auto& [key, held] : teams) {
-    const jf::Json* team = jf::Member(*node, key);
+    const jr::Json& team = jr::Get(*node, key);
     // The bots join the team of the held roster; with none held, there is no team to join.
-    if (!team || !*held) continue;
+    if (team.is_null() || !*held) continue;
     const int teamId = (*held)->teamId;
-    for (const auto& instruction : jf::Array(*team, "bot")) {
+    for (const auto& instruction : jr::Elements(team, "bot")) {
       auto read = ReadInstruction(instruction);
       if (!read) continue;
       const auto& [action, delay, botId] = *read;
       if (action == PrefsKeys::CreateBot) {
         auto cars = CarsOf(instruction);
         created.push_back({botId, cars});
-        PlayerBot bot(botId, jf::Str(instruction, "name"), jf::Int(instruction, "iqValue"), teamId, std::move(cars));
+        PlayerBot bot(botId, jr::Str(instruction, "name"), jr::Int(instruction, "iqValue"), teamId, std::move(cars));
         if (inherited) {
           bot.SetPlayerDataForBot(inherited->kill, inherited->dead, inherited->support, inherited->score);
         }

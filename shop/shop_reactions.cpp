@@ -6,10 +6,10 @@
 #include "common/constant_path.hpp"
 #include "common/manage_event_log.hpp"
 #include "common/prefs_keys.hpp"
+#include "data/json_reader.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "net/json_fields.hpp"
 #include "net/messages/sc_garage.hpp"
 #include "net/messages/sc_shop.hpp"
 #include "net/netwowk_data.hpp"
@@ -50,7 +50,7 @@ void OnTrackingConditionGet(SCTrackingConditionGet& m) {
 
 void OnUpgrade(SCUpgrade& m) {
   if (m.status != 1) return;
-  auto node = jsonf::Parse(m.car);
+  auto node = jr::Parse(m.car);
   if (!node || !node->is_object()) return;
   RovarkGenericInfor::CarUserDetail upgraded = SCGarage::CarOf(*node);
   if (ManageEventLog* log = ManageEventLog::Instance())

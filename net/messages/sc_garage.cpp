@@ -6,7 +6,7 @@
 #include <charconv>
 #include <chrono>
 
-#include "net/json_fields.hpp"
+#include "data/json_reader.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/netwowk_data.hpp"
 
@@ -31,18 +31,17 @@ bool Literal(std::string_view& text, std::string_view literal) {
 
 }  // namespace
 
-RovarkGenericInfor::CarUserDetail SCGarage::CarOf(const jsonf::Json& element) {
+RovarkGenericInfor::CarUserDetail SCGarage::CarOf(const jr::Json& element) {
   RovarkGenericInfor::CarUserDetail car;
-  car.car_id = jsonf::Int(element, "carId");
-  car.num = jsonf::Int(element, "num");
-  car.upgradeNum = jsonf::Int(element, "upgradeNum");
-  car.star = jsonf::Int(element, "star");
-  car.nextUpgradeCoin = jsonf::Int(element, "nextUpgradeCoin");
-  car.durability = jsonf::Int(element, "durability");
+  car.car_id = jr::Int(element, "carId");
+  car.num = jr::Int(element, "num");
+  car.upgradeNum = jr::Int(element, "upgradeNum");
+  car.star = jr::Int(element, "star");
+  car.nextUpgradeCoin = jr::Int(element, "nextUpgradeCoin");
+  car.durability = jr::Int(element, "durability");
+  // Every element is one skin id, read as an integer like any other field.
   car.skins.emplace();
-  for (const auto& skin : jsonf::Array(element, "skins")) {
-    if (skin.is_number()) car.skins->push_back(static_cast<int>(skin.get<double>()));
-  }
+  for (const auto& skin : jr::Elements(element, "skins")) car.skins->push_back(jr::Int(skin));
   return car;
 }
 

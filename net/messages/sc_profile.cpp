@@ -2,7 +2,7 @@
 
 #include "net/reactions.hpp"
 
-#include "net/json_fields.hpp"
+#include "data/json_reader.hpp"
 
 namespace OSNet {
 void SCCarProfile::OnData() { RunReactions(*this); }
@@ -27,18 +27,18 @@ void SCLevelUp::OnData() { RunReactions(*this); }
 
 void SCSkillConfig::OnData() {
   if (status != 1) return;
-  auto node = jsonf::Parse(skillConfig);
+  auto node = jr::Parse(skillConfig);
   if (!node) return;
   std::vector<SkillInfor> skills;
-  for (const auto& element : jsonf::Elements(*node)) {
+  for (const auto& element : jr::Elements(*node)) {
     SkillInfor skill;
-    skill.id = jsonf::Int(element, "id");
-    skill.name = jsonf::Str(element, "name");
-    skill.type = jsonf::Int(element, "type");
-    skill.description = jsonf::Str(element, "description");
-    if (const auto* value = jsonf::Member(element, "value")) {
-      skill.dame = jsonf::Int(*value, "dame");
-      skill.rank = static_cast<float>(jsonf::Number(*value, "rank"));
+    skill.id = jr::Int(element, "id");
+    skill.name = jr::Str(element, "name");
+    skill.type = jr::Int(element, "type");
+    skill.description = jr::Str(element, "description");
+    if (const jr::Json& value = jr::Get(element, "value"); !value.is_null()) {
+      skill.dame = jr::Int(value, "dame");
+      skill.rank = jr::Float(value, "rank");
     }
     skills.push_back(std::move(skill));
   }

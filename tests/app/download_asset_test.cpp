@@ -1,6 +1,9 @@
 // The start-up controller's pure pieces: the car-id name tables, the language
 // pick, the asset list decoding and the tip shuffle.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,24 @@ TEST_F(DownLoadAssetWorld, TipsAreEachDefaultKeyOnceInShuffledOrder) {
     sawOtherOrder |= controller->listKeyTips != first;
   }
   EXPECT_TRUE(sawOtherOrder);
+}
+
+TEST_F(DownLoadAssetWorld, TipTextsOfTheShippedFileAndATooDeepFileGivesNor) {
+  const std::filesystem::path content = world.app().persistentDataPath / "content";
+  std::filesystem::create_directories(content / "JsonConfig");
+  world.app().contentPath = content;
+  const auto write = [&](const std::string& text) { std::ofstream(content / "JsonConfig/localizedText.json") << text; };
+  write(R"({"languages": [{"items": [{"key": "keyTip1", "value": "vi"}]},
+                          {"items": [{"key": "keyTip1", "value": "en"}, {"value": "no key"}]}]})");
+  controller->indexLanguage = 1;
+  EXPECT_EQ(controller->TipText("keyTip1"), "en");
+  EXPECT_EQ(controller->TipText("keyTip2"), "nor");
+
+  write(R"({"languages": [{"items": [{"key": "keyTip1", "value": "vi"}], "x": )" + std::string(100'000, '[') +
+        std::string(100'000, ']') + "}]}");
+  auto* fresh = world.CreateObject("DownLoadAsset")->AddComponent<DownLoadAsset>();
+  fresh->indexLanguage = 0;
+  EXPECT_EQ(fresh->TipText("keyTip1"), "nor");
 }
 
 }  // namespace

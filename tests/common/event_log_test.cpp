@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "common/manage_event_log.hpp"
 #include "net/netwowk_data.hpp"
@@ -48,7 +49,21 @@ TEST_F(EventLogTest, EventsAndTheirParameters) {
       {"gift car 0", [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": 0})", 3); }, {}},
       {"gift type 1", [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": 9})", 1); }, {}},
       {"gift garbage", [](auto& l) { l.AnalyzeGiftPurchase("{oops", 3); }, {}},
-      {"gift string id", [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": "9"})", 3); }, {}},
+      {"gift string id",
+       [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": "9"})", 3); },
+       {Event("receive_car", {P("car_id", 9), P("quantity", 1), P("method", "gem")})}},
+      {"gift real id",
+       [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": 9.0})", 2); },
+       {Event("receive_car", {P("car_id", 9), P("quantity", 1), P("method", "coin")})}},
+      {"gift flag id", [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": true})", 3); }, {}},
+      {"gift text id with a tail", [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": "3x"})", 3); }, {}},
+      {"gift hex text id", [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": "0x1A"})", 3); }, {}},
+      {"gift nested too deeply",
+       [](auto& l) {
+         l.AnalyzeGiftPurchase(R"({"carId": 9, "x": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+                               3);
+       },
+       {}},
       {"gift by gems",
        [](auto& l) { l.AnalyzeGiftPurchase(R"({"carId": 9})", 3); },
        {Event("receive_car", {P("car_id", 9), P("quantity", 1), P("method", "gem")})}},

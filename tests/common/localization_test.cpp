@@ -235,4 +235,20 @@ TEST_F(LocalizationTest, EmptyLanguageListAfterTwoSecondsStoresPositionOne) {
   EXPECT_TRUE(Began(tutorial));  // and begins the tutorial again
 }
 
+TEST_F(LocalizationTest, LanguageListReadsAsEveryReplyAndTooDeepTextsAreRefused) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  auto* screen = MakeSettings({});
+  screen->GetLanguagesSupport(R"([{"id": "2", "name": "English", "code": "en"}, {"id": 3.0, "name": 7}, 5])");
+  ASSERT_EQ(screen->listSupportedLanguages.size(), 2u);
+  EXPECT_EQ(screen->listSupportedLanguages[0].id, 2);
+  EXPECT_EQ(screen->listSupportedLanguages[0].code, "en");
+  EXPECT_EQ(screen->listSupportedLanguages[1].id, 3);
+  EXPECT_EQ(screen->listSupportedLanguages[1].name, "7");
+  EXPECT_EQ(screen->listSupportedLanguages[1].code, "");
+  screen->GetLanguagesSupport(deep);
+  EXPECT_EQ(screen->listSupportedLanguages.size(), 2u) << "a refused list keeps the previous one";
+
+  EXPECT_FALSE(ParseLocalizationFile(R"({"languages": )" + deep + "}", true));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // and a garbage reply that is logged and dropped while the store keeps its
 // other data.
 #include <chrono>
+#include <limits>
 
 #include "net/messages/sc_garage.hpp"
 #include "shop/bg_item.hpp"
@@ -71,6 +72,32 @@ TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
   Reply("garage", Json{{"garage", "[]"}});
   EXPECT_TRUE(store.listUserCarsDetails.empty());
   EXPECT_EQ(Items(kGarageCars), 0);
+}
+
+TEST_F(GarageReplies, CarIdsAndSkinsReadAsEveryReplyNumber) {
+  auto& store = LiveStore();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const struct {
+    const char* what;
+    Json car;
+    int carId;
+    std::vector<int> skins;
+  } cases[] = {
+      {"a text id and a flag skin", {{"carId", "9"}, {"skins", {"4", true}}}, 9, {4, 0}},
+      {"a real id, huge skins clamp", {{"carId", 9.0}, {"skins", {1e10, -1e10}}}, 9, {kMax, kMin}},
+      {"a flag id, skins that are no number",
+       {{"carId", true}, {"skins", {3.9, "3x", "0x1A", nullptr, {1}}}},
+       0,
+       {3, 0, 0, 0, 0}},
+      {"skins that are no list", {{"carId", "0x1A"}, {"skins", "4"}}, 0, {}},
+  };
+  for (const auto& c : cases) {
+    Reply("garage", Json{{"garage", Json::array({c.car}).dump()}});
+    ASSERT_EQ(store.listUserCarsDetails.size(), 1u) << c.what;
+    EXPECT_EQ(store.listUserCarsDetails[0].car_id, c.carId) << c.what;
+    EXPECT_EQ(*store.listUserCarsDetails[0].skins, c.skins) << c.what;
+  }
 }
 
 TEST_F(GarageReplies, UpgradeReplacesTheFirstRecordOfTheCar) {

@@ -11,6 +11,7 @@
 #include "net/rosters.hpp"
 
 #include "tests/net/sc_fixture.hpp"
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -167,6 +168,30 @@ TEST_F(Rosters, BattleRewardsKeepTheWholeStoredWalletAndReward) {
   auto* tutorial = Add<Tutorial>();
   Reply("io_endbattle_demo", Json{{"box", R"({"type":1})"}, {"coin", 3'000'000'000LL}});
   EXPECT_EQ(tutorial->coin, 3'000'000'000LL);
+}
+
+TEST_F(Rosters, ChestTypeOfABattleRewardReadsAsEveryReplyNumber) {
+  auto* gm = Add<GameManager>();
+  eng::GameObject* car = world.CreateObject("car");
+  auto* attacked = car->AddComponent<PlayerAttackedManager>();
+  gm->pPlayer = car;
+  const struct {
+    std::string box;
+    int type;
+  } cases[] = {
+      {R"({"type":"3"})", 3},
+      {R"({"type":2.7})", 2},
+      {R"({"type":true})", 0},
+      {R"({"type":"3x"})", 0},
+      {R"({"type":"0x1A"})", 0},
+      {R"({"type":1e10})", std::numeric_limits<int>::max()},
+      {std::string(100'000, '[') + std::string(100'000, ']'), -5},  // refused: the type is kept
+  };
+  for (const auto& c : cases) {
+    attacked->typeBox = -5;
+    Reply("endbattle", Json{{"box", c.box}, {"coin", 1}});
+    EXPECT_EQ(attacked->typeBox, c.type) << c.box.substr(0, 20);
+  }
 }
 
 TEST_F(Rosters, JoinedLobbyRoomId) {
