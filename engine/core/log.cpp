@@ -2,9 +2,13 @@
 
 #include <cstdio>
 
+#include "engine/core/per_world.hpp"
+
 namespace eng {
 namespace {
-thread_local bool t_enabled = true;
+// On or off per client world (a thread without a world has its own), so a
+// client that switches its log off leaves the next world of its thread alone.
+PerWorld<bool> enabled{true};
 thread_local int t_errors = 0;
 thread_local Log::Sink t_sink;
 
@@ -23,7 +27,7 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
   if (level == LogLevel::Error) ++t_errors;
-  if (!t_enabled) return;
+  if (!*enabled) return;
   if (t_sink) {
     t_sink(level, text);
     return;
@@ -32,8 +36,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
 }
 
-void Log::SetEnabled(bool enabled) { t_enabled = enabled; }
-bool Log::Enabled() { return t_enabled; }
+void Log::SetEnabled(bool on) { *enabled = on; }
+bool Log::Enabled() { return *enabled; }
 void Log::SetSink(Sink sink) { t_sink = std::move(sink); }
 int Log::ErrorCount() { return t_errors; }
 

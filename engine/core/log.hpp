@@ -19,7 +19,7 @@ class Log {
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  // Per thread (one client each): on by default.
+  // Per client world (a thread without a world has its own): on by default.
   static void SetEnabled(bool enabled);
   static bool Enabled();
   // Replaces where lines go (stderr by default); an empty sink restores stderr.

@@ -2,7 +2,9 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
@@ -158,4 +160,25 @@ TEST(PerWorld, ValueReachedDuringTeardownIsStillDestroyed) {
     (void)*readerSlot;
   }
   EXPECT_EQ(Counted::live, before);
+}
+
+// A client that switches its log off (as the start-up scene does) leaves the
+// next client world of the same thread logging.
+TEST(PerWorld, LogSwitchedOffStaysWithItsWorld) {
+  std::vector<std::string> lines;
+  Log::SetSink([&lines](LogLevel, std::string_view text) { lines.emplace_back(text); });
+  {
+    World quiet;
+    quiet.MakeCurrent();
+    Log::SetEnabled(false);
+    Log::Info("hidden");
+  }
+  {
+    World next;
+    next.MakeCurrent();
+    EXPECT_TRUE(Log::Enabled());
+    Log::Info("shown");
+  }
+  Log::SetSink({});
+  EXPECT_EQ(lines, std::vector<std::string>{"shown"});
 }
