@@ -1,6 +1,17 @@
 #include "data/menu/menu_components.hpp"
 
 #include "data/menu/menu_data.hpp"
+#include "data/records/car_records.hpp"
+#include "data/records/shop_records.hpp"
 #include "engine/scene/describe.hpp"
 
-void RegisterDataComponents() { eng::scene::Describe<MenuData>("MenuData"); }
+void RegisterDataComponents() {
+  eng::scene::Describe<MenuData>("MenuData");
+  eng::scene::Describe<CarID>("CarID").Field("carID", &CarID::carID);
+  eng::scene::Describe<PurchaseID>("PurchaseID")
+      .Field("purchaseID", &PurchaseID::purchaseID)
+      .Field("purchaseType", &PurchaseID::purchaseType)
+      .Field("purchaseValue", &PurchaseID::purchaseValue)
+      .Field("rewardType", &PurchaseID::rewardType)
+      .Field("rewardValue", &PurchaseID::rewardValue);
+}

@@ -4,6 +4,7 @@
 // tag list items with a car. The match keeps its own copies with other number
 // widths (match_records.hpp).
 #include "data/fields/field_table.hpp"
+#include "engine/core/component.hpp"
 
 #include <memory>
 
@@ -129,9 +130,11 @@ struct CarBaseInfor {
   // clang-format on
 };
 
-// Tags an item of a car list (garage, lobby car selection, auto bonus) with
-// the car type it shows, so a tapped item tells which car it is.
-struct CarID {
+// A scene component that tags an item of a car list (garage, lobby car
+// selection, auto bonus) with the car type it shows, so a tapped item tells
+// which car it is.
+class CarID : public eng::Component {
+ public:
   // clang-format off
   CB_RECORD(CarID,
     F(int, carID))

@@ -3,6 +3,7 @@
 // rows shared by daily login, chests, trophies, auto bonus, mail and offers,
 // the daily-login calendar, the garage and the rewarded video.
 #include "data/fields/field_table.hpp"
+#include "engine/core/component.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -220,9 +221,10 @@ struct UIVideoRewardInfo {
 
 }  // namespace RovarkGenericInfor
 
-// Carried by each shop entry and read when the entry is bought; `sku` starts
-// as the empty text, not null.
-struct PurchaseID {
+// A scene component carried by each shop entry and read when the entry is
+// bought; `sku` starts as the empty text, not null.
+class PurchaseID : public eng::Component {
+ public:
   // clang-format off
   CB_RECORD(PurchaseID,
     F(int, purchaseID),

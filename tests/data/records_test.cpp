@@ -3,6 +3,8 @@
 // empty-not-null texts and lists, and the id-list text.
 #include "data/records/records.hpp"
 #include "data/text/id_list.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +88,6 @@ TEST(Records, DefaultsThatAreNotZero) {
   EXPECT_EQ(given.avatarURL, "a");
   EXPECT_TRUE(given.canInvite);
 
-  EXPECT_EQ(PurchaseID{}.sku, std::string()) << "empty text, not null";
   EXPECT_TRUE(ItemHistoryInfor{}.listCarPlay.has_value());
   EXPECT_TRUE(RovarkGenericInfor::BoxRewardDetail{}.listRewards.has_value());
 
@@ -109,6 +110,20 @@ TEST(IdListText, BracketsCommasNoSpacesNoQuotes) {
   EXPECT_EQ(rec::IdListText(std::vector<int>{3, 7, 12}), "[3,7,12]");
   EXPECT_EQ(rec::IdListText(std::vector<std::string>{"a1", "b2"}), "[a1,b2]");
   EXPECT_EQ(rec::IdListText(std::vector<int>{}), "[]");
+}
+
+}  // namespace
+
+namespace {
+
+// The shop entry's and the car item's tags are components of their objects.
+TEST(Records, ShopEntryAndCarItemTagsAreSceneComponents) {
+  eng::World world;
+  auto* purchase = world.CreateObject("ShopEntry")->AddComponent<PurchaseID>();
+  EXPECT_EQ(purchase->sku, std::string()) << "empty text, not null";
+  auto* car = world.CreateObject("CarItem")->AddComponent<CarID>();
+  car->carID = 4;
+  EXPECT_EQ(world.Find("CarItem")->GetComponent<CarID>()->carID, 4);
 }
 
 }  // namespace
