@@ -38,8 +38,8 @@ void DownLoadAsset::Start() {
   });
 
   auto& room = world().service<plat::room::RoomClient>();
-  room.settings().appIdRealtime = ConstantPath::roomAppId();
-  room.settings().appIdChat = ConstantPath::roomAppId();
+  room.settings().appIdRealtime = ConstantPath::photonAppID();
+  room.settings().appIdChat = ConstantPath::photonAppID();
   SetUpRoomService(room);
 }
 

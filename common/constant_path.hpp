@@ -6,7 +6,7 @@ struct ConstantPath {
   // The offer-condition folder under the client's data folder, with a trailing slash.
   static std::string dataGameConditionsDirectory();
   // The room service's application id: setting "room_app_id", the shipped id by default.
-  static std::string roomAppId();
+  static std::string photonAppID();
 };
 
 // One entry of the server's asset list.

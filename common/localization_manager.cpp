@@ -38,7 +38,7 @@ void LocalizationManager::LoadLocalizedText(std::string_view fileName) {
   if (!languages) return;
   listLocalizedText = std::move(*languages);
   eng::Log::Info("Data loaded, dictionary contains: " + std::to_string(listLocalizedText.size()) + " entries");
-  isReady_ = true;
+  isReady = true;
 }
 
 void LocalizationManager::LoadLocalizeTextTut() {

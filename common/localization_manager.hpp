@@ -48,8 +48,11 @@ class LocalizationManager : public eng::Component {
   const GameRankDescription* GetLocalizedRankDescription(int languageID, int rankID) const;
   std::string GetLocalizedGameIOFinishDescription(int index);
   std::string GetLocalizeTut(std::string_view key) const;
-  bool GetIsReady() const { return isReady_; }
+  bool GetIsReady() const { return isReady; }
   bool languageWaitRunning() const { return languageWait_.running(); }
+
+  // Set once the main language file was loaded.
+  bool isReady = false;
 
   // The tutorial code of the device language: "vi", "en" or empty.
   static std::string DeviceLanguageCode(std::string_view systemLanguage);
@@ -62,6 +65,5 @@ class LocalizationManager : public eng::Component {
   eng::Routine CountLanguageWait();
   eng::Routine WaitSupportedLanguages(std::string deviceCode);
 
-  bool isReady_ = false;
   eng::RoutineHandle languageWait_;
 };

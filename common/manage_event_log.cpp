@@ -170,8 +170,8 @@ void ManageEventLog::TutorialComplete() { Log(E::TutorialComplete); }
 void ManageEventLog::SendReconnectQelServer() { Log(E::ReconnectQelServer); }
 void ManageEventLog::SendReconnectQelServerFailed() { Log(E::ReconnectQelServerFailed); }
 
-void ManageEventLog::SendConnectPhoton(std::string_view uid, int mode) {
-  Log(E::ConnectPhoton, {P(N::Uid, std::string(uid)), P(N::Mode, ModeText(mode))});
+void ManageEventLog::SendConnectPhoton(std::string_view uid, std::string_view mode) {
+  Log(E::ConnectPhoton, {P(N::Uid, std::string(uid)), P(N::Mode, std::string(mode))});
 }
 void ManageEventLog::SendDisConnectPhoton(std::string_view uid, int mode) {
   Log(E::DisconnectPhoton, {P(N::Uid, std::string(uid)), P(N::Mode, ModeText(mode))});

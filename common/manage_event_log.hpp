@@ -47,7 +47,8 @@ class ManageEventLog : public Singleton<ManageEventLog> {
   void SendReconnectQelServer();
   // A "relogin2" that the server refused: a failed reconnect, not a success.
   void SendReconnectQelServerFailed();
-  void SendConnectPhoton(std::string_view uid, int mode);
+  // `mode` is the mode's text (ModeText of the match mode).
+  void SendConnectPhoton(std::string_view uid, std::string_view mode);
   void SendDisConnectPhoton(std::string_view uid, int mode);
   void SendReconnectPhoton(std::string_view uid, int mode);
   void SendWatchRewardedAds(bool hasVideo, std::string_view scenario);

@@ -217,7 +217,7 @@ void OnGarage(SCGarage& m) {
 }
 
 void OnTaskReward(SCTaskReward& m) {
-  Achievement* tasks = Achievement::instance.get();
+  Achievement* tasks = Achievement::_achievement.get();
   if (m.status == 1) {
     UpdateWallet(m.gameData);
     if (tasks) {

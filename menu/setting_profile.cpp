@@ -58,6 +58,6 @@ void SettingProfile::GetTasksListByLanguageChange() {
     return;
   }
   OSNet::CSLanguageUpdate{.uid = *NetwowkData::uid, .language = *languageCode}.Send();
-  if (Achievement* tasks = Achievement::instance.get()) tasks->isSendRequested = false;
+  if (Achievement* tasks = Achievement::_achievement.get()) tasks->isSendRequested = false;
   if (Mail* mailbox = Mail::_mail.get()) mailbox->uid.clear();
 }

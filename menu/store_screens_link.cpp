@@ -33,10 +33,10 @@ class FeatureScreens final : public StoreScreens {
   }
 
   void FriendsBindList() override {
-    if (auto* friends = Friends::instance.get()) friends->BindFriendsList();
+    if (auto* friends = Friends::_friends.get()) friends->BindFriendsList();
   }
   void FriendsShowRequestedAddFriendStatus(bool show) override {
-    if (auto* friends = Friends::instance.get()) friends->ShowRequestedAddFriendStatus(show);
+    if (auto* friends = Friends::_friends.get()) friends->ShowRequestedAddFriendStatus(show);
   }
   void NewFriendRequestUpdate(int count) override {
     if (auto* counter = NewFriendRequest::instance.get()) counter->updateRequest(count);
@@ -104,7 +104,7 @@ class FeatureScreens final : public StoreScreens {
   }
 
  private:
-  static Achievement* Tasks() { return Achievement::instance.get(); }
+  static Achievement* Tasks() { return Achievement::_achievement.get(); }
 };
 
 }  // namespace

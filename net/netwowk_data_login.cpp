@@ -216,6 +216,7 @@ void NetwowkData::ReConnectData() {
 
 void NetwowkData::OnStartInit() {
   if (SettingsPanel* settings = SettingsPanel::Current()) {
+    iLogin = StoredLoginKind();
     settings->InitGoogleLoginInfor();
     InitFacebookLoginStart();
   }

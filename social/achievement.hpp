@@ -1,5 +1,5 @@
 #pragma once
-// The tasks and trophy screen. Binds `instance` while it lives; the task flow
+// The tasks and trophy screen. Binds `_achievement` while it lives; the task flow
 // fills it in.
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 
 class Achievement : public eng::Component {
  public:
-  static inline eng::PerWorld<eng::Ref<Achievement>> instance;
+  static inline eng::PerWorld<eng::Ref<Achievement>> _achievement;
 
   // The task being claimed (its id), none when nothing is chosen.
   std::optional<int> choosenTask;
@@ -23,7 +23,7 @@ class Achievement : public eng::Component {
   eng::Ref<eng::ui::Text> txtGemsRefresh, txtGemsFinishNow;
   eng::Ref<eng::GameObject> popupReward, popupTrophyReward, popupPurchaseError;
 
-  void Awake() override { instance = this; }
+  void Awake() override { _achievement = this; }
   void RewardClaim(const std::string&, int, int, int);
   // Waits for the claim's end (the task flow fills it in).
   void WaitFinishClaim() {}

@@ -9,7 +9,7 @@
 
 class Friends : public eng::Component {
  public:
-  static inline eng::PerWorld<eng::Ref<Friends>> instance;
+  static inline eng::PerWorld<eng::Ref<Friends>> _friends;
 
   // The accepted friend's record, decoded by the friends flow.
   std::string acceptedFriend;
@@ -17,7 +17,7 @@ class Friends : public eng::Component {
   // Scene-supplied: the friend list and the mark of waiting requests.
   eng::Ref<eng::GameObject> listFriends, imgRequestedStatus;
 
-  void Awake() override { instance = this; }
+  void Awake() override { _friends = this; }
   // Checks the answered request against the friend list (the friends flow fills it in).
   void CheckRequestedFriendInListFriend() {}
   void AcceptFriendFinish(const std::string& json) { acceptedFriend = json; }

@@ -1,5 +1,5 @@
 #pragma once
-// The leaderboard screen. Binds `instance` while it lives; the leaderboard
+// The leaderboard screen. Binds `_rank` while it lives; the leaderboard
 // flow fills it in.
 #include <string>
 
@@ -8,12 +8,12 @@
 
 class Rank : public eng::Component {
  public:
-  static inline eng::PerWorld<eng::Ref<Rank>> instance;
+  static inline eng::PerWorld<eng::Ref<Rank>> _rank;
 
   std::string rankedUsers, listReward;
   int type = 0, season = 0, region = 0;
 
-  void Awake() override { instance = this; }
+  void Awake() override { _rank = this; }
   void DecodeRankedUsersList(const std::string& rank, int boardType, int boardSeason, int boardRegion,
                              const std::string&) {
     rankedUsers = rank;

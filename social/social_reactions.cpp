@@ -24,20 +24,20 @@ std::string Trim(std::string_view text) {
 
 void OnTrophiesReward(SCTrophiesReward& m) {
   if (m.status != 1) return;
-  if (Achievement* tasks = Achievement::instance.get())
+  if (Achievement* tasks = Achievement::_achievement.get())
     tasks->DecodeTrophiesReward(rec::TextString(m.giftDetailData), m.id);
   CSTrophiesNoti{}.Send();
 }
 
 void OnRank(SCRank& m) {
   if (m.status != 1) return;
-  if (Rank* board = Rank::instance.get())
+  if (Rank* board = Rank::_rank.get())
     board->DecodeRankedUsersList(rec::TextString(m.rank), m.type, m.season, m.region, rec::TextString(m.currentDate));
 }
 
 void OnRankReward(SCRankReward& m) {
   if (m.status != 1) return;
-  if (Rank* board = Rank::instance.get()) board->DecodeListReward(rec::TextString(m.gift));
+  if (Rank* board = Rank::_rank.get()) board->DecodeListReward(rec::TextString(m.gift));
 }
 
 void OnMail(SCMail& m) {
@@ -70,7 +70,7 @@ void OnMailReward(SCMailReward& m) {
 
 void OnAcceptFriend(SCAcceptFriend& m) {
   if (m.status == 0) {
-    if (Friends* friends = Friends::instance.get()) friends->CheckRequestedFriendInListFriend();
+    if (Friends* friends = Friends::_friends.get()) friends->CheckRequestedFriendInListFriend();
     return;
   }
   if (m.status != 1) return;
@@ -79,7 +79,7 @@ void OnAcceptFriend(SCAcceptFriend& m) {
     return;
   }
   if (m.type != 1) return;
-  Friends* friends = Friends::instance.get();
+  Friends* friends = Friends::_friends.get();
   if (friends && friends->gameObject().activeInHierarchy()) {
     friends->AcceptFriendFinish(rec::TextString(m.friend_));
   } else if (MenuData::_menuData) {

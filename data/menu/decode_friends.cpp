@@ -70,7 +70,7 @@ void MenuDataStore::AcceptFriendFinish(const Text& jsonString) {
   requests.erase(match);
   const int count = static_cast<int>(requests.size());
   StoreScreens::Get().NewFriendRequestUpdate(count);
-  ShowAddFriendRequestedNotify(count > 0, 0);
+  ShowAddFriendRequestedNotify(count > 0, count);
 }
 
 void MenuDataStore::DecodeDenyFriendRequest(const Text& friendJson) {

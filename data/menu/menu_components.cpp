@@ -6,7 +6,13 @@
 #include "engine/scene/describe.hpp"
 
 void RegisterDataComponents() {
-  eng::scene::Describe<MenuData>("MenuData");
+  eng::scene::Describe<MenuData>("MenuData")
+      .Setter<std::string>(
+          "spriteSilveStar",
+          [](MenuData& d, std::string name) { d.store().spriteSilveStar = eng::ui::Sprite{std::move(name)}; })
+      .Setter<std::string>("spriteGoldStar", [](MenuData& d, std::string name) {
+        d.store().spriteGoldStar = eng::ui::Sprite{std::move(name)};
+      });
   eng::scene::Describe<CarID>("CarID").Field("carID", &CarID::carID);
   eng::scene::Describe<PurchaseID>("PurchaseID")
       .Field("purchaseID", &PurchaseID::purchaseID)

@@ -40,6 +40,7 @@
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/text/time_span.hpp"
+#include "engine/ui/graphic.hpp"
 
 class MenuData;
 
@@ -58,6 +59,8 @@ class MenuDataStore : public std::enable_shared_from_this<MenuDataStore> {
   std::vector<RovarkGenericInfor::GenericCarDescription> listGenericCarsDescriptions;
   std::vector<RovarkGenericInfor::CarClassInfor> listGenericCarsClasses;
   std::vector<RovarkGenericInfor::CarUserDetail> listUserCarsDetails;
+  // The star pictures of the car cards: silver for stars 1 to 5, gold above.
+  eng::ui::Sprite spriteSilveStar, spriteGoldStar;
 
   // --- Player tracking and package offers ---------------------------------
   std::shared_ptr<PlayerInfo> playerInfo;                            // absent until decoded

@@ -90,7 +90,7 @@ TEST_F(EventLogTest, EventsAndTheirParameters) {
                                 P("car1_star", 1), P("car2_star", 2), P("car3_star", 3)})}},
       {"photon",
        [](auto& l) {
-         l.SendConnectPhoton("u-42", 2);
+         l.SendConnectPhoton("u-42", ManageEventLog::ModeText(2));
          l.SendDisConnectPhoton("u-42", 9);
        },
        {Event("connect_photon", {P("uid", "u-42"), P("mode", "team")}),

@@ -52,9 +52,9 @@ TEST_F(PrefsKeysTest, NewDayOncePerDatePerCaller) {
 TEST_F(PrefsKeysTest, BuiltInKeysComeFromSettingsWithShippedDefaults) {
   EXPECT_EQ(PrefsKeys::Password(), "k7wqz2pm");
   EXPECT_EQ(PrefsKeys::InitVectorKey().size(), 8u);
-  EXPECT_EQ(ConstantPath::roomAppId().size(), 36u);
+  EXPECT_EQ(ConstantPath::photonAppID().size(), 36u);
   world.app().settings.Set("room_app_id", "11111111-2222-3333-4444-555555555555");
-  EXPECT_EQ(ConstantPath::roomAppId(), "11111111-2222-3333-4444-555555555555");
+  EXPECT_EQ(ConstantPath::photonAppID(), "11111111-2222-3333-4444-555555555555");
   EXPECT_TRUE(ConstantPath::dataGameConditionsDirectory().ends_with("/0a9048523/26485986799/"));
   EXPECT_EQ(PrefsKeys::hashDataCondition, std::string());
 }

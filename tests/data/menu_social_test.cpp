@@ -62,6 +62,13 @@ TEST_F(MenuFixture, RequestsAcceptanceAndInvitations) {
   EXPECT_FALSE(Shown(kBadge));
   EXPECT_FALSE(store().imgHadRequestedStatus);
 
+  // Accepting one of several requests leaves the badge on with the count still waiting.
+  store().DecodeRequestedAddFriendList(rec::Text(R"([{"uID":"a"},{"uID":"b"},{"uID":"c"}])"));
+  store().AcceptFriendFinish(rec::Text(R"({"uId":"b","state":1})"));
+  EXPECT_EQ(store().listRequestedAddFriends->size(), 2u);
+  EXPECT_EQ(TextOf(std::string(kBadge) + "/TxtCount"), "2");
+  EXPECT_TRUE(Shown(kBadge));
+
   store().DecodeInvitedFriendsList(rec::Text(R"(["p","q"])"));
   store().DecodeInvitedFriendsList(rec::Text(R"(["p","q"])"));
   EXPECT_EQ(store().listInvitedFriends.size(), 4u);
