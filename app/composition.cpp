@@ -12,6 +12,8 @@
 #include "menu/store_screens_link.hpp"
 #include "net/event_log_link.hpp"
 #include "shop/shop_reactions.hpp"
+#include "shop/video_reward_link.hpp"
+#include "social/rank_link.hpp"
 #include "social/social_reactions.hpp"
 
 namespace {
@@ -23,6 +25,8 @@ void Compose() {
   RegisterStoreScreensLink();
   RegisterLocalizationLink();
   RegisterMatchSceneLink();
+  RegisterVideoRewardLink();
+  RegisterRankLink();
   RegisterStoreReactions();
   RegisterMatchReactions();
   RegisterCombatReactions();

@@ -11,6 +11,7 @@
 #include "engine/device/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "match/room_custom_types.hpp"
+#include "net/push_token.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/room/room_client.hpp"
 
@@ -31,9 +32,11 @@ void DownLoadAsset::Start() {
   auto& analytics = world().service<plat::kits::AnalyticsKit>();
   eng::World* w = &world();
   analytics.CheckAndFixDependenciesAsync([w](plat::kits::DependencyStatus status) {
-    if (status == plat::kits::DependencyStatus::Available)
-      w->service<plat::kits::AnalyticsKit>().CreateDefaultApp();
-    else
+    if (status == plat::kits::DependencyStatus::Available) {
+      auto& kit = w->service<plat::kits::AnalyticsKit>();
+      kit.CreateDefaultApp();
+      kit.RequestPushToken([](const std::string& token) { *PushToken::token = token; });
+    } else
       eng::Log::Error(std::string("Could not resolve all analytics dependencies: ") + plat::kits::ToString(status));
   });
 

@@ -32,6 +32,7 @@
 #include "net/messages/sc_social.hpp"
 #include "net/messages/sc_startup.hpp"
 #include "net/netwowk_data.hpp"
+#include "net/push_token.hpp"
 #include "net/reactions.hpp"
 #include "shop/bg_item.hpp"
 #include "shop/garage_controller.hpp"
@@ -97,8 +98,7 @@ void OnCarProfile(SCCarProfile& m) {
     net->CheckFileConfigFinished(rec::TextString(m.hash), rec::TextString(m.url));
   CSPurchasePack{*NetwowkData::uid, 5, *SettingProfile::languageCode}.Send();
   CSTrackingUserGet{}.Send();
-  // No push token is kept by this client yet: it travels as null.
-  CSNotiToken{0, NetwowkData::DeviceUniqueIdentifier(), rec::Text{}}.Send();
+  CSNotiToken{0, NetwowkData::DeviceUniqueIdentifier(), *PushToken::token}.Send();
 }
 
 void OnGameData(SCGameData& m) {

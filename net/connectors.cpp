@@ -1,6 +1,7 @@
 #include "net/connectors.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/device/secure_settings.hpp"
 #include "net/messages/cs_startup.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
@@ -76,11 +77,8 @@ std::string Test::UriLink() {
                : kDefaultDevServerUrl;
 }
 
-// The developer connector identifies the device by the id the logins use.
-std::string Test::DeviceUniqueIdentifier() {
-  eng::World* world = eng::World::Current();
-  return world ? world->app().device.advertisingId : std::string();
-}
+// The developer connector identifies the device by its Android id.
+std::string Test::DeviceUniqueIdentifier() { return eng::device::SecureSetting("android_id"); }
 
 void Test::Connect() {
   if (!dispatchHook_) dispatchHook_ = AddDispatchHook(world());

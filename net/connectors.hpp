@@ -31,7 +31,7 @@ class Test : public eng::Component {
  public:
   // The development endpoint (setting; plain http on port 9999, "/path/").
   static std::string UriLink();
-  // The device id the developer requests carry.
+  // The device id the developer requests carry: the Android id.
   static std::string DeviceUniqueIdentifier();
 
   void BtnRegisterDevice();

@@ -15,7 +15,9 @@
 #include "net/messages/cs_startup.hpp"
 #include "net/messages/sc_profile.hpp"
 #include "net/net_manager.hpp"
+#include "net/rank_screen.hpp"
 #include "net/start_up_screen.hpp"
+#include "net/video_reward_view.hpp"
 #include "platform/kits/signin.hpp"
 #include "platform/room/room_client.hpp"
 #include "platform/socketio/socket_client.hpp"
@@ -139,8 +141,8 @@ void NetwowkData::OnDestroy() {
 
 bool NetwowkData::InMenu() const { return world().activeSceneName() == PrefsKeys::SceneMenuName; }
 
-// The rewarded-video button is not part of this client yet: no video plays.
-bool NetwowkData::WatchingVideoReward() const { return false; }
+// While a rewarded video plays, a dropped link shows nothing over it.
+bool NetwowkData::WatchingVideoReward() const { return VideoRewardView::RegisteredOrEmpty().isWatchingVideoReward(); }
 
 void NetwowkData::OnServerConnect() {
   isDataConnected = true;
@@ -262,7 +264,12 @@ void NetwowkData::OnNotification(int noType, const std::string& noMessage) {
   if (InMenu() && menu) menu->ShowNotify(noMessage);
 }
 
-void NetwowkData::BtnRank() { RequestRanksInfor(2, 1, 1); }
+void NetwowkData::BtnRank() {
+  if (RankScreen* rank = RankScreen::Current())
+    rank->CheckReload();
+  else
+    RequestRanksInfor(2, 1, 1);
+}
 
 void NetwowkData::RequestRanksInfor(int type, int reason, int region) {
   if (MenuShell* menu = MenuShell::Current()) menu->ShowLoadingDataPanel(false);

@@ -12,14 +12,17 @@ class Rank : public eng::Component {
 
   std::string rankedUsers, listReward;
   int type = 0, season = 0, region = 0;
+  // Seconds after the first board arrived before the boards count as stale.
+  float timeReload = 300;
 
   void Awake() override { _rank = this; }
   void DecodeRankedUsersList(const std::string& rank, int boardType, int boardSeason, int boardRegion,
-                             const std::string&) {
-    rankedUsers = rank;
-    type = boardType;
-    season = boardSeason;
-    region = boardRegion;
-  }
+                             const std::string& currentDate);
   void DecodeListReward(const std::string& gift) { listReward = gift; }
+  // When the boards were loaded before and are older than `timeReload`: drops
+  // every cached board and the rewards and asks for the team boards again.
+  void CheckReload();
+
+ private:
+  double loadedAt_ = -1;  // unscaled time of the load; negative: never loaded
 };

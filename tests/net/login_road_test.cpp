@@ -27,11 +27,14 @@
 #include "engine/crypto/sha256.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "menu/ui_control.hpp"
+#include "net/messages/cs_profile.hpp"
 #include "net/messages/sc_profile.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/socketio/socket_client.hpp"
+#include "shop/ui_video_reward_shower.hpp"
+#include "social/rank.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/stand_in_server.hpp"
 
@@ -278,7 +281,10 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   ASSERT_NE(carProfile, nullptr);
   EXPECT_FALSE(NetwowkData::uid->empty());
   EXPECT_EQ(carProfile->data, (Json{{"uid", *NetwowkData::uid}}));
-  EXPECT_EQ(FindEvent(events, "noti_token")->data["deviceId"], kDeviceId);
+  // The push token the messaging service delivered at start-up, with the device id.
+  const auto* notiToken = FindEvent(events, "noti_token");
+  ASSERT_NE(notiToken, nullptr);
+  EXPECT_EQ(notiToken->data, (Json{{"deviceType", 0}, {"deviceId", kDeviceId}, {"token", "push-token-0001"}}));
 
   // The login's effects: kind, language index, the user and the catalogue copy.
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::userlogintype), "0");
@@ -357,6 +363,79 @@ TEST_F(LoginRoad, ReconnectAloneDoesNotLogInOnlyARelogin2Does) {
   WaitFor("car_profile", 2);
   EXPECT_EQ(Count(ReceivedSoFar(), "login2"), 1u);
   EXPECT_TRUE(AnalyticsLogged("reconnect_qel_server_failed"));
+}
+
+// A link that drops while a rewarded video plays only marks the link as down:
+// no disconnected panel, no reconnect popup over the video.
+TEST_F(LoginRoad, DisconnectDuringARewardedVideoShowsNothing) {
+  StartServer();
+  MakeWorld(Device());
+  StartToMenu();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(RunUntil([&] { return MenuFilled() && !NetwowkData::instance_->isLoginProcessing; }));
+  UIVideoRewardShower* video = cbtest::OpenScreen<UIVideoRewardShower>(*world, "shop/video_reward.json");
+  ASSERT_NE(video, nullptr);
+  ASSERT_EQ(UIVideoRewardShower::_uiVideoReward.get(), video);
+  video->isWatchingVideoReward = true;
+
+  server->Stop();
+  ASSERT_TRUE(RunUntil([&] { return !NetwowkData::instance_->isDataConnected; }));
+  RunUntil([] { return false; }, std::chrono::seconds(1));
+  EXPECT_FALSE(Shown("CanvasMenu/PanelDisconnected"));
+  EXPECT_FALSE(Shown("CanvasDownload/PopupReconnect"));
+  EXPECT_TRUE(Menu() != nullptr);
+}
+
+// The rank button asks the leaderboard screen to reload: nothing while its
+// boards were never loaded or are fresh, the team boards again once stale.
+// Without the screen the button asks for the team boards itself.
+TEST_F(LoginRoad, RankButtonReloadsOnlyAStaleLeaderboard) {
+  StartServer();
+  MakeWorld(Device());
+  StartToMenu();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(RunUntil([&] { return MenuFilled() && !NetwowkData::instance_->isLoginProcessing; }));
+  NetwowkData& net = *NetwowkData::instance_;
+  // Once a request of the test's own has arrived, every earlier one has too.
+  auto receivedSoFar = [&] {
+    const std::size_t asked = Count(server->Received(), "skillconfig");
+    OSNet::CSSkillConfig{}.Send();
+    WaitFor("skillconfig", asked + 1);
+    return server->Received();
+  };
+  const std::size_t before = Count(receivedSoFar(), "rank");
+  Rank* board = world->CreateObject("Rank")->AddComponent<Rank>();
+  ASSERT_EQ(Rank::instance.get(), board);
+  board->timeReload = 5;
+
+  net.BtnRank();
+  EXPECT_EQ(Count(receivedSoFar(), "rank"), before) << "never loaded";
+  board->DecodeRankedUsersList(R"([{"uid":"u1"}])", 2, 1, 1, "");
+  board->DecodeListReward(R"({"ffa":[]})");
+  const double loaded = world->clock().unscaledTime;
+  net.BtnRank();
+  EXPECT_EQ(Count(receivedSoFar(), "rank"), before) << "fresh";
+
+  RunUntil([&] { return world->clock().unscaledTime > loaded + 6; });
+  net.BtnRank();
+  EXPECT_TRUE(board->rankedUsers.empty());
+  EXPECT_TRUE(board->listReward.empty());
+  auto events = receivedSoFar();
+  ASSERT_EQ(Count(events, "rank"), before + 1);
+  const cbtest::ReceivedEvent* reload = nullptr;
+  for (const auto& e : events)
+    if (e.event == "rank") reload = &e;
+  EXPECT_EQ(reload->data["uid"], *NetwowkData::uid);
+  EXPECT_EQ(reload->data["type"], 2);
+  EXPECT_EQ(reload->data["season"], 1);
+  EXPECT_EQ(reload->data["region"], 1);
+  net.BtnRank();
+  EXPECT_EQ(Count(receivedSoFar(), "rank"), before + 1) << "the reload restarts the timer";
+
+  world->Destroy(&board->gameObject());
+  ASSERT_TRUE(RunUntil([] { return Rank::instance.get() == nullptr; }));
+  net.BtnRank();
+  EXPECT_EQ(Count(receivedSoFar(), "rank"), before + 2) << "no screen: the button asks itself";
 }
 
 // Purchases the server has not confirmed are sent again at every login; only
