@@ -8,8 +8,8 @@ namespace {
 // Forwards to the leaderboard of the current world; called only while `Up()`.
 class RankBoard final : public RankScreen {
  public:
-  bool Up() const override { return Rank::instance.get() != nullptr; }
-  void CheckReload() override { Rank::instance->CheckReload(); }
+  bool Up() const override { return Rank::_rank.get() != nullptr; }
+  void CheckReload() override { Rank::_rank->CheckReload(); }
 };
 
 }  // namespace

@@ -162,7 +162,7 @@ class LoginRoad : public ::testing::Test {
   // it returns: a request of its own is sent and waited for.
   std::vector<cbtest::ReceivedEvent> ReceivedSoFar() {
     const std::size_t before = Count(server->Received(), "skillconfig");
-    NetwowkData::instance_->BtnSkillConfig();
+    OSNet::CSSkillConfig{}.Send();  // sent whatever the client already holds
     WaitFor("skillconfig", before + 1);
     return server->Received();
   }
@@ -405,7 +405,7 @@ TEST_F(LoginRoad, RankButtonReloadsOnlyAStaleLeaderboard) {
   };
   const std::size_t before = Count(receivedSoFar(), "rank");
   Rank* board = world->CreateObject("Rank")->AddComponent<Rank>();
-  ASSERT_EQ(Rank::instance.get(), board);
+  ASSERT_EQ(Rank::_rank.get(), board);
   board->timeReload = 5;
 
   net.BtnRank();
@@ -433,7 +433,7 @@ TEST_F(LoginRoad, RankButtonReloadsOnlyAStaleLeaderboard) {
   EXPECT_EQ(Count(receivedSoFar(), "rank"), before + 1) << "the reload restarts the timer";
 
   world->Destroy(&board->gameObject());
-  ASSERT_TRUE(RunUntil([] { return Rank::instance.get() == nullptr; }));
+  ASSERT_TRUE(RunUntil([] { return Rank::_rank.get() == nullptr; }));
   net.BtnRank();
   EXPECT_EQ(Count(receivedSoFar(), "rank"), before + 2) << "no screen: the button asks itself";
 }
@@ -624,17 +624,18 @@ TEST_F(LoginRoad, SkillListIsAskedOnlyUntilItArrives) {
   MakeWorld(Device());
   StartToMenu();
   ASSERT_TRUE(RunUntil([&] { return MenuFilled(); }));
-  const std::size_t asked = Count(ReceivedSoFar(), "skillconfig");
-  ASSERT_GE(asked, 1u);
+  // Each ReceivedSoFar() sends one skill request of its own as a barrier.
+  const std::size_t before = Count(ReceivedSoFar(), "skillconfig");
+  *OSNet::SCSkillConfig::listSkills = std::nullopt;  // not received yet
+  NetwowkData::instance_->BtnSkillConfig();
+  EXPECT_EQ(Count(ReceivedSoFar(), "skillconfig"), before + 2) << "asked while the list is missing";
 
   server->Push("skillconfig", {{"status", 1},
                                {"skillConfig", R"([{"id":7,"name":"Boost","type":1,"description":"",)"
                                                R"("value":{"dame":30,"rank":1.5}}])"}});
   ASSERT_TRUE(RunUntil([] { return OSNet::SCSkillConfig::listSkills->has_value(); }));
   NetwowkData::instance_->BtnSkillConfig();
-  NetwowkData::instance_->BtnRank();  // a request sent after it: once it arrives, the skill ask would have too
-  WaitFor("rank_game");
-  EXPECT_EQ(Count(server->Received(), "skillconfig"), asked);
+  EXPECT_EQ(Count(ReceivedSoFar(), "skillconfig"), before + 3) << "not asked once the list is held";
 }
 
 }  // namespace
