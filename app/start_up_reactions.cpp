@@ -10,8 +10,6 @@
 namespace OSNet {
 namespace {
 
-std::string Or(const rec::Text& text) { return text.value_or(std::string()); }
-
 // The start-up controller of the current world, if one is up.
 DownLoadAsset* StartUp() {
   eng::World* world = eng::World::Current();
@@ -28,8 +26,8 @@ void OnAsset(SCAsset& m) {
   } else if (m.forceUpdate == 1) {
     start->ShowPopupUpdateGame();
   } else {
-    eng::PlayerPrefs::SetString(PrefsKeys::AssetsVerion, Or(m.assetVersion));
-    start->LoadAsset(Or(m.assetList));
+    eng::PlayerPrefs::SetString(PrefsKeys::AssetsVerion, rec::TextString(m.assetVersion));
+    start->LoadAsset(rec::TextString(m.assetList));
   }
 }
 
@@ -37,7 +35,7 @@ void OnAssetVersion(SCAssetVersion& m) {
   DownLoadAsset* start = StartUp();
   if (!start) return;
   if (m.status == 1)
-    start->LoadAsset(Or(m.assetBundle));
+    start->LoadAsset(rec::TextString(m.assetBundle));
   else
     start->ShowPopupReconnect();
 }

@@ -42,8 +42,6 @@
 namespace OSNet {
 namespace {
 
-std::string Or(const rec::Text& text) { return text.value_or(std::string()); }
-
 void UpdateWallet(const std::shared_ptr<GameData>& gameData) {
   if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateUserData(ui->UserName(), gameData);
 }
@@ -285,8 +283,9 @@ void OnLogin2(SCLogin2& m) {
   if (m.status == 1) {
     if (net) net->SaveLoginState();
     eng::PlayerPrefs::SetInt(PrefsKeys::userlanguageindex, m.language == INT_MIN ? INT_MIN : m.language - 1);
-    if (eng::World::Current()) ManageEventLog::SetUserId(Or(m.uid));
-    NetwowkData::SetUserInfor(Or(m.uid), Or(m.name), Or(m.avatarUrl), m.gameData);
+    if (eng::World::Current()) ManageEventLog::SetUserId(rec::TextString(m.uid));
+    NetwowkData::SetUserInfor(rec::TextString(m.uid), rec::TextString(m.name), rec::TextString(m.avatarUrl),
+                              m.gameData);
     if (net) net->CheckFileConfig();
     // Purchases the server has not confirmed yet go out again.
     if (net) net->SendPendingPurchases();
@@ -307,8 +306,9 @@ void OnRegister(SCRegister& m) {
   if (m.status != 1) return;
   UIcontrol* menu = UIcontrol::_uiControl.get();
   if (menu) menu->ActiveMainMenu();
-  NetwowkData::uid = Or(m.uid);
-  if (menu) menu->ShowTopBar(Or(m.name), m.gameData ? m.gameData->coin : 0, m.gameData ? m.gameData->gem : 0);
+  NetwowkData::uid = rec::TextString(m.uid);
+  if (menu)
+    menu->ShowTopBar(rec::TextString(m.name), m.gameData ? m.gameData->coin : 0, m.gameData ? m.gameData->gem : 0);
 }
 
 void OnPong(SCPong& m) {
@@ -318,7 +318,8 @@ void OnPong(SCPong& m) {
 
 void OnLanguage(SCLanguage& m) {
   if (m.status != 1) return;
-  if (SettingProfile* settings = SettingProfile::_settingProfile.get()) settings->GetLanguagesSupport(Or(m.language));
+  if (SettingProfile* settings = SettingProfile::_settingProfile.get())
+    settings->GetLanguagesSupport(rec::TextString(m.language));
 }
 
 void OnConnectFacebook(SCConnectFacebook& m) {

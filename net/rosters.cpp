@@ -177,7 +177,7 @@ void MatchRosters::PhotonCreateBots(float delayTime, PlayerBot bot, bool isAddDa
 void MatchRosters::PhotonDestroyBots(float delayTime, int id) { MatchScene::Get().DestroyBots(delayTime, id); }
 
 void MatchRosters::PhotonCheckLastPlayerLeft(const rec::Text& botInfor, bool isTeamMode) {
-  MatchScene::Get().PhotonCheckLastPlayerLeft(std::string(rec::TextView(botInfor)), isTeamMode);
+  MatchScene::Get().PhotonCheckLastPlayerLeft(rec::TextString(botInfor), isTeamMode);
 }
 
 std::string MatchRosters::BotReportJson(const std::vector<ListBot>& entries) {

@@ -10,8 +10,6 @@ Dictionary SCMessage::RedactedForLog(const Dictionary& payload) const {
   return copy;
 }
 
-std::string SCMessage::ToString() const {
-  return std::string(ClassName()) + ": " + std::string(rec::TextView(message));
-}
+std::string SCMessage::ToString() const { return std::string(ClassName()) + ": " + rec::TextString(message); }
 
 }  // namespace OSNet

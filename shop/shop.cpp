@@ -24,5 +24,5 @@ void Shop::BindCarsGridData(int gemRefresh, int maxRefresh, int curRefresh, cons
   screen::Fill(gridCars, MenuData::_menuData->listCarsItems.size());
   screen::ShowText(txtRefreshGem, std::to_string(gemRefresh));
   screen::ShowText(txtRefreshCount, std::to_string(curRefresh) + "/" + std::to_string(maxRefresh));
-  screen::ShowText(txtNextRefresh, std::string(rec::TextView(nextDate)));
+  screen::ShowText(txtNextRefresh, rec::TextString(nextDate));
 }

@@ -38,6 +38,10 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # leave no cache beside the scripts
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_includes import read_layers  # noqa: E402  (the one reader of the layer table)
+
 DEFAULT_LAYERS = ["app", "net", "data", "menu", "shop", "social", "match", "combat", "car", "bots", "common"]
 MESSAGE = "{path}:{line}: mutable static {name}: make it eng::PerWorld or const"
 
@@ -60,11 +64,7 @@ IDENT = re.compile(r"[A-Za-z_]\w*")
 
 def layers(root):
     listed = os.path.join(root, "scripts", "checks", "layers.txt")
-    if os.path.exists(listed):
-        with open(listed, encoding="utf-8") as f:
-            names = [l.split("#", 1)[0].strip() for l in f]
-        return [n for n in names if n]
-    return DEFAULT_LAYERS
+    return read_layers(listed) if os.path.exists(listed) else DEFAULT_LAYERS
 
 
 class Stripper:
