@@ -1,10 +1,10 @@
 #include "common/write_to_file.hpp"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "common/prefs_keys.hpp"
+#include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/crypto/aes.hpp"
 #include "engine/text/utf.hpp"
@@ -25,21 +25,46 @@ bool WriteToFile::IsStorableToken(std::string_view token) {
   return token.find(';') == std::string_view::npos && token.find(',') == std::string_view::npos;
 }
 
+namespace {
+
+// The file's plain bytes; an error when it cannot be decrypted, nothing when
+// it is missing.
+std::optional<eng::crypto::Result<eng::crypto::Bytes>> ReadPlain(const std::filesystem::path& path) {
+  auto stored = eng::ReadFile(path);
+  if (!stored) return std::nullopt;
+  std::vector<std::uint8_t> cipher(stored->begin(), stored->end());
+  return eng::crypto::Aes128CbcDecrypt(cipher, KeyBytes(PrefsKeys::Password()), KeyBytes(PrefsKeys::InitVectorKey()));
+}
+
+// A file that does not decrypt is moved aside before a new one replaces it,
+// so whatever tokens it held can still be recovered by hand.
+void KeepDamagedFileAside(const std::filesystem::path& path) {
+  auto plain = ReadPlain(path);
+  if (!plain || plain->ok()) return;
+  auto aside = path;
+  aside += ".damaged";
+  std::error_code ec;
+  std::filesystem::rename(path, aside, ec);
+  if (ec)
+    eng::Log::Error("The damaged pending-purchase file cannot be moved aside: " + ec.message());
+  else
+    eng::Log::Warning("The damaged pending-purchase file was moved to " + aside.string());
+}
+
+}  // namespace
+
 std::vector<IAPTransaction> WriteToFile::ReadFilePurchase() {
   std::vector<IAPTransaction> list;
-  std::ifstream in(PurchaseFilePath(), std::ios::binary);
-  if (!in) {
+  auto plain = ReadPlain(PurchaseFilePath());
+  if (!plain) {
     eng::Log::Info("File Data Purchase not found");
     return list;
   }
-  std::vector<std::uint8_t> cipher((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto plain =
-      eng::crypto::Aes128CbcDecrypt(cipher, KeyBytes(PrefsKeys::Password()), KeyBytes(PrefsKeys::InitVectorKey()));
-  if (!plain.ok()) {
-    eng::Log::Warning("The pending-purchase file cannot be read: " + plain.error());
+  if (!plain->ok()) {
+    eng::Log::Warning("The pending-purchase file cannot be read: " + plain->error());
     return list;
   }
-  std::string text = eng::text::DecodeUtf16Le(plain.value());
+  std::string text = eng::text::DecodeUtf16Le(plain->value());
   if (text.empty()) return list;
   std::string_view rest = std::string_view(text).substr(1);
   while (true) {
@@ -75,14 +100,15 @@ bool WriteToFile::WriteFilePurchase(const std::vector<IAPTransaction>& listIAP) 
     eng::Log::Error("The pending-purchase file cannot be encrypted: " + cipher.error());
     return false;
   }
+  // The old file stays whole until the new one is on disk: a failed write or
+  // a crash never loses a token the server has not confirmed.
   const auto path = PurchaseFilePath();
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  KeepDamagedFileAside(path);
   const auto& bytes = cipher.value();
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
-    eng::Log::Error("The pending-purchase file cannot be written");
+  std::string error;
+  if (!eng::WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                &error)) {
+    eng::Log::Error("The pending-purchase file cannot be written (" + error + "); the previous file is kept");
     return false;
   }
   return true;

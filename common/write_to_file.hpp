@@ -2,8 +2,10 @@
 // The pending-purchase file: store purchases whose token the game server has
 // not yet confirmed. One UTF-16LE text ";token,id;token,id...", encrypted
 // whole with AES-128-CBC (PKCS#7) under the key and IV of the settings, always
-// rewritten whole. A token holding ";" or "," cannot be stored in this format
-// and is left out of the file (it is still sent to the server).
+// rewritten whole and atomically (a temporary file renamed over the old one),
+// so a failed or interrupted write keeps the previous tokens. A token holding
+// ";" or "," cannot be stored in this format and is left out of the file (it
+// is still sent to the server).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,10 +30,12 @@ class WriteToFile : public eng::Component {
   static std::filesystem::path PurchaseFilePath();
 
   // The pending purchases in file order; empty when the file is missing or
-  // cannot be decrypted (logged).
+  // cannot be decrypted (logged; the next write first moves such a file
+  // aside to "<name>.damaged").
   static std::vector<IAPTransaction> ReadFilePurchase();
   // Rewrites the file from the list; entries whose token cannot be stored are
-  // left out (logged). False when the file could not be written.
+  // left out (logged). False when the file could not be written: the error
+  // is logged and the previous file kept.
   static bool WriteFilePurchase(const std::vector<IAPTransaction>& listIAP);
   static bool AddFilePurchase(const IAPTransaction& transaction);
 

@@ -8,9 +8,41 @@
 namespace eng {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
-// Writes beside the target, flushes to disk, then renames over it: a crash at
-// any point leaves either the old file or the new one, never a mix.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data);
+
+// Replaces one file in two steps. Stage() writes the new content to a
+// temporary file beside the target and flushes it to disk; Commit() renames
+// it over the target and flushes the folder. A failure at any step, or a
+// process that dies between the two, leaves the old file as it was: the
+// temporary is never read as the file, and the next write replaces it. An
+// uncommitted temporary is removed when the writer goes away.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(std::filesystem::path path);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  bool Stage(std::string_view data);
+  bool Commit();
+  // Why the last step failed; empty after a success.
+  const std::string& error() const { return error_; }
+
+  // Where the new content waits before it is renamed over `path`.
+  static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+
+ private:
+  bool Fail(std::string_view step, int errorNumber);
+
+  std::filesystem::path path_;
+  std::filesystem::path temporary_;
+  bool staged_ = false;
+  std::string error_;
+};
+
+// Stage() and Commit() in one call. On failure `error` (when given) says why,
+// and the old file is kept.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
+
 bool AppendLine(const std::filesystem::path& path, std::string_view line);
 
 }  // namespace eng

@@ -57,8 +57,9 @@ bool PreferenceStore::Save() {
     else
       doc["s"][k] = std::get<std::string>(v);
   }
-  if (!WriteFileAtomically(path_, doc.dump())) {
-    Log::Error("preferences could not be saved to " + path_.string());
+  std::string error;
+  if (!WriteFileAtomically(path_, doc.dump(), &error)) {
+    Log::Error("preferences could not be saved to " + path_.string() + " (" + error + "); the previous file is kept");
     return false;
   }
   dirty_ = false;
