@@ -135,6 +135,50 @@ rec::Text Str(const Json& value) {
   }
 }
 
+bool FitsNumber(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null:
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return true;
+    case Json::value_t::string: {
+      const auto& text = value.get_ref<const std::string&>();
+      return eng::text::ParseInt64(text).has_value() || eng::text::ParseDouble(text).has_value();
+    }
+    default: return false;
+  }
+}
+
+bool FitsText(const Json& value) { return !value.is_array() && !value.is_object(); }
+
+const Json& Refusals::List(const Json& node, std::string_view key) {
+  const Json& value = Get(node, key);
+  if (!value.is_null() && !value.is_array()) RefuseList(key);
+  return Elements(value);
+}
+
+std::string Refusals::Name(std::string_view where, std::string_view key) {
+  std::string name(where);
+  if (!name.empty()) name += '.';
+  name += key;
+  return name;
+}
+
+void Refusals::Refuse(std::string name) {
+  for (auto& [known, count] : counts_)
+    if (known == name) {
+      ++count;
+      return;
+    }
+  counts_.emplace_back(std::move(name), 1);
+}
+
+void Refusals::Log(std::string_view source) const {
+  for (const auto& [name, count] : counts_)
+    eng::Log::Warning(std::string(source) + ": wrong type for \"" + name + "\" (" + std::to_string(count) +
+                      "x), read as 0 or empty");
+}
+
 void Assign(const Json& value, int& out) { out = Int(value); }
 void Assign(const Json& value, std::int64_t& out) { out = Long(value); }
 void Assign(const Json& value, std::uint8_t& out) { out = static_cast<std::uint8_t>(Long(value) & 0xFF); }

@@ -19,6 +19,9 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -82,6 +85,64 @@ template <class R, class Table>
 void Fill(const Json& node, R& record, const Table& table) {
   std::apply([&](const auto&... key) { (Assign(Get(node, key.json), record.*(key.field)), ...); }, table);
 }
+// Whether a value is of a type a field can take as it is. An absent key or
+// null fits everything (it reads as 0 or no text); a number field takes a
+// number or a text holding one; a text or flag field takes anything but an
+// array or object. A value that does not fit still reads by the rules above
+// (mostly as 0), which a decoder may want to report.
+bool FitsNumber(const Json& value);
+bool FitsText(const Json& value);
+template <class T>
+bool Fits(const Json& value) {
+  if constexpr (std::is_same_v<T, rec::Text> || std::is_same_v<T, bool>)
+    return FitsText(value);
+  else
+    return FitsNumber(value);
+}
+
+// The keys of a decoded text whose values did not fit their fields, counted
+// by name ("list.key"), so that a decoder logs each refused key once however
+// many entries carry it.
+class Refusals {
+ public:
+  // Counts `value` under `where`.`key` when it does not fit a field of type T.
+  template <class T>
+  void Check(const Json& value, std::string_view where, std::string_view key) {
+    if (!Fits<T>(value)) Refuse(Name(where, key));
+  }
+  // An element of the list `where` that is not an object (its fields all read
+  // as 0), or a list key that holds something other than a list.
+  void RefuseEntry(std::string_view where) { Refuse(std::string(where) + " (not an object)"); }
+  void RefuseList(std::string_view key) { Refuse(std::string(key) + " (not a list)"); }
+  // An array under `key`, or a shared empty one (a present non-list refused).
+  const Json& List(const Json& node, std::string_view key);
+
+  bool empty() const { return counts_.empty(); }
+  // The refused names in the order first seen, with how often each was refused.
+  const std::vector<std::pair<std::string, int>>& counts() const { return counts_; }
+  // One warning a refused name, prefixed by `source` (say, the file's name).
+  void Log(std::string_view source) const;
+
+ private:
+  static std::string Name(std::string_view where, std::string_view key);
+  void Refuse(std::string name);
+  std::vector<std::pair<std::string, int>> counts_;
+};
+
+// Fill() that also counts, under `where`, every key whose value does not fit
+// its field, and an entry that is not an object.
+template <class R, class Table>
+void Fill(const Json& node, R& record, const Table& table, Refusals& refusals, std::string_view where) {
+  if (!node.is_object()) refusals.RefuseEntry(where);
+  std::apply(
+      [&](const auto&... key) {
+        ((refusals.Check<std::remove_cvref_t<decltype(record.*(key.field))>>(Get(node, key.json), where, key.json),
+          Assign(Get(node, key.json), record.*(key.field))),
+         ...);
+      },
+      table);
+}
+
 template <class R, class Table>
 R Read(const Json& node, const Table& table) {
   R record{};

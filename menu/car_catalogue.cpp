@@ -63,30 +63,45 @@ bool EarlyTutorial() {
 }
 }  // namespace
 
-void UIcontrol::LoadingGenericCarsProfiles(const std::string& path) {
+// Decoding builds the whole catalogue first and then replaces the store's
+// lists with it: a second decoding (a re-login, a reconnect, the menu coming
+// back) never appends a second copy, and a file that is not a catalogue leaves
+// the lists as they were.
+bool UIcontrol::LoadingGenericCarsProfiles(const std::string& path) {
   auto body = eng::ReadFile(path);
-  if (!body || body->find_first_not_of(" \t\r\n") == std::string::npos) return;
-  auto doc = jr::Parse(std::string_view(*body));
-  if (!doc) {
-    eng::Log::Error("LoadingGenericCarsProfiles: the car catalogue is not JSON");
-    return;
+  if (!body) {
+    eng::Log::Error("LoadingGenericCarsProfiles: cannot read " + path);
+    return false;
   }
-  auto& store = *MenuData::_menuData;
-  GameVersion = jr::Float(*doc, "version");
+  if (body->find_first_not_of(" \t\r\n") == std::string::npos) {
+    eng::Log::Error("LoadingGenericCarsProfiles: the car catalogue is empty");
+    return false;
+  }
+  auto doc = jr::Parse(std::string_view(*body));
+  if (!doc || !doc->is_object()) {
+    eng::Log::Error("LoadingGenericCarsProfiles: the car catalogue is not a JSON object");
+    return false;
+  }
+  jr::Refusals refusals;
+  refusals.Check<float>(jr::Get(*doc, "version"), "", "version");
 
   std::vector<GenericCarSkillsDetail> pool;
-  for (const auto& node : jr::Elements(*doc, "skill")) {
+  for (const auto& node : refusals.List(*doc, "skill")) {
     GenericCarSkillsDetail skill;
-    jr::Fill(node, skill, kSkillKeys);
+    jr::Fill(node, skill, kSkillKeys, refusals, "skill");
     pool.push_back(std::move(skill));
   }
-  for (const auto& node : jr::Elements(*doc, "profile")) {
+  std::vector<GenericCarInforDetail> cars;
+  for (const auto& node : refusals.List(*doc, "profile")) {
     GenericCarInforDetail car;
+    refusals.Check<int>(jr::Get(node, "car_id"), "profile", "car_id");
     car.car_id = jr::Int(node, "car_id");
     car.profile = std::make_shared<GenericCarProfile>();
-    jr::Fill(node, *car.profile, kProfileKeys);
+    jr::Fill(node, *car.profile, kProfileKeys, refusals, "profile");
+    const auto& skillIds = jr::Get(node, "skill_id");
+    refusals.Check<rec::Text>(skillIds, "profile", "skill_id");
     car.skills.emplace();
-    for (int id : SkillIds(jr::Str(node, "skill_id"))) {
+    for (int id : SkillIds(jr::Str(skillIds))) {
       if (id < 0) continue;
       for (const auto& skill : pool)
         if (skill.skill_id == id) {
@@ -94,14 +109,22 @@ void UIcontrol::LoadingGenericCarsProfiles(const std::string& path) {
           break;
         }
     }
-    store.listGenericCarsDetails.push_back(std::move(car));
+    cars.push_back(std::move(car));
   }
-  for (const auto& node : jr::Elements(*doc, "cars_classes")) {
+  std::vector<CarClassInfor> classes;
+  for (const auto& node : refusals.List(*doc, "cars_classes")) {
     CarClassInfor info;
-    jr::Fill(node, info, kClassKeys);
-    store.listGenericCarsClasses.push_back(std::move(info));
+    jr::Fill(node, info, kClassKeys, refusals, "cars_classes");
+    classes.push_back(std::move(info));
   }
+  refusals.Log("car_profile.json");
+
+  GameVersion = jr::Float(*doc, "version");
+  auto& store = *MenuData::_menuData;
+  store.listGenericCarsDetails = std::move(cars);
+  store.listGenericCarsClasses = std::move(classes);
   if (!EarlyTutorial()) InitInfor(*NetwowkData::userName, *NetwowkData::avatarUrl, *NetwowkData::userGameData);
+  return true;
 }
 
 void UIcontrol::LoadingGenericCarsDescription() {

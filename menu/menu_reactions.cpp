@@ -89,7 +89,11 @@ void CheckToken(std::string_view token) {
 
 void OnCarProfile(SCCarProfile& m) {
   if (m.status != 1) {
-    if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->LoadingGenericCarsProfiles(NetwowkData::CarProfilePath());
+    // The copy kept from an earlier run; without a usable one the menu
+    // cannot fill, which the connection-error panel says.
+    UIcontrol* ui = UIcontrol::_uiControl.get();
+    if (ui && !ui->LoadingGenericCarsProfiles(NetwowkData::CarProfilePath()))
+      if (NetwowkData* net = NetwowkData::instance_.get()) net->ShowPopupConnectError();
     return;
   }
   if (NetwowkData* net = NetwowkData::instance_.get())

@@ -11,7 +11,7 @@ class UIcontrolShell final : public MenuShell {
  public:
   bool Up() const override { return UIcontrol::_uiControl.get() != nullptr; }
 
-  void LoadingGenericCarsProfiles(const std::string& path) override { Ui().LoadingGenericCarsProfiles(path); }
+  bool LoadingGenericCarsProfiles(const std::string& path) override { return Ui().LoadingGenericCarsProfiles(path); }
   void ActiveMainMenu() override { Ui().ActiveMainMenu(); }
   void ButtonShowHome() override { Ui().ButtonShowHome(); }
   void ShowLoadingDataPanel(bool isShow) override { Ui().ShowLoadingDataPanel(isShow); }

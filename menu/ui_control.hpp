@@ -47,9 +47,11 @@ class UIcontrol : public eng::Component {
 
   // Fills the menu with the user's data and sends the menu's start burst.
   void InitInfor(const std::string& userName, const std::string& avatarUrl, const std::shared_ptr<GameData>& gameData);
-  // Decodes the car catalogue file at `path` into the store, then fills the
-  // menu (unless the tutorial is at its early steps).
-  void LoadingGenericCarsProfiles(const std::string& path);
+  // Decodes the car catalogue file at `path` into the store, replacing its
+  // car and class lists, then fills the menu (unless the tutorial is at its
+  // early steps). False, with the store unchanged, when the file is missing,
+  // blank or not a JSON object.
+  bool LoadingGenericCarsProfiles(const std::string& path);
   // Decodes the shipped car descriptions of the current language.
   void LoadingGenericCarsDescription();
   float GameVersion = 1;  // the catalogue file's version

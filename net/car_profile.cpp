@@ -29,9 +29,16 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-void DecodeCarProfiles(const std::string& path) {
-  if (MenuShell* menu = MenuShell::Current()) menu->LoadingGenericCarsProfiles(path);
+// Hands a catalogue file to the menu; false when the menu is up and could not
+// decode it. Without a menu there is nothing to fill, and a file with the
+// right digest is kept for the next check.
+bool DecodeCarProfiles(const std::string& path) {
+  MenuShell* menu = MenuShell::Current();
+  return !menu || menu->LoadingGenericCarsProfiles(path);
 }
+
+// Where a download waits until its digest and content were checked.
+std::string IncomingPath(const std::string& path) { return path + ".download"; }
 
 }  // namespace
 
@@ -40,20 +47,18 @@ std::string NetwowkData::CarProfilePath() { return (eng::device::PersistentDataP
 void NetwowkData::CheckFileConfigFinished(const std::string& fileHash, const std::string& fileUrl) {
   const std::string path = CarProfilePath();
   teamID = 0;
-  if (FileExists(path)) {
-    if (SHA256Encode(path) == fileHash) {
-      DecodeCarProfiles(path);
-      return;
-    }
-    RemoveFile(path);
-  }
+  if (FileExists(path) && SHA256Encode(path) == fileHash && DecodeCarProfiles(path)) return;
+  // A copy with another digest stays until a download with the announced one
+  // replaces it, so a bad announcement never costs the good catalogue.
   if (carProfileRoutine_) StopCoroutine(carProfileRoutine_);
   carProfileRoutine_ = StartCoroutine(IEGetCarProfileFile(path, fileUrl, fileHash));
 }
 
-// Downloads until the file has the announced digest, a bounded number of
-// times with growing waits; after the last failure the connection-error
-// panel shows and the menu stays without a car catalogue.
+// Downloads beside the kept copy until a file has the announced digest and
+// decodes, a bounded number of times with growing waits; only such a file is
+// renamed over the copy. After the last failure the connection-error panel
+// shows, and the copy kept from an earlier run, if any, still fills the
+// catalogue.
 eng::Routine NetwowkData::IEGetCarProfileFile(std::string filePath, std::string fileUrl, std::string strFileHash) {
   const auto& settings = world().app().settings;
   eng::RetryPolicy retry;
@@ -62,21 +67,31 @@ eng::Routine NetwowkData::IEGetCarProfileFile(std::string filePath, std::string 
   retry.firstWaitSeconds = settings.GetDouble(NetSettings::kCarProfileFirstWait, 1.0);
   // The download checks the digest itself when it is one it can compare.
   const std::string expected = IsLowerHexDigest(strFileHash) ? strFileHash : std::string();
+  const std::string incoming = IncomingPath(filePath);
   for (int attempt = 1;; ++attempt) {
     carProfileAttempts_ = attempt;
-    auto download = eng::Web::DownloadFile(fileUrl, filePath, expected);
+    auto download = eng::Web::DownloadFile(fileUrl, incoming, expected);
     co_await eng::WaitFor(download);
-    if (FileExists(filePath) && SHA256Encode(filePath) == strFileHash) {
-      DecodeCarProfiles(filePath);
+    std::string failure = download->error();
+    if (failure.empty() && !(FileExists(incoming) && SHA256Encode(incoming) == strFileHash))
+      failure = "digest mismatch";
+    if (failure.empty() && !DecodeCarProfiles(incoming)) failure = "not a car catalogue";
+    if (failure.empty()) {
+      std::error_code ec;
+      std::filesystem::rename(incoming, filePath, ec);
+      if (ec) eng::Log::Error("car_profile.json: the new copy cannot replace the old one: " + ec.message());
       co_return;
     }
-    RemoveFile(filePath);
-    eng::Log::Warning("car_profile.json: download " + std::to_string(attempt) + " failed (" +
-                      (download->error().empty() ? std::string("digest mismatch") : download->error()) + ")");
+    RemoveFile(incoming);
+    eng::Log::Warning("car_profile.json: download " + std::to_string(attempt) + " failed (" + failure + ")");
     if (!retry.CanRetry(attempt)) break;
     co_await eng::WaitSeconds(retry.WaitAfter(attempt));
   }
-  eng::Log::Error("car_profile.json: no copy with the announced digest; giving up");
+  eng::Log::Error("car_profile.json: no usable copy with the announced digest; giving up");
+  if (FileExists(filePath) && SHA256Encode(filePath) != strFileHash) {
+    eng::Log::Warning("car_profile.json: the catalogue is read from the copy kept on the device");
+    DecodeCarProfiles(filePath);
+  }
   ShowPopupConnectError();
 }
 

@@ -15,7 +15,9 @@ class MenuShell : public ViewLink<MenuShell> {
   virtual ~MenuShell() = default;
   virtual bool Up() const = 0;
 
-  virtual void LoadingGenericCarsProfiles(const std::string& path) = 0;
+  // Decodes the car catalogue file; false when it could not be read or is
+  // not a catalogue (the store then keeps what it held).
+  virtual bool LoadingGenericCarsProfiles(const std::string& path) = 0;
   virtual void ActiveMainMenu() = 0;
   virtual void ButtonShowHome() = 0;
   virtual void ShowLoadingDataPanel(bool isShow) = 0;

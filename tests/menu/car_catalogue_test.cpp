@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "data/menu/menu_data.hpp"
 #include "menu/ui_control.hpp"
@@ -51,18 +53,63 @@ TEST_F(CarCatalogueTest, SkillsJoinByIdRangeReadsRankAndBadPiecesAreSkipped) {
   EXPECT_TRUE(MenuFilled());
 }
 
-TEST_F(CarCatalogueTest, EmptyOrBrokenFilesChangeNothing) {
+TEST_F(CarCatalogueTest, FilesThatAreNoCatalogueAreRefusedAndKeepTheLoadedOne) {
+  ASSERT_TRUE(ui->LoadingGenericCarsProfiles(Write(R"({"version": 3, "profile": [{"car_id": 4, "skill_id": ""}]})")));
   eng::Log::SetEnabled(false);
-  for (const char* text : {"", "   \n", "{not json", "[1,2"}) {
-    ui->LoadingGenericCarsProfiles(Write(text));
+  for (const char* text : {"", "   \n", "{not json", "[1,2", "[1,2]", "\"text\"", "42"}) {
+    EXPECT_FALSE(ui->LoadingGenericCarsProfiles(Write(text))) << text;
   }
-  ui->LoadingGenericCarsProfiles("/nonexistent/car_profile.json");
+  EXPECT_FALSE(ui->LoadingGenericCarsProfiles("/nonexistent/car_profile.json"));
   eng::Log::SetEnabled(true);
-  EXPECT_TRUE(Cars().empty());
-  EXPECT_FALSE(MenuFilled());
-  // Wrong shapes decode what they can.
-  ui->LoadingGenericCarsProfiles(Write(R"({"skill": 5, "profile": [{"car_id": "3"}, 7]})"));
-  ASSERT_EQ(Cars().size(), 2u);
-  EXPECT_EQ(Cars()[0].car_id, 3);
+  ASSERT_EQ(Cars().size(), 1u);
+  EXPECT_EQ(Cars()[0].car_id, 4);
+  EXPECT_FLOAT_EQ(ui->GameVersion, 3.0f);
+}
+
+// A second decoding replaces the lists: a re-login never doubles the catalogue.
+TEST_F(CarCatalogueTest, DecodingAgainReplacesTheCarsAndClasses) {
+  const std::string two = R"({"profile": [{"car_id": 1, "skill_id": ""}, {"car_id": 2, "skill_id": ""}],
+    "cars_classes": [{"language_id": 1, "class_id": 1, "class_name": "Tank"}]})";
+  for (int visit = 0; visit < 3; ++visit) ASSERT_TRUE(ui->LoadingGenericCarsProfiles(Write(two)));
+  EXPECT_EQ(Cars().size(), 2u);
+  EXPECT_EQ(MenuData::_menuData->listGenericCarsClasses.size(), 1u);
+  ASSERT_TRUE(ui->LoadingGenericCarsProfiles(Write(R"({"profile": [{"car_id": 9, "skill_id": ""}]})")));
+  ASSERT_EQ(Cars().size(), 1u);
+  EXPECT_EQ(Cars()[0].car_id, 9);
+  EXPECT_TRUE(MenuData::_menuData->listGenericCarsClasses.empty());
+}
+
+// Values of the wrong type read as the reader's rules say (mostly 0), and
+// each refused key is logged once, however many entries carry it.
+TEST_F(CarCatalogueTest, WrongTypesDecodeWhatTheyCanAndAreLoggedOncePerKey) {
+  std::vector<std::string> warnings;
+  eng::Log::SetSink([&](eng::LogLevel level, std::string_view text) {
+    if (level == eng::LogLevel::Warning) warnings.emplace_back(text);
+  });
+  const bool decoded = ui->LoadingGenericCarsProfiles(Write(R"({"version": "new", "skill": 5,
+    "profile": [{"car_id": "3", "hp": "lots", "def": [1], "skill_id": "1"},
+                {"car_id": 4, "hp": {"v": 2}, "def": "0.25", "skill_id": [1, 2]}, 7],
+    "cars_classes": [{"language_id": 1, "class_id": true, "class_name": {"en": "Tank"}}]})"));
+  eng::Log::SetSink({});
+  ASSERT_TRUE(decoded);
+  ASSERT_EQ(Cars().size(), 3u);
+  EXPECT_EQ(Cars()[0].car_id, 3);  // a text holding a number is a number
+  EXPECT_EQ(Cars()[0].profile->hp, 0);
+  EXPECT_FLOAT_EQ(Cars()[1].profile->def, 0.25f);  // a text holding a number too
   EXPECT_TRUE(Cars()[0].skills->empty());
+  EXPECT_FLOAT_EQ(ui->GameVersion, 0.0f);
+
+  std::vector<std::string> refused;
+  for (const auto& line : warnings)
+    if (line.rfind("car_profile.json: wrong type for ", 0) == 0)
+      refused.push_back(line.substr(33, line.find(", read as") - 33));
+  const std::vector<std::string> expected = {"\"version\" (1x)",
+                                             "\"skill (not a list)\" (1x)",
+                                             "\"profile.hp\" (2x)",
+                                             "\"profile.def\" (1x)",
+                                             "\"profile.skill_id\" (1x)",
+                                             "\"profile (not an object)\" (1x)",
+                                             "\"cars_classes.class_id\" (1x)",
+                                             "\"cars_classes.class_name\" (1x)"};
+  EXPECT_EQ(refused, expected);
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "common/write_to_file.hpp"
 #include "data/menu/menu_data.hpp"
 #include "data/serializer.hpp"
+#include "engine/core/files.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/registry.hpp"
@@ -708,6 +710,69 @@ TEST_F(OfferRulesRoad, AnErrorBodyIsNotTakenAsRules) {
   RunClientUntilLogged("offer rules loaded from download");
   EXPECT_EQ(HeldRules(), rules);
   EXPECT_EQ(StoredHash(), eng::crypto::Sha256Hex(rules));
+}
+
+}  // namespace
+
+namespace {
+
+// The car catalogue kept on the device against what the server announces
+// and serves: only a download with the announced digest that decodes
+// replaces the kept copy; after the bounded attempts the connection-error
+// panel shows and the kept copy still fills the catalogue.
+struct CarProfileCase {
+  const char* name;
+  std::optional<std::string> kept;  // the copy on the device before the start
+  std::string served;               // the server's file
+  bool rightDigest;                 // whether the announced digest is the served file's
+  std::optional<std::string> keptAfter;
+  std::size_t cars;
+  bool connectionError;
+  int attempts;
+};
+
+TEST_F(LoginRoad, OnlyAGoodDownloadReplacesTheKeptCarCatalogue) {
+  const std::string one = R"({"version":1,"skill":[],"profile":[{"car_id":1,"hp":900,"skill_id":""}]})";
+  const std::string two =
+      R"({"version":2,"skill":[],"profile":[{"car_id":1,"skill_id":""},{"car_id":2,"skill_id":""}]})";
+  const std::string notJson = "<html>502 Bad Gateway</html>";
+  const std::vector<CarProfileCase> cases = {
+      {"a wrong digest keeps the good copy", one, two, false, one, 1, true, 3},
+      {"a file that is not JSON is refused", std::nullopt, notJson, true, std::nullopt, 0, true, 3},
+      {"a kept copy that is not JSON is fetched again", notJson, notJson, true, notJson, 0, true, 3},
+      {"a new catalogue replaces the kept one", one, two, true, two, 2, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string staticDir = cbtest::MakeTempDir("car-profile-static");
+    WriteCarProfile(staticDir);
+    std::ofstream(std::filesystem::path(staticDir) / "car_profile.json", std::ios::binary | std::ios::trunc)
+        << c.served;
+    const std::filesystem::path data = cbtest::MakeTempDir("car-profile-data");
+    if (c.kept) std::ofstream(data / "car_profile.json", std::ios::binary) << *c.kept;
+    StartServer(staticDir);
+    const std::string digest = eng::crypto::Sha256Hex(std::string_view(c.rightDigest ? c.served : "another file"));
+    server->Reply("car_profile", "car_profile",
+                  {{"status", 1},
+                   {"message", ""},
+                   {"timeServer", 0},
+                   {"hash", digest},
+                   {"url", server->Url() + "/static/car_profile.json"}});
+    MakeWorld(Device(), data);
+    StartToMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([&] {
+      return c.connectionError ? Shown("CanvasDownload/PanelNotInternet") : CatalogueCars().size() == c.cars;
+    }));
+    EXPECT_EQ(NetwowkData::instance_->carProfileAttempts(), c.attempts);
+    EXPECT_EQ(eng::ReadFile(NetwowkData::CarProfilePath()), c.keptAfter);
+    EXPECT_FALSE(std::filesystem::exists(NetwowkData::CarProfilePath() + ".download"));
+    EXPECT_EQ(CatalogueCars().size(), c.cars);
+    EXPECT_EQ(MenuFilled(), c.cars > 0);
+    EXPECT_EQ(Shown("CanvasDownload/PanelNotInternet"), c.connectionError);
+    world.reset();
+    server.reset();
+  }
 }
 
 }  // namespace
