@@ -81,7 +81,8 @@ TEST_F(CatalogueRelogin, EveryNewLoginKeepsOneCopyOfTheCatalogue) {
        }},
       {"relogin2 asked",
        [&] {
-         server.Push("relogin2", {{"status", 1}, {"message", "Success"}, {"timeServer", 0}, {"uid", *NetwowkData::uid}});
+         server.Push("relogin2",
+                     {{"status", 1}, {"message", "Success"}, {"timeServer", 0}, {"uid", *NetwowkData::uid}});
        }},
   };
   for (int round = 1; round <= 2; ++round) {

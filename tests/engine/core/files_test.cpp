@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct FilesTest : ::testing::Test {
-  fs::path folder = fs::temp_directory_path() /
-                    ("files-test-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path folder = fs::temp_directory_path() / ("files-test-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::path file = folder / "kept.bin";
   fs::path temporary = eng::AtomicFileWriter::TemporaryPathFor(file);
 
