@@ -7,7 +7,13 @@
 #include "match/room_custom_types.hpp"
 
 bool DownLoadAsset::DecodeDataAsset(std::string_view json) {
-  const std::optional<jr::Json> parsed = jr::Parse(json);
+  eng::JsonFault fault = eng::JsonFault::None;
+  const std::optional<jr::Json> parsed = jr::Parse(json, &fault);
+  if (fault == eng::JsonFault::TooDeep) {
+    // Not a list of addresses at all: the reply itself is unusable.
+    eng::Log::Error("DownLoadAsset: the asset list " + eng::DescribeJsonFault(fault, jr::kMaxDepth) + "; refused");
+    return false;
+  }
   if (!parsed || !parsed->is_array() || parsed->empty()) {
     eng::Log::Warning("DownLoadAsset: the asset list is not a non-empty array");
     return false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/bounded_json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/text/number_format.hpp"
 #include "engine/text/number_parse.hpp"
@@ -36,24 +37,12 @@ std::int64_t TextNumber(std::string_view text) {
 
 }  // namespace
 
-std::optional<Json> Parse(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  // Values nested too deeply are dropped while parsing, and the text refused:
-  // reading them back (text forms, copies) would recurse once per level.
-  bool tooDeep = false;
-  const Json::parser_callback_t bound = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-    // `depth` counts the arrays and objects around the one that opens.
-    const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-    if (!opens || depth < kMaxDepth) return true;
-    tooDeep = true;
-    return false;
-  };
-  Json tree = Json::parse(text.begin(), text.end(), bound, /*allow_exceptions=*/false);
-  if (tooDeep) {
+std::optional<Json> Parse(std::string_view text, eng::JsonFault* why) {
+  eng::JsonFault fault = eng::JsonFault::Malformed;
+  auto tree = text.empty() ? std::nullopt : eng::ParseJson(text, &fault, kMaxDepth);
+  if (why) *why = fault;
+  if (fault == eng::JsonFault::TooDeep)
     eng::Log::Warning("JSON text nested deeper than " + std::to_string(kMaxDepth) + " levels refused");
-    return std::nullopt;
-  }
-  if (tree.is_discarded()) return std::nullopt;
   return tree;
 }
 

@@ -26,17 +26,20 @@
 #include <nlohmann/json.hpp>
 
 #include "data/fields/types.hpp"
+#include "engine/core/bounded_json.hpp"
 
 namespace jr {
 
 using Json = nlohmann::json;
 
-// The most arrays and objects a text may nest.
-inline constexpr int kMaxDepth = 64;
+// The most arrays and objects a text may nest: the engine's bound for every
+// JSON text the client reads.
+inline constexpr int kMaxDepth = eng::kMaxJsonDepth;
 
 // The parsed tree, or nothing for an absent, empty, malformed or too deeply
-// nested text (the last is logged).
-std::optional<Json> Parse(std::string_view text);
+// nested text (the last is logged); `why` tells which (empty text counts as
+// malformed).
+std::optional<Json> Parse(std::string_view text, eng::JsonFault* why = nullptr);
 std::optional<Json> Parse(const rec::Text& text);
 // True for an absent or empty text.
 inline bool IsEmpty(const rec::Text& text) { return !text || text->empty(); }

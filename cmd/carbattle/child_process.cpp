@@ -1,9 +1,10 @@
 #include "cmd/carbattle/child_process.hpp"
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -28,26 +29,74 @@ int ListeningPort(const std::filesystem::path& file) {
   }
   return 0;
 }
+
+// The program as the shell finds it: a name with a slash as it stands, else
+// the first executable of that name on PATH. Resolved before fork, since the
+// child may only make async-signal-safe calls.
+std::string FindProgram(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (!rest.empty()) {
+    const auto colon = rest.find(':');
+    const std::string_view folder = rest.substr(0, colon);
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    const std::string candidate = std::string(folder.empty() ? "." : folder) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
+
+// In the forked child: tie its life to the runner's and run the program.
+// Only async-signal-safe calls from here on.
+[[noreturn]] void RunChild(const char* program, char* const* args, int input, int output, pid_t runner) {
+  setpgid(0, 0);
+  // The runner's death, however it happens, ends the helper too. When the
+  // runner died before this line, the signal will never come: leave now.
+  if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != runner) _exit(127);
+  // The runner's handlers and mask must not carry over.
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  signal(SIGINT, SIG_DFL);
+  signal(SIGTERM, SIG_DFL);
+  if (dup2(input, STDIN_FILENO) < 0 || dup2(output, STDOUT_FILENO) < 0 || dup2(output, STDERR_FILENO) < 0) _exit(127);
+  execve(program, args, environ);
+  _exit(127);
+}
 }  // namespace
 
 int ChildProcess::StartListening(const std::vector<std::string>& argv, const std::filesystem::path& outputFile,
-                                 std::chrono::milliseconds limit, std::string& error) {
+                                 std::chrono::milliseconds limit, std::string& error, bool (*cancelled)()) {
+  const std::string program = FindProgram(argv.at(0));
+  if (program.empty()) {
+    error = "cannot start " + argv[0] + ": not found";
+    return 0;
+  }
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  const int rc = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
+  const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (input < 0 || output < 0) {
+    if (input >= 0) close(input);
+    if (output >= 0) close(output);
+    error = "cannot start " + argv[0] + ": cannot write " + outputFile.string();
+    return 0;
+  }
+  const pid_t runner = getpid();
+  pid_ = fork();
+  if (pid_ == 0) RunChild(program.c_str(), args.data(), input, output, runner);
+  close(input);
+  close(output);
+  if (pid_ < 0) {
     pid_ = -1;
     error = "cannot start " + argv[0];
     return 0;
   }
+  setpgid(pid_, pid_);  // also here, so that Stop reaches the group at once
+
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline) {
     if (int port = ListeningPort(outputFile)) return port;
@@ -55,6 +104,11 @@ int ChildProcess::StartListening(const std::vector<std::string>& argv, const std
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
       error = argv[0] + " ended before listening (output in " + outputFile.string() + ")";
+      return 0;
+    }
+    if (cancelled && cancelled()) {
+      error = "stopped while " + argv[0] + " was starting";
+      Stop();
       return 0;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -66,16 +120,19 @@ int ChildProcess::StartListening(const std::vector<std::string>& argv, const std
 
 void ChildProcess::Stop() {
   if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
+  // The whole group, so that anything the helper started goes with it.
+  const auto signalGroup = [this](int signal) {
+    if (kill(-pid_, signal) != 0) kill(pid_, signal);
+  };
+  // Ended, but not yet reaped: the group id cannot be taken by another process.
+  const auto ended = [this] {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_;
+  };
+  signalGroup(SIGTERM);
+  for (int i = 0; i < 200 && !ended(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  signalGroup(SIGKILL);  // a helper that did not end in time, or what it left behind
   int status = 0;
-  for (int i = 0; i < 200; ++i) {
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      pid_ = -1;
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  kill(pid_, SIGKILL);
   waitpid(pid_, &status, 0);
   pid_ = -1;
 }

@@ -1,6 +1,10 @@
 #pragma once
 // A helper process (a stand-in server) that announces "LISTENING <port>" on
 // its standard output. Its output goes to a file; the port is read from there.
+//
+// The helper never outlives the runner: it runs in a process group of its
+// own (stopped as a whole), and the kernel sends it SIGTERM when the runner
+// dies in any way, SIGKILL included.
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -16,11 +20,15 @@ class ChildProcess {
 
   // Starts argv[0] (searched in PATH) with its output in `outputFile` and
   // waits for the "LISTENING <port>" line. The port, or 0 with `error` set.
+  // `cancelled` is polled while waiting; when it answers true the start is
+  // given up.
   int StartListening(const std::vector<std::string>& argv, const std::filesystem::path& outputFile,
-                     std::chrono::milliseconds limit, std::string& error);
-  // Terminates the process and reaps it.
+                     std::chrono::milliseconds limit, std::string& error, bool (*cancelled)() = nullptr);
+  // Terminates the process group (SIGTERM, then SIGKILL after a grace) and
+  // reaps the process.
   void Stop();
   bool running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/bounded_json.hpp"
 #include "net/messages/client_catalogue.hpp"
 #include "net/net_manager.hpp"
 #include "net/sc_message.hpp"
@@ -48,8 +49,10 @@ bool SplitMessageLine(std::string_view text, std::string_view colour, std::strin
   if (!rest.starts_with(" ") || !rest.substr(1).starts_with(colour) || !rest.ends_with(kEnd)) return false;
   rest = rest.substr(1 + colour.size());
   rest.remove_suffix(kEnd.size());
-  payload = Json::parse(rest, nullptr, false);
-  return !payload.is_discarded();
+  auto parsed = eng::ParseOrderedJson(rest);
+  if (!parsed) return false;
+  payload = std::move(*parsed);
+  return true;
 }
 
 std::string EventOf(const std::map<std::string, std::string, std::less<>>& table, const std::string& className) {

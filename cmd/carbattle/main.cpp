@@ -9,6 +9,7 @@
 #include "cmd/carbattle/options.hpp"
 #include "cmd/carbattle/runner.hpp"
 #include "cmd/carbattle/stand_ins.hpp"
+#include "cmd/carbattle/stop_signal.hpp"
 
 namespace {
 std::filesystem::path DefaultDataFolder() {
@@ -20,6 +21,7 @@ std::filesystem::path DefaultDataFolder() {
 
 int main(int argc, char** argv) {
   const auto processStart = EventLog::Clock::now();
+  InstallStopHandlers();
   ParsedOptions parsed = ParseOptions(argc, argv);
   if (parsed.help) {
     std::puts(kRunnerUsage);
@@ -48,6 +50,10 @@ int main(int argc, char** argv) {
   const auto logFolder = log.path().parent_path();
   if (options.server.empty()) {
     options.server = standIns.StartGameServer(logFolder, error);
+    if (StopRequested()) {
+      log.Write("exit", {{"reason", "signal"}, {"signal", StopSignalName(StopSignal())}});
+      return static_cast<int>(RunResult::Stopped);
+    }
     if (options.server.empty()) {
       log.Write("error", {{"text", error}});
       std::fprintf(stderr, "carbattle: %s\n", error.c_str());

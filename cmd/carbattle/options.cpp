@@ -9,14 +9,17 @@ const char* const kRunnerUsage = R"(usage: carbattle [options]
   --data DIR           the client's persistent folder (default: ~/.local/share/carbattle)
   --device-id ID       the advertising id the device reports (default: none)
   --settings FILE      settings file (a JSON object of keys; README.md lists them)
-  --pref KEY=VALUE     a stored preference set before the start (repeatable; integers stay integers)
+  --pref KEY=VALUE     a stored preference set before the start (repeatable): an integer is stored
+                       as an integer, a number as a float, else text (keys the game reads as text,
+                       such as KV_userlogintype, stay text)
   --script FILE        automation script (its commands: cmd/carbattle/script.hpp)
   --log FILE           event log, one JSON object a line (default: DATA/event-log.jsonl)
   --exit-on-scene NAME end once NAME is loaded and settled ("Menu": signed in and filled)
   --timeout SECONDS    give up after this much real time (exit code 3)
   --realtime           real frame times (default: a fixed 1/60 s, as fast as the machine goes)
   --verbose            write the engine log to stderr
-Exit codes: 0 done (exit scene reached, or the game quit), 1 failure, 2 usage, 3 timeout.)";
+Exit codes: 0 done (exit scene reached, or the game quit), 1 failure, 2 usage, 3 timeout,
+4 stopped by SIGINT or SIGTERM (preferences saved, event log complete).)";
 
 ParsedOptions ParseOptions(int argc, char** argv) {
   ParsedOptions parsed;

@@ -7,7 +7,9 @@
 #include "app/composition.hpp"
 #include "app/download_asset.hpp"
 #include "app/scenes/game_scenes.hpp"
+#include "cmd/carbattle/preference_value.hpp"
 #include "cmd/carbattle/script.hpp"
+#include "cmd/carbattle/stop_signal.hpp"
 #include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/world.hpp"
@@ -55,18 +57,39 @@ long PeakRssKb() {
   return usage.ru_maxrss;
 }
 
-void SetPreference(const std::string& key, const std::string& value) {
-  try {
-    std::size_t used = 0;
-    const int number = std::stoi(value, &used);
-    if (used == value.size()) {
-      eng::PlayerPrefs::SetInt(key, number);
-      return;
-    }
-  } catch (...) {
+// A "--pref KEY=VALUE" stored as the kind the game reads; a refused value is
+// logged (into the event log) and left out.
+void SetPreference(const std::string& key, const std::string& text) {
+  const PreferenceValue read = ReadPreferenceValue(key, text);
+  if (!read.error.empty()) {
+    eng::Log::Error(read.error);
+    return;
   }
-  eng::PlayerPrefs::SetString(key, value);
+  std::visit(
+      [&key](const auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, int>)
+          eng::PlayerPrefs::SetInt(key, value);
+        else if constexpr (std::is_same_v<T, float>)
+          eng::PlayerPrefs::SetFloat(key, value);
+        else
+          eng::PlayerPrefs::SetString(key, value);
+      },
+      read.value);
 }
+
+// The engine log goes to the event log while a run lasts.
+struct TraceEngineLog {
+  TraceEngineLog(EventLog& log, bool verbose) {
+    eng::Log::SetSink([&log, verbose](eng::LogLevel level, std::string_view text) {
+      log.Trace(level, text);
+      if (verbose || level == eng::LogLevel::Error) std::fprintf(stderr, "%s\n", eng::Log::StripTags(text).c_str());
+    });
+  }
+  ~TraceEngineLog() { eng::Log::SetSink({}); }
+  TraceEngineLog(const TraceEngineLog&) = delete;
+  TraceEngineLog& operator=(const TraceEngineLog&) = delete;
+};
 
 Json AnalyticsEntry(const plat::kits::AnalyticsRecord& record) {
   static constexpr const char* kinds[] = {"event", "user_id", "user_property", "push_token"};
@@ -127,22 +150,19 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
   eng::World world(config);
   world.MakeCurrent();
 
+  // From here on, errors (the settings file, the stored preferences) reach
+  // the event log as well as stderr.
+  TraceEngineLog trace(log, options.verbose);
   auto& settings = world.app().settings;
-  if (!options.settings.empty() && !settings.LoadFile(options.settings)) {
-    log.Write("error", {{"text", "cannot read the settings file " + options.settings}});
-    return RunResult::Failed;
-  }
+  if (!options.settings.empty() && !settings.LoadFile(options.settings)) return RunResult::Failed;
   settings.Set(NetSettings::kServerUrl, options.server);
   // The runner traces the engine log; the game's switch only silences the console.
   settings.Set(DownLoadAsset::kKeepEngineLogSetting, true);
   ConfigureRoom(world, options.room);
+  world.service<eng::PreferenceStore>();  // loads the stored preferences now, reporting a damaged file
   for (const auto& [key, value] : options.prefs) SetPreference(key, value);
   eng::PlayerPrefs::Save();
 
-  eng::Log::SetSink([&log, &options](eng::LogLevel level, std::string_view text) {
-    log.Trace(level, text);
-    if (options.verbose) std::fprintf(stderr, "%s\n", eng::Log::StripTags(text).c_str());
-  });
   world.OnSceneLoaded([&log](const std::string& scene) { log.Write("scene", {{"name", scene}}); });
   world.service<plat::kits::AnalyticsKit>().onRecord = [&log](const plat::kits::AnalyticsRecord& r) {
     log.Write("analytics", AnalyticsEntry(r));
@@ -154,7 +174,6 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
     if (!script.Load(options.script, error)) {
       log.Write("error", {{"text", error}});
       std::fprintf(stderr, "carbattle: %s\n", error.c_str());
-      eng::Log::SetSink({});
       return RunResult::Failed;
     }
   }
@@ -169,6 +188,10 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
   for (;;) {
     const auto now = std::chrono::steady_clock::now();
     if (endAt && now >= *endAt) break;
+    if (StopRequested()) {
+      result = RunResult::Stopped;
+      break;
+    }
     if (options.timeout > 0 && now - started > std::chrono::duration<double>(options.timeout)) {
       log.Write("exit", {{"reason", "timeout"}, {"scene", world.activeSceneName()}, {"peakRssKb", PeakRssKb()}});
       result = RunResult::Timeout;
@@ -212,6 +235,12 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
       IdleWait();
   }
   world.Step(kFixedFrame);
-  eng::Log::SetSink({});
+  const bool saved = eng::PlayerPrefs::Save();
+  if (result == RunResult::Stopped)
+    log.Write("exit", {{"reason", "signal"},
+                       {"signal", StopSignalName(StopSignal())},
+                       {"scene", world.activeSceneName()},
+                       {"prefsSaved", saved},
+                       {"peakRssKb", PeakRssKb()}});
   return result;
 }

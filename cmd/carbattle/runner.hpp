@@ -5,7 +5,8 @@
 #include "cmd/carbattle/event_log.hpp"
 #include "cmd/carbattle/options.hpp"
 
-enum class RunResult { Done = 0, Failed = 1, Timeout = 3 };
+// Exit codes of the runner (2 is a usage error, given before a run starts).
+enum class RunResult { Done = 0, Failed = 1, Timeout = 3, Stopped = 4 };
 
 // Runs the client with resolved addresses (server and room filled in).
 RunResult RunClient(const RunnerOptions& options, EventLog& log);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "cmd/carbattle/stop_signal.hpp"
+
 namespace {
 std::filesystem::path ExecutableFolder() {
   std::error_code ec;
@@ -21,8 +23,9 @@ std::filesystem::path StandIns::ServerFolder() {
 
 std::string StandIns::StartGameServer(const std::filesystem::path& logFolder, std::string& error) {
   const auto folder = ServerFolder();
-  const int port = game_.StartListening({"node", (folder / "main.js").string(), "--port", "0"},
-                                        logFolder / "stand-in-server.log", std::chrono::seconds(20), error);
+  const int port =
+      game_.StartListening({"node", (folder / "main.js").string(), "--port", "0"}, logFolder / "stand-in-server.log",
+                           std::chrono::seconds(20), error, &StopRequested);
   return port ? "http://127.0.0.1:" + std::to_string(port) : std::string();
 }
 
@@ -31,7 +34,7 @@ std::string StandIns::StartRoomServer(const std::filesystem::path& logFolder) {
   if (access(program.c_str(), X_OK) != 0) return {};
   std::string error;
   const int port = room_.StartListening({program.string(), "--address", "127.0.0.1", "--port", "0"},
-                                        logFolder / "room-server.log", std::chrono::seconds(10), error);
+                                        logFolder / "room-server.log", std::chrono::seconds(10), error, &StopRequested);
   return port ? "ws://127.0.0.1:" + std::to_string(port) : std::string();
 }
 

@@ -4,13 +4,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_json.hpp"
 #include "engine/core/log.hpp"
 
 namespace eng {
 
 AssetBundle::Parsed AssetBundle::Parse(std::string_view text) {
-  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) return {nullptr, "bundle is not JSON"};
+  JsonFault fault = JsonFault::None;
+  const auto parsed = ParseJson(text, &fault);
+  if (!parsed) return {nullptr, "bundle " + DescribeJsonFault(fault)};
+  const nlohmann::json& json = *parsed;
   if (!json.is_object()) return {nullptr, "bundle is not a JSON object"};
   auto bundle = std::make_shared<AssetBundle>();
   if (auto it = json.find("name"); it != json.end()) {

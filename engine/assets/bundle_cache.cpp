@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_json.hpp"
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/crypto/sha256.hpp"
@@ -53,7 +54,7 @@ void BundleCache::LoadIndex() {
   index_.clear();
   const auto text = ReadFile(folder_ / kIndexName);
   if (!text) return;
-  const auto json = nlohmann::json::parse(*text, nullptr, false);
+  const auto json = ParseJson(*text).value_or(nlohmann::json());
   if (!json.is_object()) {
     Log::Warning("Bundle cache index is unreadable; starting empty");
     return;

@@ -1,10 +1,11 @@
 #include "engine/core/settings.hpp"
 
-#include <fstream>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_json.hpp"
+#include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/settings_json.hpp"
 
@@ -33,19 +34,23 @@ void MergeJson(Settings& settings, const nlohmann::json& object) {
   for (auto it = object.begin(); it != object.end(); ++it) settings.Put(it.key(), FromJson(it.value()));
 }
 
-bool Settings::LoadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) {
-    Log::Error("settings: cannot open " + path.string());
-    return false;
+bool Settings::LoadFile(const std::filesystem::path& path, std::string* error) {
+  std::string why;
+  if (const auto text = ReadFile(path); !text) {
+    why = "cannot read the settings file " + path.string();
+  } else {
+    JsonFault fault = JsonFault::None;
+    const auto parsed = ParseJson(*text, &fault);
+    if (parsed && parsed->is_object()) {
+      MergeJson(*this, *parsed);
+      return true;
+    }
+    why = "the settings file " + path.string() + " " +
+          (parsed ? std::string("is not a JSON object") : DescribeJsonFault(fault));
   }
-  auto parsed = nlohmann::json::parse(in, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    Log::Error("settings: " + path.string() + " is not a JSON object");
-    return false;
-  }
-  MergeJson(*this, parsed);
-  return true;
+  Log::Error(why);
+  if (error) *error = std::move(why);
+  return false;
 }
 
 void Settings::Put(std::string_view key, Value value) {

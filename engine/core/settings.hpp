@@ -26,9 +26,10 @@ class Settings {
   };
   using Value = std::variant<Opaque, bool, long long, double, std::string>;
 
-  // Merges the keys of a JSON object file; false (with a logged error) when
-  // the file is missing or not a JSON object.
-  bool LoadFile(const std::filesystem::path& path);
+  // Merges the keys of a JSON object file; false (with a logged error, also
+  // given in `error`) when the file is missing, is not a JSON object or nests
+  // too deeply. The error names the file.
+  bool LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
 
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   long long GetInt(std::string_view key, long long fallback = 0) const;

@@ -1,11 +1,27 @@
 #include "engine/prefs/player_prefs.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_json.hpp"
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 
 namespace eng {
+namespace {
+// A stored integer within the int range; nothing for one beyond it.
+std::optional<int> IntOf(const nlohmann::json& v) {
+  using Limits = std::numeric_limits<int>;
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<unsigned long long>();
+    return u <= static_cast<unsigned long long>(Limits::max()) ? std::optional<int>(static_cast<int>(u)) : std::nullopt;
+  }
+  const auto i = v.get<long long>();
+  return i >= Limits::min() && i <= Limits::max() ? std::optional<int>(static_cast<int>(i)) : std::nullopt;
+}
+}  // namespace
 
 // File layout: {"i": {key: int}, "f": {key: float}, "s": {key: text}}.
 PreferenceStore::PreferenceStore(World& world) : path_(world.app().persistentDataPath / kFileName) { Load(); }
@@ -17,30 +33,46 @@ PreferenceStore::~PreferenceStore() {
 void PreferenceStore::Load() {
   auto text = ReadFile(path_);
   if (!text) return;  // first run
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
-  auto fail = [&] {
-    Log::Error("preferences file " + path_.string() + " is damaged; starting from defaults");
+  auto fail = [&](const std::string& why) {
+    Log::Error("preferences file " + path_.string() + " " + why + "; starting from defaults");
     values_.clear();
     std::error_code ec;
     auto aside = path_;
     aside += ".damaged";
     std::filesystem::rename(path_, aside, ec);
   };
-  if (doc.is_discarded() || !doc.is_object()) return fail();
+  JsonFault fault = JsonFault::None;
+  const auto doc = ParseJson(*text, &fault);
+  if (!doc) return fail(DescribeJsonFault(fault));
+  if (!doc->is_object()) return fail("is not a JSON object");
   for (auto& [section, type] : {std::pair{"i", 0}, {"f", 1}, {"s", 2}}) {
-    auto it = doc.find(section);
-    if (it == doc.end()) continue;
-    if (!it->is_object()) return fail();
+    auto it = doc->find(section);
+    if (it == doc->end()) continue;
+    if (!it->is_object()) return fail("is damaged (\"" + std::string(section) + "\" is not an object)");
     for (auto kv = it->begin(); kv != it->end(); ++kv) {
       const auto& v = kv.value();
       if (type == 0 && v.is_number_integer()) {
-        values_[kv.key()] = v.get<int>();
+        // A value beyond the int range is refused, never wrapped.
+        if (const auto number = IntOf(v))
+          values_[kv.key()] = *number;
+        else
+          Log::Error("preference \"" + kv.key() + "\" in " + path_.string() + " holds " + v.dump() +
+                     ", which does not fit an integer; refused");
       } else if (type == 1 && v.is_number()) {
-        values_[kv.key()] = v.get<float>();
+        const double number = v.get<double>();
+        if (std::abs(number) <= std::numeric_limits<float>::max())
+          values_[kv.key()] = static_cast<float>(number);
+        else
+          Log::Error("preference \"" + kv.key() + "\" in " + path_.string() + " holds " + v.dump() +
+                     ", which does not fit a float; refused");
       } else if (type == 2 && v.is_string()) {
         values_[kv.key()] = v.get<std::string>();
       } else {
-        return fail();
+        return fail("is damaged (\"" + kv.key() + "\" is no " +
+                    (type == 0   ? "integer"
+                     : type == 1 ? "number"
+                                 : "text") +
+                    ")");
       }
     }
   }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/bounded_json.hpp"
 #include "engine/scene/codec.hpp"
 #include "engine/scene/description_model.hpp"
 
@@ -13,7 +14,7 @@ namespace eng::scene::detail {
 namespace {
 
 using Json = nlohmann::ordered_json;
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = kMaxJsonDepth;
 constexpr int kMaxIncludeDepth = 16;
 
 // Where the reader is: the file (path on disk and shown name) and the entry.
@@ -56,9 +57,10 @@ Value ReadJsonFile(const Place& at) {
   if (!in) Refuse(at, "(file)", "cannot be read");
   std::stringstream text;
   text << in.rdbuf();
-  Json j = Json::parse(text.str(), nullptr, false);
-  if (j.is_discarded()) Refuse(at, "(file)", "is not valid JSON");
-  return ToValue(j, 0, at);
+  JsonFault fault = JsonFault::None;
+  const auto j = ParseOrderedJson(text.str(), &fault, kMaxDepth);
+  if (!j) Refuse(at, "(file)", DescribeJsonFault(fault, kMaxDepth));
+  return ToValue(*j, 0, at);
 }
 
 // Only these keys may appear in an entry.

@@ -1,7 +1,8 @@
 #pragma once
 // Client messages of start-up, login and connection upkeep: asset check,
 // login, register, logout, keep-alive pings, push token, languages and the
-// social sign-in link. Tokens are SECRET: they travel but are never logged.
+// social sign-in link. Tokens and the device id (the login token is its
+// SHA-256) are SECRET: they travel but are never logged.
 #include "net/cs_message.hpp"
 
 namespace OSNet {
@@ -26,7 +27,7 @@ struct CSLogin2 {
   // clang-format off
   CB_CS_MESSAGE(CSLogin2, "login2",
     F(Text, googleId),
-    F(Text, deviceId),
+    SECRET(Text, deviceId),
     SECRET(Text, token),
     F(int, connectType),
     F(Text, language),
@@ -40,7 +41,7 @@ struct CSLogin {
   CB_CS_MESSAGE(CSLogin, "login",
     F(Text, facebookId),
     F(Text, googleId),
-    F(Text, deviceId),
+    SECRET(Text, deviceId),
     SECRET(Text, token),
     F(Text, language))
   // clang-format on
@@ -51,7 +52,7 @@ struct CSRegister {
   CB_CS_MESSAGE(CSRegister, "register",
     F(Text, facebookId),
     F(Text, googleId),
-    F(Text, deviceId),
+    SECRET(Text, deviceId),
     SECRET(Text, token),
     F(Text, avatarUrl),
     F(Text, language))
@@ -91,7 +92,7 @@ struct CSNotiToken {
   // clang-format off
   CB_CS_MESSAGE(CSNotiToken, "noti_token",
     F(int, deviceType),
-    F(Text, deviceId),
+    SECRET(Text, deviceId),
     SECRET(Text, token))
   // clang-format on
 

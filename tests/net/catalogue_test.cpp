@@ -20,7 +20,7 @@ using namespace OSNet;
 struct ClassInfo {
   std::string name;
   std::string event;
-  std::vector<std::string> tokenFields;   // fields whose name contains "token"
+  std::vector<std::string> tokenFields;   // fields whose name contains "token" or "deviceid"
   std::vector<std::string> secretFields;  // fields never logged
 };
 
@@ -30,7 +30,9 @@ ClassInfo Describe() {
   rec::ForEachOwnEntry<T>([&](const auto& entry) {
     std::string lower(entry.name);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower.find("token") != std::string::npos) info.tokenFields.emplace_back(entry.name);
+    // A device id is as secret as a token: the device login token is its hash.
+    if (lower.find("token") != std::string::npos || lower.find("deviceid") != std::string::npos)
+      info.tokenFields.emplace_back(entry.name);
     if constexpr (requires { entry.secret; }) {
       if (entry.secret) info.secretFields.emplace_back(entry.name);
     }
@@ -60,13 +62,14 @@ TEST(ClientCatalogue, HoldsAll104ClassesEachWithItsOwnEventFromTheEventTable) {
   }
 }
 
-TEST(ClientCatalogue, EveryTokenFieldIsSecret) {
+TEST(ClientCatalogue, EveryTokenAndDeviceIdFieldIsSecret) {
   int secrets = 0;
   for (const ClassInfo& c : Catalogue()) {
     EXPECT_EQ(c.tokenFields, c.secretFields) << c.name;
     secrets += static_cast<int>(c.secretFields.size());
   }
-  EXPECT_EQ(secrets, 6) << "login2, login, register, noti_token, purchase, connect_facebook";
+  EXPECT_EQ(secrets, 10) << "tokens of login2, login, register, noti_token, purchase, connect_facebook; device ids "
+                            "of login2, login, register, noti_token";
 }
 
 TEST(Events, Has122ConstantsNamedAfterTheirValues) {

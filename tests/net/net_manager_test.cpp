@@ -86,7 +86,7 @@ TEST_F(NetManagerTest, SendWithoutAConnectionLogsTheMessageAndTheFailureOnly) {
   EXPECT_TRUE(Logged("IsOnline null rồi "));
 }
 
-TEST_F(NetManagerTest, SentLogsShowTokensAsStars) {
+TEST_F(NetManagerTest, SentLogsShowTokensAndDeviceIdsAsStars) {
   const std::string secret = "s3cr3t-token-value";
   OSNet::CSLogin2{.deviceId = "dev", .token = secret, .connectType = 0}.Send();
   OSNet::CSLogin{.deviceId = "dev", .token = secret}.Send();
@@ -97,7 +97,7 @@ TEST_F(NetManagerTest, SentLogsShowTokensAsStars) {
   OSNet::CSPurchase{"u1", 3, std::nullopt, 0}.Send();
 
   for (const auto& line : lines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
-  EXPECT_TRUE(Logged(R"("deviceId":"dev","token":"***","connectType":0)"));
+  EXPECT_TRUE(Logged(R"("deviceId":"***","token":"***","connectType":0)")) << "the token is the device id's hash";
   EXPECT_TRUE(Logged(R"({"uid":"u1","packId":3,"token":null,"device":0})")) << "an absent token stays visible as null";
 }
 

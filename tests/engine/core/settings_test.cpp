@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -63,16 +64,33 @@ TEST(Settings, JsonFileMergesEveryKey) {
   }
 }
 
-TEST(Settings, RefusesWhatIsNoJsonObject) {
+TEST(Settings, RefusesWhatIsNoJsonObjectNamingTheFile) {
   auto dir = std::filesystem::temp_directory_path();
   Settings s;
-  EXPECT_FALSE(s.LoadFile(dir / "carbattle-no-such-settings.json"));
-  for (const char* text : {"[1,2]", "{\"a\":", "plain"}) {
+  std::string error;
+  const auto missing = dir / "carbattle-no-such-settings.json";
+  EXPECT_FALSE(s.LoadFile(missing, &error));
+  EXPECT_EQ(error, "cannot read the settings file " + missing.string());
+  struct Case {
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"[1,2]", "is not a JSON object"},
+      {"{\"a\":", "is not valid JSON"},
+      {"plain", "is not valid JSON"},
+      // A crafted file nested this deep once ran the reader out of stack.
+      {"{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "nests arrays and objects deeper than 64 levels"},
+  };
+  for (const Case& c : cases) {
     auto path = dir / "carbattle-bad-settings.json";
-    std::ofstream(path) << text;
-    EXPECT_FALSE(s.LoadFile(path)) << text;
+    std::ofstream(path) << c.text;
+    EXPECT_FALSE(s.LoadFile(path, &error)) << c.reason;
+    EXPECT_EQ(error, "the settings file " + path.string() + " " + c.reason);
     std::filesystem::remove(path);
   }
+  EXPECT_FALSE(s.Has("a"));
   eng::MergeJson(s, nlohmann::json::array({1, 2}));
   eng::MergeJson(s, nlohmann::json{{"a", "b"}});
   EXPECT_EQ(s.GetString("a"), "b");

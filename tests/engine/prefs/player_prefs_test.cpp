@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/files.hpp"
 #include "engine/prefs/player_prefs.hpp"
@@ -58,7 +60,10 @@ TEST_F(PrefsTest, ACrashDuringSaveKeepsThePreviousFile) {
 }
 
 TEST_F(PrefsTest, DamagedFilesAreLoggedAndReplacedByDefaults) {
-  for (const char* content : {"{\"i\":{\"coins\":", "[1,2]", "{\"i\":{\"coins\":\"x\"}}", "{\"s\":5}", "\x01\x02"}) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const std::string& content :
+       {std::string("{\"i\":{\"coins\":"), std::string("[1,2]"), std::string("{\"i\":{\"coins\":\"x\"}}"),
+        std::string("{\"s\":5}"), std::string("\x01\x02"), "{\"i\":{\"coins\":" + deep + "}}"}) {
     std::filesystem::create_directories(folder);
     std::ofstream(File(), std::ios::trunc) << content;
     int errors = Log::ErrorCount();
@@ -71,4 +76,26 @@ TEST_F(PrefsTest, DamagedFilesAreLoggedAndReplacedByDefaults) {
     p.SetInt("coins", 1);
     EXPECT_TRUE(p.Save());
   }
+}
+
+TEST_F(PrefsTest, NumbersBeyondTheirKindAreRefusedOneByOneWithALoggedError) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(File()) << R"({"i":{"big":2147483648,"low":-2147483649,"huge":18446744073709551615,)"
+                        << R"("max":2147483647,"min":-2147483648},"f":{"far":1e300,"near":3.5},"s":{"t":"x"}})";
+  std::vector<std::string> errors;
+  Log::SetSink([&errors](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors.emplace_back(text);
+  });
+  World w(Config());
+  auto& p = w.service<PreferenceStore>();
+  Log::SetSink({});
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_EQ(errors[0],
+            "preference \"big\" in " + File().string() + " holds 2147483648, which does not fit an integer; refused");
+  for (const char* refused : {"big", "low", "huge", "far"}) EXPECT_FALSE(p.HasKey(refused)) << refused;
+  EXPECT_EQ(p.GetInt("max"), 2147483647);
+  EXPECT_EQ(p.GetInt("min"), -2147483647 - 1);
+  EXPECT_FLOAT_EQ(p.GetFloat("near"), 3.5f);
+  EXPECT_EQ(p.GetString("t"), "x");
+  EXPECT_TRUE(std::filesystem::exists(File())) << "the file is not damaged: it stays in place";
 }

@@ -1,0 +1,344 @@
+// The client runner as a process: its stand-in servers end with it however
+// it ends, SIGTERM winds it down cleanly, files it cannot read stop it or are
+// reported in its event log, and "--pref" values reach the game as the kind
+// it reads.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/stand_in_server.hpp"
+
+extern char** environ;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Clock = std::chrono::steady_clock;
+constexpr const char* kDeviceId = "lifecycle-device-7";
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// True while something accepts connections on the loopback port.
+bool Listening(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool open = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return open;
+}
+
+// Gone, or a zombie waiting for its new parent.
+bool Ended(pid_t pid) {
+  const std::string stat = ReadText("/proc/" + std::to_string(pid) + "/stat");
+  if (stat.empty()) return true;
+  const auto close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z';
+}
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit) {
+  for (const auto deadline = Clock::now() + limit; Clock::now() < deadline;) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return done();
+}
+
+// The port of "http://127.0.0.1:PORT" or "ws://127.0.0.1:PORT".
+int PortOf(const std::string& url) {
+  const auto colon = url.rfind(':');
+  return colon == std::string::npos ? 0 : std::atoi(url.c_str() + colon + 1);
+}
+
+// One runner process with its own data folder, event log and output files.
+class Runner {
+ public:
+  explicit Runner(const std::string& folder) : data_(folder) {}
+  ~Runner() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  void Start(const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {CB_CARBATTLE, "--data", data_, "--log", LogPath(), "--device-id", kDeviceId};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (data_ + "/stdout.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (data_ + "/stderr.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  // Runs to the end; the exit code (-1 when it ended by a signal).
+  int Run(const std::vector<std::string>& extra) {
+    Start(extra);
+    return Wait();
+  }
+  int Wait() {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string LogPath() const { return data_ + "/events.jsonl"; }
+  std::string Stderr() const { return ReadText(data_ + "/stderr.txt"); }
+  pid_t pid() const { return pid_; }
+  // The event log's entries; `complete` is false when a line is not JSON.
+  std::vector<Json> Log(bool* complete = nullptr) const {
+    std::vector<Json> entries;
+    std::ifstream in(LogPath());
+    bool whole = true;
+    for (std::string line; std::getline(in, line);) {
+      Json entry = Json::parse(line, nullptr, false);
+      whole = whole && !entry.is_discarded();
+      if (!entry.is_discarded()) entries.push_back(std::move(entry));
+    }
+    if (complete) *complete = whole;
+    return entries;
+  }
+  std::vector<Json> OfType(const std::string& type) const {
+    std::vector<Json> out;
+    for (auto& e : Log())
+      if (e.value("type", "") == type) out.push_back(e);
+    return out;
+  }
+  bool WaitForEntry(const std::string& type, std::chrono::seconds limit) const {
+    return WaitFor([&] { return !OfType(type).empty(); }, limit);
+  }
+  // The ports of the stand-in servers it started.
+  std::vector<int> StandInPorts() const {
+    std::vector<int> ports;
+    for (const auto& e : OfType("stand_in"))
+      for (const char* key : {"server", "room"})
+        if (e.contains(key)) ports.push_back(PortOf(e[key].get<std::string>()));
+    return ports;
+  }
+  // Its child processes (the stand-in servers).
+  std::vector<pid_t> Children() const {
+    std::vector<pid_t> children;
+    std::istringstream list(ReadText("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_) + "/children"));
+    for (pid_t child; list >> child;) children.push_back(child);
+    return children;
+  }
+
+ private:
+  std::string data_;
+  pid_t pid_ = -1;
+};
+
+class RunnerLifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { folder = cbtest::MakeTempDir("cb-e2e-lifecycle"); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  std::string Write(const std::string& name, const std::string& text) {
+    const std::string path = folder + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+  }
+  std::string folder;
+};
+
+// Started with its own stand-in servers and signed in, then ended by `signal`.
+struct Ending {
+  int signal;
+  const char* name;
+};
+
+TEST_F(RunnerLifecycle, StandInServersEndWithTheRunnerHoweverItEnds) {
+  for (const Ending ending : {Ending{SIGKILL, "SIGKILL"}, Ending{SIGTERM, "SIGTERM"}, Ending{SIGINT, "SIGINT"}}) {
+    SCOPED_TRACE(ending.name);
+    const std::string data = folder + "/" + ending.name;
+    std::filesystem::create_directories(data);
+    Runner runner(data);
+    runner.Start({"--timeout", "90"});
+    ASSERT_TRUE(runner.WaitForEntry("signed_in", std::chrono::seconds(60))) << runner.Stderr();
+    const std::vector<int> ports = runner.StandInPorts();
+    const std::vector<pid_t> children = runner.Children();
+    ASSERT_FALSE(ports.empty());
+    ASSERT_EQ(children.size(), ports.size()) << "one child process per stand-in server";
+    for (int port : ports) EXPECT_TRUE(Listening(port)) << port;
+
+    kill(runner.pid(), ending.signal);
+    const int code = runner.Wait();
+    for (int port : ports)
+      EXPECT_TRUE(WaitFor([port] { return !Listening(port); }, std::chrono::seconds(10))) << "still listening " << port;
+    for (pid_t child : children) {
+      EXPECT_TRUE(WaitFor([child] { return Ended(child); }, std::chrono::seconds(10))) << "still running " << child;
+      if (!Ended(child)) kill(child, SIGKILL);  // leave no stray server behind a failure
+    }
+    if (ending.signal == SIGKILL) continue;
+
+    // Asked to stop: the documented code, a complete log ending in its exit
+    // line, and the preferences on disk.
+    EXPECT_EQ(code, 4) << runner.Stderr();
+    bool complete = false;
+    const std::vector<Json> log = runner.Log(&complete);
+    EXPECT_TRUE(complete);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().value("type", ""), "exit") << log.back().dump();
+    EXPECT_EQ(log.back().value("reason", ""), "signal");
+    EXPECT_EQ(log.back().value("signal", ""), ending.name);
+    EXPECT_TRUE(log.back().value("prefsSaved", false));
+    const Json prefs = Json::parse(ReadText(data + "/prefs.json"), nullptr, false);
+    ASSERT_TRUE(prefs.is_object()) << ReadText(data + "/prefs.json");
+    EXPECT_EQ(prefs["s"].value("KV_userlogintype", ""), "0") << "the login kind the signed-in run stored";
+  }
+}
+
+TEST_F(RunnerLifecycle, AnUnreadableSettingsFileStopsTheRunNamingTheFile) {
+  cbtest::StandInServer server;
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"deep", std::string(100000, '[') + std::string(100000, ']'), "deeper than 64 levels"},
+      {"deep inside", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "deeper than 64 levels"},
+      {"no object", "[1,2]", "is not a JSON object"},
+      {"no json", "{\"a\":", "is not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = Write("settings.json", c.text);
+    Runner runner(folder);
+    EXPECT_EQ(runner.Run({"--server", server.Url(), "--settings", file, "--timeout", "30"}), 1);
+    EXPECT_NE(runner.Stderr().find(file), std::string::npos) << runner.Stderr();
+    EXPECT_NE(runner.Stderr().find(c.reason), std::string::npos) << runner.Stderr();
+    const std::vector<Json> errors = runner.OfType("error");
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string text = errors[0].value("text", "");
+    EXPECT_NE(text.find(file), std::string::npos) << text;
+    EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+  }
+  EXPECT_TRUE(server.Received().empty()) << "nothing is sent without settings";
+}
+
+TEST_F(RunnerLifecycle, ADamagedPreferencesFileIsReportedInTheEventLogAndTheRunGoesOn) {
+  cbtest::StandInServer server;
+  const std::string prefs = folder + "/prefs.json";
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string tooBig = R"({"i":{"KV_big":4294967296,"KV_small":-2147483649,"KV_ok":5},"s":{"KV_t":"x"}})";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> errors;  // a fragment of each error, in order
+    std::vector<std::string> kept;    // integer keys that load
+  };
+  const Case cases[] = {
+      {"nested too deep", deep, {"preferences file " + prefs + " nests arrays and objects deeper than 64 levels"}, {}},
+      {"integers beyond the range",
+       tooBig,
+       {"\"KV_big\" in " + prefs + " holds 4294967296", "\"KV_small\" in " + prefs + " holds -2147483649"},
+       {"KV_ok"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(prefs + ".damaged");
+    Write("prefs.json", c.text);
+    Runner runner(folder);
+    ASSERT_EQ(runner.Run({"--server", server.Url(), "--exit-on-scene", "Menu", "--timeout", "60"}), 0)
+        << runner.Stderr();
+    std::vector<std::string> errors;
+    for (const auto& e : runner.OfType("error")) errors.push_back(e.value("text", ""));
+    ASSERT_EQ(errors.size(), c.errors.size()) << Json(errors).dump();
+    for (std::size_t i = 0; i < errors.size(); ++i)
+      EXPECT_NE(errors[i].find(c.errors[i]), std::string::npos) << errors[i];
+    const Json saved = Json::parse(ReadText(prefs), nullptr, false);
+    ASSERT_TRUE(saved.is_object());
+    for (const auto& key : c.kept) EXPECT_TRUE(saved["i"].contains(key)) << key;
+    EXPECT_FALSE(saved["i"].contains("KV_big")) << "refused, never wrapped";
+  }
+}
+
+// "--pref" stores each value as the kind the game reads it with; the login
+// kind is text in the game, so "1" asks for the sign-in kit's account.
+TEST_F(RunnerLifecycle, PrefValuesReachTheGameAsTheKindItReads) {
+  cbtest::StandInServer server;
+  Runner runner(folder);
+  ASSERT_EQ(runner.Run({"--server", server.Url(), "--exit-on-scene", "Menu", "--timeout", "60", "--pref",
+                        "KV_userlogintype=1", "--pref", "KV_count=12", "--pref", "KV_volume=0.5", "--pref",
+                        "KV_word=12abc", "--pref", "KV_huge=99999999999"}),
+            0)
+      << runner.Stderr();
+
+  const auto logins = server.WaitForReceived("login2");
+  ASSERT_EQ(logins.size(), 1u);
+  EXPECT_EQ(logins[0].data["connectType"], 1);
+  EXPECT_EQ(logins[0].data["googleId"], "oauth-user-1") << logins[0].data.dump();
+
+  const Json saved = Json::parse(ReadText(folder + "/prefs.json"), nullptr, false);
+  ASSERT_TRUE(saved.is_object());
+  EXPECT_EQ(saved["i"].value("KV_count", 0), 12);
+  EXPECT_EQ(saved["f"].value("KV_volume", 0.0), 0.5);
+  EXPECT_EQ(saved["s"].value("KV_word", ""), "12abc");
+  EXPECT_EQ(saved["s"].value("KV_userlogintype", ""), "1");
+  for (const char* section : {"i", "f", "s"}) EXPECT_FALSE(saved[section].contains("KV_huge")) << section;
+  const std::vector<Json> errors = runner.OfType("error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].value("text", "").find("--pref KV_huge=99999999999"), std::string::npos) << errors[0].dump();
+
+  // The device id travels, but no log line shows it.
+  EXPECT_EQ(logins[0].data["deviceId"], kDeviceId);
+  EXPECT_EQ(ReadText(runner.LogPath()).find(kDeviceId), std::string::npos);
+}
+
+// An asset list nested too deeply is reported as that, and nothing downloads.
+TEST_F(RunnerLifecycle, ATooDeepAssetListIsLoggedAsNestedTooDeeply) {
+  cbtest::StandInServer server;
+  server.Reply(
+      "asset", "asset",
+      Json{{"status", 1},
+           {"message", "Success"},
+           {"timeServer", 0},
+           {"forceUpdate", 0},
+           {"assetVersion", "1.0.0"},
+           {"assetList", "[{\"name\":\"modelbox\",\"url\":" + std::string(100, '[') + std::string(100, ']') + "}]"},
+           {"maintenance", false},
+           {"playGame", true}});
+  Runner runner(folder);
+  const std::string script = Write("script.txt", "wait 3\nquit\n");
+  ASSERT_EQ(runner.Run({"--server", server.Url(), "--script", script, "--timeout", "30"}), 0) << runner.Stderr();
+  const std::vector<Json> errors = runner.OfType("error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].value("text", ""),
+            "DownLoadAsset: the asset list nests arrays and objects deeper than 64 levels; refused");
+  EXPECT_TRUE(runner.OfType("bundle").empty());
+}
+
+}  // namespace
