@@ -49,8 +49,11 @@ void MenuDataStore::DecodeRequestedAddFriendList(const Text& jsonString) {
 void MenuDataStore::DecodeInvitedFriendsList(const Text& friendInvitedList) {
   if (jr::IsEmpty(friendInvitedList)) return;
   auto root = jr::Parse(friendInvitedList);
-  if (!root) return;
-  for (const auto& element : jr::Elements(*root)) listInvitedFriends.emplace_back(rec::TextView(jr::Str(element)));
+  if (!root || !root->is_array()) return;
+  // A second reply (a re-login, a reconnect) replaces the list instead of adding a copy.
+  std::vector<std::string> invited;
+  for (const auto& element : jr::Elements(*root)) invited.emplace_back(rec::TextView(jr::Str(element)));
+  listInvitedFriends = std::move(invited);
 }
 
 void MenuDataStore::AcceptFriendFinish(const Text& jsonString) {

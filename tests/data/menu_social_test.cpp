@@ -69,11 +69,13 @@ TEST_F(MenuFixture, RequestsAcceptanceAndInvitations) {
   EXPECT_EQ(TextOf(std::string(kBadge) + "/TxtCount"), "2");
   EXPECT_TRUE(Shown(kBadge));
 
+  // A second list replaces the first; a refused text keeps it.
   store().DecodeInvitedFriendsList(rec::Text(R"(["p","q"])"));
   store().DecodeInvitedFriendsList(rec::Text(R"(["p","q"])"));
-  EXPECT_EQ(store().listInvitedFriends.size(), 4u);
+  store().DecodeInvitedFriendsList(rec::Text(R"({"p":1})"));
+  EXPECT_EQ(store().listInvitedFriends, (std::vector<std::string>{"p", "q"}));
   store().DecodeDenyFriendRequest(rec::Text(R"({"uId":"p"})"));
-  EXPECT_EQ(store().listInvitedFriends, (std::vector<std::string>{"q", "p", "q"}));
+  EXPECT_EQ(store().listInvitedFriends, (std::vector<std::string>{"q"}));
 }
 
 struct TaskFixture : MenuFixture {
