@@ -63,7 +63,6 @@ eng::Routine NetwowkData::IEGetCarProfileFile(std::string filePath, std::string 
   // The download checks the digest itself when it is one it can compare.
   const std::string expected = IsLowerHexDigest(strFileHash) ? strFileHash : std::string();
   for (int attempt = 1;; ++attempt) {
-    carProfileAttempts_ = attempt;
     auto download = eng::Web::DownloadFile(fileUrl, filePath, expected);
     co_await eng::WaitFor(download);
     if (FileExists(filePath) && SHA256Encode(filePath) == strFileHash) {

@@ -116,7 +116,7 @@ bool InOrder(const std::vector<std::string>& steps, const std::vector<std::strin
 }
 
 TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
-  cbtest::StandInServer server;
+  cbtest::StandInServer server{cbtest::StrictOptions()};
   const std::string data = cbtest::MakeTempDir("cb-e2e-reconnect");
   const std::string logFile = data + "/events.jsonl";
   RunningClient client(

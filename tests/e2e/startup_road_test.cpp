@@ -81,7 +81,7 @@ class StartupRoad : public ::testing::Test {
     return path;
   }
 
-  cbtest::StandInServer server;
+  cbtest::StandInServer server{cbtest::StrictOptions()};
   std::string data;
   int runs = 0;
 };

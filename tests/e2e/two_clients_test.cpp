@@ -146,7 +146,7 @@ class TwoClients : public ::testing::Test {
     return *clients.back();
   }
 
-  cbtest::StandInServer server;
+  cbtest::StandInServer server{cbtest::StrictOptions()};
   std::vector<std::unique_ptr<Client>> clients;
 };
 

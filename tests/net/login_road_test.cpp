@@ -66,12 +66,6 @@ const cbtest::ReceivedEvent* FindEvent(const std::vector<cbtest::ReceivedEvent>&
   return nullptr;
 }
 
-std::vector<std::string> Keys(const Json& object) {
-  std::vector<std::string> keys;
-  for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
-
 // One client world with the start-up scene, against a stand-in server.
 class LoginRoad : public ::testing::Test {
  protected:
@@ -93,7 +87,7 @@ class LoginRoad : public ::testing::Test {
     cbtest::StandInServerOptions options;
     options.static_dir = std::move(staticDir);
     options.scenario = std::move(scenario);
-    server = std::make_unique<cbtest::StandInServer>(options);
+    server = std::make_unique<cbtest::StandInServer>(cbtest::StrictOptions(options));
   }
 
   void MakeWorld(eng::DeviceInfo device, std::filesystem::path dataFolder = {}) {
@@ -196,6 +190,9 @@ class LoginRoad : public ::testing::Test {
     return static_cast<std::size_t>(
         std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.event == name; }));
   }
+  static std::size_t Count(const std::vector<std::string>& paths, const std::string& path) {
+    return static_cast<std::size_t>(std::count(paths.begin(), paths.end(), path));
+  }
 
   bool AnalyticsLogged(const std::string& name) {
     for (const auto& r : world->service<plat::kits::AnalyticsKit>().events())
@@ -251,40 +248,44 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   const auto offerRules = std::find(names.begin(), names.end(), "tracking_condition_get");
   ASSERT_NE(offerRules, names.end());
   EXPECT_GT(offerRules - names.begin(), std::find(names.begin(), names.end(), "tracking_user_get") - names.begin());
-  names.erase(offerRules);
-  const std::vector<std::string> expected = {"asset",           "login2",           "tracking_screen_condition",
-                                             "car_profile",     "purchasepack",     "tracking_user_get",
-                                             "noti_token",      "boxlist",          "battle_history",
-                                             "favorite",        "garage_level_get", "video_reward_get",
-                                             "garage_slot_get", "rank_user",        "rank_game",
-                                             "trophies_noti",   "autobattle_get"};
-  EXPECT_EQ(names, expected);
+  EXPECT_EQ(events[static_cast<std::size_t>(offerRules - names.begin())].data, Json::object());
+  events.erase(events.begin() + (offerRules - names.begin()));
 
-  const auto* asset = FindEvent(events, "asset");
-  ASSERT_NE(asset, nullptr);
-  EXPECT_EQ(asset->data, (Json{{"gameVersion", "1.0.0"}, {"assetVersion", "0.0.0"}, {"type", 1}}));
-
-  const auto* login = FindEvent(events, "login2");
-  ASSERT_NE(login, nullptr);
+  // Every request of the road, whole and in order.
+  const std::string uid = *NetwowkData::uid;
+  EXPECT_FALSE(uid.empty());
   const std::string token = eng::crypto::Sha256Hex(std::string_view(kDeviceId));
-  EXPECT_EQ(Keys(login->data), (std::vector<std::string>{"googleId", "deviceId", "token", "connectType", "language",
-                                                         "codeVersion", "isConfirm"}));
-  EXPECT_EQ(login->data, (Json{{"googleId", nullptr},
-                               {"deviceId", kDeviceId},
-                               {"token", token},
-                               {"connectType", 0},
-                               {"language", nullptr},
-                               {"codeVersion", 1},
-                               {"isConfirm", 0}}));
-
-  const auto* carProfile = FindEvent(events, "car_profile");
-  ASSERT_NE(carProfile, nullptr);
-  EXPECT_FALSE(NetwowkData::uid->empty());
-  EXPECT_EQ(carProfile->data, (Json{{"uid", *NetwowkData::uid}}));
-  // The push token the messaging service delivered at start-up, with the device id.
-  const auto* notiToken = FindEvent(events, "noti_token");
-  ASSERT_NE(notiToken, nullptr);
-  EXPECT_EQ(notiToken->data, (Json{{"deviceType", 0}, {"deviceId", kDeviceId}, {"token", "push-token-0001"}}));
+  const Json byUid = {{"uid", uid}};
+  const std::vector<std::pair<std::string, Json>> expected = {
+      {"asset", {{"gameVersion", "1.0.0"}, {"assetVersion", "0.0.0"}, {"type", 1}}},
+      {"login2",
+       {{"googleId", nullptr},
+        {"deviceId", kDeviceId},
+        {"token", token},
+        {"connectType", 0},
+        {"language", nullptr},
+        {"codeVersion", 1},
+        {"isConfirm", 0}}},
+      {"tracking_screen_condition", Json::object()},
+      {"car_profile", byUid},
+      {"purchasepack", {{"uid", uid}, {"displayType", 5}, {"language", "en"}}},
+      {"tracking_user_get", Json::object()},
+      // The push token the messaging service delivered at start-up, with the device id.
+      {"noti_token", {{"deviceType", 0}, {"deviceId", kDeviceId}, {"token", "push-token-0001"}}},
+      {"boxlist", byUid},
+      {"battle_history", {{"uid", uid}, {"page", 0}, {"PAGE_SIZE", 10}}},
+      {"favorite", byUid},
+      {"garage_level_get", Json::object()},
+      {"video_reward_get", Json::object()},
+      {"garage_slot_get", Json::object()},
+      {"rank_user", byUid},
+      {"rank_game", byUid},
+      {"trophies_noti", Json::object()},
+      {"autobattle_get", byUid},
+  };
+  std::vector<std::pair<std::string, Json>> sent;
+  for (const auto& e : events) sent.emplace_back(e.event, e.data);
+  EXPECT_EQ(sent, expected);
 
   // The login's effects: kind, language index, the user and the catalogue copy.
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::userlogintype), "0");
@@ -314,7 +315,7 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   CatalogueCars().clear();
   NetwowkData::instance_->CheckFileConfig();
   ASSERT_TRUE(RunUntil([&] { return !CatalogueCars().empty(); }));
-  EXPECT_EQ(NetwowkData::instance_->carProfileAttempts(), 1);
+  EXPECT_EQ(Count(server->StaticRequests(), "car_profile.json"), 1u) << "downloaded once, at the first answer";
 }
 
 // The server asks the reconnected client to log in again ("relogin2"): one
@@ -608,7 +609,7 @@ TEST_F(LoginRoad, CarProfileWithTheWrongDigestIsDownloadedAgainThenRefused) {
   MakeWorld(Device());
   StartToMenu();
   ASSERT_TRUE(RunUntil([&] { return NetwowkData::instance_ && Shown("CanvasDownload/PanelNotInternet"); }));
-  EXPECT_EQ(NetwowkData::instance_->carProfileAttempts(), 3);
+  EXPECT_EQ(Count(server->StaticRequests(), "car_profile.json"), 3u) << "every download was tried";
   EXPECT_FALSE(std::filesystem::exists(NetwowkData::CarProfilePath()));
   EXPECT_TRUE(CatalogueCars().empty());
   EXPECT_EQ(NetwowkData::instance_->teamID, 0);
