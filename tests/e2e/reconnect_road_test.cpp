@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/crypto/sha256.hpp"
+#include "tests/support/road_requests.hpp"
 #include "tests/support/stand_in_server.hpp"
 
 namespace {
@@ -158,12 +159,13 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
   const auto again = server.Clients();
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again[0]["query"]["session"], firstSid);
-  std::vector<cbtest::ReceivedEvent> logins;
-  for (auto& e : server.Received())
-    if (e.event == "login2") logins.push_back(e);
-  ASSERT_EQ(logins.size(), 1u);
-  EXPECT_EQ(logins[0].data["token"], eng::crypto::Sha256Hex(kDeviceId));
-  EXPECT_EQ(logins[0].data["deviceId"], kDeviceId);
+  // It heard the login first, then the road to the filled menu, each request
+  // whole; the car catalogue is the copy kept at the first visit.
+  ASSERT_EQ(server.WaitForReceived("tracking_condition_get", 1, 30s).size(), 1u);
+  const std::string uid = "u" + eng::crypto::Sha256Hex(kDeviceId).substr(0, 12);  // scenarios/default.js
+  EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(server.Received())),
+            cbtest::DeviceLoginRoad(uid, kDeviceId, eng::crypto::Sha256Hex(kDeviceId), "push-token-0001",
+                                    cbtest::Catalogue::Kept));
 
   std::error_code ec;
   std::filesystem::remove_all(data, ec);

@@ -19,7 +19,9 @@ TEST(RoomMasterHandOver, TheMasterLeavingActiveOrInactiveHandsTheRoleToAPlayerSt
     RoomClients room(3, options);
     ASSERT_TRUE(room.ConnectAll());
     ASSERT_TRUE(room.JoinAll("match-1"));
-    const auto isMaster = [&](int i) { return room.Get<bool>(i, [](eng::World&, RoomClient& c) { return c.IsMasterClient(); }); };
+    const auto isMaster = [&](int i) {
+      return room.Get<bool>(i, [](eng::World&, RoomClient& c) { return c.IsMasterClient(); });
+    };
     ASSERT_TRUE(isMaster(0));
 
     room.On(0, [&](eng::World&, RoomClient& c) { c.LeaveRoom(inactive); });

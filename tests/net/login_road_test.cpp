@@ -35,6 +35,7 @@
 #include "platform/socketio/socket_client.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 #include "social/rank.hpp"
+#include "tests/support/road_requests.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/stand_in_server.hpp"
 
@@ -242,50 +243,13 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   WaitFor("tracking_condition_get");
   auto events = server->Received();
 
-  // "tracking_condition_get" follows the "tracking_user_get" reply, which
-  // races with the car catalogue's decode and so with the menu's burst.
-  std::vector<std::string> names = Names(events);
-  const auto offerRules = std::find(names.begin(), names.end(), "tracking_condition_get");
-  ASSERT_NE(offerRules, names.end());
-  EXPECT_GT(offerRules - names.begin(), std::find(names.begin(), names.end(), "tracking_user_get") - names.begin());
-  EXPECT_EQ(events[static_cast<std::size_t>(offerRules - names.begin())].data, Json::object());
-  events.erase(events.begin() + (offerRules - names.begin()));
-
   // Every request of the road, whole and in order.
   const std::string uid = *NetwowkData::uid;
   EXPECT_FALSE(uid.empty());
   const std::string token = eng::crypto::Sha256Hex(std::string_view(kDeviceId));
-  const Json byUid = {{"uid", uid}};
-  const std::vector<std::pair<std::string, Json>> expected = {
-      {"asset", {{"gameVersion", "1.0.0"}, {"assetVersion", "0.0.0"}, {"type", 1}}},
-      {"login2",
-       {{"googleId", nullptr},
-        {"deviceId", kDeviceId},
-        {"token", token},
-        {"connectType", 0},
-        {"language", nullptr},
-        {"codeVersion", 1},
-        {"isConfirm", 0}}},
-      {"tracking_screen_condition", Json::object()},
-      {"car_profile", byUid},
-      {"purchasepack", {{"uid", uid}, {"displayType", 5}, {"language", "en"}}},
-      {"tracking_user_get", Json::object()},
-      // The push token the messaging service delivered at start-up, with the device id.
-      {"noti_token", {{"deviceType", 0}, {"deviceId", kDeviceId}, {"token", "push-token-0001"}}},
-      {"boxlist", byUid},
-      {"battle_history", {{"uid", uid}, {"page", 0}, {"PAGE_SIZE", 10}}},
-      {"favorite", byUid},
-      {"garage_level_get", Json::object()},
-      {"video_reward_get", Json::object()},
-      {"garage_slot_get", Json::object()},
-      {"rank_user", byUid},
-      {"rank_game", byUid},
-      {"trophies_noti", Json::object()},
-      {"autobattle_get", byUid},
-  };
-  std::vector<std::pair<std::string, Json>> sent;
-  for (const auto& e : events) sent.emplace_back(e.event, e.data);
-  EXPECT_EQ(sent, expected);
+  auto expected = cbtest::DeviceLoginRoad(uid, kDeviceId, token, "push-token-0001");
+  expected.insert(expected.begin(), {"asset", {{"gameVersion", "1.0.0"}, {"assetVersion", "0.0.0"}, {"type", 1}}});
+  EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(events)), expected);
 
   // The login's effects: kind, language index, the user and the catalogue copy.
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::userlogintype), "0");
@@ -328,16 +292,18 @@ TEST_F(LoginRoad, ServerRestartInTheMenuReconnectsAndTheServersReloginLogsInOnce
   // Filled anew: the menu's start burst reaches the restarted server.
   ASSERT_EQ(WaitFor("boxlist").size(), 1u);
   WaitFor("autobattle_get");
+  WaitFor("tracking_condition_get");
 
-  const auto events = ReceivedSoFar();
-  EXPECT_EQ(Count(events, "boxlist"), 1u);
-  ASSERT_EQ(Count(events, "login2"), 1u) << ::testing::PrintToString(Names(events));
-  const auto* login = FindEvent(events, "login2");
-  EXPECT_EQ(login->data["token"], eng::crypto::Sha256Hex(std::string_view(kDeviceId)));
-  EXPECT_EQ(login->data["connectType"], 0);
-  EXPECT_EQ(login->data["isConfirm"], 0);
-  EXPECT_EQ(Names(events).front(), "login2") << "nothing is asked before the new login";
-  EXPECT_EQ(Count(events, "car_profile"), 1u);
+  // The new server heard the one login first and the road after it, each
+  // request whole (the car catalogue is the copy kept at the first visit);
+  // the last is the read's own barrier.
+  auto sent = cbtest::WithoutOfferRulesRequest(cbtest::Requests(ReceivedSoFar()));
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().first, "skillconfig");
+  sent.pop_back();
+  EXPECT_EQ(sent,
+            cbtest::DeviceLoginRoad(*NetwowkData::uid, kDeviceId, eng::crypto::Sha256Hex(std::string_view(kDeviceId)),
+                                    "push-token-0001", cbtest::Catalogue::Kept));
   EXPECT_TRUE(AnalyticsLogged("reconnect_qel_server"));
   // The fill clears the reconnect mark.
   EXPECT_FALSE(NetwowkData::instance_->IsDataReconnected());
