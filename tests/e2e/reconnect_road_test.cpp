@@ -89,12 +89,14 @@ class RunningClient {
   pid_t pid_ = -1;
 };
 
-// "sent:login2", "received:relogin2", "popup:reconnect", "panel:server disconnected", "signed_in", ...
+// "received:relogin2", "popup:reconnect", "panel:server disconnected", "signed_in", ... (what the
+// client sent is read from the server, not from here)
 std::vector<std::string> Steps(const std::vector<Json>& log) {
   std::vector<std::string> steps;
   for (const auto& e : log) {
     const std::string type = e.value("type", "");
-    if (type == "sent" || type == "received")
+    if (type == "sent") continue;
+    if (type == "received")
       steps.push_back(type + ":" + e.value("event", ""));
     else if (type == "popup" || type == "panel" || type == "scene" || type == "analytics")
       steps.push_back(type + ":" + e.value("name", ""));
@@ -128,6 +130,9 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
   // Signed in, and the menu's start burst has gone out.
   ASSERT_TRUE(client.WaitForLog([](const auto& log) { return Count(Steps(log), "signed_in") == 1; }));
   ASSERT_EQ(server.WaitForReceived("autobattle_get", 1, 60s).size(), 1u);
+  std::size_t firstLogins = 0;
+  for (const auto& e : server.Received()) firstLogins += e.event == "login2" ? 1 : 0;
+  EXPECT_EQ(firstLogins, 1u) << "one login at the start";
   const auto clients = server.Clients();
   ASSERT_EQ(clients.size(), 1u);
   const std::string firstSid = clients[0]["sid"].get<std::string>();
@@ -140,14 +145,13 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
   }));
 
   server.Restart();
-  ASSERT_TRUE(client.WaitForLog([](const auto& log) { return Count(Steps(log), "sent:autobattle_get") == 2; }, 90s))
-      << Json(Steps(client.Log())).dump();
+  // The restarted server hears the menu filled anew.
+  ASSERT_EQ(server.WaitForReceived("autobattle_get", 1, 90s).size(), 1u) << Json(Steps(client.Log())).dump();
 
   const auto steps = Steps(client.Log());
-  EXPECT_TRUE(InOrder(steps, {"signed_in", "panel:server disconnected", "received:relogin2", "sent:login2",
-                              "received:login2", "sent:car_profile", "sent:autobattle_get"}))
+  EXPECT_TRUE(InOrder(steps, {"signed_in", "panel:server disconnected", "received:relogin2", "received:login2",
+                              "received:car_profile"}))
       << Json(steps).dump();
-  EXPECT_EQ(Count(steps, "sent:login2"), 2u) << "one login at the start, one on the server's ask";
   EXPECT_EQ(Count(steps, "analytics:reconnect_qel_server"), 1u);
   // Reconnected in place: the start-up scene is not run again.
   EXPECT_EQ(Count(steps, "scene:DownloadAsset"), 1u);
