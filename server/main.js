@@ -98,7 +98,12 @@ function main() {
     violations.push(violation);
     const line = JSON.stringify(violation);
     console.error(`stand-in server: request off the catalogue: ${line}`);
-    if (options.violationsFile) fs.appendFileSync(options.violationsFile, `${line}\n`);
+    if (!options.violationsFile) return;
+    try {
+      fs.appendFileSync(options.violationsFile, `${line}\n`);
+    } catch (error) {
+      console.error(`stand-in server: cannot write ${options.violationsFile}: ${error.message}`);
+    }
   };
 
   let io = null;

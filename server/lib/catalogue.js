@@ -60,17 +60,18 @@ class Catalogue {
       problems.push(`the payload is ${describe(data)}, not an object`);
       return problems;
     }
+    const has = (name) => Object.prototype.hasOwnProperty.call(data, name);
     const expected = message.keys.map((key) => key.name);
     const actual = Object.keys(data);
-    for (const name of expected) if (!(name in data)) problems.push(`missing key "${name}"`);
+    for (const name of expected) if (!has(name)) problems.push(`missing key "${name}"`);
     for (const name of actual) if (!expected.includes(name)) problems.push(`unknown key "${name}"`);
     const shared = actual.filter((name) => expected.includes(name));
-    const inOrder = expected.filter((name) => name in data);
+    const inOrder = expected.filter(has);
     if (shared.join('\u0000') !== inOrder.join('\u0000')) {
       problems.push(`keys in the order ${JSON.stringify(shared)}, not ${JSON.stringify(inOrder)}`);
     }
     for (const key of message.keys) {
-      if (!(key.name in data)) continue;
+      if (!has(key.name)) continue;
       const value = data[key.name];
       if (value === null && key.nullable) continue;
       if (!TYPE_CHECKS[key.type](value)) {
