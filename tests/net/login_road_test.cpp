@@ -324,7 +324,8 @@ TEST_F(LoginRoad, ReconnectAloneDoesNotLogInOnlyARelogin2Does) {
   WaitFor("car_profile");
   auto events = ReceivedSoFar();
   ASSERT_EQ(Count(events, "login2"), 1u);
-  EXPECT_EQ(FindEvent(events, "login2")->data["token"], eng::crypto::Sha256Hex(std::string_view(kDeviceId)));
+  EXPECT_EQ(FindEvent(events, "login2")->data,
+            cbtest::DeviceLogin(kDeviceId, eng::crypto::Sha256Hex(std::string_view(kDeviceId))));
 
   server->Push("relogin2", {{"status", 0}});
   WaitFor("car_profile", 2);
@@ -392,10 +393,7 @@ TEST_F(LoginRoad, RankButtonReloadsOnlyAStaleLeaderboard) {
   const cbtest::ReceivedEvent* reload = nullptr;
   for (const auto& e : events)
     if (e.event == "rank") reload = &e;
-  EXPECT_EQ(reload->data["uid"], *NetwowkData::uid);
-  EXPECT_EQ(reload->data["type"], 2);
-  EXPECT_EQ(reload->data["season"], 1);
-  EXPECT_EQ(reload->data["region"], 1);
+  EXPECT_EQ(reload->data, (Json{{"uid", *NetwowkData::uid}, {"type", 2}, {"season", 1}, {"region", 1}}));
   net.BtnRank();
   EXPECT_EQ(Count(receivedSoFar(), "rank"), before + 1) << "the reload restarts the timer";
 
@@ -439,10 +437,10 @@ TEST_F(LoginRoad, PendingPurchasesAreSentAgainAtLoginUntilConfirmed) {
   server->Push("relogin2", {{"status", 1}, {"message", "Success"}, {"timeServer", 0}});
   WaitFor("purchase", 3);
   const auto events = ReceivedSoFar();
-  std::vector<std::string> tokens;
+  std::vector<Json> purchases;
   for (const auto& e : events)
-    if (e.event == "purchase") tokens.push_back(e.data["token"].get<std::string>());
-  EXPECT_EQ(tokens, (std::vector<std::string>{"tok-refused", "tok-ok", "tok-refused"}));
+    if (e.event == "purchase") purchases.push_back(e.data);
+  EXPECT_EQ(purchases, (std::vector<Json>{sent[0].data, sent[1].data, sent[0].data}));
   EXPECT_EQ(WriteToFile::ReadFilePurchase(), refusedOnly);
   for (const auto& line : lines) EXPECT_EQ(line.find("tok-refused"), std::string::npos) << line;
 }
@@ -526,7 +524,7 @@ TEST_F(LoginRoad, LateOrMissingAdvertisingIdLogsInWithTheGeneratedStoredId) {
       const std::string id = logins[0].data["deviceId"].get<std::string>();
       EXPECT_NE(id, kDeviceId);
       EXPECT_EQ(id.size(), 32u);
-      EXPECT_EQ(logins[0].data["token"], eng::crypto::Sha256Hex(std::string_view(id)));
+      EXPECT_EQ(logins[0].data, cbtest::DeviceLogin(id, eng::crypto::Sha256Hex(std::string_view(id))));
       if (run == 0) firstId = id;
       EXPECT_EQ(id, firstId);
       world.reset();

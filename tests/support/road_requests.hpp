@@ -23,6 +23,13 @@ inline std::vector<SentRequest> Requests(const std::vector<ReceivedEvent>& event
   return out;
 }
 
+// The "login2" payload of a device login (connect type 0) of `deviceId`,
+// whose token is `token`.
+inline nlohmann::ordered_json DeviceLogin(const std::string& deviceId, const std::string& token) {
+  return {{"googleId", nullptr}, {"deviceId", deviceId}, {"token", token}, {"connectType", 0},
+          {"language", nullptr}, {"codeVersion", 1},     {"isConfirm", 0}};
+}
+
 // Where the car catalogue comes from at the car-profile reply: downloaded
 // (the reply's follow-up requests go out while it downloads, and the menu's
 // start burst follows its decode), or a kept copy with the announced digest,
@@ -38,14 +45,7 @@ inline std::vector<SentRequest> DeviceLoginRoad(const std::string& uid, const st
   using Json = nlohmann::ordered_json;
   const Json byUid = {{"uid", uid}};
   std::vector<SentRequest> road = {
-      {"login2",
-       {{"googleId", nullptr},
-        {"deviceId", deviceId},
-        {"token", token},
-        {"connectType", 0},
-        {"language", nullptr},
-        {"codeVersion", 1},
-        {"isConfirm", 0}}},
+      {"login2", DeviceLogin(deviceId, token)},
       {"tracking_screen_condition", Json::object()},
       {"car_profile", byUid},
   };
