@@ -110,13 +110,22 @@ TEST_F(StartupRoad, FreshStartReachesSignedInMenuWithTheRequestsInOrder) {
   for (const auto& e : run.log) EXPECT_EQ(e.dump().find(token), std::string::npos) << "token in the log: " << e.dump();
 }
 
+// The second start asks for the stored asset version and decodes the car
+// catalogue kept by the first, so the menu's burst comes before the car
+// profile's follow-up requests.
 TEST_F(StartupRoad, RepeatedStartTakesEveryBundleFromTheCache) {
   ASSERT_EQ(RunClient("--exit-on-scene Menu").exitCode, 0);
-  const ClientRun second = RunClient("--exit-on-scene Menu");
+  server.Reset();
+  const ClientRun second = RunClient("--script " + WriteScript("wait-scene Menu\nwait 10\nquit\n"));
   ASSERT_EQ(second.exitCode, 0);
   ASSERT_EQ(second.OfType("bundle").size(), 5u);
   for (const auto& b : second.OfType("bundle")) EXPECT_EQ(b.value("outcome", ""), "cached") << b.dump();
   EXPECT_EQ(second.OfType("signed_in").size(), 1u);
+
+  auto expected = cbtest::DeviceLoginRoad(UidOf(kDeviceId), kDeviceId, eng::crypto::Sha256Hex(kDeviceId),
+                                          "push-token-0001", cbtest::Catalogue::Kept);
+  expected.insert(expected.begin(), {"asset", {{"gameVersion", "1.0.0"}, {"assetVersion", "1.0.0"}, {"type", 1}}});
+  EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(server.Received())), expected);
 }
 
 // The offer rules of the default server: the first run downloads and saves
