@@ -69,7 +69,6 @@ eng::Routine NetwowkData::IEGetCarProfileFile(std::string filePath, std::string 
   const std::string expected = IsLowerHexDigest(strFileHash) ? strFileHash : std::string();
   const std::string incoming = IncomingPath(filePath);
   for (int attempt = 1;; ++attempt) {
-    carProfileAttempts_ = attempt;
     auto download = eng::Web::DownloadFile(fileUrl, incoming, expected);
     co_await eng::WaitFor(download);
     std::string failure = download->error();

@@ -154,7 +154,6 @@ class NetwowkData : public eng::Component {
   void CheckFileConfigFinished(const std::string& fileHash, const std::string& fileUrl);
   void ReloadDataCondition(const std::string& url, const std::string& hash = {});
   static std::string CarProfilePath();
-  int carProfileAttempts() const { return carProfileAttempts_; }
 
  private:
   void OnServerConnect();
@@ -181,7 +180,6 @@ class NetwowkData : public eng::Component {
   std::string token_;
   eng::RoutineHandle loginRoutine_;
   eng::RoutineHandle carProfileRoutine_;
-  int carProfileAttempts_ = 0;
   int sceneLoadedId_ = 0;
   int dispatchHook_ = 0;
 };

@@ -191,7 +191,5 @@ std::string MatchRosters::BotReportJson(const std::vector<ListBot>& entries) {
 }
 
 void MatchRosters::SendReport(const std::vector<ListBot>& entries) const {
-  std::string text = BotReportJson(entries);
-  sentReports->push_back(text);
-  OSNet::CSCarInfoBot{ownUid_, std::move(text)}.Send();
+  OSNet::CSCarInfoBot{ownUid_, BotReportJson(entries)}.Send();
 }

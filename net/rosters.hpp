@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "data/records/match_records.hpp"
-#include "engine/core/per_world.hpp"
 
 class NetwowkData;
 
@@ -57,8 +56,6 @@ class MatchRosters {
 
   // The "car_info_bot" report text: [{"botId":..,"carList":[{"carId":..,"star":..}]}].
   static std::string BotReportJson(const std::vector<ListBot>& entries);
-  // The reports sent by this client (kept for tests and diagnostics).
-  static inline eng::PerWorld<std::vector<std::string>> sentReports;
 
  private:
   void SendReport(const std::vector<ListBot>& entries) const;

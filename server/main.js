@@ -10,6 +10,10 @@
 //                           (shorthand: {on, event, data, once?} for one reply)
 //   POST /control/reset     {received?: true}  drop every rule (and the log)
 //   GET  /control/received?since=N         client events in arrival order
+//   GET  /control/violations               client events off the request catalogue
+//                           (with --catalogue): [{seq, sid, event, problems, data}]
+//   POST /control/violations/clear         forget them
+//   GET  /control/static                   requests for static files, in order: [{method, path}]
 //   POST /control/push      {event, data?, sid?} | {raw: "frame", sid?} | {binary: bytes, sid?}
 //   POST /control/disconnect {mode, sid?}  mode: "deliberate" (Socket.IO "41"),
 //                           "close" (WebSocket close, no "41"), "kill" (drop TCP),
@@ -21,6 +25,11 @@
 // scenario's handler of that event; a new connection gets what the scenario's
 // onConnect(context) returns (the default scenario asks a client that presents
 // an earlier "session" to log in again with "relogin2").
+//
+// Strict check: with --catalogue FILE every client event is checked against
+// the client's request catalogue (event name, keys, key order, JSON types); a
+// violation is written to stderr, kept for /control/violations and, with
+// --violations-file, appended to that file. The event is still answered.
 
 const fs = require('fs');
 const http = require('http');
@@ -28,6 +37,7 @@ const https = require('https');
 const path = require('path');
 const { Server } = require('socket.io');
 const { parseArgs } = require('./lib/args');
+const { Catalogue } = require('./lib/catalogue');
 const { Script } = require('./lib/script');
 const { serveStatic } = require('./lib/static');
 
@@ -75,6 +85,26 @@ function main() {
   const script = new Script(scenario);
   const log = options.verbose ? (...args) => console.error('[stand-in]', ...args) : () => {};
   const scheme = options.tlsCert ? 'https' : 'http';
+  const catalogue = options.catalogue ? Catalogue.load(options.catalogue) : null;
+  const violations = [];
+  const staticRequests = [];
+
+  // Checks one client event against the catalogue and keeps what is wrong.
+  const checkRequest = (entry, argumentCount) => {
+    if (!catalogue) return;
+    const problems = catalogue.check(entry.event, entry.data, argumentCount);
+    if (problems.length === 0) return;
+    const violation = { seq: entry.seq, sid: entry.sid, event: entry.event, problems, data: entry.data };
+    violations.push(violation);
+    const line = JSON.stringify(violation);
+    console.error(`stand-in server: request off the catalogue: ${line}`);
+    if (!options.violationsFile) return;
+    try {
+      fs.appendFileSync(options.violationsFile, `${line}\n`);
+    } catch (error) {
+      console.error(`stand-in server: cannot write ${options.violationsFile}: ${error.message}`);
+    }
+  };
 
   let io = null;
   const clients = () => [...io.of('/').sockets.values()];
@@ -132,6 +162,12 @@ function main() {
       const since = Number(url.searchParams.get('since')) || 0;
       return { events: script.received.slice(since) };
     },
+    'GET /control/static': () => ({ requests: staticRequests }),
+    'GET /control/violations': () => ({ checked: catalogue !== null, violations }),
+    'POST /control/violations/clear': () => {
+      violations.length = 0;
+      return { ok: true };
+    },
     'POST /control/push': (body) => {
       const sockets = targets(body.sid);
       for (const socket of sockets) {
@@ -181,7 +217,10 @@ function main() {
         return sendJson(res, 400, { error: error.message });
       }
     }
-    if (url.pathname.startsWith('/static/')) return serveStatic(staticDir, url.pathname.slice('/static/'.length), req, res);
+    if (url.pathname.startsWith('/static/')) {
+      staticRequests.push({ method: req.method, path: url.pathname.slice('/static/'.length) });
+      return serveStatic(staticDir, url.pathname.slice('/static/'.length), req, res);
+    }
     // Socket.IO answers its own path before this handler is reached.
     res.writeHead(404, { 'Content-Type': 'text/plain' });
     res.end('not found');
@@ -211,7 +250,7 @@ function main() {
     };
     socket.onAny((event, ...args) => {
       const data = args[0];
-      script.record(socket.id, event, data);
+      checkRequest(script.record(socket.id, event, data), args.length);
       log('<-', event, JSON.stringify(data));
       emitReplies(socket, script.repliesFor(event, data, context));
     });

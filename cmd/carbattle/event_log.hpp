@@ -3,7 +3,7 @@
 // since the process started ("ms") and the frame. Entry types: "scene",
 // "sent", "received" (payloads as the message layer shows them, secrets as
 // "***"), "popup", "panel", "bundle", "offer_rules", "analytics", "error", "signed_in",
-// "script", "exit".
+// "script", "exit", "catalogue_violation".
 //
 // Sent and received events, popups, panels and bundle outcomes are read from
 // the engine log, which the runner keeps on for this purpose (the game's own

@@ -1,10 +1,13 @@
 // The client runner: one headless client of the game. Without --server it
 // starts the stand-in game server (and the room server when built) on
-// loopback and plays against them. It prints where its event log is.
+// loopback and plays against them. It prints where its event log is. A
+// request that the stand-in server finds off the request catalogue is written
+// to the event log ("catalogue_violation") and fails the run.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "cmd/carbattle/catalogue_dump.hpp"
 #include "cmd/carbattle/event_log.hpp"
 #include "cmd/carbattle/options.hpp"
 #include "cmd/carbattle/runner.hpp"
@@ -32,6 +35,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   RunnerOptions options = parsed.options;
+  if (!options.dumpCatalogue.empty()) {
+    std::string error;
+    if (WriteClientCatalogue(options.dumpCatalogue, error)) return 0;
+    std::fprintf(stderr, "carbattle: %s\n", error.c_str());
+    return 1;
+  }
   if (options.data.empty()) options.data = DefaultDataFolder().string();
   std::error_code ec;
   std::filesystem::create_directories(options.data, ec);
@@ -65,8 +74,14 @@ int main(int argc, char** argv) {
       if (!options.room.empty()) log.Write("stand_in", {{"room", options.room}});
     }
   }
-  const RunResult result = RunClient(options, log);
+  RunResult result = RunClient(options, log);
   standIns.StopAll();
+  const auto violations = standIns.CatalogueViolations();
+  for (const auto& violation : violations) log.Write("catalogue_violation", violation);
+  if (!violations.empty()) {
+    std::fprintf(stderr, "carbattle: %zu request(s) off the catalogue, see the event log\n", violations.size());
+    if (result == RunResult::Done) result = RunResult::Failed;
+  }
   std::printf("carbattle: event log %s\n", log.path().c_str());
   return static_cast<int>(result);
 }

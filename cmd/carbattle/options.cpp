@@ -18,6 +18,7 @@ const char* const kRunnerUsage = R"(usage: carbattle [options]
   --timeout SECONDS    give up after this much real time (exit code 3)
   --realtime           real frame times (default: a fixed 1/60 s, as fast as the machine goes)
   --verbose            write the engine log to stderr
+  --dump-catalogue FILE write every request's event, keys and JSON types (JSON) to FILE and exit
 Exit codes: 0 done (exit scene reached, or the game quit), 1 failure, 2 usage, 3 timeout,
 4 stopped by SIGINT or SIGTERM (preferences saved, event log complete).)";
 
@@ -60,6 +61,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       o.log = value;
     else if (arg == "--exit-on-scene")
       o.exitOnScene = value;
+    else if (arg == "--dump-catalogue")
+      o.dumpCatalogue = value;
     else if (arg == "--pref") {
       const auto eq = value.find('=');
       if (eq == std::string::npos || eq == 0) return fail("--pref needs KEY=VALUE, got \"" + value + "\"");

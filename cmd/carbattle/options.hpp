@@ -18,6 +18,7 @@ struct RunnerOptions {
   double timeout = 0;                                      // seconds of real time; 0: none
   bool realtime = false;                                   // real frame times in place of a fixed 1/60 s
   bool verbose = false;                                    // the engine log on stderr
+  std::string dumpCatalogue;                               // write the request catalogue here and exit
 };
 
 // The options, or an error text (usage included) to print before exiting 2.

@@ -1,9 +1,11 @@
 #include "cmd/carbattle/stand_ins.hpp"
 
 #include <cstdlib>
+#include <fstream>
 #include <unistd.h>
 
 #include "cmd/carbattle/stop_signal.hpp"
+#include "cmd/carbattle/catalogue_dump.hpp"
 
 namespace {
 std::filesystem::path ExecutableFolder() {
@@ -23,9 +25,14 @@ std::filesystem::path StandIns::ServerFolder() {
 
 std::string StandIns::StartGameServer(const std::filesystem::path& logFolder, std::string& error) {
   const auto folder = ServerFolder();
-  const int port =
-      game_.StartListening({"node", (folder / "main.js").string(), "--port", "0"}, logFolder / "stand-in-server.log",
-                           std::chrono::seconds(20), error, &StopRequested);
+  const auto catalogue = logFolder / "client-catalogue.json";
+  if (!WriteClientCatalogue(catalogue, error)) return {};
+  violationsFile_ = logFolder / "catalogue-violations.jsonl";
+  std::error_code ec;
+  std::filesystem::remove(violationsFile_, ec);
+  const int port = game_.StartListening({"node", (folder / "main.js").string(), "--port", "0", "--catalogue",
+                                         catalogue.string(), "--violations-file", violationsFile_.string()},
+                                        logFolder / "stand-in-server.log", std::chrono::seconds(20), error, &StopRequested);
   return port ? "http://127.0.0.1:" + std::to_string(port) : std::string();
 }
 
@@ -41,4 +48,16 @@ std::string StandIns::StartRoomServer(const std::filesystem::path& logFolder) {
 void StandIns::StopAll() {
   game_.Stop();
   room_.Stop();
+}
+
+std::vector<nlohmann::ordered_json> StandIns::CatalogueViolations() const {
+  std::vector<nlohmann::ordered_json> violations;
+  if (violationsFile_.empty()) return violations;
+  std::ifstream in(violationsFile_);
+  for (std::string line; std::getline(in, line);) {
+    auto entry = nlohmann::ordered_json::parse(line, nullptr, false);
+    if (entry.is_discarded()) entry = {{"line", line}};
+    violations.push_back(std::move(entry));
+  }
+  return violations;
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The stand-in servers the runner starts on loopback when no address is
 // given: the game server of server/ (node) and, when it is built, the room
-// server cmd/roomserver.
+// server cmd/roomserver. The game server checks every request against the
+// client's own request catalogue, which the runner writes beside its log.
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "cmd/carbattle/child_process.hpp"
 
@@ -14,11 +18,15 @@ class StandIns {
   // Starts the room server when its program exists; its URL or empty.
   std::string StartRoomServer(const std::filesystem::path& logFolder);
   void StopAll();
+  // The requests the game server found off the catalogue, one object each
+  // ({event, problems, data}); empty when it found none or was not started.
+  std::vector<nlohmann::ordered_json> CatalogueViolations() const;
 
   // server/: $CB_SERVER_DIR, the source tree's, or beside the executable.
   static std::filesystem::path ServerFolder();
 
  private:
+  std::filesystem::path violationsFile_;
   ChildProcess game_;
   ChildProcess room_;
 };

@@ -12,6 +12,9 @@ const USAGE = `usage: node main.js [options]
   --tls-cert FILE      serve https/wss with this certificate (PEM) ...
   --tls-key FILE       ... and this key (PEM)
   --port-file FILE     also write the port to this file
+  --catalogue FILE     check every client event against this request catalogue
+                       (carbattle --dump-catalogue FILE writes it)
+  --violations-file FILE  also append each violation of the catalogue to FILE (JSON lines)
   --verbose            log every event to stderr
 Prints "LISTENING <port>" on stdout once it accepts connections.`;
 
@@ -27,12 +30,15 @@ function parseArgs(argv) {
     tlsCert: null,
     tlsKey: null,
     portFile: null,
+    catalogue: null,
+    violationsFile: null,
     verbose: false,
   };
   const numbers = { '--port': 'port', '--ping-interval': 'pingInterval', '--ping-timeout': 'pingTimeout' };
   const texts = {
     '--host': 'host', '--scenario': 'scenario', '--static': 'staticDir', '--path': 'path',
     '--tls-cert': 'tlsCert', '--tls-key': 'tlsKey', '--port-file': 'portFile',
+    '--catalogue': 'catalogue', '--violations-file': 'violationsFile',
   };
   for (let i = 0; i < argv.length; ++i) {
     const arg = argv[i];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +13,7 @@
 #include "menu/setting_profile.hpp"
 #include "net/netwowk_data.hpp"
 #include "tests/support/screens.hpp"
+#include "tests/support/sent_requests.hpp"
 
 namespace {
 
@@ -35,7 +37,8 @@ constexpr const char* kTutorial = R"({"languages": [
 struct LocalizationTest : ::testing::Test {
   eng::World world;
   std::filesystem::path content;
-  std::vector<std::string> lines;
+  cbtest::SentRequests sent;  // what the client sends, read where it arrives
+  std::size_t languageUpdatesRead = 0;
 
   void SetUp() override {
     content = world.app().persistentDataPath / "content";
@@ -43,10 +46,8 @@ struct LocalizationTest : ::testing::Test {
     world.app().contentPath = content;
     Write("JsonConfig/localizedText.json", kTexts);
     Write("JsonConfig/localizedTutorial.json", kTutorial);
-    eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
     *NetwowkData::uid = "user-7";
   }
-  void TearDown() override { eng::Log::SetSink({}); }
 
   void Write(const std::string& path, const std::string& text) { std::ofstream(content / path) << text; }
 
@@ -68,17 +69,16 @@ struct LocalizationTest : ::testing::Test {
   void Frames(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) world.Step(dt);
   }
-  // The language codes of the sent "language_update" requests.
-  std::vector<std::string> SentLanguages() const {
-    std::vector<std::string> out;
-    for (const auto& line : lines)
-      if (line.find("CSLanguageUpdate") != std::string::npos)
-        for (const char* code : {"\"vi\"", "\"en\"", "\"\""})
-          if (line.find(code) != std::string::npos) {
-            out.emplace_back(code);
-            break;
-          }
-    return out;
+  // The "language_update" requests sent since the last call, whole.
+  std::vector<nlohmann::ordered_json> NewLanguageUpdates() {
+    const auto all = sent.Of("language_update");
+    std::vector<nlohmann::ordered_json> fresh(
+        all.begin() + static_cast<std::ptrdiff_t>(std::min(languageUpdatesRead, all.size())), all.end());
+    languageUpdatesRead = all.size();
+    return fresh;
+  }
+  static std::vector<nlohmann::ordered_json> LanguageUpdate(const char* code) {
+    return {{{"uid", "user-7"}, {"language", code}}};
   }
 };
 
@@ -189,10 +189,10 @@ TEST_F(LocalizationTest, TutorialLanguageFromDeviceAndServerList) {
     const char* device;
     int storedPosition;
     const char* sent;
-  } cases[] = {{"French", 1, "\"en\""}, {"English", 1, "\"en\""}, {"Vietnamese", 0, "\"vi\""}};
+  } cases[] = {{"French", 1, "en"}, {"English", 1, "en"}, {"Vietnamese", 0, "vi"}};
   for (const auto& c : cases) {
     LocalizationManager::instance.reset();
-    lines.clear();
+    NewLanguageUpdates();  // the earlier cases' requests
     world.app().device.systemLanguage = c.device;
     eng::PlayerPrefs::SetInt(PrefsKeys::userlanguageindex, 7);
     MakeSettings({{1, "Tieng Viet", "vi"}, {2, "English", "en"}});
@@ -201,7 +201,7 @@ TEST_F(LocalizationTest, TutorialLanguageFromDeviceAndServerList) {
     m->LoadLocalizeTextTut();
     EXPECT_TRUE(m->isTutReady) << c.device;
     EXPECT_EQ(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex), c.storedPosition) << c.device;
-    EXPECT_EQ(SentLanguages(), std::vector<std::string>{c.sent}) << c.device;
+    EXPECT_EQ(NewLanguageUpdates(), LanguageUpdate(c.sent)) << c.device;
     EXPECT_TRUE(Began(tutorial)) << c.device;
   }
 }
@@ -219,19 +219,18 @@ TEST_F(LocalizationTest, EmptyLanguageListAfterTwoSecondsStoresPositionOne) {
   Frames(10);
   EXPECT_TRUE(m->isTutReady);
   EXPECT_EQ(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex), 1);
-  EXPECT_EQ(SentLanguages(), std::vector<std::string>{"\"en\""});
+  EXPECT_EQ(NewLanguageUpdates(), LanguageUpdate("en"));
   EXPECT_TRUE(Began(tutorial));
 
   // A list that arrives during the wait settles at once.
   screen->listSupportedLanguages.clear();
-  lines.clear();
   tutorial->panelTutorial->SetActive(false);
   m->LoadLocalizeTextTut();
   Frames(5);
   screen->listSupportedLanguages = {{1, "Tieng Viet", "vi"}};
   Frames(1);
   EXPECT_EQ(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex), 0);
-  EXPECT_EQ(SentLanguages(), std::vector<std::string>{"\"vi\""});
+  EXPECT_EQ(NewLanguageUpdates(), LanguageUpdate("vi"));
   EXPECT_TRUE(Began(tutorial));  // and begins the tutorial again
 }
 

@@ -7,6 +7,7 @@
 #include "social/achievement.hpp"
 #include "social/mail.hpp"
 #include "tests/data/menu_fixture.hpp"
+#include "tests/support/sent_requests.hpp"
 
 using menutest::MenuFixture;
 using RovarkGenericInfor::GenericCarSkillsDetail;
@@ -44,12 +45,9 @@ TEST_F(MenuFixture, LanguageChangeRefetchesThroughSettingsWhileTheStoreLives) {
   world.Step(0.02f);
   EXPECT_EQ(LocalizationManager::OnChangeLanguage->count(), before);
 
-  // What the language changes send, read from the sent-message log lines.
-  std::vector<std::string> sent;
-  eng::Log::SetEnabled(true);
-  eng::Log::SetSink([&sent](eng::LogLevel, std::string_view line) {
-    if (line.find("CSLanguageUpdate") != std::string_view::npos) sent.emplace_back(eng::Log::StripTags(line));
-  });
+  // What the language changes send, read where it arrives.
+  cbtest::SentRequests sent;
+  using Json = nlohmann::ordered_json;
   NetwowkData::uid = "u-1";
   SettingProfile::languageCode = "vi";
 
@@ -61,12 +59,14 @@ TEST_F(MenuFixture, LanguageChangeRefetchesThroughSettingsWhileTheStoreLives) {
   tasks->isSendRequested = true;
   mailbox->uid = "u-1";
   localization->ChangeLanguage(2);  // the first change only follows the start-up language
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sent.All().empty());
   EXPECT_FALSE(settings->isFirstInitLanguage);
   EXPECT_TRUE(tasks->isSendRequested);
   localization->ChangeLanguage(2);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], R"(CSLanguageUpdate {"uid":"u-1","language":"vi"})");
+  const auto asked = sent.All();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front().event, "language_update");
+  EXPECT_EQ(asked.front().data, (Json{{"uid", "u-1"}, {"language", "vi"}}));
   EXPECT_FALSE(tasks->isSendRequested);  // both lists are fetched again
   EXPECT_EQ(mailbox->uid, "");
 
@@ -74,8 +74,7 @@ TEST_F(MenuFixture, LanguageChangeRefetchesThroughSettingsWhileTheStoreLives) {
   world.Step(0.02f);
   EXPECT_EQ(LocalizationManager::OnChangeLanguage->count(), before - 1);
   localization->ChangeLanguage(1);  // the store no longer follows the language
-  EXPECT_EQ(sent.size(), 1u);
-  eng::Log::SetSink({});
+  EXPECT_EQ(sent.All().size(), asked.size());
 }
 
 TEST(MenuDataHandle, ReadsAnEmptyStoreBeforeTheFirstVisit) {

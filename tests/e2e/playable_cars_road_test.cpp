@@ -63,7 +63,7 @@ class PlayableCarsRoad : public ::testing::Test {
     return false;
   }
 
-  cbtest::StandInServer server;
+  cbtest::StandInServer server{cbtest::StrictOptions()};
   std::unique_ptr<eng::World> world;
 };
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/crypto/sha256.hpp"
+#include "tests/support/road_requests.hpp"
 #include "tests/support/stand_in_server.hpp"
 
 namespace {
@@ -88,12 +89,14 @@ class RunningClient {
   pid_t pid_ = -1;
 };
 
-// "sent:login2", "received:relogin2", "popup:reconnect", "panel:server disconnected", "signed_in", ...
+// "received:relogin2", "popup:reconnect", "panel:server disconnected", "signed_in", ... (what the
+// client sent is read from the server, not from here)
 std::vector<std::string> Steps(const std::vector<Json>& log) {
   std::vector<std::string> steps;
   for (const auto& e : log) {
     const std::string type = e.value("type", "");
-    if (type == "sent" || type == "received")
+    if (type == "sent") continue;
+    if (type == "received")
       steps.push_back(type + ":" + e.value("event", ""));
     else if (type == "popup" || type == "panel" || type == "scene" || type == "analytics")
       steps.push_back(type + ":" + e.value("name", ""));
@@ -116,7 +119,7 @@ bool InOrder(const std::vector<std::string>& steps, const std::vector<std::strin
 }
 
 TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
-  cbtest::StandInServer server;
+  cbtest::StandInServer server{cbtest::StrictOptions()};
   const std::string data = cbtest::MakeTempDir("cb-e2e-reconnect");
   const std::string logFile = data + "/events.jsonl";
   RunningClient client(
@@ -127,6 +130,9 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
   // Signed in, and the menu's start burst has gone out.
   ASSERT_TRUE(client.WaitForLog([](const auto& log) { return Count(Steps(log), "signed_in") == 1; }));
   ASSERT_EQ(server.WaitForReceived("autobattle_get", 1, 60s).size(), 1u);
+  std::size_t firstLogins = 0;
+  for (const auto& e : server.Received()) firstLogins += e.event == "login2" ? 1 : 0;
+  EXPECT_EQ(firstLogins, 1u) << "one login at the start";
   const auto clients = server.Clients();
   ASSERT_EQ(clients.size(), 1u);
   const std::string firstSid = clients[0]["sid"].get<std::string>();
@@ -139,14 +145,13 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
   }));
 
   server.Restart();
-  ASSERT_TRUE(client.WaitForLog([](const auto& log) { return Count(Steps(log), "sent:autobattle_get") == 2; }, 90s))
-      << Json(Steps(client.Log())).dump();
+  // The restarted server hears the menu filled anew.
+  ASSERT_EQ(server.WaitForReceived("autobattle_get", 1, 90s).size(), 1u) << Json(Steps(client.Log())).dump();
 
   const auto steps = Steps(client.Log());
-  EXPECT_TRUE(InOrder(steps, {"signed_in", "panel:server disconnected", "received:relogin2", "sent:login2",
-                              "received:login2", "sent:car_profile", "sent:autobattle_get"}))
+  EXPECT_TRUE(InOrder(steps, {"signed_in", "panel:server disconnected", "received:relogin2", "received:login2",
+                              "received:car_profile"}))
       << Json(steps).dump();
-  EXPECT_EQ(Count(steps, "sent:login2"), 2u) << "one login at the start, one on the server's ask";
   EXPECT_EQ(Count(steps, "analytics:reconnect_qel_server"), 1u);
   // Reconnected in place: the start-up scene is not run again.
   EXPECT_EQ(Count(steps, "scene:DownloadAsset"), 1u);
@@ -158,12 +163,13 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
   const auto again = server.Clients();
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again[0]["query"]["session"], firstSid);
-  std::vector<cbtest::ReceivedEvent> logins;
-  for (auto& e : server.Received())
-    if (e.event == "login2") logins.push_back(e);
-  ASSERT_EQ(logins.size(), 1u);
-  EXPECT_EQ(logins[0].data["token"], eng::crypto::Sha256Hex(kDeviceId));
-  EXPECT_EQ(logins[0].data["deviceId"], kDeviceId);
+  // It heard the login first, then the road to the filled menu, each request
+  // whole; the car catalogue is the copy kept at the first visit.
+  ASSERT_EQ(server.WaitForReceived("tracking_condition_get", 1, 30s).size(), 1u);
+  const std::string uid = "u" + eng::crypto::Sha256Hex(kDeviceId).substr(0, 12);  // scenarios/default.js
+  EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(server.Received())),
+            cbtest::DeviceLoginRoad(uid, kDeviceId, eng::crypto::Sha256Hex(kDeviceId), "push-token-0001",
+                                    cbtest::Catalogue::Kept));
 
   std::error_code ec;
   std::filesystem::remove_all(data, ec);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/crypto/sha256.hpp"
+#include "tests/support/road_requests.hpp"
 #include "tests/support/stand_in_server.hpp"
 
 namespace {
@@ -36,11 +37,8 @@ struct ClientRun {
   }
 };
 
-std::vector<std::string> Keys(const Json& object) {
-  std::vector<std::string> keys;
-  for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
+// The stand-in server's user for a device id (scenarios/default.js).
+std::string UidOf(const std::string& deviceId) { return "u" + eng::crypto::Sha256Hex(deviceId).substr(0, 12); }
 
 // True when `wanted` appears in `names` in this order (other names may come between).
 bool InOrder(const std::vector<std::string>& names, const std::vector<std::string>& wanted) {
@@ -81,13 +79,14 @@ class StartupRoad : public ::testing::Test {
     return path;
   }
 
-  cbtest::StandInServer server;
+  cbtest::StandInServer server{cbtest::StrictOptions()};
   std::string data;
   int runs = 0;
 };
 
 TEST_F(StartupRoad, FreshStartReachesSignedInMenuWithTheRequestsInOrder) {
-  const ClientRun run = RunClient("--exit-on-scene Menu");
+  // Past the menu's fill, until the offer rules (asked for after the tracking reply) are in.
+  const ClientRun run = RunClient("--script " + WriteScript("wait-scene Menu\nwait 10\nquit\n"));
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.Names("scene", "name"), (std::vector<std::string>{"DownloadAsset", "Menu"}));
   EXPECT_EQ(run.OfType("signed_in").size(), 1u);
@@ -99,46 +98,34 @@ TEST_F(StartupRoad, FreshStartReachesSignedInMenuWithTheRequestsInOrder) {
   EXPECT_EQ(run.Names("bundle", "name"), bundles);
   for (const auto& b : run.OfType("bundle")) EXPECT_EQ(b.value("outcome", ""), "downloaded") << b.dump();
 
-  // On the wire: the asset check, then the device login and what follows it.
-  const auto received = server.Received();
-  std::vector<std::string> events;
-  for (const auto& e : received) events.push_back(e.event);
-  ASSERT_FALSE(events.empty());
-  EXPECT_EQ(events.front(), "asset");
-  EXPECT_TRUE(InOrder(
-      events, {"asset", "login2", "tracking_screen_condition", "car_profile", "purchasepack", "tracking_user_get",
-               "noti_token", "boxlist", "battle_history", "favorite", "garage_level_get", "video_reward_get",
-               "garage_slot_get", "rank_user", "rank_game", "trophies_noti", "autobattle_get"}))
-      << Json(events).dump();
-
-  const Json& asset = received.front().data;
-  EXPECT_EQ(Keys(asset), (std::vector<std::string>{"gameVersion", "assetVersion", "type"}));
-  EXPECT_EQ(asset["assetVersion"], "0.0.0");
-  EXPECT_EQ(asset["type"], 1);
-
-  const auto login = std::find_if(received.begin(), received.end(), [](const auto& e) { return e.event == "login2"; });
-  ASSERT_NE(login, received.end());
-  EXPECT_EQ(Keys(login->data), (std::vector<std::string>{"googleId", "deviceId", "token", "connectType", "language",
-                                                         "codeVersion", "isConfirm"}));
+  // On the wire: the asset check, then the device login and what follows it,
+  // every request whole and in order.
   const std::string token = eng::crypto::Sha256Hex(kDeviceId);
-  EXPECT_EQ(login->data["deviceId"], kDeviceId);
-  EXPECT_EQ(login->data["token"], token);
-  EXPECT_EQ(login->data["connectType"], 0);
-  EXPECT_TRUE(login->data["googleId"].is_null());
-  EXPECT_EQ(login->data["isConfirm"], 0);
+  auto expected = cbtest::DeviceLoginRoad(UidOf(kDeviceId), kDeviceId, token, "push-token-0001");
+  expected.insert(expected.begin(), {"asset", {{"gameVersion", "1.0.0"}, {"assetVersion", "0.0.0"}, {"type", 1}}});
+  EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(server.Received())), expected);
 
   // The event log shows the same sends with the token hidden.
   EXPECT_TRUE(InOrder(run.Names("sent", "event"), {"asset", "login2", "car_profile"}));
   for (const auto& e : run.log) EXPECT_EQ(e.dump().find(token), std::string::npos) << "token in the log: " << e.dump();
 }
 
+// The second start asks for the stored asset version and decodes the car
+// catalogue kept by the first, so the menu's burst comes before the car
+// profile's follow-up requests.
 TEST_F(StartupRoad, RepeatedStartTakesEveryBundleFromTheCache) {
   ASSERT_EQ(RunClient("--exit-on-scene Menu").exitCode, 0);
-  const ClientRun second = RunClient("--exit-on-scene Menu");
+  server.Reset();
+  const ClientRun second = RunClient("--script " + WriteScript("wait-scene Menu\nwait 10\nquit\n"));
   ASSERT_EQ(second.exitCode, 0);
   ASSERT_EQ(second.OfType("bundle").size(), 5u);
   for (const auto& b : second.OfType("bundle")) EXPECT_EQ(b.value("outcome", ""), "cached") << b.dump();
   EXPECT_EQ(second.OfType("signed_in").size(), 1u);
+
+  auto expected = cbtest::DeviceLoginRoad(UidOf(kDeviceId), kDeviceId, eng::crypto::Sha256Hex(kDeviceId),
+                                          "push-token-0001", cbtest::Catalogue::Kept);
+  expected.insert(expected.begin(), {"asset", {{"gameVersion", "1.0.0"}, {"assetVersion", "1.0.0"}, {"type", 1}}});
+  EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(server.Received())), expected);
 }
 
 // The offer rules of the default server: the first run downloads and saves

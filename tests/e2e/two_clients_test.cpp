@@ -22,6 +22,7 @@
 #include "menu/ui_control.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
+#include "tests/support/road_requests.hpp"
 #include "tests/support/stand_in_server.hpp"
 
 namespace {
@@ -146,7 +147,7 @@ class TwoClients : public ::testing::Test {
     return *clients.back();
   }
 
-  cbtest::StandInServer server;
+  cbtest::StandInServer server{cbtest::StrictOptions()};
   std::vector<std::unique_ptr<Client>> clients;
 };
 
@@ -184,30 +185,21 @@ TEST_F(TwoClients, EachReachesItsOwnFilledMenuAndKeepsItsOwnState) {
   second.On([&](eng::World& world) { held[1] = Read(world); });
   EXPECT_EQ(held[1].coins, 5000);
 
-  // Each connection carried its own login, whole, and its own user's requests.
+  // Each connection carried the asset check, its own login and its own
+  // user's road to the menu, every request whole and in order.
   auto clientsSeen = server.Clients();
   ASSERT_EQ(clientsSeen.size(), 2u);
   for (const Client* client : both) {
     SCOPED_TRACE(client->deviceId);
     const std::string sid = SidOf(client->deviceId);
     ASSERT_FALSE(sid.empty());
-    std::vector<Json> logins, carProfiles;
-    for (const auto& e : server.Received()) {
-      if (e.sid != sid) continue;
-      if (e.event == "login2") logins.push_back(e.data);
-      if (e.event == "car_profile") carProfiles.push_back(e.data);
-    }
-    ASSERT_EQ(logins.size(), 1u);
-    const std::string token = eng::crypto::Sha256Hex(client->deviceId);
-    EXPECT_EQ(logins[0], (Json{{"googleId", nullptr},
-                               {"deviceId", client->deviceId},
-                               {"token", token},
-                               {"connectType", 0},
-                               {"language", nullptr},
-                               {"codeVersion", 1},
-                               {"isConfirm", 0}}));
-    ASSERT_EQ(carProfiles.size(), 1u);
-    EXPECT_EQ(carProfiles[0], (Json{{"uid", UidOf(client->deviceId)}}));
+    std::vector<cbtest::ReceivedEvent> own;
+    for (const auto& e : server.Received())
+      if (e.sid == sid) own.push_back(e);
+    auto expected = cbtest::DeviceLoginRoad(UidOf(client->deviceId), client->deviceId,
+                                            eng::crypto::Sha256Hex(client->deviceId), "push-token-0001");
+    expected.insert(expected.begin(), {"asset", {{"gameVersion", "1.0.0"}, {"assetVersion", "0.0.0"}, {"type", 1}}});
+    EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(own)), expected);
   }
   EXPECT_NE(SidOf(first.deviceId), SidOf(second.deviceId));
 

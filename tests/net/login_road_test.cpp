@@ -37,6 +37,7 @@
 #include "platform/socketio/socket_client.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 #include "social/rank.hpp"
+#include "tests/support/road_requests.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/stand_in_server.hpp"
 
@@ -68,12 +69,6 @@ const cbtest::ReceivedEvent* FindEvent(const std::vector<cbtest::ReceivedEvent>&
   return nullptr;
 }
 
-std::vector<std::string> Keys(const Json& object) {
-  std::vector<std::string> keys;
-  for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
-
 // One client world with the start-up scene, against a stand-in server.
 class LoginRoad : public ::testing::Test {
  protected:
@@ -95,7 +90,7 @@ class LoginRoad : public ::testing::Test {
     cbtest::StandInServerOptions options;
     options.static_dir = std::move(staticDir);
     options.scenario = std::move(scenario);
-    server = std::make_unique<cbtest::StandInServer>(options);
+    server = std::make_unique<cbtest::StandInServer>(cbtest::StrictOptions(options));
   }
 
   void MakeWorld(eng::DeviceInfo device, std::filesystem::path dataFolder = {}) {
@@ -198,6 +193,9 @@ class LoginRoad : public ::testing::Test {
     return static_cast<std::size_t>(
         std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.event == name; }));
   }
+  static std::size_t Count(const std::vector<std::string>& paths, const std::string& path) {
+    return static_cast<std::size_t>(std::count(paths.begin(), paths.end(), path));
+  }
 
   bool AnalyticsLogged(const std::string& name) {
     for (const auto& r : world->service<plat::kits::AnalyticsKit>().events())
@@ -247,46 +245,13 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   WaitFor("tracking_condition_get");
   auto events = server->Received();
 
-  // "tracking_condition_get" follows the "tracking_user_get" reply, which
-  // races with the car catalogue's decode and so with the menu's burst.
-  std::vector<std::string> names = Names(events);
-  const auto offerRules = std::find(names.begin(), names.end(), "tracking_condition_get");
-  ASSERT_NE(offerRules, names.end());
-  EXPECT_GT(offerRules - names.begin(), std::find(names.begin(), names.end(), "tracking_user_get") - names.begin());
-  names.erase(offerRules);
-  const std::vector<std::string> expected = {"asset",           "login2",           "tracking_screen_condition",
-                                             "car_profile",     "purchasepack",     "tracking_user_get",
-                                             "noti_token",      "boxlist",          "battle_history",
-                                             "favorite",        "garage_level_get", "video_reward_get",
-                                             "garage_slot_get", "rank_user",        "rank_game",
-                                             "trophies_noti",   "autobattle_get"};
-  EXPECT_EQ(names, expected);
-
-  const auto* asset = FindEvent(events, "asset");
-  ASSERT_NE(asset, nullptr);
-  EXPECT_EQ(asset->data, (Json{{"gameVersion", "1.0.0"}, {"assetVersion", "0.0.0"}, {"type", 1}}));
-
-  const auto* login = FindEvent(events, "login2");
-  ASSERT_NE(login, nullptr);
+  // Every request of the road, whole and in order.
+  const std::string uid = *NetwowkData::uid;
+  EXPECT_FALSE(uid.empty());
   const std::string token = eng::crypto::Sha256Hex(std::string_view(kDeviceId));
-  EXPECT_EQ(Keys(login->data), (std::vector<std::string>{"googleId", "deviceId", "token", "connectType", "language",
-                                                         "codeVersion", "isConfirm"}));
-  EXPECT_EQ(login->data, (Json{{"googleId", nullptr},
-                               {"deviceId", kDeviceId},
-                               {"token", token},
-                               {"connectType", 0},
-                               {"language", nullptr},
-                               {"codeVersion", 1},
-                               {"isConfirm", 0}}));
-
-  const auto* carProfile = FindEvent(events, "car_profile");
-  ASSERT_NE(carProfile, nullptr);
-  EXPECT_FALSE(NetwowkData::uid->empty());
-  EXPECT_EQ(carProfile->data, (Json{{"uid", *NetwowkData::uid}}));
-  // The push token the messaging service delivered at start-up, with the device id.
-  const auto* notiToken = FindEvent(events, "noti_token");
-  ASSERT_NE(notiToken, nullptr);
-  EXPECT_EQ(notiToken->data, (Json{{"deviceType", 0}, {"deviceId", kDeviceId}, {"token", "push-token-0001"}}));
+  auto expected = cbtest::DeviceLoginRoad(uid, kDeviceId, token, "push-token-0001");
+  expected.insert(expected.begin(), {"asset", {{"gameVersion", "1.0.0"}, {"assetVersion", "0.0.0"}, {"type", 1}}});
+  EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(events)), expected);
 
   // The login's effects: kind, language index, the user and the catalogue copy.
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::userlogintype), "0");
@@ -316,7 +281,7 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   CatalogueCars().clear();
   NetwowkData::instance_->CheckFileConfig();
   ASSERT_TRUE(RunUntil([&] { return !CatalogueCars().empty(); }));
-  EXPECT_EQ(NetwowkData::instance_->carProfileAttempts(), 1);
+  EXPECT_EQ(Count(server->StaticRequests(), "car_profile.json"), 1u) << "downloaded once, at the first answer";
 }
 
 // The server asks the reconnected client to log in again ("relogin2"): one
@@ -329,16 +294,18 @@ TEST_F(LoginRoad, ServerRestartInTheMenuReconnectsAndTheServersReloginLogsInOnce
   // Filled anew: the menu's start burst reaches the restarted server.
   ASSERT_EQ(WaitFor("boxlist").size(), 1u);
   WaitFor("autobattle_get");
+  WaitFor("tracking_condition_get");
 
-  const auto events = ReceivedSoFar();
-  EXPECT_EQ(Count(events, "boxlist"), 1u);
-  ASSERT_EQ(Count(events, "login2"), 1u) << ::testing::PrintToString(Names(events));
-  const auto* login = FindEvent(events, "login2");
-  EXPECT_EQ(login->data["token"], eng::crypto::Sha256Hex(std::string_view(kDeviceId)));
-  EXPECT_EQ(login->data["connectType"], 0);
-  EXPECT_EQ(login->data["isConfirm"], 0);
-  EXPECT_EQ(Names(events).front(), "login2") << "nothing is asked before the new login";
-  EXPECT_EQ(Count(events, "car_profile"), 1u);
+  // The new server heard the one login first and the road after it, each
+  // request whole (the car catalogue is the copy kept at the first visit);
+  // the last is the read's own barrier.
+  auto sent = cbtest::WithoutOfferRulesRequest(cbtest::Requests(ReceivedSoFar()));
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().first, "skillconfig");
+  sent.pop_back();
+  EXPECT_EQ(sent,
+            cbtest::DeviceLoginRoad(*NetwowkData::uid, kDeviceId, eng::crypto::Sha256Hex(std::string_view(kDeviceId)),
+                                    "push-token-0001", cbtest::Catalogue::Kept));
   EXPECT_TRUE(AnalyticsLogged("reconnect_qel_server"));
   // The fill clears the reconnect mark.
   EXPECT_FALSE(NetwowkData::instance_->IsDataReconnected());
@@ -359,7 +326,8 @@ TEST_F(LoginRoad, ReconnectAloneDoesNotLogInOnlyARelogin2Does) {
   WaitFor("car_profile");
   auto events = ReceivedSoFar();
   ASSERT_EQ(Count(events, "login2"), 1u);
-  EXPECT_EQ(FindEvent(events, "login2")->data["token"], eng::crypto::Sha256Hex(std::string_view(kDeviceId)));
+  EXPECT_EQ(FindEvent(events, "login2")->data,
+            cbtest::DeviceLogin(kDeviceId, eng::crypto::Sha256Hex(std::string_view(kDeviceId))));
 
   server->Push("relogin2", {{"status", 0}});
   WaitFor("car_profile", 2);
@@ -427,10 +395,7 @@ TEST_F(LoginRoad, RankButtonReloadsOnlyAStaleLeaderboard) {
   const cbtest::ReceivedEvent* reload = nullptr;
   for (const auto& e : events)
     if (e.event == "rank") reload = &e;
-  EXPECT_EQ(reload->data["uid"], *NetwowkData::uid);
-  EXPECT_EQ(reload->data["type"], 2);
-  EXPECT_EQ(reload->data["season"], 1);
-  EXPECT_EQ(reload->data["region"], 1);
+  EXPECT_EQ(reload->data, (Json{{"uid", *NetwowkData::uid}, {"type", 2}, {"season", 1}, {"region", 1}}));
   net.BtnRank();
   EXPECT_EQ(Count(receivedSoFar(), "rank"), before + 1) << "the reload restarts the timer";
 
@@ -474,10 +439,10 @@ TEST_F(LoginRoad, PendingPurchasesAreSentAgainAtLoginUntilConfirmed) {
   server->Push("relogin2", {{"status", 1}, {"message", "Success"}, {"timeServer", 0}});
   WaitFor("purchase", 3);
   const auto events = ReceivedSoFar();
-  std::vector<std::string> tokens;
+  std::vector<Json> purchases;
   for (const auto& e : events)
-    if (e.event == "purchase") tokens.push_back(e.data["token"].get<std::string>());
-  EXPECT_EQ(tokens, (std::vector<std::string>{"tok-refused", "tok-ok", "tok-refused"}));
+    if (e.event == "purchase") purchases.push_back(e.data);
+  EXPECT_EQ(purchases, (std::vector<Json>{sent[0].data, sent[1].data, sent[0].data}));
   EXPECT_EQ(WriteToFile::ReadFilePurchase(), refusedOnly);
   for (const auto& line : lines) EXPECT_EQ(line.find("tok-refused"), std::string::npos) << line;
 }
@@ -561,7 +526,7 @@ TEST_F(LoginRoad, LateOrMissingAdvertisingIdLogsInWithTheGeneratedStoredId) {
       const std::string id = logins[0].data["deviceId"].get<std::string>();
       EXPECT_NE(id, kDeviceId);
       EXPECT_EQ(id.size(), 32u);
-      EXPECT_EQ(logins[0].data["token"], eng::crypto::Sha256Hex(std::string_view(id)));
+      EXPECT_EQ(logins[0].data, cbtest::DeviceLogin(id, eng::crypto::Sha256Hex(std::string_view(id))));
       if (run == 0) firstId = id;
       EXPECT_EQ(id, firstId);
       world.reset();
@@ -610,7 +575,7 @@ TEST_F(LoginRoad, CarProfileWithTheWrongDigestIsDownloadedAgainThenRefused) {
   MakeWorld(Device());
   StartToMenu();
   ASSERT_TRUE(RunUntil([&] { return NetwowkData::instance_ && Shown("CanvasDownload/PanelNotInternet"); }));
-  EXPECT_EQ(NetwowkData::instance_->carProfileAttempts(), 3);
+  EXPECT_EQ(Count(server->StaticRequests(), "car_profile.json"), 3u) << "every download was tried";
   EXPECT_FALSE(std::filesystem::exists(NetwowkData::CarProfilePath()));
   EXPECT_TRUE(CatalogueCars().empty());
   EXPECT_EQ(NetwowkData::instance_->teamID, 0);
@@ -764,7 +729,10 @@ TEST_F(LoginRoad, OnlyAGoodDownloadReplacesTheKeptCarCatalogue) {
     ASSERT_TRUE(RunUntil([&] {
       return c.connectionError ? Shown("CanvasDownload/PanelNotInternet") : CatalogueCars().size() == c.cars;
     }));
-    EXPECT_EQ(NetwowkData::instance_->carProfileAttempts(), c.attempts);
+    const auto requests = server->StaticRequests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const std::string& path) { return path == "car_profile.json"; }),
+              c.attempts);
     EXPECT_EQ(eng::ReadFile(NetwowkData::CarProfilePath()), c.keptAfter);
     EXPECT_FALSE(std::filesystem::exists(NetwowkData::CarProfilePath() + ".download"));
     EXPECT_EQ(CatalogueCars().size(), c.cars);

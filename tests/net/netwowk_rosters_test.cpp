@@ -4,6 +4,7 @@
 #include "match/game_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "tests/net/sc_fixture.hpp"
+#include "tests/support/sent_requests.hpp"
 
 namespace {
 
@@ -12,6 +13,7 @@ using sctest::Json;
 struct ManagerRosters : sctest::ReplyFixture {
   NetwowkData* net = nullptr;
   GameManager* gm = nullptr;
+  cbtest::SentRequests sent;  // what the rosters report to the game server
 
   void SetUp() override {
     ReplyFixture::SetUp();
@@ -32,7 +34,9 @@ TEST_F(ManagerRosters, TeamListFillsTheManagersRostersAndItsBotsAreCreatedOnTheM
   EXPECT_EQ(net->teamID, 1);
   ASSERT_TRUE(net->teamB && net->teamB->listPlayersNames);
   EXPECT_EQ(*net->teamB->listPlayersNames, std::vector<rec::Text>{"Me"});
-  EXPECT_EQ(*MatchRosters::sentReports, std::vector<std::string>{R"([{"botId":4,"carList":[{"carId":3,"star":1}]}])"});
+  // The report names the signed-in user and every created bot with its cars.
+  EXPECT_EQ(sent.Of("car_info_bot"),
+            (std::vector<Json>{{{"uid", "u-own"}, {"carList", R"([{"botId":4,"carList":[{"carId":3,"star":1}]}])"}}}));
   EXPECT_TRUE(gm->generatedBots.empty()) << "team bots wait for the match start";
 
   net->PhotonCreateBotsTeamMode();

@@ -9,8 +9,10 @@
 #include "menu/ui_control.hpp"
 #include "net/messages/server_catalogue.hpp"
 #include "net/rosters.hpp"
+#include "platform/room/testing/room_clients.hpp"
 
 #include "tests/net/sc_fixture.hpp"
+#include "tests/support/sent_requests.hpp"
 #include <limits>
 #include <optional>
 #include <set>
@@ -24,6 +26,11 @@ struct Rosters : sctest::ReplyFixture {
   int teamID = 7;
   std::optional<RovarkTeam> teamA, teamB;
   MatchRosters rosters{MatchRosters::State{teamID, teamA, teamB}, "u-own"};
+};
+
+// Rosters whose bot reports are read where they arrive.
+struct ReportedRosters : Rosters {
+  cbtest::SentRequests sent;
 };
 
 std::string TeamList(const std::string& a, const std::string& b) {
@@ -94,7 +101,7 @@ TEST_F(Rosters, BotsJoinOnlyTheTeamsWhoseRosterTheListNames) {
   }
 }
 
-TEST_F(Rosters, JoinWaitsAndFindsTheRoomUpdateOpensTheSceneBotsOnlyReported) {
+TEST_F(ReportedRosters, JoinWaitsAndFindsTheRoomUpdateOpensTheSceneBotsOnlyReported) {
   auto* launcher = Add<Launcher>();
   auto* gm = Add<GameManager>();
   rosters.DecodeTeamsInfor(5, TeamList("u-own", "y"), false);
@@ -103,8 +110,8 @@ TEST_F(Rosters, JoinWaitsAndFindsTheRoomUpdateOpensTheSceneBotsOnlyReported) {
   EXPECT_FALSE(launcher->teamSceneOpened);
   EXPECT_EQ(launcher->totalMatchPlayers, 3);
   EXPECT_TRUE(gm->generatedBots.empty()) << "team bots are created when the match starts";
-  ASSERT_EQ(MatchRosters::sentReports->size(), 1u);
-  EXPECT_EQ((*MatchRosters::sentReports)[0], R"([{"botId":4,"carList":[{"carId":2,"star":3}]}])");
+  EXPECT_EQ(sent.Of("car_info_bot"),
+            (std::vector<Json>{{{"uid", "u-own"}, {"carList", R"([{"botId":4,"carList":[{"carId":2,"star":3}]}])"}}}));
 
   rosters.DecodeTeamsInfor(5, TeamList("u-own", "y"), true);
   EXPECT_TRUE(launcher->teamSceneOpened);
@@ -113,7 +120,7 @@ TEST_F(Rosters, JoinWaitsAndFindsTheRoomUpdateOpensTheSceneBotsOnlyReported) {
   EXPECT_EQ(gm->generatedBots[0].bot.teamID, 1);
 }
 
-TEST_F(Rosters, FreeForAllInstructions) {
+TEST_F(ReportedRosters, FreeForAllInstructions) {
   auto* gm = Add<GameManager>();
   const Json list = Json::array({
       {{"action", "  createbot "}, {"botId", 1}, {"name", "K"}, {"iqValue", 2}, {"kill", 3}, {"delaytime", 1.5}},
@@ -133,11 +140,14 @@ TEST_F(Rosters, FreeForAllInstructions) {
   EXPECT_EQ(gm->generatedBots[1].bot.score, 0);
   ASSERT_EQ(gm->destroyedBots.size(), 1u);
   EXPECT_EQ(gm->destroyedBots[0].id, 9);
-  EXPECT_EQ(MatchRosters::sentReports->size(), 1u);
+  // One report of the batch: both created bots, the first with no cars.
+  EXPECT_EQ(
+      sent.Of("car_info_bot"),
+      (std::vector<Json>{{{"uid", "u-own"}, {"carList", R"([{"botId":1,"carList":[]},{"botId":2,"carList":[]}])"}}}));
 
   rosters.DecodeBotsRoomInfor(R"([{"action":"destroybot","botId":1}])", -1, true);
   EXPECT_EQ(gm->destroyedBots.size(), 2u) << "destroyed even when only reporting";
-  EXPECT_EQ(MatchRosters::sentReports->size(), 1u) << "no created bot, no report";
+  EXPECT_EQ(sent.Of("car_info_bot").size(), 1u) << "no created bot, no report";
 
   for (const char* bad : {"", "{{", "42", "{\"a\":1}", "[1,null,\"x\"]"}) rosters.DecodeBotsRoomInfor(bad, -1, false);
   EXPECT_EQ(gm->generatedBots.size(), 2u);
@@ -237,6 +247,43 @@ TEST_F(Rosters, StatusIndependentAndRefusedReplies) {
 }  // namespace
 
 namespace {
+
+// The server's bot orders of a free-for-all room ("io_updatebot") are carried
+// out by the room's master client alone: a client in the same room that is
+// not its master creates nothing.
+TEST(IoUpdateBot, OnlyTheRoomsMasterClientCreatesTheBots) {
+  plat::room::testkit::RoomClients room(2);
+  ASSERT_TRUE(room.ConnectAll());
+  ASSERT_TRUE(room.JoinAll("7"));
+  GameManager* gm[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    room.On(i, [&](eng::World& world, plat::room::RoomClient&) {
+      eng::Log::SetEnabled(false);
+      *NetwowkData::uid = "u" + std::to_string(i);
+      OSNet::NetManager::Instance().LoadEvents();
+      // The live connection manager, not started: no connection is opened.
+      NetwowkData::instance_ = world.CreateObject("NetwowkData")->AddComponent<NetwowkData>();
+      gm[i] = world.CreateObject("GameManager")->AddComponent<GameManager>();
+    });
+  }
+  struct Case {
+    int client;
+    bool master;
+    std::size_t bots;
+  };
+  for (const Case& c : {Case{0, true, 1}, Case{1, false, 0}}) {
+    SCOPED_TRACE(c.client);
+    std::size_t bots = 0;
+    room.On(c.client, [&](eng::World&, plat::room::RoomClient& client) {
+      ASSERT_TRUE(client.InRoom());
+      EXPECT_EQ(client.IsMasterClient(), c.master);
+      OSNet::NetManager::Instance().HandleEvent("io_updatebot",
+                                                Json{{"status", 1}, {"bot", R"([{"action":"createbot","botId":1}])"}});
+      bots = gm[c.client]->generatedBots.size();
+    });
+    EXPECT_EQ(bots, c.bots);
+  }
+}
 
 // Every server message class, each with its own event and one instance.
 TEST(ServerCatalogue, Holds115ClassesEachWithItsOwnEvent) {

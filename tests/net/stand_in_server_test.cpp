@@ -1,17 +1,23 @@
 // A client message sent through NetManager reaches the stand-in game server
 // with its keys in field order, and a server event reaches its registered
-// instance.
+// instance. The strict stand-in server checks every request against the
+// client's request catalogue.
 #include "tests/support/stand_in_server.hpp"
 #include "engine/core/log.hpp"
 #include "net/messages/client_catalogue.hpp"
 #include "net/messages/server_catalogue.hpp"
 #include "net/net_manager.hpp"
+#include "net/wire/dictionary_utils.hpp"
 #include "platform/socketio/socket_client.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,7 +35,7 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 }
 
 TEST(NetManagerStandInServer, SentMessageArrivesInFieldOrderAndRepliesReachTheirInstance) {
-  cbtest::StandInServer server;
+  cbtest::StandInServer server{cbtest::StrictOptions()};
   bool connected = false;
   NetManager& net = NetManager::Instance();
   net.OnStartListening = [&](plat::sio::Manager& manager) {
@@ -58,7 +64,7 @@ namespace {
 // A second connector opening its own connection on the same instance keeps the
 // first one open, and the replies of both reach the registered handlers.
 TEST(NetManagerStandInServer, ASecondStartKeepsBothConnectionsHandled) {
-  cbtest::StandInServer server;
+  cbtest::StandInServer server{cbtest::StrictOptions()};
   std::vector<std::string> errors;
   eng::Log::SetSink([&errors](eng::LogLevel level, std::string_view text) {
     if (level == eng::LogLevel::Error) errors.emplace_back(text);
@@ -88,6 +94,126 @@ TEST(NetManagerStandInServer, ASecondStartKeepsBothConnectionsHandled) {
   EXPECT_EQ(server.WaitForReceived("battle_history").size(), 1u);
   NetManager::Destroy();
   eng::Log::SetSink({});
+}
+
+}  // namespace
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A raw socket whose events reach a strict stand-in server unchanged.
+struct RawClient {
+  explicit RawClient(const std::string& url) : manager(url) { manager.Open(); }
+  plat::sio::Manager manager;
+};
+
+bool WaitForCount(cbtest::StandInServer& server, std::size_t count) {
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (server.Received().size() < count) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+template <class... M>
+std::vector<std::pair<std::string, Json>> EncodedRequests(OSNet::TypeList<M...>) {
+  return {{std::string(M::kEvent), OSNet::DictionaryUtils::encode(M{})}...};
+}
+
+// Every request as the client's codec writes it passes the check.
+TEST(StrictStandInServer, EveryRequestAsTheCodecWritesItPasses) {
+  cbtest::StandInServer server{cbtest::StrictOptions()};
+  RawClient client(server.Url());
+  const auto requests = EncodedRequests(OSNet::ClientMessages{});
+  ASSERT_EQ(requests.size(), 104u);
+  for (const auto& [event, payload] : requests) ASSERT_TRUE(client.manager.Emit(event, payload)) << event;
+  ASSERT_TRUE(WaitForCount(server, requests.size()));
+  for (const auto& violation : server.Violations()) ADD_FAILURE() << violation.Describe();
+}
+
+// Planted faults, each built from a correct payload: every one is reported,
+// with what is wrong, and a correct request between them is not.
+TEST(StrictStandInServer, PlantedFaultsAreReportedWithWhatIsWrong) {
+  using OSNet::DictionaryUtils;
+  const Json rename = DictionaryUtils::encode(OSNet::CSRename{"u", "new name"});
+  const Json history = DictionaryUtils::encode(OSNet::CSBattleHistory{"u"});
+  const Json teamEnd = DictionaryUtils::encode(OSNet::CSTeamEndBattle{"u", 9, 1, "[]", true, false});
+  auto with = [](Json payload, const std::string& key, Json value) {
+    payload[key] = std::move(value);
+    return payload;
+  };
+  struct Case {
+    const char* what;
+    std::string event;
+    Json payload;
+    std::vector<std::string> problems;  // empty: no violation
+  };
+  const Case cases[] = {
+      {"a wrong key name",
+       "rename",
+       {{"uid", "u"}, {"newName", "new name"}},
+       {R"(missing key "newname")", R"(unknown key "newName")"}},
+      {"swapped keys",
+       "rename",
+       {{"newname", "new name"}, {"uid", "u"}},
+       {R"(keys in the order ["newname","uid"], not ["uid","newname"])"}},
+      {"a number sent as text", "battle_history", with(history, "page", "0"), {R"("page" is string, not integer)"}},
+      {"a text sent as a number", "rename", with(rename, "newname", 5), {R"("newname" is integer, not string)"}},
+      {"a fraction for an integer", "battle_history", with(history, "page", 0.5), {R"("page" is number, not integer)"}},
+      {"a flag sent as a number",
+       "team_endbattle",
+       with(teamEnd, "winAndMVP", 0),
+       {R"("winAndMVP" is integer, not boolean)"}},
+      {"a null number", "battle_history", with(history, "page", nullptr), {R"("page" is null, not integer)"}},
+      {"a constant of another value",
+       "battle_history",
+       with(history, "PAGE_SIZE", 20),
+       {R"("PAGE_SIZE" is 20, not 10)"}},
+      {"a key left out", "rename", {{"uid", "u"}}, {R"(missing key "newname")"}},
+      {"an event the catalogue lacks", "renam", rename, {R"(unknown event "renam")"}},
+      {"a correct request", "rename", rename, {}},
+      {"a null text", "rename", with(rename, "newname", nullptr), {}},
+  };
+  cbtest::StandInServer server{cbtest::StrictOptions()};
+  RawClient client(server.Url());
+  for (const Case& c : cases) ASSERT_TRUE(client.manager.Emit(c.event, c.payload)) << c.what;
+  ASSERT_TRUE(WaitForCount(server, std::size(cases)));
+
+  std::map<int, cbtest::Violation> bySeq;
+  for (auto& violation : server.Violations()) bySeq[violation.seq] = std::move(violation);
+  for (int seq = 0; seq < static_cast<int>(std::size(cases)); ++seq) {
+    const Case& c = cases[seq];
+    SCOPED_TRACE(c.what);
+    const auto found = bySeq.find(seq);
+    if (c.problems.empty()) {
+      EXPECT_EQ(found, bySeq.end()) << found->second.Describe();
+      continue;
+    }
+    ASSERT_NE(found, bySeq.end());
+    EXPECT_EQ(found->second.event, c.event);
+    EXPECT_EQ(found->second.problems, c.problems);
+    EXPECT_EQ(found->second.data, c.payload);
+  }
+  // Read back, then forgotten: the server object's own check finds nothing left.
+  server.ClearViolations();
+  EXPECT_TRUE(server.Violations().empty());
+}
+
+// The check outlives a server restart: what the first process found is kept.
+TEST(StrictStandInServer, ViolationsSurviveARestart) {
+  cbtest::StandInServer server{cbtest::StrictOptions()};
+  {
+    RawClient client(server.Url());
+    client.manager.Emit("renam", Json::object());
+    ASSERT_TRUE(WaitForCount(server, 1));
+  }
+  server.Restart();
+  const auto violations = server.Violations();
+  ASSERT_EQ(violations.size(), 1u);
+  EXPECT_EQ(violations[0].event, "renam");
+  server.ClearViolations();
 }
 
 }  // namespace

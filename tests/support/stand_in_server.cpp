@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -66,7 +67,26 @@ StandInServer::StandInServer(StandInServerOptions options) : options_(std::move(
   Start();
 }
 
-StandInServer::~StandInServer() { Stop(); }
+StandInServerOptions StrictOptions(StandInServerOptions options) {
+  options.catalogue = CB_CLIENT_CATALOGUE;
+  return options;
+}
+
+std::string Violation::Describe() const {
+  std::string text = "request #" + std::to_string(seq) + " \"" + event + "\" " + data.dump() + ":";
+  for (const auto& problem : problems) text += " " + problem + ";";
+  return text;
+}
+
+StandInServer::~StandInServer() {
+  // A request off the catalogue fails the test that made it.
+  try {
+    for (const Violation& violation : Violations()) ADD_FAILURE() << "stand-in server: " << violation.Describe();
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "stand-in server: violations unreadable: " << error.what();
+  }
+  Stop();
+}
 
 std::string StandInServer::Url() const {
   return std::string(options_.tls_cert.empty() ? "http" : "https") + "://127.0.0.1:" + std::to_string(port_);
@@ -86,6 +106,11 @@ void StandInServer::Start() {
   if (!options_.tls_cert.empty())
     args.insert(args.end(), {"--tls-cert", options_.tls_cert, "--tls-key", options_.tls_key});
   if (!options_.static_dir.empty()) args.insert(args.end(), {"--static", options_.static_dir});
+  if (!options_.catalogue.empty()) {
+    if (!std::filesystem::exists(options_.catalogue))
+      throw std::runtime_error("stand-in server: no request catalogue at " + options_.catalogue);
+    args.insert(args.end(), {"--catalogue", options_.catalogue});
+  }
   args.insert(args.end(), options_.extra_args.begin(), options_.extra_args.end());
 
   int pipe_fds[2];
@@ -133,7 +158,18 @@ void StandInServer::Start() {
   throw std::runtime_error("stand-in server: did not report its port (see its stderr)");
 }
 
+void StandInServer::KeepViolations() {
+  if (options_.catalogue.empty() || pid_ <= 0) return;
+  try {
+    auto found = Violations();
+    kept_violations_ = std::move(found);
+  } catch (const std::runtime_error&) {
+    // The process is gone already: what it found is lost with it.
+  }
+}
+
 void StandInServer::Stop() {
+  KeepViolations();
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     WaitForExit(pid_, std::chrono::seconds(5));
@@ -257,6 +293,33 @@ std::vector<ReceivedEvent> StandInServer::Received(int since) {
     events.push_back(std::move(event));
   }
   return events;
+}
+
+std::vector<Violation> StandInServer::Violations() {
+  std::vector<Violation> all = kept_violations_;
+  if (options_.catalogue.empty() || pid_ <= 0) return all;
+  for (const auto& entry : Get("violations").value("violations", nlohmann::ordered_json::array())) {
+    Violation violation;
+    violation.seq = entry.value("seq", 0);
+    violation.event = entry.value("event", std::string());
+    for (const auto& problem : entry.value("problems", nlohmann::ordered_json::array()))
+      violation.problems.push_back(problem.is_string() ? problem.get<std::string>() : problem.dump());
+    violation.data = entry.contains("data") ? entry["data"] : nlohmann::ordered_json();
+    all.push_back(std::move(violation));
+  }
+  return all;
+}
+
+void StandInServer::ClearViolations() {
+  kept_violations_.clear();
+  if (!options_.catalogue.empty() && pid_ > 0) Post("violations/clear");
+}
+
+std::vector<std::string> StandInServer::StaticRequests() {
+  std::vector<std::string> paths;
+  for (const auto& entry : Get("static").value("requests", nlohmann::ordered_json::array()))
+    paths.push_back(entry.value("path", std::string()));
+  return paths;
 }
 
 nlohmann::ordered_json StandInServer::Clients() {

@@ -7,6 +7,11 @@
 //   ... connect a client to server.Url() ...
 //   auto events = server.Received();              // what the client sent, in order
 //
+// A server made with StrictOptions() checks every request against the
+// client's request catalogue (event name, keys, key order, JSON types); the
+// violations are read with Violations(), and any left when the object goes
+// fail the running test.
+//
 // JSON is nlohmann::ordered_json throughout, so key order survives both ways.
 // Errors (node missing, server not starting, a control call refused) throw
 // std::runtime_error with the reason.
@@ -29,6 +34,8 @@ struct StandInServerOptions {
   std::string tls_key;
   std::string static_dir;  // empty: server/static
   std::vector<std::string> extra_args;
+  // The client's request catalogue (carbattle --dump-catalogue); empty: no check.
+  std::string catalogue;
   std::chrono::milliseconds start_timeout{20000};
 };
 
@@ -37,6 +44,18 @@ struct ReceivedEvent {
   std::string sid;
   std::string event;
   nlohmann::ordered_json data;  // as the client wrote it (key order kept); null without argument
+};
+
+// `options` checking requests against the build's client catalogue.
+StandInServerOptions StrictOptions(StandInServerOptions options = {});
+
+// One request the server found off the catalogue.
+struct Violation {
+  int seq = 0;
+  std::string event;
+  std::vector<std::string> problems;
+  nlohmann::ordered_json data;
+  std::string Describe() const;
 };
 
 class StandInServer {
@@ -51,7 +70,8 @@ class StandInServer {
   std::string Url() const;
   bool Running() const { return pid_ > 0; }
 
-  // Kills the process (it gets no chance to say goodbye to its clients).
+  // Kills the process (it gets no chance to say goodbye to its clients); the
+  // violations it found are kept.
   void Stop();
   // Starts it again on the same port; Stop() first when running.
   void Restart();
@@ -80,6 +100,14 @@ class StandInServer {
   void Disconnect(const std::string& mode = "deliberate", const std::string& sid = {});
 
   std::vector<ReceivedEvent> Received(int since = 0);
+  // The requests found off the catalogue so far (also by earlier processes of
+  // this object, before a Stop), in arrival order; ClearViolations forgets them.
+  std::vector<Violation> Violations();
+  void ClearViolations();
+
+  // The paths below /static/ that were requested, in order.
+  std::vector<std::string> StaticRequests();
+
   // Socket ids and handshake queries of the connected clients.
   nlohmann::ordered_json Clients();
 
@@ -90,12 +118,14 @@ class StandInServer {
 
  private:
   void Start();
+  void KeepViolations();
   nlohmann::ordered_json Call(const std::string& method, const std::string& path, const std::string& body);
 
   StandInServerOptions options_;
   std::uint16_t port_ = 0;
   pid_t pid_ = -1;
   int stdout_fd_ = -1;
+  std::vector<Violation> kept_violations_;  // from processes already stopped
 };
 
 // A throw-away folder under the system's temporary folder.

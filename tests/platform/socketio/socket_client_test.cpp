@@ -185,6 +185,29 @@ TEST(SocketClient, LostTransportReconnectsPresentingTheUpdatedQuery) {
   EXPECT_TRUE(client.PumpUntil([&] { return client.Has("answer"); }));
 }
 
+// A good connection starts the count of attempts afresh: with one attempt
+// allowed, a link lost twice comes back twice, each time at its first attempt.
+TEST(SocketClient, EachLossAfterAGoodConnectionCountsItsAttemptsFromOne) {
+  cbtest::StandInServer server;
+  plat::sio::Options options = Client::Fast();
+  options.reconnection_attempts = 1;
+  Client client(server.Url(), options);
+  std::vector<Json> attempts;
+  client.manager.On("reconnect_attempt", [&](const Json& payload) { attempts.push_back(payload); });
+  client.manager.On("reconnect", [&](const Json& payload) { attempts.push_back(payload); });
+  client.manager.Open();
+  ASSERT_TRUE(client.Connected());
+  for (int loss = 1; loss <= 2; ++loss) {
+    SCOPED_TRACE(loss);
+    server.Disconnect("kill");
+    ASSERT_TRUE(
+        client.PumpUntil([&] { return client.Count("connect") == loss + 1 || client.Has("reconnect_failed"); }));
+    EXPECT_FALSE(client.Has("reconnect_failed"));
+  }
+  const Json first = {{"attempt", 1}};
+  EXPECT_EQ(attempts, (std::vector<Json>{first, first, first, first})) << "attempt, reconnect; attempt, reconnect";
+}
+
 TEST(SocketClient, ServerRestartLeadsToReconnectionAndHandlersStillWork) {
   cbtest::StandInServer server;
   Client client(server.Url());

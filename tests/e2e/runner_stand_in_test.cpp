@@ -1,0 +1,82 @@
+// The runner with the stand-in game server it starts itself: the server
+// checks every request against the client's request catalogue, and a request
+// off it is written to the event log and fails the run.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/stand_in_server.hpp"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct RunnerRun {
+  int exitCode = -1;
+  std::vector<Json> violations;  // the event log's "catalogue_violation" entries
+};
+
+// Runs the runner to the filled menu with `serverDir` as its stand-in server's folder.
+RunnerRun RunToMenu(const std::string& data, const std::string& serverDir) {
+  const std::string log = data + "/events.jsonl";
+  const std::string command = "CB_SERVER_DIR=" + serverDir + " " + CB_CARBATTLE + " --data " + data +
+                              " --device-id runner-stand-in --log " + log + " --exit-on-scene Menu --timeout 60 > " +
+                              data + "/stdout.txt 2>&1";
+  RunnerRun run;
+  const int status = std::system(command.c_str());
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    Json entry = Json::parse(line, nullptr, false);
+    if (!entry.is_discarded() && entry.value("type", "") == "catalogue_violation") run.violations.push_back(entry);
+  }
+  return run;
+}
+
+class RunnerStandIn : public ::testing::Test {
+ protected:
+  void SetUp() override { data = cbtest::MakeTempDir("cb-e2e-runner"); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+  std::string data;
+};
+
+TEST_F(RunnerStandIn, TheRoadToTheMenuKeepsToTheCatalogue) {
+  const RunnerRun run = RunToMenu(data, CB_SERVER_DIR);
+  EXPECT_EQ(run.exitCode, 0);
+  for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
+  EXPECT_TRUE(std::filesystem::exists(data + "/client-catalogue.json"));
+}
+
+// A server whose catalogue names the asset check's first key otherwise: the
+// client's correct request is off that catalogue, and the run fails with it.
+TEST_F(RunnerStandIn, ARequestOffTheCatalogueFailsTheRun) {
+  const std::string serverDir = data + "/server";
+  std::filesystem::create_directories(serverDir);
+  const std::string realMain = std::string(CB_SERVER_DIR) + "/main.js";
+  std::ofstream(serverDir + "/main.js") << "'use strict';\n"
+                                        << "const fs = require('fs');\n"
+                                        << "const file = process.argv[process.argv.indexOf('--catalogue') + 1];\n"
+                                        << "const catalogue = JSON.parse(fs.readFileSync(file, 'utf8'));\n"
+                                        << "catalogue.messages.find((m) => m.event === 'asset').keys[0].name = "
+                                           "'gameVersio';\n"
+                                        << "fs.writeFileSync(file, JSON.stringify(catalogue));\n"
+                                        << "require(" << Json(realMain).dump() << ");\n";
+  const RunnerRun run = RunToMenu(data, serverDir);
+  EXPECT_EQ(run.exitCode, 1);
+  ASSERT_EQ(run.violations.size(), 1u);
+  EXPECT_EQ(run.violations[0].value("event", ""), "asset");
+  EXPECT_EQ(run.violations[0]["problems"],
+            (Json::array({R"(missing key "gameVersio")", R"(unknown key "gameVersion")"})));
+}
+
+}  // namespace
