@@ -73,6 +73,9 @@ void UIcontrol::LoadingGenericCarsProfiles(const std::string& path) {
   }
   auto& store = *MenuData::_menuData;
   GameVersion = jr::Float(*doc, "version");
+  // A new catalogue replaces the lists of an earlier one.
+  store.listGenericCarsDetails.clear();
+  store.listGenericCarsClasses.clear();
 
   std::vector<GenericCarSkillsDetail> pool;
   for (const auto& node : jr::Elements(*doc, "skill")) {
