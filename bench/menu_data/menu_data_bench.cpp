@@ -10,16 +10,14 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/composition.hpp"
 #include "app/download_asset.hpp"
+#include "bench/menu_data/burst_frames.hpp"
 #include "common/in_app_purchase.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
@@ -39,48 +37,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 namespace packet = plat::sio::packet;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path);
-  if (!file) throw std::runtime_error("missing " + path.string());
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// One reply as the server sends it: status, message and time first, JSON
-// texts inside fields as text ("gameData" stays a record).
-std::string Frame(const std::string& event, const Json& fields) {
-  Json payload = {{"status", 1}, {"message", "Success"}, {"timeServer", 1714640400000}};
-  for (const auto& [key, value] : fields.items())
-    payload[key] = (value.is_structured() && key != "gameData") ? Json(value.dump()) : value;
-  return "42" + Json::array({event, payload}).dump();
-}
-
-// In the order the menu asks for them after a login.
-constexpr const char* kReplies[] = {"purchasepack_offers",
-                                    "tracking_user_get",
-                                    "tracking_screen_condition",
-                                    "garage",
-                                    "friend",
-                                    "addfriendlist",
-                                    "addfriend_invitedlist",
-                                    "task",
-                                    "main_noti",
-                                    "dailylogin_get",
-                                    "dailylogin_collect",
-                                    "trophies_get",
-                                    "rank_game",
-                                    "rank_user",
-                                    "rank",
-                                    "mail",
-                                    "garage_level_get",
-                                    "garage_slot_get",
-                                    "video_reward_get",
-                                    "autobattle_get",
-                                    "purchasepack_shop",
-                                    "boxlist",
-                                    "battle_history",
-                                    "favorite"};
+using menu_burst::ReadText;
 
 // A menu scene with the store, the connection object, the start-up
 // controller (it keeps the offer-suggestion lists) and the screens whose
@@ -111,17 +68,13 @@ class MenuWorld {
     world_.CreateObject("Home")->AddComponent<MainMenu>();
     world_.Step(0.02f);
 
-    const fs::path bench(CB_BENCH_DIR);
-    for (const char* name : kReplies) {
-      const Json reply = Json::parse(ReadText(bench / "replies" / (std::string(name) + ".json")));
-      frames_.push_back(Frame(reply.at("event").get<std::string>(), reply.at("fields")));
-    }
+    frames_ = menu_burst::ReplyFrames();
     // The car catalogue the client fetched earlier, announced by its digest.
     const fs::path profile = fs::path(NetwowkData::CarProfilePath());
-    fs::copy_file(fs::path(CB_SERVER_DIR) / "static" / "car_profile.json", profile);
+    fs::copy_file(menu_burst::CarProfileFile(), profile);
     profileSize_ = fs::file_size(profile);
-    frames_.push_back(Frame("car_profile", {{"hash", NetwowkData::SHA256Encode(profile.string())},
-                                            {"url", "http://127.0.0.1:1/static/car_profile.json"}}));
+    frames_.push_back(menu_burst::Frame("car_profile", {{"hash", NetwowkData::SHA256Encode(profile.string())},
+                                                        {"url", "http://127.0.0.1:1/static/car_profile.json"}}));
     for (const auto& frame : frames_) bytes_ += frame.size();
   }
   ~MenuWorld() {
