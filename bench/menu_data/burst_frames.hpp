@@ -30,11 +30,30 @@ inline std::string Frame(const std::string& event, const nlohmann::ordered_json&
 
 // Every reply's frame, in the order the menu asks for them after a login.
 inline std::vector<std::string> ReplyFrames() {
-  static constexpr const char* kReplies[] = {
-      "purchasepack_offers", "tracking_user_get", "tracking_screen_condition", "garage", "friend", "addfriendlist",
-      "addfriend_invitedlist", "task", "main_noti", "dailylogin_get", "dailylogin_collect", "trophies_get",
-      "rank_game", "rank_user", "rank", "mail", "garage_level_get", "garage_slot_get", "video_reward_get",
-      "autobattle_get", "purchasepack_shop", "boxlist", "battle_history", "favorite"};
+  static constexpr const char* kReplies[] = {"purchasepack_offers",
+                                             "tracking_user_get",
+                                             "tracking_screen_condition",
+                                             "garage",
+                                             "friend",
+                                             "addfriendlist",
+                                             "addfriend_invitedlist",
+                                             "task",
+                                             "main_noti",
+                                             "dailylogin_get",
+                                             "dailylogin_collect",
+                                             "trophies_get",
+                                             "rank_game",
+                                             "rank_user",
+                                             "rank",
+                                             "mail",
+                                             "garage_level_get",
+                                             "garage_slot_get",
+                                             "video_reward_get",
+                                             "autobattle_get",
+                                             "purchasepack_shop",
+                                             "boxlist",
+                                             "battle_history",
+                                             "favorite"};
   std::vector<std::string> frames;
   const std::filesystem::path folder = std::filesystem::path(CB_BENCH_DIR) / "replies";
   for (const char* name : kReplies) {
