@@ -146,21 +146,31 @@ class MenuWorld {
   std::size_t profileSize_ = 0;
 };
 
-void BM_MenuBurstDispatch(benchmark::State& state) {
+// logged: as a running client, which logs every received reply (here to a
+// sink that drops the lines).
+void MenuBurst(benchmark::State& state, bool logged) {
   eng::Log::SetEnabled(false);
   const MenuWorld menu;
   menu.Burst();
   menu.CheckFilled();
+  eng::Log::SetEnabled(logged);
+  eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
   for (auto _ : state) {
     menu.Burst();
     benchmark::DoNotOptimize(MenuData::_menuData->listDailyTasks.data());
   }
+  eng::Log::SetSink({});
+  eng::Log::SetEnabled(false);
   menu.CheckFilled();  // a second reply replaces the lists, never appends
   state.counters["frames"] = static_cast<double>(menu.frames());
   state.counters["frame_KB"] = static_cast<double>(menu.bytes()) / 1024.0;
   state.counters["profile_KB"] = static_cast<double>(menu.profileSize()) / 1024.0;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (menu.bytes() + menu.profileSize())));
 }
+
+void BM_MenuBurstDispatch(benchmark::State& state) { MenuBurst(state, false); }
+void BM_MenuBurstDispatchLogged(benchmark::State& state) { MenuBurst(state, true); }
 BENCHMARK(BM_MenuBurstDispatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuBurstDispatchLogged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
