@@ -1,5 +1,6 @@
 #include "app/app_components.hpp"
 
+#include "app/audio_manager_fields.hpp"
 #include "app/download_asset.hpp"
 #include "app/loadding_manager.hpp"
 #include "app/loading_anim_script.hpp"
@@ -35,4 +36,5 @@ void RegisterAppComponents() {
       .Method("ButtonPlaySoundOn", &MenuSoundManager::ButtonPlaySoundOn)
       .Method("ButtonClaimClicked", &MenuSoundManager::ButtonClaimClicked);
   eng::scene::Describe<UIStart>("UIStart");
+  RegisterAudioManagerFields();
 }

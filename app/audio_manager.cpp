@@ -1,12 +1,103 @@
 #include "app/audio_manager.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "app/sound_components.hpp"
 #include "combat/object_pooler.hpp"
 #include "common/prefs_keys.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/prefs/player_prefs.hpp"
+
+namespace {
+
+// clang-format off
+constexpr std::array<AudioManager::SoundFields, kSoundCount> kFields{{
+    {&AudioManager::bgMucsic1, &AudioManager::crrbgMucsic1},
+    {&AudioManager::carExp, &AudioManager::crrcarExp},
+    {&AudioManager::Car_hit, &AudioManager::crrCar_hit},
+    {&AudioManager::click, &AudioManager::crrclick},
+    {&AudioManager::doubleKill, nullptr},
+    {&AudioManager::tripleKill, nullptr},
+    {&AudioManager::quadraKill, nullptr},
+    {&AudioManager::pentalKill, nullptr},
+    {&AudioManager::megaKill, nullptr},
+    {&AudioManager::acher_idle1, &AudioManager::crracher_idle1},
+    {&AudioManager::acher_shot, &AudioManager::crracher_shot},
+    {&AudioManager::acher_skill2, &AudioManager::crracher_skill2},
+    {&AudioManager::acher_skill3, &AudioManager::crracher_skill3},
+    {&AudioManager::acher_skill4, &AudioManager::crracher_skill4},
+    {&AudioManager::Fire_Engine, &AudioManager::crrFire_Engine},
+    {&AudioManager::Fire_Weapon1, &AudioManager::crrFire_Weapon1},
+    {&AudioManager::Fire_Weapon2, &AudioManager::crrFire_Weapon2},
+    {&AudioManager::Fire_Weapon3, &AudioManager::crrFire_Weapon3},
+    {&AudioManager::Fire_Weapon4, &AudioManager::crrFire_Weapon4},
+    {&AudioManager::Ice_engine, &AudioManager::crrIce_engine},
+    {&AudioManager::Ice_weapon1, &AudioManager::crrIce_weapon1},
+    {&AudioManager::Ice_weapon2, &AudioManager::crrIce_weapon2},
+    {&AudioManager::Ice_weapon3, &AudioManager::crrIce_weapon3},
+    {&AudioManager::Ice_weapon4, &AudioManager::crrIce_weapon4},
+    {&AudioManager::Lighning_Engine, &AudioManager::crrLighning_Engine},
+    {&AudioManager::Lighning_Weapon1, &AudioManager::crrLighning_Weapon1},
+    {&AudioManager::Lighning_Weapon2, &AudioManager::crrLighning_Weapon2},
+    {&AudioManager::Lighning_Weapon3, &AudioManager::crrLighning_Weapon3},
+    {&AudioManager::Lighning_Weapon4, &AudioManager::crrLighning_Weapon4},
+    {&AudioManager::Rocket_engine, &AudioManager::crrRocket_engine},
+    {&AudioManager::Rocket_weapon1, &AudioManager::crrRocket_weapon1},
+    {&AudioManager::Rocket_weapon2, &AudioManager::crrRocket_weapon2},
+    {&AudioManager::Rocket_weapon3, &AudioManager::crrRocket_weapon3},
+    {&AudioManager::Rocket_weapon4, &AudioManager::crrRocket_weapon4},
+    {&AudioManager::Health_engine, &AudioManager::crrHealth_engine},
+    {&AudioManager::Health_weapon1, &AudioManager::crrHealth_weapon1},
+    {&AudioManager::Health_weapon2, &AudioManager::crrHealth_weapon2},
+    {&AudioManager::Health_weapon3, &AudioManager::crrHealth_weapon3},
+    {&AudioManager::Health_weapon4, &AudioManager::crrHealth_weapon4},
+    {&AudioManager::Sword_engine, &AudioManager::crrSword_engine},
+    {&AudioManager::Sword_weapon1, &AudioManager::crrSword_weapon1},
+    {&AudioManager::Sword_weapon2, &AudioManager::crrSword_weapon2},
+    {&AudioManager::Sword_weapon3, &AudioManager::crrSword_weapon3},
+    {&AudioManager::Sword_weapon4, &AudioManager::crrSword_weapon4},
+    {&AudioManager::Crane_engine, &AudioManager::crrCrane_engine},
+    {&AudioManager::Crane_weapon1, &AudioManager::crrCrane_weapon1},
+    {&AudioManager::Crane_weapon2, &AudioManager::crrCrane_weapon2},
+    {&AudioManager::Crane_weapon3, &AudioManager::crrCrane_weapon3},
+    {&AudioManager::Crane_weapon4, &AudioManager::crrCrane_weapon4},
+    {&AudioManager::Panther_engine, &AudioManager::crrPanther_engine},
+    {&AudioManager::Panther_weapon1, &AudioManager::crrPanther_weapon1},
+    {&AudioManager::Panther_weapon2, &AudioManager::crrPanther_weapon2},
+    {&AudioManager::Panther_weapon3, &AudioManager::crrPanther_weapon3},
+    {&AudioManager::Panther_weapon4, &AudioManager::crrPanther_weapon4},
+    {&AudioManager::Panther_Explose, &AudioManager::crrPanther_Explose},
+    {&AudioManager::Possion_engine, &AudioManager::crrPossion_engine},
+    {&AudioManager::Possion_weapon1, &AudioManager::crrPossion_weapon1},
+    {&AudioManager::Possion_weapon2, &AudioManager::crrPossion_weapon2},
+    {&AudioManager::Possion_weapon3, &AudioManager::crrPossion_weapon3},
+    {&AudioManager::Possion_weapon4, &AudioManager::crrPossion_weapon4},
+    {&AudioManager::Rhino_engine, &AudioManager::crrRhino_engine},
+    {&AudioManager::Rhino_weapon1, &AudioManager::crrRhino_weapon1},
+    {&AudioManager::Rhino_weapon2, &AudioManager::crrRhino_weapon2},
+    {&AudioManager::Rhino_weapon3, &AudioManager::crrRhino_weapon3},
+    {&AudioManager::Rhino_weapon4, &AudioManager::crrRhino_weapon4},
+}};
+// clang-format on
+
+}  // namespace
+
+std::optional<float> SoundTemplate::volume() const {
+  if (eng::GameObject* played = object.get())
+    if (auto* source = played->GetComponent<eng::AudioSource>()) return source->volume();
+  return copyVolume_;
+}
+
+void SoundTemplate::SetVolume(float value) {
+  if (eng::GameObject* played = object.get()) {
+    if (auto* source = played->GetComponent<eng::AudioSource>()) source->SetVolume(value);
+    return;
+  }
+  copyVolume_ = value;
+}
+
+const AudioManager::SoundFields& AudioManager::FieldsOf(SoundId id) { return kFields[static_cast<std::size_t>(id)]; }
 
 eng::Routine AudioManager::IEWaiObjectPool(int type) {
   co_await eng::WaitUntil([] {
@@ -29,7 +120,7 @@ void AudioManager::CheckMusic() {
   stateMusic = eng::PlayerPrefs::GetFloat(PrefsKeys::gamemusic, 1);
   if (auto* slider = slMusic.get()) slider->SetValueWithoutNotify(stateMusic);
   ApplyToChildren(/*music=*/true, stateMusic);
-  SetTemplateVolume(SoundId::BgMusic1, stateMusic);
+  bgMucsic1.SetVolume(stateMusic);
 }
 
 void AudioManager::CheckSound() {
@@ -45,7 +136,7 @@ void AudioManager::CheckSound() {
 }
 
 void AudioManager::SetvolumeMusic(float value) {
-  if (eng::GameObject* music = slots_[Index(SoundId::BgMusic1)].current.get())
+  if (eng::GameObject* music = crrbgMucsic1.get())
     if (auto* source = music->GetComponent<eng::AudioSource>()) source->SetVolume(value);
   stateMusic = value;
   eng::PlayerPrefs::SetFloat(PrefsKeys::gamemusic, value);
@@ -57,27 +148,11 @@ void AudioManager::SetvolumeSound(float value) {
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     const auto id = static_cast<SoundId>(i);
     if (id == SoundId::BgMusic1) continue;
-    SetTemplateVolume(id, InfoOf(id).quarterTemplate ? value * kQuarter : value);
+    (this->*FieldsOf(id).templateRef).SetVolume(InfoOf(id).quarterTemplate ? value * kQuarter : value);
   }
   stateSound = value;
   eng::PlayerPrefs::SetFloat(PrefsKeys::gamesound, value);
   eng::PlayerPrefs::Save();
-}
-
-std::optional<float> AudioManager::templateVolume(SoundId id) const {
-  const Slot& slot = slots_[Index(id)];
-  if (eng::GameObject* object = slot.templateObject.get())
-    if (auto* source = object->GetComponent<eng::AudioSource>()) return source->volume();
-  return slot.templateVolume;
-}
-
-void AudioManager::SetTemplateVolume(SoundId id, float volume) {
-  Slot& slot = slots_[Index(id)];
-  if (eng::GameObject* object = slot.templateObject.get()) {
-    if (auto* source = object->GetComponent<eng::AudioSource>()) source->SetVolume(volume);
-    return;
-  }
-  slot.templateVolume = volume;
 }
 
 void AudioManager::ApplyToChildren(bool music, float volume) {
@@ -107,18 +182,18 @@ void AudioManager::PlayPooled(SoundId id, eng::Transform* t, bool follows, bool 
   const SoundInfo& info = InfoOf(id);
   eng::GameObject* object = pool->GetPooledObject(info.tag, &transform());
   if (!object) return;
-  Slot& slot = slots_[Index(id)];
+  SoundTemplate& templateRef = this->*FieldsOf(id).templateRef;
   if (!Known(object)) {
     // A fresh copy starts from its template's volume.
     std::erase_if(known_, [](const auto& ref) { return !ref; });
     known_.emplace_back(object);
-    if (slot.templateVolume)
-      if (auto* source = object->GetComponent<eng::AudioSource>()) source->SetVolume(*slot.templateVolume);
+    if (auto volume = templateRef.copyVolume())
+      if (auto* source = object->GetComponent<eng::AudioSource>()) source->SetVolume(*volume);
   }
-  if (info.announcement) {
-    slot.templateObject = object;
+  if (auto current = FieldsOf(id).current) {
+    this->*current = object;
   } else {
-    slot.current = object;
+    templateRef.object = object;  // a kill announcement: its reference names the played object
   }
   object->transform().SetPosition(t ? t->position() : eng::Vector3{});
   if (t && follows)

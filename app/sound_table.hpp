@@ -28,7 +28,6 @@ struct SoundInfo {
   const char* field;     // the template field (the current object is "crr" + field)
   const char* tag;       // pool tag
   bool quarterTemplate;  // its template gets a quarter of the effects volume
-  bool announcement;     // a kill announcement: its template reference takes the played object
 };
 
 // Car families in the order of the car sound table; each has sound numbers

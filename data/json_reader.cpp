@@ -2,9 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+
+#include <simdjson.h>
 
 #include "engine/core/bounded_json.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/text/number_format.hpp"
 #include "engine/text/number_parse.hpp"
 
@@ -35,15 +39,106 @@ std::int64_t TextNumber(std::string_view text) {
   return 0;
 }
 
+void WarnTooDeep() {
+  eng::Log::Warning("JSON text nested deeper than " + std::to_string(kMaxDepth) + " levels refused");
+}
+
+std::optional<Json> ParseWithTreeParser(std::string_view text, eng::JsonFault& fault) {
+  auto tree = eng::ParseJson(text, &fault, kMaxDepth);
+  if (fault == eng::JsonFault::TooDeep) WarnTooDeep();
+  return tree;
+}
+
+// This client's fast parser, kept for its buffers (they grow to the longest
+// text read). Its depth counts the document itself as a level.
+// Nothing when its buffers cannot be had.
+simdjson::dom::parser* FastParser() {
+  static eng::PerWorld<std::shared_ptr<simdjson::dom::parser>> parser;
+  std::shared_ptr<simdjson::dom::parser>& held = *parser;
+  if (!held) {
+    held = std::make_shared<simdjson::dom::parser>();
+    if (held->allocate(simdjson::SIMDJSON_PADDING, kMaxDepth + 1)) held.reset();
+  }
+  return held.get();
+}
+
+// The tree the tree parser builds of the same text: non-negative integers
+// unsigned, the last of a repeated key wins.
+Json TreeOf(simdjson::dom::element element) {
+  using Type = simdjson::dom::element_type;
+  switch (element.type()) {
+    case Type::ARRAY: {
+      Json out = Json::array();
+      simdjson::dom::array array;
+      if (element.get(array)) return out;
+      for (simdjson::dom::element child : array) out.push_back(TreeOf(child));
+      return out;
+    }
+    case Type::OBJECT: {
+      Json out = Json::object();
+      simdjson::dom::object object;
+      if (element.get(object)) return out;
+      for (const simdjson::dom::key_value_pair field : object) out[std::string(field.key)] = TreeOf(field.value);
+      return out;
+    }
+    case Type::INT64: {
+      std::int64_t value = 0;
+      if (element.get(value)) return nullptr;
+      if (value >= 0) return static_cast<std::uint64_t>(value);
+      return value;
+    }
+    case Type::UINT64: {
+      std::uint64_t value = 0;
+      if (element.get(value)) return nullptr;
+      return value;
+    }
+    case Type::DOUBLE: {
+      double value = 0;
+      if (element.get(value)) return nullptr;
+      return value;
+    }
+    case Type::STRING: {
+      std::string_view value;
+      if (element.get(value)) return nullptr;
+      return std::string(value);
+    }
+    case Type::BOOL: {
+      bool value = false;
+      if (element.get(value)) return nullptr;
+      return value;
+    }
+    case Type::NULL_VALUE: return nullptr;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<Json> Parse(std::string_view text, eng::JsonFault* why) {
   eng::JsonFault fault = eng::JsonFault::Malformed;
-  auto tree = text.empty() ? std::nullopt : eng::ParseJson(text, &fault, kMaxDepth);
-  if (why) *why = fault;
-  if (fault == eng::JsonFault::TooDeep)
-    eng::Log::Warning("JSON text nested deeper than " + std::to_string(kMaxDepth) + " levels refused");
-  return tree;
+  const auto answer = [&](std::optional<Json> tree) {
+    if (why) *why = fault;
+    return tree;
+  };
+  if (text.empty()) return answer(std::nullopt);
+  // The fast parser reads the common, well-formed text; anything it refuses
+  // for another reason than the nesting bound (malformed text, numbers past
+  // 64 bits) is read by the engine's tree parser itself, so both give the
+  // same trees and refuse the same texts.
+  simdjson::dom::parser* parser = FastParser();
+  if (!parser) return answer(ParseWithTreeParser(text, fault));
+  simdjson::dom::element root;
+  const simdjson::error_code error = parser->parse(text.data(), text.size()).get(root);
+  if (!error) {
+    fault = eng::JsonFault::None;
+    return answer(TreeOf(root));
+  }
+  if (error == simdjson::DEPTH_ERROR) {
+    fault = eng::JsonFault::TooDeep;
+    WarnTooDeep();
+    return answer(std::nullopt);
+  }
+  return answer(ParseWithTreeParser(text, fault));
 }
 
 std::optional<Json> Parse(const rec::Text& text) {

@@ -140,8 +140,10 @@ void NetManager::HandleEvent(std::string_view event, const Dictionary& payload) 
   ++dispatching_;
   try {
     const std::string name(message->ClassName());
-    eng::Log::Info(Wrapped(kReceivedColour, name) + " " +
-                   Wrapped(kReceivedColour, ShownJson(message->RedactedForLog(payload))));
+    // Only a log that writes it gets the shown text: a large reply costs more to show than to decode.
+    if (eng::Log::Enabled())
+      eng::Log::Info(Wrapped(kReceivedColour, name) + " " +
+                     Wrapped(kReceivedColour, ShownJson(message->RedactedForLog(payload))));
     message->DecodeFrom(payload);
     message->OnData();
   } catch (const std::exception& error) {

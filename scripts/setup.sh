@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache openssl
-  libboost-dev libssl-dev nlohmann-json3-dev libbullet-dev librecast-dev
+  libboost-dev libssl-dev nlohmann-json3-dev libsimdjson-dev libbullet-dev librecast-dev
   libcurl4-openssl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang-tidy python3
 )

@@ -1,113 +1,176 @@
-// Decodes the replies of the menu's start burst (the stand-in server's
-// default payloads) into a bound menu store. Goal: a whole burst well under
-// 1 ms.
+// The menu's start burst as it arrives: every reply as its Socket.IO frame
+// (42["event",{...}]) read by the packet parser and handed to the connection
+// manager's dispatch, which decodes it into its message and runs the
+// reactions that fill the menu store and the screens' lists. The replies
+// (bench/menu_data/replies, written by make_replies.py) are a realistic
+// burst: 11 cars, 50 friends, 30 mails, 20 tasks, a board of 200 ranked
+// players, the full shop and the package offers, plus the car catalogue
+// (about 20 KB, checked by its digest and decoded from the data folder).
+// Goal: a whole burst under 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <map>
+#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <stdexcept>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "app/composition.hpp"
+#include "app/download_asset.hpp"
+#include "bench/menu_data/burst_frames.hpp"
+#include "common/in_app_purchase.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/tab_menu_profile.hpp"
+#include "menu/ui_control.hpp"
+#include "net/net_manager.hpp"
+#include "net/netwowk_data.hpp"
+#include "platform/socketio/packet.hpp"
+#include "social/mail.hpp"
+#include "social/rank.hpp"
 
 namespace {
 
-// One reply's fields as they arrive: JSON texts inside fields travel as
-// text, numbers as numbers (converted once, outside the timed loop).
-struct Reply {
-  std::map<std::string, rec::Text, std::less<>> texts;
-  std::map<std::string, int, std::less<>> numbers;
-  const rec::Text& Text(std::string_view key) const {
-    static const rec::Text kAbsent;
-    auto found = texts.find(key);
-    return found == texts.end() ? kAbsent : found->second;
-  }
-  int Int(std::string_view key) const {
-    auto found = numbers.find(key);
-    return found == numbers.end() ? 0 : found->second;
-  }
-};
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+namespace packet = plat::sio::packet;
 
-Reply Load(const std::string& event) {
-  std::ifstream file(std::string(CB_SERVER_DIR) + "/scenarios/menu/" + event + ".json");
-  if (!file) throw std::runtime_error("missing payload " + event);
-  std::stringstream text;
-  text << file.rdbuf();
-  Reply reply;
-  const auto fields = nlohmann::json::parse(text.str());
-  for (const auto& [key, value] : fields.items()) {
-    if (value.is_number()) reply.numbers[key] = value.get<int>();
-    if (!value.is_null()) reply.texts[key] = value.is_string() ? value.get<std::string>() : value.dump();
-  }
-  return reply;
-}
+using menu_burst::ReadText;
 
-struct Burst {
-  std::map<std::string, Reply> replies;
-  Burst() {
-    for (const char* event :
-         {"tracking_user_get", "tracking_screen_condition", "friend", "addfriendlist", "addfriend_invitedlist", "task",
-          "main_noti", "dailylogin_get", "dailylogin_collect", "trophies_get", "rank_game", "rank_user",
-          "garage_level_get", "garage_slot_get", "video_reward_get", "autobattle_get"}) {
-      replies.emplace(event, Load(event));
+// A menu scene with the store, the connection object, the start-up
+// controller (it keeps the offer-suggestion lists) and the screens whose
+// lists the replies fill; the car catalogue in its data folder.
+class MenuWorld {
+ public:
+  MenuWorld() {
+    folder_ = fs::temp_directory_path() / ("cb_menu_bench_" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+    world_.app().persistentDataPath = folder_;
+    RegisterGameReactions();
+    OSNet::NetManager::Instance().LoadEvents();
+    *NetwowkData::uid = "u-bench";
+    *NetwowkData::userName = "Player1";
+
+    eng::GameObject* storeObject = world_.CreateObject("MenuData");
+    storeObject->AddComponent<MenuData>();
+    storeObject->AddComponent<InAppPurchase>()->SetEnabled(false);
+    world_.CreateObject("DownLoadAsset")->AddComponent<DownLoadAsset>()->SetEnabled(false);
+    auto* net = world_.CreateObject("Net")->AddComponent<NetwowkData>();
+    net->SetEnabled(false);
+    net->listCarIDUsing = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    NetwowkData::instance_ = net;
+    world_.CreateObject("UIcontrol")->AddComponent<UIcontrol>();
+    world_.CreateObject("Mail")->AddComponent<Mail>();
+    world_.CreateObject("Rank")->AddComponent<Rank>();
+    world_.CreateObject("Profile")->AddComponent<TabMenuProfile>();
+    world_.CreateObject("Home")->AddComponent<MainMenu>();
+    world_.Step(0.02f);
+
+    frames_ = menu_burst::ReplyFrames();
+    // The car catalogue the client fetched earlier, announced by its digest.
+    const fs::path profile = fs::path(NetwowkData::CarProfilePath());
+    fs::copy_file(menu_burst::CarProfileFile(), profile);
+    profileSize_ = fs::file_size(profile);
+    frames_.push_back(menu_burst::Frame("car_profile", {{"hash", NetwowkData::SHA256Encode(profile.string())},
+                                                        {"url", "http://127.0.0.1:1/static/car_profile.json"}}));
+    for (const auto& frame : frames_) bytes_ += frame.size();
+  }
+  ~MenuWorld() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  MenuWorld(const MenuWorld&) = delete;
+  MenuWorld& operator=(const MenuWorld&) = delete;
+
+  // Every frame through the packet parser and the dispatch.
+  void Burst() const {
+    auto& net = OSNet::NetManager::Instance();
+    for (const auto& frame : frames_) {
+      auto engine = packet::ParseEngine(frame);
+      const auto& message = std::get<packet::EnginePacket>(engine);
+      auto socket = packet::ParseSocket(message.data);
+      auto event = packet::ReadEvent(std::get<packet::SocketPacket>(socket));
+      auto& read = std::get<packet::Event>(event);
+      net.HandleEvent(read.name, read.argument);
     }
   }
-  const Reply& operator[](const char* event) const { return replies.at(event); }
 
-  void DecodeInto(MenuDataStore& store) const {
-    const auto& b = *this;
-    store.DecodeTrackingUser(b["tracking_user_get"].Text("dataUser"));
-    store.DecodeTrackingScreenCondition(b["tracking_screen_condition"].Text("data"));
-    store.DecodeFriendsList(b["friend"].Text("friend"));
-    store.DecodeRequestedAddFriendList(b["addfriendlist"].Text("addFriendList"));
-    store.DecodeInvitedFriendsList(b["addfriend_invitedlist"].Text("friendInvitedList"));
-    store.DecodeTasks(b["task"].Text("userTask"));
-    const auto& noti = b["main_noti"];
-    store.DecodeNewAchievement(noti.Int("numberFinishDaily"), noti.Int("numberFinishWeekly"),
-                               noti.Int("numberFinishMain"), noti.Int("numberFinishSeasonDailyOrSeasonArchive"),
-                               noti.Int("numberFinishTrophies"));
-    store.DecodeDailyLogin(b["dailylogin_get"].Text("data"));
-    store.DecodeDailyReward(b["dailylogin_collect"].Text("giftDetailData"));
-    const auto& trophies = b["trophies_get"];
-    store.DecodeUserTrophies(trophies.Text("trophiesData"), trophies.Text("trophiesUserData"), trophies.Text("endDate"),
-                             trophies.Text("currentDate"));
-    store.LoadGameRanksInfor(b["rank_game"].Text("rankGame"));
-    store.DecodeUserRank(b["rank_user"].Text("rank"));
-    const auto& garage = b["garage_level_get"];
-    store.DecodeGarageInfo(garage.Int("curLevelGarage"), garage.Int("coinUpdate"), garage.Int("seconds"),
-                           garage.Text("repairMoney"), garage.Int("secondsTimeOutNextVideo"),
-                           garage.Int("secondsTimeOutNextVideoOfUser"), garage.Int("currentCountReward"),
-                           garage.Int("maxCountReward"), garage.Text("garageSlotBase"), garage.Text("time"),
-                           garage.Int("numberMustFix"));
-    const auto& slots = b["garage_slot_get"];
-    store.DecodeGarageSlot(slots.Text("dataSlot"), slots.Text("currentTimeServer"));
-    const auto& video = b["video_reward_get"];
-    store.DecodeUIVideoReward(video.Int("countNumber"), video.Text("dateReward"), video.Text("videoRewardConfig"),
-                              video.Text("currentTimeServer"));
-    const auto& autoBonus = b["autobattle_get"];
-    store.CheckAutoBattleTime(autoBonus.Text("incomeReward"), autoBonus.Text("timeStart"),
-                              autoBonus.Text("currentDate"));
+  // The burst filled what it should: a decoder that left early fails here.
+  void CheckFilled() const {
+    const MenuDataStore& store = *MenuData::_menuData;
+    const auto entries = [](const std::string& text, const char* key = nullptr) {
+      const Json doc = Json::parse(text);
+      return (key ? doc.at(key) : doc).size();
+    };
+    Expect(store.listUserCarsDetails.size() == 11, "11 garage cars");
+    Expect(store.playerInfo && store.playerInfo->infoCars && store.playerInfo->infoCars->size() == 11,
+           "11 tracked cars");
+    Expect(store.listFriendsOnline && store.listFriendsOffline &&
+               store.listFriendsOnline->size() + store.listFriendsOffline->size() == 50,
+           "50 friends");
+    Expect(store.listDailyTasks.size() + store.listWeeklyTasks.size() + store.listMainTasks.size() +
+                   store.listSeasonTasks.size() ==
+               20,
+           "20 tasks");
+    Expect(store.listGameRanks && store.listGameRanks->size() == 20, "20 rank tiers");
+    Expect(entries(Rank::_rank->rankedUsers, "currentRank") == 200, "200 ranked players");
+    Expect(entries(Mail::_mail->mail) == 30, "30 mails");
+    Expect(store.listCarsItems.size() == 6 && store.listCoinsItems.size() == 6 && store.listGemsItems.size() == 6 &&
+               store.listChestsItems.size() == 5,
+           "the full shop");
+    Expect(store.dicPackageSolution && store.dicPackageSolution->size() == 18, "18 package offers");
+    const DownLoadAsset* start = world_.FindObjectOfType<DownLoadAsset>(true);
+    Expect(start && start->suggestScreen && start->suggestScreen->Suggesteventhome.size() == 3, "offer suggestions");
+    Expect(store.listGenericCarsDetails.size() == entries(ReadText(NetwowkData::CarProfilePath()), "profile"),
+           "the car catalogue, once");
+    Expect(entries(TabMenuProfile::instance->history) == 10 && entries(TabMenuProfile::instance->favorite) == 11,
+           "battle history and favourite cars");
+    Expect(entries(MainMenu::_mainMenu->boxList) == 4, "chest slots");
   }
+
+  std::size_t frames() const { return frames_.size(); }
+  std::size_t bytes() const { return bytes_; }
+  std::size_t profileSize() const { return profileSize_; }
+
+ private:
+  static void Expect(bool ok, const char* what) {
+    if (!ok) throw std::runtime_error(std::string("the burst did not fill ") + what);
+  }
+
+  eng::World world_;
+  fs::path folder_;
+  std::vector<std::string> frames_;
+  std::size_t bytes_ = 0;
+  std::size_t profileSize_ = 0;
 };
 
-void BM_MenuBurstDecode(benchmark::State& state) {
+// logged: as a running client, which logs every received reply (here to a
+// sink that drops the lines).
+void MenuBurst(benchmark::State& state, bool logged) {
   eng::Log::SetEnabled(false);
-  eng::World world;
-  world.CreateObject("MenuData")->AddComponent<MenuData>();
-  world.Step(0.02f);
-  const Burst burst;
-  auto& store = *MenuData::_menuData;
+  const MenuWorld menu;
+  menu.Burst();
+  menu.CheckFilled();
+  eng::Log::SetEnabled(logged);
+  eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
   for (auto _ : state) {
-    burst.DecodeInto(store);
-    benchmark::DoNotOptimize(store.listDailyTasks.data());
+    menu.Burst();
+    benchmark::DoNotOptimize(MenuData::_menuData->listDailyTasks.data());
   }
-  state.counters["bursts/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["replies/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * burst.replies.size()), benchmark::Counter::kIsRate);
+  eng::Log::SetSink({});
+  eng::Log::SetEnabled(false);
+  menu.CheckFilled();  // a second reply replaces the lists, never appends
+  state.counters["frames"] = static_cast<double>(menu.frames());
+  state.counters["frame_KB"] = static_cast<double>(menu.bytes()) / 1024.0;
+  state.counters["profile_KB"] = static_cast<double>(menu.profileSize()) / 1024.0;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (menu.bytes() + menu.profileSize())));
 }
-BENCHMARK(BM_MenuBurstDecode)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuBurstDispatch(benchmark::State& state) { MenuBurst(state, false); }
+void BM_MenuBurstDispatchLogged(benchmark::State& state) { MenuBurst(state, true); }
+BENCHMARK(BM_MenuBurstDispatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuBurstDispatchLogged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
 #include "app/audio_manager.hpp"
 #include "app/menu_sound_manager.hpp"
 #include "app/random_sound.hpp"
+#include "app/scenes/game_scenes.hpp"
 #include "app/sound_components.hpp"
 #include "combat/object_pooler.hpp"
 #include "common/prefs_keys.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "engine/scene/description.hpp"
 
 namespace {
 
@@ -67,7 +74,7 @@ TEST_F(AudioManagerTest, FirstRunStoresDefaultsAndKeepsTemplateVolumes) {
   Frames(2);
   EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat(PrefsKeys::gamemusic), 1);
   EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat(PrefsKeys::gamesound), 1);
-  eng::GameObject* music = sound->current(SoundId::BgMusic1);
+  eng::GameObject* music = sound->crrbgMucsic1.get();
   ASSERT_NE(music, nullptr);
   EXPECT_TRUE(music->activeSelf());
   EXPECT_FLOAT_EQ(VolumeOf(music), kTemplateVolume);
@@ -79,27 +86,27 @@ TEST_F(AudioManagerTest, StoredVolumesReachChildrenAndQuarterTemplates) {
   MakePool();
   MakeManager();
   Frames(2);
-  EXPECT_FLOAT_EQ(VolumeOf(sound->current(SoundId::BgMusic1)), 0.5f);
-  EXPECT_FLOAT_EQ(*sound->templateVolume(SoundId::FireEngine), 0.1f);
-  EXPECT_FLOAT_EQ(*sound->templateVolume(SoundId::CarExp), 0.1f);
-  EXPECT_FLOAT_EQ(*sound->templateVolume(SoundId::FireWeapon1), 0.4f);
+  EXPECT_FLOAT_EQ(VolumeOf(sound->crrbgMucsic1.get()), 0.5f);
+  EXPECT_FLOAT_EQ(*sound->Fire_Engine.volume(), 0.1f);
+  EXPECT_FLOAT_EQ(*sound->carExp.volume(), 0.1f);
+  EXPECT_FLOAT_EQ(*sound->Fire_Weapon1.volume(), 0.4f);
 
   // The slider at 0.8: live effects 0.8, quarter templates 0.2; music untouched.
   sound->PlayFire_Weapon1Sound(car->transform());
   sound->PlayFireEngineSound(car->transform());
-  eng::GameObject* loop = sound->current(SoundId::FireEngine);
+  eng::GameObject* loop = sound->crrFire_Engine.get();
   EXPECT_FLOAT_EQ(VolumeOf(loop), 0.1f);  // a new loop starts at a quarter
   sound->SetvolumeSound(0.8f);
-  EXPECT_FLOAT_EQ(VolumeOf(sound->current(SoundId::FireWeapon1)), 0.8f);
+  EXPECT_FLOAT_EQ(VolumeOf(sound->crrFire_Weapon1.get()), 0.8f);
   EXPECT_FLOAT_EQ(VolumeOf(loop), 0.8f);
-  EXPECT_FLOAT_EQ(*sound->templateVolume(SoundId::FireEngine), 0.2f);
-  EXPECT_FLOAT_EQ(*sound->templateVolume(SoundId::CarExp), 0.2f);
-  EXPECT_FLOAT_EQ(VolumeOf(sound->current(SoundId::BgMusic1)), 0.5f);
+  EXPECT_FLOAT_EQ(*sound->Fire_Engine.volume(), 0.2f);
+  EXPECT_FLOAT_EQ(*sound->carExp.volume(), 0.2f);
+  EXPECT_FLOAT_EQ(VolumeOf(sound->crrbgMucsic1.get()), 0.5f);
   EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat(PrefsKeys::gamesound), 0.8f);
 
   sound->SetvolumeMusic(0.3f);
-  EXPECT_FLOAT_EQ(VolumeOf(sound->current(SoundId::BgMusic1)), 0.3f);
-  EXPECT_FLOAT_EQ(VolumeOf(sound->current(SoundId::FireWeapon1)), 0.8f);
+  EXPECT_FLOAT_EQ(VolumeOf(sound->crrbgMucsic1.get()), 0.3f);
+  EXPECT_FLOAT_EQ(VolumeOf(sound->crrFire_Weapon1.get()), 0.8f);
 }
 
 TEST_F(AudioManagerTest, PlaysTakePooledObjectsAtTheCar) {
@@ -107,13 +114,13 @@ TEST_F(AudioManagerTest, PlaysTakePooledObjectsAtTheCar) {
   sound->PlayCar_HitSound(car->transform());  // no pool: nothing
   MakePool();
   sound->PlayCar_HitSound(car->transform());  // pool still starting: nothing
-  EXPECT_EQ(sound->current(SoundId::CarHit), nullptr);
+  EXPECT_EQ(sound->crrCar_hit.get(), nullptr);
   Frames(2);
 
   sound->PlayFire_Weapon1Sound(car->transform());
-  eng::GameObject* first = sound->current(SoundId::FireWeapon1);
+  eng::GameObject* first = sound->crrFire_Weapon1.get();
   sound->PlayFire_Weapon1Sound(car->transform());
-  eng::GameObject* second = sound->current(SoundId::FireWeapon1);
+  eng::GameObject* second = sound->crrFire_Weapon1.get();
   ASSERT_NE(first, nullptr);
   EXPECT_NE(first, second);  // the first is still on: the pool grew
   EXPECT_EQ(&second->transform().parent()->gameObject(), &sound->gameObject());
@@ -122,7 +129,7 @@ TEST_F(AudioManagerTest, PlaysTakePooledObjectsAtTheCar) {
   EXPECT_FALSE(second->GetComponent<SoundLoop>()->owner);  // weapon 1 of fire does not follow
 
   sound->PlayClickSound();  // no template for it: nothing, no crash
-  EXPECT_EQ(sound->current(SoundId::Click), nullptr);
+  EXPECT_EQ(sound->crrclick.get(), nullptr);
 }
 
 TEST_F(AudioManagerTest, EngineLoopFollowsAndFallsSilentWhileDeadWithModelHidden) {
@@ -132,7 +139,7 @@ TEST_F(AudioManagerTest, EngineLoopFollowsAndFallsSilentWhileDeadWithModelHidden
   MakeManager();
   Frames(2);
   sound->PlayFireEngineSound(car->transform());
-  eng::GameObject* loop = sound->current(SoundId::FireEngine);
+  eng::GameObject* loop = sound->crrFire_Engine.get();
   auto* source = loop->GetComponent<eng::AudioSource>();
   car->transform().SetPosition({9, 0, 9});
   Frames(1);
@@ -161,8 +168,83 @@ TEST_F(AudioManagerTest, KillAnnouncementBecomesItsTemplateReference) {
   sound->DoubleKillSound(car->transform());
   eng::GameObject* played = pool->pooledObjects.back().get();
   sound->SetvolumeSound(0.7f);
+  EXPECT_EQ(sound->doubleKill.object.get(), played);
   EXPECT_FLOAT_EQ(VolumeOf(played), 0.7f);
-  EXPECT_FLOAT_EQ(*sound->templateVolume(SoundId::DoubleKill), 0.7f);
+  EXPECT_FLOAT_EQ(*sound->doubleKill.volume(), 0.7f);
+}
+
+TEST_F(AudioManagerTest, AFinishedSoundObjectIsTakenAgainAndBecomesCurrent) {
+  MakePool();
+  MakeManager();
+  Frames(2);
+  sound->PlayFire_Weapon1Sound(car->transform());
+  eng::GameObject* first = sound->crrFire_Weapon1.get();
+  ASSERT_NE(first, nullptr);
+  sound->PlayFire_Weapon1Sound(car->transform());
+  EXPECT_NE(sound->crrFire_Weapon1.get(), first);
+  first->SetActive(false);  // its sound ended: free again
+  car->transform().SetPosition({1, 0, 1});
+  sound->PlayFire_Weapon1Sound(car->transform());
+  EXPECT_EQ(sound->crrFire_Weapon1.get(), first);
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_EQ(first->transform().position(), (eng::Vector3{1, 0, 1}));
+}
+
+// The shipped sound manager and its sound templates: a pool made from the
+// manager's own template references hands out, under each template's tag,
+// the object every play operation asks for.
+TEST(DescribedAudioManagerTest, EverySoundPlaysFromTheShippedTemplates) {
+  eng::Log::SetEnabled(false);
+  for (const auto& e : RegisterGameScenes(CB_CONTENT_DIR)) ADD_FAILURE() << e;
+  const auto folder = std::filesystem::temp_directory_path() / ("cb_sound_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder);
+  const auto piece = std::filesystem::path(CB_CONTENT_DIR) / "scenes" / "match" / "sound_manager.json";
+  std::ofstream(folder / "match.json") << R"({"template": "TestSoundManager", "object": {"name": "Match",)"
+                                       << R"( "children": [{"include": ")" << piece.string() << R"("}]}})";
+  for (const auto& e : eng::scene::RegisterDescriptions(folder)) ADD_FAILURE() << e;
+  std::filesystem::remove_all(folder);
+
+  eng::World world;
+  ASSERT_NE(world.Instantiate(eng::Template{"TestSoundManager"}), nullptr);
+  AudioManager* sound = AudioManager::_sound.get();
+  ASSERT_NE(sound, nullptr);
+  auto* pool = world.CreateObject("Pool")->AddComponent<ObjectPooler>();
+  for (std::size_t i = 0; i < kSoundCount; ++i) {
+    const SoundTemplate& ref = sound->*AudioManager::FieldsOf(static_cast<SoundId>(i)).templateRef;
+    ASSERT_TRUE(ref.prefab) << InfoOf(static_cast<SoundId>(i)).field;
+    eng::GameObject* probe = world.Instantiate(ref.prefab);
+    pool->itemsToPool.push_back({1, ref.prefab, probe->tag(), true});
+    world.Destroy(probe);
+  }
+  eng::GameObject* car = world.CreateObject("Car");
+  world.CreateObject("Model", &car->transform());
+  world.Step(0.02f);
+  world.Step(0.02f);
+  ASSERT_NE(sound->crrbgMucsic1.get(), nullptr);
+
+  for (int family = 0; family < static_cast<int>(kCarFamilyCount); ++family)
+    for (int number = 0; number <= 4; ++number)
+      sound->PlayCarSound(static_cast<CarFamily>(family), number, car->transform());
+  sound->PlayCar_HitSound(car->transform());
+  sound->PlayCarExpSound(car->transform());
+  sound->PlayPanther_ExploseSound(car->transform());
+  sound->MegaKillSound(car->transform());
+  sound->PlayClickSound();
+  for (std::size_t i = 0; i < kSoundCount; ++i) {
+    const auto id = static_cast<SoundId>(i);
+    const AudioManager::SoundFields& fields = AudioManager::FieldsOf(id);
+    if (!fields.current) continue;
+    eng::GameObject* played = (sound->*fields.current).get();
+    ASSERT_NE(played, nullptr) << InfoOf(id).field;
+    EXPECT_EQ(&played->transform().parent()->gameObject(), &sound->gameObject());
+    EXPECT_TRUE(played->activeSelf());
+  }
+  EXPECT_NE(sound->megaKill.object.get(), nullptr);
+  // The cars read their engine loop back right after playing it; it follows them.
+  eng::GameObject* loop = sound->crrRhino_engine.get();
+  EXPECT_EQ(loop->GetComponent<SoundLoop>()->owner.get(), car);
+  EXPECT_EQ(loop->GetComponent<SoundEngine>()->owner.get(), car);
+  eng::Log::SetEnabled(true);
 }
 
 TEST(MenuSoundManagerTest, VolumesMuteAndClaimClick) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "app/bundle_templates.hpp"
@@ -65,7 +68,16 @@ struct GameScenesTest : ::testing::Test {
 TEST_F(GameScenesTest, ShippedDescriptionsRegisterWithEveryBundleTemplate) {
   EXPECT_EQ(errors, std::vector<std::string>{});
   const auto names = BundleTemplateNames();
-  EXPECT_EQ(names.size(), 46u);
+  // Every template a shipped bundle lists is among them.
+  for (const auto& bundle :
+       std::filesystem::directory_iterator(std::filesystem::path(CB_SERVER_DIR) / "static" / "bundles")) {
+    std::ifstream file(bundle.path());
+    const auto listed = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(listed.is_object() && listed.contains("templates")) << bundle.path();
+    for (const auto& name : listed["templates"])
+      EXPECT_NE(std::find(names.begin(), names.end(), name.get<std::string>()), names.end())
+          << name << " of " << bundle.path();
+  }
   for (const auto& name : names) {
     SCOPED_TRACE(name);
     eng::GameObject* built = world.Instantiate(eng::Template{name});

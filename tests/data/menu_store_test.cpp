@@ -145,6 +145,31 @@ TEST(JsonReader, LenientRules) {
   EXPECT_EQ(state, 1);
 }
 
+// Texts read the same whatever path the reader takes through them.
+TEST(JsonReader, TreesAndRefusalsMatchTheTreeParser) {
+  const char* const texts[] = {
+      R"({"a":1,"b":[true,null,-3,2.5,"x\u00e9"],"c":{"d":{}}})",
+      R"({"a":1,"a":2})",                           // a repeated key: the last wins
+      R"({"big":123456789012345678901234567890})",  // past 64 bits: a floating number
+      R"({"max":18446744073709551615,"min":-9223372036854775808})",
+      R"([[[[]]]])",
+      "  \"text\"  ",
+      "17",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const auto read = jr::Parse(std::string_view(text));
+    ASSERT_TRUE(read);
+    const auto expected = jr::Json::parse(text);
+    EXPECT_EQ(*read, expected);
+    EXPECT_EQ(read->dump(), expected.dump());  // the same number kinds too
+  }
+  for (const char* bad : {"{\"a\":1,}", "[1] 2", "{\"a\":\"\xff\"}", "{\"a\":\"tab\there\"}", "nul", "   "})
+    EXPECT_FALSE(jr::Parse(std::string_view(bad))) << bad;
+  EXPECT_TRUE(jr::Parse(std::string_view("7"))->is_number_unsigned());  // as the tree parser reads it
+  EXPECT_TRUE(jr::Parse(std::string_view("-7"))->is_number_integer());
+}
+
 TEST(MenuCalculations, StarScaling) {
   struct Case {
     int value, stars, expected;

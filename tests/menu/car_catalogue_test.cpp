@@ -51,6 +51,12 @@ TEST_F(CarCatalogueTest, SkillsJoinByIdRangeReadsRankAndBadPiecesAreSkipped) {
   EXPECT_FLOAT_EQ((*car.skills)[1].range, 7.5f);
   EXPECT_EQ(MenuData::_menuData->listGenericCarsClasses.at(0).className, std::optional<std::string>("Shooter"));
   EXPECT_TRUE(MenuFilled());
+
+  // The catalogue of a later login replaces this one.
+  ui->LoadingGenericCarsProfiles(Write(R"({"profile": [{"car_id": 4}, {"car_id": 5}], "cars_classes": []})"));
+  ASSERT_EQ(Cars().size(), 2u);
+  EXPECT_EQ(Cars()[0].car_id, 4);
+  EXPECT_TRUE(MenuData::_menuData->listGenericCarsClasses.empty());
 }
 
 TEST_F(CarCatalogueTest, FilesThatAreNoCatalogueAreRefusedAndKeepTheLoadedOne) {

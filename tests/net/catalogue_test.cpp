@@ -3,6 +3,8 @@
 // payload has a rule of its own.
 #include "net/messages/client_catalogue.hpp"
 #include "net/messages/events.hpp"
+#include "net/messages/server_catalogue.hpp"
+#include "net/sc_message.hpp"
 #include "net/wire/dictionary_utils.hpp"
 
 #include <gtest/gtest.h>
@@ -22,12 +24,14 @@ struct ClassInfo {
   std::string event;
   std::vector<std::string> tokenFields;   // fields whose name contains "token" or "deviceid"
   std::vector<std::string> secretFields;  // fields never logged
+  std::vector<std::string> fields;        // every travelling field, in wire order
 };
 
 template <class T>
 ClassInfo Describe() {
   ClassInfo info{std::string(T::kClassName), std::string(T::kEvent), {}, {}};
   rec::ForEachOwnEntry<T>([&](const auto& entry) {
+    info.fields.emplace_back(entry.name);
     std::string lower(entry.name);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     // A device id is as secret as a token: the device login token is its hash.
@@ -50,8 +54,7 @@ const std::vector<ClassInfo>& Catalogue() {
   return all;
 }
 
-TEST(ClientCatalogue, HoldsAll104ClassesEachWithItsOwnEventFromTheEventTable) {
-  ASSERT_EQ(Catalogue().size(), 104u);
+TEST(ClientCatalogue, EachClassHasItsOwnEventFromTheEventTable) {
   std::set<std::string> names, events, known;
   for (const auto& [constant, value] : Events::kAll) known.emplace(value);
   for (const ClassInfo& c : Catalogue()) {
@@ -60,6 +63,39 @@ TEST(ClientCatalogue, HoldsAll104ClassesEachWithItsOwnEventFromTheEventTable) {
     EXPECT_TRUE(known.contains(c.event)) << c.name << " sends \"" << c.event << "\", which Events lacks";
     EXPECT_EQ(c.name.rfind("CS", 0), 0u) << c.name;
   }
+}
+
+// An event name finds the one class that sends it, with its fields in wire order.
+TEST(ClientCatalogue, AnEventNameGivesItsClassAndFields) {
+  struct Case {
+    const char* event;
+    const char* className;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"rename", "CSRename", {"uid", "newname"}},
+      {"garage", "CSGarage", {"uid"}},
+      {"battle_history", "CSBattleHistory", {"uid", "page", "PAGE_SIZE"}},
+      {"login2", "CSLogin2", {"googleId", "deviceId", "token", "connectType", "language", "codeVersion", "isConfirm"}},
+      {"garage_slot_get", "CSGarageSlotGet", {}},
+  };
+  for (const Case& c : cases) {
+    const auto found = std::find_if(Catalogue().begin(), Catalogue().end(),
+                                    [&](const ClassInfo& info) { return info.event == c.event; });
+    ASSERT_NE(found, Catalogue().end()) << c.event;
+    EXPECT_EQ(found->name, c.className) << c.event;
+    EXPECT_EQ(found->fields, c.fields) << c.event;
+  }
+}
+
+// A class dropped from either catalogue leaves its event unused.
+TEST(Events, EveryEventIsSentOrReceivedButTheThreeUnusedOnes) {
+  std::set<std::string> used;
+  for (const ClassInfo& c : Catalogue()) used.insert(c.event);
+  for (const auto& type : ServerMessageClasses()) used.insert(type.create()->GetEvent());
+  const std::set<std::string> unused = {"acceptplay", "car_info", "car_trial"};
+  for (const auto& [constant, value] : Events::kAll)
+    EXPECT_NE(used.contains(std::string(value)), unused.contains(std::string(value))) << constant << " = " << value;
 }
 
 TEST(ClientCatalogue, EveryTokenAndDeviceIdFieldIsSecret) {
@@ -72,8 +108,7 @@ TEST(ClientCatalogue, EveryTokenAndDeviceIdFieldIsSecret) {
                             "of login2, login, register, noti_token";
 }
 
-TEST(Events, Has122ConstantsNamedAfterTheirValues) {
-  ASSERT_EQ(Events::kAll.size(), 122u);
+TEST(Events, ConstantsAreNamedAfterTheirValues) {
   std::set<std::string_view> names, values;
   for (const auto& [name, value] : Events::kAll) {
     EXPECT_TRUE(names.insert(name).second) << name;
@@ -88,9 +123,6 @@ TEST(Events, Has122ConstantsNamedAfterTheirValues) {
   EXPECT_EQ(Events::PING, "ping_");
   EXPECT_EQ(Events::PONG, "pong_");
   EXPECT_EQ(Events::TARTOPENBOX, "startopenbox");
-  for (std::string_view unused : {"acceptplay", "car_info", "car_trial"}) EXPECT_TRUE(values.contains(unused));
-  EXPECT_EQ(Events::kAll.front().first, "PING");
-  EXPECT_EQ(Events::kAll.back().first, "LEVEL_UP");
 }
 
 // ---- payloads with a rule of their own ----

@@ -14,6 +14,7 @@
 #include "tests/net/sc_fixture.hpp"
 #include "tests/support/sent_requests.hpp"
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -285,17 +286,21 @@ TEST(IoUpdateBot, OnlyTheRoomsMasterClientCreatesTheBots) {
   }
 }
 
-// Every server message class, each with its own event and one instance.
-TEST(ServerCatalogue, Holds115ClassesEachWithItsOwnEvent) {
-  const auto& classes = OSNet::ServerMessageClasses();
-  ASSERT_EQ(classes.size(), 115u);
-  std::set<std::string> events, names;
-  for (const auto& type : classes) {
+// Every server message class, each with its own event and one instance; an
+// event name finds the class that receives it.
+TEST(ServerCatalogue, EachClassHasItsOwnEvent) {
+  std::set<std::string> names;
+  std::map<std::string, std::string> classOf;
+  for (const auto& type : OSNet::ServerMessageClasses()) {
     auto message = type.create();
     EXPECT_TRUE(names.insert(std::string(type.className)).second) << type.className;
-    EXPECT_TRUE(events.insert(message->GetEvent()).second) << message->GetEvent();
+    EXPECT_TRUE(classOf.emplace(message->GetEvent(), type.className).second) << message->GetEvent();
   }
-  EXPECT_TRUE(events.contains("friend") && events.contains("acceptfriend"));
+  const std::pair<const char*, const char*> lookups[] = {
+      {"friend", "SCFriend"},          {"acceptfriend", "SCAcceptFriend"},
+      {"garage", "SCGarage"},          {"purchasepack", "SCPurchasePack"},
+      {"car_profile", "SCCarProfile"}, {"boxlist", "SCBoxList"}};
+  for (const auto& [event, className] : lookups) EXPECT_EQ(classOf[event], className) << event;
 }
 
 }  // namespace
