@@ -156,6 +156,7 @@ class Link : public std::enable_shared_from_this<Link> {
     auto self = shared_from_this();
     ws_.async_write(asio::buffer(queue_.front()), [self](ErrorCode e, std::size_t) {
       self->writing_ = false;
+      if (self->finished_) return self->queue_.clear();  // the link ended while this frame was on its way
       if (e) return self->Finish("write: " + e.message(), true);
       self->queue_.pop_front();
       if (!self->queue_.empty()) return self->WriteNext();
@@ -176,7 +177,8 @@ class Link : public std::enable_shared_from_this<Link> {
   void Finish(const std::string& reason, bool error) {
     if (finished_) return;
     finished_ = true;
-    queue_.clear();
+    // A frame being written stays until its write completes: the write reads from it.
+    queue_.erase(writing_ ? queue_.begin() + 1 : queue_.begin(), queue_.end());
     if (events_.closed) events_.closed(reason, error);
     events_ = {};
   }
@@ -287,7 +289,7 @@ class Server final : public WebSocketServer {
   std::int64_t Now() const { return SteadyMs() - start_; }
 
   // Under coreMutex_ (the core calls its hooks from inside a call). The
-  // drains are posted once the core is released (PostDrains).
+  // drains are posted once the core is released (WithCore).
   template <typename Change>
   void Outgoing(ConnectionId id, Change change) {
     auto home = homes_.find(id);
@@ -394,7 +396,7 @@ class Server final : public WebSocketServer {
   void Tick() {
     tick_->expires_after(std::chrono::milliseconds(20));
     tick_->async_wait([this](ErrorCode e) {
-      if (e) return;
+      if (e || stopping_) return;  // a tick already due when Stop cancelled the timer ends here too
       WithCore([&] { core_.Tick(Now()); });
       Tick();
     });
