@@ -15,7 +15,12 @@
 // counts, CB_ROOM_BENCH_SECONDS (default 2) each case's length,
 // CB_ROOM_BENCH_CLIENT_THREADS (default 4) the harness's I/O threads,
 // CB_ROOM_BENCH_SERVER another room server binary to measure,
-// CB_ROOM_BENCH_SERVER_THREADS its --threads (default: the server's own).
+// CB_ROOM_BENCH_SERVER_THREADS its --threads (default: the server's own),
+// CB_ROOM_BENCH_PHASES "random" to give each client a random (seeded) phase
+// in the send interval. By default client i sends at i/N of the interval, so
+// a room's six clients send within a few hundred microseconds of each other
+// and their relays to one peer often share a frame; with random phases they
+// seldom do.
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
@@ -34,6 +39,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -194,24 +200,34 @@ class Clients {
     return joined_.load() == count_;
   }
 
-  // Sends every client's state on its schedule from start to end, spread
-  // evenly over the interval; returns the relays the sends should yield.
-  std::int64_t Drive(std::int64_t start, std::int64_t end) {
+  // Sends every client's state on its schedule from start to end; returns
+  // the relays the sends should yield.
+  std::int64_t Drive(std::int64_t start, std::int64_t end, bool randomPhases) {
+    std::vector<std::int64_t> phase(static_cast<std::size_t>(count_));
+    std::mt19937_64 random(20);
+    for (int i = 0; i < count_; ++i)
+      phase[static_cast<std::size_t>(i)] =
+          randomPhases ? static_cast<std::int64_t>(random() % kIntervalNs) : kIntervalNs * i / count_;
     std::atomic<std::int64_t> sent{0};
     std::vector<std::thread> senders;
     for (int s = 0; s < pool_->threads(); ++s)
-      senders.emplace_back([this, s, start, end, &sent] {
-        std::int64_t mine = 0;
+      senders.emplace_back([this, s, start, end, &sent, &phase] {
+        std::vector<int> mine;  // this sender's clients, earliest phase first
+        for (int i = s; i < count_; i += pool_->threads()) mine.push_back(i);
+        std::sort(mine.begin(), mine.end(), [&](int a, int b) {
+          return phase[static_cast<std::size_t>(a)] < phase[static_cast<std::size_t>(b)];
+        });
+        std::int64_t sends = 0;
         for (std::int64_t period = start;; period += kIntervalNs) {
-          for (int i = s; i < count_; i += pool_->threads()) {
-            std::int64_t due = period + kIntervalNs * i / count_;
+          for (int i : mine) {
+            std::int64_t due = period + phase[static_cast<std::size_t>(i)];
             if (due >= end) {
-              sent.fetch_add(mine);
+              sent.fetch_add(sends);
               return;
             }
             std::this_thread::sleep_until(Clock::time_point(std::chrono::nanoseconds(due)));
             pool_->Send(static_cast<std::size_t>(i), {StateMessage(NowNs(), i % kClientsPerRoom + 1)});
-            ++mine;
+            ++sends;
           }
         }
       });
@@ -276,7 +292,8 @@ void BM_RoomRelay(benchmark::State& state) {
     std::int64_t start = NowNs() + 20'000'000;
     std::int64_t end = start + static_cast<std::int64_t>(seconds * 1e9);
     std::int64_t cpuBefore = server.CpuNs(), ownBefore = OwnCpuNs();
-    std::int64_t expected = clients.Drive(start, end);
+    const char* phases = std::getenv("CB_ROOM_BENCH_PHASES");
+    std::int64_t expected = clients.Drive(start, end, phases && std::string(phases) == "random");
     // The last sends' relays are still on their way: wait for them, a second at most.
     auto drainDeadline = Clock::now() + std::chrono::seconds(1);
     while (clients.delivered() < expected && Clock::now() < drainDeadline)

@@ -22,7 +22,7 @@ class WebSocketServer {
                                                 std::string* error, int threads = 1);
   virtual ~WebSocketServer() = default;
   virtual int port() const = 0;
-  // Closes every connection and joins the server thread.
+  // Closes every connection and joins the server's threads.
   virtual void Stop() = 0;
 };
 
