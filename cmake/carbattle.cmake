@@ -37,8 +37,13 @@ function(cb_tests target)
     CB_CONTENT_DIR="${CB_CONTENT_DIR}" CB_SERVER_DIR="${CB_SERVER_DIR}"
     CB_BINARY_DIR="${CMAKE_BINARY_DIR}")
   cb_test_pch(${target})
+  set(labels "")
+  file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(folder IN_LIST CB_THREADED_TEST_FOLDERS)
+    set(labels threaded)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT 300 LABELS "${labels}")
 endfunction()
 
 # cb_bench(<target> <source> DEPS <targets...>)

@@ -1,30 +1,51 @@
 // Rooms of 6 clients, each owning 10 objects with 40 bytes of state sent 20
-// times a second, relayed by the room server binary on loopback. Reports the
-// server's CPU time per simulated second (per room), the median and 99th
-// percentile relay latency (send to receipt at another client), how many such
-// rooms one core holds, and whether that meets the goal of 100 rooms per core
-// with a median under 1 ms. Each case runs CB_ROOM_BENCH_SECONDS (default 2).
+// times a second, relayed by the room server binary on loopback.
+//
+// The simulated clients cost the measurement little: their links share a few
+// I/O threads (ClientLinkPool), which time each relay the moment it arrives,
+// and one sender thread per I/O thread sends every client's state on its
+// schedule, sleeping until the next one is due. Each case reports the
+// server's CPU (share of one core, and per room), the median and 99th
+// percentile relay latency (send to receipt at another client), and the
+// relays delivered against those expected, exactly. A case in which the
+// server is below saturation (under 90% of its I/O threads' cores) and loses
+// a relay fails the run (exit code 1).
+//
+// Environment: CB_ROOM_BENCH_ROOMS (default "1,10,100,200,400") the room
+// counts, CB_ROOM_BENCH_SECONDS (default 2) each case's length,
+// CB_ROOM_BENCH_CLIENT_THREADS (default 4) the harness's I/O threads,
+// CB_ROOM_BENCH_SERVER another room server binary to measure,
+// CB_ROOM_BENCH_SERVER_THREADS its --threads (default: the server's own),
+// CB_ROOM_BENCH_PHASES "random" to give each client a random (seeded) phase
+// in the send interval. By default client i sends at i/N of the interval, so
+// a room's six clients send within a few hundred microseconds of each other
+// and their relays to one peer often share a frame; with random phases they
+// seldom do.
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/room/protocol.hpp"
-#include "platform/room/room_client.hpp"
+#include "platform/room/websocket.hpp"
 
 extern char** environ;
 
@@ -37,9 +58,26 @@ constexpr int kClientsPerRoom = 6;
 constexpr int kObjectsPerClient = 10;
 constexpr int kStateBytes = 40;
 constexpr int kRecordsPerSecond = 20;
+constexpr std::int64_t kIntervalNs = 1'000'000'000 / kRecordsPerSecond;
+constexpr double kSaturatedShare = 0.9;  // of the server's I/O threads
 
 std::int64_t NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+int EnvInt(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::atoi(text) : fallback;
+}
+
+// Opens as many descriptors as the hard limit allows (thousands of sockets
+// on each side); the server process inherits it.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
 }
 
 // The room server process, started once for the whole run.
@@ -48,16 +86,24 @@ struct ServerProcess {
   int port = 0;
 
   ServerProcess() {
+    RaiseDescriptorLimit();
     int fds[2];
     if (pipe(fds) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::string path = CB_ROOMSERVER_PATH, portArg = "--port", zero = "0", limitArg = "--max-messages-per-second",
-                limit = "100000";
-    char* argv[] = {path.data(), portArg.data(), zero.data(), limitArg.data(), limit.data(), nullptr};
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = -1;
+    const char* other = std::getenv("CB_ROOM_BENCH_SERVER");
+    std::vector<std::string> args = {other && *other ? other : CB_ROOMSERVER_PATH, "--port", "0",
+                                     "--max-messages-per-second", "100000"};
+    if (const char* threads = std::getenv("CB_ROOM_BENCH_SERVER_THREADS"); threads && *threads) {
+      args.push_back("--threads");
+      args.push_back(threads);
+    }
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     std::string line;
@@ -74,21 +120,28 @@ struct ServerProcess {
       waitpid(pid, &status, 0);
     }
   }
+  std::vector<std::string> Tasks() const {
+    std::vector<std::string> tasks;
+    std::string dir = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR* d = opendir(dir.c_str())) {
+      while (dirent* e = readdir(d))
+        if (e->d_name[0] != '.') tasks.push_back(dir + "/" + e->d_name);
+      closedir(d);
+    }
+    return tasks;
+  }
   // CPU time of every thread of the server so far, in nanoseconds.
   std::int64_t CpuNs() const {
     std::int64_t total = 0;
-    std::string dir = "/proc/" + std::to_string(pid) + "/task";
-    if (DIR* d = opendir(dir.c_str())) {
-      while (dirent* e = readdir(d)) {
-        if (e->d_name[0] == '.') continue;
-        std::ifstream stat(dir + "/" + e->d_name + "/schedstat");
-        std::int64_t ns = 0;
-        if (stat >> ns) total += ns;
-      }
-      closedir(d);
+    for (const auto& task : Tasks()) {
+      std::ifstream stat(task + "/schedstat");
+      std::int64_t ns = 0;
+      if (stat >> ns) total += ns;
     }
     return total;
   }
+  // The threads that serve connections: all but the one waiting for signals.
+  int IoThreads() const { return std::max(1, static_cast<int>(Tasks().size()) - 1); }
 };
 
 ServerProcess& Server() {
@@ -96,29 +149,14 @@ ServerProcess& Server() {
   return server;
 }
 
-struct Peer {
-  std::unique_ptr<ClientTransport> link;
-  std::vector<TransportEvent> events;
-  std::int64_t nextSendNs = 0;
-  int actor = 0;
-};
-
-// Waits until the peer receives a message of the given operation.
-bool Await(Peer& peer, Op op, int timeoutMs = 5000) {
-  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (Clock::now() < deadline) {
-    peer.events.clear();
-    peer.link->Poll(peer.events);
-    for (const auto& e : peer.events) {
-      if (e.kind == TransportEvent::Kind::Closed) return false;
-      if (auto m = Decode(e.frame, nullptr); m && m->op == op) return true;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return false;
+std::int64_t OwnCpuNs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ns = [](const timeval& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_usec * 1000; };
+  return ns(usage.ru_utime) + ns(usage.ru_stime);
 }
 
-Bytes StateFrame(std::int64_t sentNs, int actor) {
+Bytes StateMessage(std::int64_t sentNs, int actor) {
   std::vector<std::vector<Value>> records;
   for (int i = 0; i < kObjectsPerClient; ++i) {
     Bytes state(kStateBytes, static_cast<std::uint8_t>(i));
@@ -128,38 +166,113 @@ Bytes StateFrame(std::int64_t sentNs, int actor) {
   return Encode(Op::State, {0, EncodeTuples(records)});
 }
 
-// Drives its share of the peers for the run: sends each peer's state on its
-// schedule and records the latency of every relay its peers receive.
-void DrivePeers(std::vector<Peer*> peers, std::int64_t end, std::vector<double>* latencyUs) {
-  const std::int64_t interval = 1'000'000'000 / kRecordsPerSecond;
-  while (NowNs() < end) {
-    for (Peer* p : peers) {
-      std::int64_t now = NowNs();
-      if (now >= p->nextSendNs) {
-        p->link->Send(StateFrame(now, p->actor));
-        p->nextSendNs += interval;
-      }
-      p->events.clear();
-      p->link->Poll(p->events);
-      for (const auto& e : p->events) {
-        auto m = Decode(e.frame, nullptr);
-        if (!m || m->op != Op::StateRelay) continue;
-        auto records = DecodeTuples(m->X(2), "ix", nullptr);
-        if (!records || records->empty() || records->front().X(1).size() < 8) continue;
-        std::int64_t sent = 0;
-        std::memcpy(&sent, records->front().X(1).data(), sizeof sent);
-        latencyUs->push_back(static_cast<double>(NowNs() - sent) / 1000.0);
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(50));
-  }
-}
+// What the handlers of one harness I/O thread recorded.
+struct Arrivals {
+  std::mutex mutex;
+  std::vector<double> latencyUs;
+};
 
-constexpr int kRoomsGoal = 100;
-constexpr double kLatencyGoalUs = 1000;
-// Peers per driving thread: few enough that one sweep over them adds little
-// to the measured latency.
-constexpr std::size_t kPeersPerDriver = 75;
+// The clients of one case, their links on a pool of the harness's threads.
+class Clients {
+ public:
+  Clients(int rooms, int port, int threads)
+      : count_(rooms * kClientsPerRoom), pool_(ClientLinkPool::Start(threads)), arrivals_(pool_->threads()) {
+    for (int i = 0; i < count_; ++i) {
+      Arrivals& mine = arrivals_[static_cast<std::size_t>(i % pool_->threads())];
+      pool_->Connect(
+          "127.0.0.1", port, [this, &mine](std::span<const std::uint8_t> message) { Receive(mine, message); },
+          [this](const std::string&) { closed_.fetch_add(1); });
+      std::string room = "bench-" + std::to_string(rooms) + "-" + std::to_string(i / kClientsPerRoom);
+      pool_->Send(
+          static_cast<std::size_t>(i),
+          {Encode(Op::Hello, {std::string("bench"), std::string("1"), std::string(""), "p" + std::to_string(i),
+                              std::string(""), 20000}),
+           Encode(Op::EnterRoom, {room, static_cast<int>(EnterMode::JoinOrCreate), kClientsPerRoom, true, true})});
+    }
+  }
+  ~Clients() { pool_->Stop(); }
+
+  // True once every client is in its room (false on a time-out or a lost link).
+  bool AwaitJoined(int timeoutMs) const {
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (joined_.load() < count_ && closed_.load() == 0 && Clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return joined_.load() == count_;
+  }
+
+  // Sends every client's state on its schedule from start to end; returns
+  // the relays the sends should yield.
+  std::int64_t Drive(std::int64_t start, std::int64_t end, bool randomPhases) {
+    std::vector<std::int64_t> phase(static_cast<std::size_t>(count_));
+    std::mt19937_64 random(20);
+    for (int i = 0; i < count_; ++i)
+      phase[static_cast<std::size_t>(i)] =
+          randomPhases ? static_cast<std::int64_t>(random() % kIntervalNs) : kIntervalNs * i / count_;
+    std::atomic<std::int64_t> sent{0};
+    std::vector<std::thread> senders;
+    for (int s = 0; s < pool_->threads(); ++s)
+      senders.emplace_back([this, s, start, end, &sent, &phase] {
+        std::vector<int> mine;  // this sender's clients, earliest phase first
+        for (int i = s; i < count_; i += pool_->threads()) mine.push_back(i);
+        std::sort(mine.begin(), mine.end(), [&](int a, int b) {
+          return phase[static_cast<std::size_t>(a)] < phase[static_cast<std::size_t>(b)];
+        });
+        std::int64_t sends = 0;
+        for (std::int64_t period = start;; period += kIntervalNs) {
+          for (int i : mine) {
+            std::int64_t due = period + phase[static_cast<std::size_t>(i)];
+            if (due >= end) {
+              sent.fetch_add(sends);
+              return;
+            }
+            std::this_thread::sleep_until(Clock::time_point(std::chrono::nanoseconds(due)));
+            pool_->Send(static_cast<std::size_t>(i), {StateMessage(NowNs(), i % kClientsPerRoom + 1)});
+            ++sends;
+          }
+        }
+      });
+    for (auto& t : senders) t.join();
+    return sent.load() * (kClientsPerRoom - 1);
+  }
+
+  std::int64_t delivered() const { return delivered_.load(); }
+  int closed() const { return closed_.load(); }
+
+  std::vector<double> Latencies() {
+    std::vector<double> all;
+    for (auto& a : arrivals_) {
+      std::lock_guard lock(a.mutex);
+      all.insert(all.end(), a.latencyUs.begin(), a.latencyUs.end());
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+
+ private:
+  // On a harness I/O thread.
+  void Receive(Arrivals& mine, std::span<const std::uint8_t> message) {
+    std::int64_t now = NowNs();
+    auto m = Decode(message, nullptr);
+    if (!m) return;
+    if (m->op == Op::Joined) joined_.fetch_add(1);
+    if (m->op != Op::StateRelay) return;
+    auto records = DecodeTuples(m->X(2), "ix", nullptr);
+    if (!records || records->empty() || records->front().X(1).size() < 8) return;
+    std::int64_t sent = 0;
+    std::memcpy(&sent, records->front().X(1).data(), sizeof sent);
+    delivered_.fetch_add(1);
+    std::lock_guard lock(mine.mutex);
+    mine.latencyUs.push_back(static_cast<double>(now - sent) / 1000.0);
+  }
+
+  int count_;
+  std::unique_ptr<ClientLinkPool> pool_;
+  std::vector<Arrivals> arrivals_;
+  std::atomic<int> joined_{0}, closed_{0};
+  std::atomic<std::int64_t> delivered_{0};
+};
+
+bool g_lossBelowSaturation = false;
 
 void BM_RoomRelay(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
@@ -170,97 +283,75 @@ void BM_RoomRelay(benchmark::State& state) {
     state.SkipWithError("the room server did not start");
     return;
   }
-  std::vector<Peer> peers(static_cast<std::size_t>(rooms * kClientsPerRoom));
-  for (std::size_t i = 0; i < peers.size(); ++i) {
-    Peer& p = peers[i];
-    p.actor = static_cast<int>(i % kClientsPerRoom) + 1;
-    p.link = ConnectWebSocket("127.0.0.1", server.port);
-    p.link->Send(Encode(Op::Hello, {std::string("bench"), std::string("1"), std::string(""), "p" + std::to_string(i),
-                                    std::string(""), 20000}));
-    std::string room = "bench-" + std::to_string(rooms) + "-" + std::to_string(i / kClientsPerRoom);
-    p.link->Send(Encode(Op::EnterRoom, {room, static_cast<int>(EnterMode::JoinOrCreate), kClientsPerRoom, true, true}));
-    if (!Await(p, Op::Joined)) {
-      state.SkipWithError("a client could not join");
-      return;
-    }
+  Clients clients(rooms, server.port, std::max(1, EnvInt("CB_ROOM_BENCH_CLIENT_THREADS", 4)));
+  if (!clients.AwaitJoined(30000)) {
+    state.SkipWithError("a client could not join");
+    return;
   }
-  const std::size_t drivers = (peers.size() + kPeersPerDriver - 1) / kPeersPerDriver;
-  std::vector<std::vector<double>> latencies(drivers);
-  const std::int64_t interval = 1'000'000'000 / kRecordsPerSecond;
   for (auto _ : state) {
-    std::int64_t start = NowNs();
-    for (std::size_t i = 0; i < peers.size(); ++i)  // spread the senders over the interval
-      peers[i].nextSendNs = start + interval * static_cast<std::int64_t>(i) / static_cast<std::int64_t>(peers.size());
-    std::int64_t cpuBefore = server.CpuNs();
+    std::int64_t start = NowNs() + 20'000'000;
     std::int64_t end = start + static_cast<std::int64_t>(seconds * 1e9);
-    std::vector<std::thread> threads;
-    for (std::size_t d = 0; d < drivers; ++d) {
-      std::vector<Peer*> share;
-      for (std::size_t i = d; i < peers.size(); i += drivers) share.push_back(&peers[i]);
-      latencies[d].reserve(
-          static_cast<std::size_t>(seconds * kRecordsPerSecond * (kClientsPerRoom - 1)) * share.size() + 16);
-      threads.emplace_back(DrivePeers, std::move(share), end, &latencies[d]);
-    }
-    for (auto& t : threads) t.join();
+    std::int64_t cpuBefore = server.CpuNs(), ownBefore = OwnCpuNs();
+    const char* phases = std::getenv("CB_ROOM_BENCH_PHASES");
+    std::int64_t expected = clients.Drive(start, end, phases && std::string(phases) == "random");
+    // The last sends' relays are still on their way: wait for them, a second at most.
+    auto drainDeadline = Clock::now() + std::chrono::seconds(1);
+    while (clients.delivered() < expected && Clock::now() < drainDeadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     double elapsed = static_cast<double>(NowNs() - start) / 1e9;
-    double cpuMsPerSecond = static_cast<double>(server.CpuNs() - cpuBefore) / 1e6 / elapsed;
-    double cpuMsPerSecondPerRoom = cpuMsPerSecond / rooms;
-    std::vector<double> latencyUs;
-    for (const auto& l : latencies) latencyUs.insert(latencyUs.end(), l.begin(), l.end());
-    std::sort(latencyUs.begin(), latencyUs.end());
+    double serverShare = static_cast<double>(server.CpuNs() - cpuBefore) / 1e9 / elapsed;
+    double ownShare = static_cast<double>(OwnCpuNs() - ownBefore) / 1e9 / elapsed;
+    std::int64_t delivered = clients.delivered();
+    auto latencyUs = clients.Latencies();
     double median = latencyUs.empty() ? 0 : latencyUs[latencyUs.size() / 2];
     double p99 = latencyUs.empty() ? 0 : latencyUs[latencyUs.size() * 99 / 100];
-    double roomsPerCore = cpuMsPerSecondPerRoom > 0 ? 1000.0 / cpuMsPerSecondPerRoom : 0;
-    double expected = seconds * kRecordsPerSecond * kClientsPerRoom * (kClientsPerRoom - 1) * rooms;
+    int ioThreads = server.IoThreads();
+    bool saturated = serverShare >= kSaturatedShare * ioThreads;
+    bool lost = delivered < expected || clients.closed() > 0;
     state.counters["rooms"] = rooms;
-    state.counters["server_cpu_ms_per_s_per_room"] = cpuMsPerSecondPerRoom;
-    state.counters["server_core_share"] = cpuMsPerSecond / 1000.0;
+    state.counters["server_core_share"] = serverShare;
+    state.counters["server_cpu_ms_per_s_per_room"] = serverShare * 1000.0 / rooms;
     state.counters["median_latency_us"] = median;
     state.counters["p99_latency_us"] = p99;
-    state.counters["rooms_per_core"] = roomsPerCore;
-    state.counters["relayed"] = static_cast<double>(latencyUs.size());
+    state.counters["delivered"] = static_cast<double>(delivered);
+    state.counters["expected"] = static_cast<double>(expected);
+    state.counters["harness_core_share"] = ownShare;
     std::printf(
-        "rooms %d: server CPU %.3f ms per simulated second per room (%.0f%% of one core in all); relay latency "
-        "median %.0f us, p99 %.0f us; %.0f of %.0f relays arrived; one core holds about %.0f such rooms\n",
-        rooms, cpuMsPerSecondPerRoom, cpuMsPerSecond / 10.0, median, p99, static_cast<double>(latencyUs.size()),
-        expected, roomsPerCore);
-    // Below the goal the figure is extrapolated from a lightly loaded server
-    // (which pays a wake-up per message and packs nothing); at the goal it is
-    // measured: the one server thread must keep up (every relay arrives) with
-    // the median under the limit.
-    if (rooms < kRoomsGoal) {
-      std::printf("goal %d rooms per core: extrapolated from %d rooms, %.0f rooms per core (%s)\n", kRoomsGoal, rooms,
-                  roomsPerCore, roomsPerCore >= kRoomsGoal ? "met" : "short");
-    } else {
-      bool keptUp = static_cast<double>(latencyUs.size()) >= 0.999 * expected;
-      bool met = keptUp && median < kLatencyGoalUs && cpuMsPerSecond <= 1000.0;
-      std::printf(
-          "goal %d rooms per core, median under %.0f us: %d rooms at once took %.0f%% of one core, %s, median "
-          "%.0f us: %s\n",
-          kRoomsGoal, kLatencyGoalUs, rooms, cpuMsPerSecond / 10.0,
-          keptUp ? "every relay arrived" : "relays fell behind", median, met ? "MET" : "NOT MET");
+        "rooms %d: server CPU %.0f%% of one core (%d I/O threads), %.3f ms per second per room; relay latency "
+        "median %.0f us, p99 %.0f us; delivered %lld/%lld%s; harness CPU %.0f%% of one core%s\n",
+        rooms, serverShare * 100, ioThreads, serverShare * 1000.0 / rooms, median, p99,
+        static_cast<long long>(delivered), static_cast<long long>(expected),
+        clients.closed() > 0 ? " (links closed)" : "", ownShare * 100, saturated ? "; server saturated" : "");
+    std::fflush(stdout);
+    if (lost && !saturated) {
+      g_lossBelowSaturation = true;
+      state.SkipWithError("relays lost below saturation");
     }
   }
-  for (auto& p : peers) p.link->Close();
 }
-// The 100-room case runs the goal load itself: 600 clients, driven by several
-// threads. CB_ROOM_BENCH_ROOMS (e.g. "150,200") adds cases, to find where one
-// core stops keeping up.
+
 void RegisterCases() {
-  std::vector<int> counts = {1, 8, kRoomsGoal};
-  if (const char* extra = std::getenv("CB_ROOM_BENCH_ROOMS")) {
-    for (const char* p = extra; *p;) {
-      char* end = nullptr;
-      long n = std::strtol(p, &end, 10);
-      if (end == p) break;
-      if (n > 0 && n <= 1000) counts.push_back(static_cast<int>(n));
-      p = *end == ',' ? end + 1 : end;
-    }
+  std::vector<int> counts;
+  const char* list = std::getenv("CB_ROOM_BENCH_ROOMS");
+  for (const char* p = list && *list ? list : "1,10,100,200,400"; *p;) {
+    char* end = nullptr;
+    long n = std::strtol(p, &end, 10);
+    if (end == p) break;
+    if (n > 0 && n <= 1000) counts.push_back(static_cast<int>(n));
+    p = *end == ',' ? end + 1 : end;
   }
   auto* bench = benchmark::RegisterBenchmark("BM_RoomRelay", BM_RoomRelay);
   for (int n : counts) bench->Arg(n);
   bench->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
-const bool kRegistered = (RegisterCases(), true);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  RegisterCases();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return g_lossBelowSaturation ? 1 : 0;
+}

@@ -1,7 +1,10 @@
 // The room server: serves the room service over WebSocket binary frames.
-//   roomserver [--address 127.0.0.1] [--port 5055] [--max-messages-per-second N]
-// Port 0 picks a free port. Once listening it prints "LISTENING <port>" and
+//   roomserver [--address 127.0.0.1] [--port 5055] [--max-messages-per-second N] [--threads N]
+// Port 0 picks a free port; --threads (default 4) is the number of I/O threads
+// the connections are spread over. Once listening it prints "LISTENING <port>" and
 // serves until SIGINT or SIGTERM.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +25,7 @@ bool ParseInt(const char* text, int& out) {
 }
 
 int Usage() {
-  std::cerr << "usage: roomserver [--address ADDRESS] [--port PORT] [--max-messages-per-second N]\n";
+  std::cerr << "usage: roomserver [--address ADDRESS] [--port PORT] [--max-messages-per-second N] [--threads N]\n";
   return 2;
 }
 
@@ -31,6 +34,7 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string address = "127.0.0.1";
   int port = 5055;
+  int threads = 4;
   plat::room::ServerConfig config;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -39,6 +43,8 @@ int main(int argc, char** argv) {
       address = argv[++i];
     } else if (arg == "--port" && hasValue) {
       if (!ParseInt(argv[++i], port) || port > 65535) return Usage();
+    } else if (arg == "--threads" && hasValue) {
+      if (!ParseInt(argv[++i], threads) || threads < 1 || threads > 64) return Usage();
     } else if (arg == "--max-messages-per-second" && hasValue) {
       if (!ParseInt(argv[++i], config.maxMessagesPerSecond)) return Usage();
     } else {
@@ -52,8 +58,15 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+  // Each connection is a descriptor: allow as many as the hard limit does.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+
   std::string error;
-  auto server = plat::room::WebSocketServer::Start(address, port, config, &error);
+  auto server = plat::room::WebSocketServer::Start(address, port, config, &error, threads);
   if (!server) {
     std::cerr << "roomserver: " << error << "\n";
     return 1;

@@ -1,8 +1,9 @@
 // The one file of the room service that includes Boost (Asio, Beast): the
 // WebSocket server around the server core, and the client's WebSocket link.
 // A binary frame carries one or more length-prefixed messages: each end packs
-// what it sends in one pass (the server: one turn of its io_context; the
-// client: one send tick) into one frame and splits the frames it receives.
+// what it sends in one pass (the server: what a connection's outbox gathered
+// until its I/O thread drains it; the client: one send tick) into one frame
+// and splits the frames it receives.
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
@@ -12,9 +13,12 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -93,6 +97,13 @@ class Link : public std::enable_shared_from_this<Link> {
     return first;
   }
 
+  // Adds frames packed elsewhere and sends them (once the link is up).
+  void QueueFrames(std::vector<Bytes> frames) {
+    if (finished_ || closing_) return;
+    for (auto& frame : frames) queue_.push_back(std::move(frame));
+    if (open_ && !writing_ && !queue_.empty()) WriteNext();
+  }
+
   // Sends the packed frames (once the link is up).
   void Flush() {
     if (finished_) return;
@@ -145,6 +156,7 @@ class Link : public std::enable_shared_from_this<Link> {
     auto self = shared_from_this();
     ws_.async_write(asio::buffer(queue_.front()), [self](ErrorCode e, std::size_t) {
       self->writing_ = false;
+      if (self->finished_) return self->queue_.clear();  // the link ended while this frame was on its way
       if (e) return self->Finish("write: " + e.message(), true);
       self->queue_.pop_front();
       if (!self->queue_.empty()) return self->WriteNext();
@@ -165,7 +177,8 @@ class Link : public std::enable_shared_from_this<Link> {
   void Finish(const std::string& reason, bool error) {
     if (finished_) return;
     finished_ = true;
-    queue_.clear();
+    // A frame being written stays until its write completes: the write reads from it.
+    queue_.erase(writing_ ? queue_.begin() + 1 : queue_.begin(), queue_.end());
     if (events_.closed) events_.closed(reason, error);
     events_ = {};
   }
@@ -180,26 +193,32 @@ class Link : public std::enable_shared_from_this<Link> {
 
 // ---- server -----------------------------------------------------------
 
+// The server runs its connections on a few I/O threads, each with its own
+// io_context. The server core is shared: each thread gathers the frames its
+// connections read in one pass (the handlers ready at once) and runs the core
+// over them in one go under coreMutex_, so the core sees one call at a time
+// and every connection's frames in order. What the core sends is packed per
+// connection into the outbox of the thread the connection lives on; that
+// thread writes everything its outbox gathered since its last drain as one
+// frame per connection, so under load one write carries many messages.
 class Server final : public WebSocketServer {
  public:
-  explicit Server(ServerConfig config)
-      : io_(1),  // one thread runs the server: no locking inside Asio
-        acceptor_(io_),
-        tick_(io_),
-        start_(SteadyMs()),
+  Server(ServerConfig config, int threads)
+      : start_(SteadyMs()),
         // A frame is either filled up to the limit or holds one message;
         // past the margin a message ends the connection, below it the core drops it.
         maxFrame_(std::max(kFrameFillBytes, config.maxMessageBytes + kFrameLengthBytes) + 1024),
         core_(std::move(config), ServerHooks{
                                      [this](ConnectionId id, std::span<const std::uint8_t> message) {
-                                       if (auto it = links_.find(id); it != links_.end() && it->second->Queue(message))
-                                         FlushLater(it->second);
+                                       Outgoing(id, [&](Pending& p) { p.packer.Add(message); });
                                      },
-                                     [this](ConnectionId id) {
-                                       if (auto it = links_.find(id); it != links_.end()) it->second->Close();
-                                     },
+                                     [this](ConnectionId id) { Outgoing(id, [](Pending& p) { p.close = true; }); },
                                      [](std::string_view text) { Log::Warning(text); },
-                                 }) {}
+                                 }) {
+    for (int i = 0; i < std::max(1, threads); ++i) workers_.push_back(std::make_unique<Worker>());
+    acceptor_.emplace(workers_[0]->io);
+    tick_.emplace(workers_[0]->io);
+  }
 
   ~Server() override { Stop(); }
 
@@ -208,88 +227,193 @@ class Server final : public WebSocketServer {
     auto ip = asio::ip::make_address(address, e);
     if (e) return *error = "bad address \"" + address + "\": " + e.message(), false;
     tcp::endpoint endpoint(ip, static_cast<unsigned short>(port));
-    acceptor_.open(endpoint.protocol(), e);
-    if (!e) acceptor_.set_option(asio::socket_base::reuse_address(true), e);
-    if (!e) acceptor_.bind(endpoint, e);
-    if (!e) acceptor_.listen(asio::socket_base::max_listen_connections, e);
+    acceptor_->open(endpoint.protocol(), e);
+    if (!e) acceptor_->set_option(asio::socket_base::reuse_address(true), e);
+    if (!e) acceptor_->bind(endpoint, e);
+    if (!e) acceptor_->listen(asio::socket_base::max_listen_connections, e);
     if (e) return *error = "cannot listen on " + address + ":" + std::to_string(port) + ": " + e.message(), false;
-    port_ = acceptor_.local_endpoint().port();
+    port_ = acceptor_->local_endpoint().port();
     AcceptNext();
     Tick();
-    thread_ = std::thread([this] { io_.run(); });
+    for (auto& w : workers_) {
+      w->guard.emplace(w->io.get_executor());
+      w->thread = std::thread([io = &w->io] { io->run(); });
+    }
     return true;
   }
 
   int port() const override { return port_; }
 
   void Stop() override {
-    if (!thread_.joinable()) return;
-    asio::post(io_, [this] {
+    if (workers_.empty() || !workers_[0]->thread.joinable()) return;
+    // From the acceptor's thread, so no accepted connection is handed to a
+    // worker after that worker dropped its links.
+    asio::post(workers_[0]->io, [this] {
+      stopping_ = true;
       ErrorCode ignored;
-      acceptor_.close(ignored);
-      tick_.cancel();
-      for (auto& [id, link] : links_) link->Abort();
-      links_.clear();
+      acceptor_->close(ignored);
+      tick_->cancel();
+      for (auto& w : workers_)
+        asio::post(w->io, [w = w.get()] {
+          for (auto& [id, link] : std::exchange(w->links, {})) link->Abort();
+          w->guard.reset();
+        });
     });
-    thread_.join();
+    for (auto& w : workers_) w->thread.join();
   }
 
  private:
+  // What the core sent a connection since its thread last drained its outbox.
+  struct Pending {
+    FramePacker packer;
+    bool close = false;
+  };
+  // What a connection read, or its end (no frame).
+  struct Arrival {
+    ConnectionId id = 0;
+    std::optional<Bytes> frame;
+  };
+  struct Worker {
+    asio::io_context io{1};
+    std::vector<Arrival> inbox;  // this thread only: the pass's frames, in order
+    bool runPosted = false;      // this thread only
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
+    std::map<ConnectionId, std::shared_ptr<Link>> links;   // this thread only
+    std::mutex mutex;                                      // guards the outbox
+    std::vector<std::pair<ConnectionId, Pending>> outbox;  // in the order first sent to
+    std::unordered_map<ConnectionId, std::size_t> outboxIndex;
+    bool drainPosted = false;
+    std::thread thread;
+  };
+
   std::int64_t Now() const { return SteadyMs() - start_; }
 
-  // The link is flushed once the handlers ready now have run: what several
-  // incoming frames of one turn send to a connection leaves as one frame,
-  // and nothing waits longer than that turn.
-  void FlushLater(std::shared_ptr<Link> link) {
-    toFlush_.push_back(std::move(link));
-    if (flushPosted_) return;
-    flushPosted_ = true;
-    asio::post(io_, [this] {
-      flushPosted_ = false;
-      for (auto& l : std::exchange(toFlush_, {})) l->Flush();
+  // Under coreMutex_ (the core calls its hooks from inside a call). The
+  // drains are posted once the core is released (WithCore).
+  template <typename Change>
+  void Outgoing(ConnectionId id, Change change) {
+    auto home = homes_.find(id);
+    if (home == homes_.end()) return;
+    Worker& w = *workers_[home->second];
+    std::lock_guard lock(w.mutex);
+    auto [at, added] = w.outboxIndex.try_emplace(id, w.outbox.size());
+    if (added) w.outbox.emplace_back(id, Pending{});
+    change(w.outbox[at->second].second);
+    if (w.drainPosted) return;
+    w.drainPosted = true;
+    toDrain_.push_back(&w);
+  }
+
+  // Runs a call of the core, then has the threads that got output write it.
+  template <typename Call>
+  void WithCore(Call call) {
+    std::vector<Worker*> drains;
+    {
+      std::lock_guard lock(coreMutex_);
+      call();
+      drains.swap(toDrain_);
+    }
+    for (Worker* w : drains) asio::post(w->io, [this, w] { Drain(*w); });
+  }
+
+  // On the worker's thread: queues what a connection read, and runs the core
+  // once the handlers ready now have queued theirs.
+  void Arrive(Worker& w, ConnectionId id, std::optional<Bytes> frame) {
+    w.inbox.push_back({id, std::move(frame)});
+    if (w.runPosted) return;
+    w.runPosted = true;
+    asio::post(w.io, [this, &w] {
+      w.runPosted = false;
+      auto inbox = std::exchange(w.inbox, {});
+      WithCore([&] {
+        std::int64_t now = Now();
+        for (auto& r : inbox) {
+          if (r.frame) {
+            core_.ReceiveFrame(r.id, *r.frame, now);
+          } else {
+            core_.Closed(r.id, now);
+            homes_.erase(r.id);
+          }
+        }
+      });
     });
   }
 
+  // On the worker's thread: one frame per connection (more only past the fill size).
+  void Drain(Worker& w) {
+    std::vector<std::pair<ConnectionId, Pending>> outbox;
+    {
+      std::lock_guard lock(w.mutex);
+      outbox.swap(w.outbox);
+      w.outboxIndex.clear();
+      w.drainPosted = false;
+    }
+    for (auto& [id, pending] : outbox) {
+      auto it = w.links.find(id);
+      if (it == w.links.end()) continue;
+      it->second->QueueFrames(pending.packer.Take());
+      if (pending.close) it->second->Close();
+    }
+  }
+
   void AcceptNext() {
-    acceptor_.async_accept([this](ErrorCode e, tcp::socket socket) {
+    Worker& w = *workers_[nextWorker_];
+    std::size_t home = nextWorker_;
+    nextWorker_ = (nextWorker_ + 1) % workers_.size();
+    acceptor_->async_accept(w.io, [this, &w, home](ErrorCode e, tcp::socket socket) {
+      if (stopping_) return;
       if (e) {
         if (e != asio::error::operation_aborted) AcceptNext();
         return;
       }
-      ConnectionId id = core_.Open(Now());
-      Link::Events events;
-      events.frame = [this, id](std::span<const std::uint8_t> frame) { core_.ReceiveFrame(id, frame, Now()); };
-      events.closed = [this, id](const std::string&, bool) {
-        core_.Closed(id, Now());
-        asio::post(io_, [this, id] { links_.erase(id); });
-      };
-      auto link = std::make_shared<Link>(std::move(socket), std::move(events), maxFrame_);
-      links_[id] = link;
-      link->Accept();
+      asio::post(w.io, [this, &w, home, s = std::make_shared<tcp::socket>(std::move(socket))]() mutable {
+        Serve(w, home, std::move(*s));
+      });
       AcceptNext();
     });
   }
 
+  // On the worker's thread.
+  void Serve(Worker& w, std::size_t home, tcp::socket socket) {
+    ConnectionId id = 0;
+    WithCore([&] {
+      id = core_.Open(Now());
+      homes_[id] = home;
+    });
+    Link::Events events;
+    events.frame = [this, &w, id](std::span<const std::uint8_t> frame) {
+      Arrive(w, id, Bytes(frame.begin(), frame.end()));
+    };
+    events.closed = [this, &w, id](const std::string&, bool) {
+      Arrive(w, id, std::nullopt);
+      asio::post(w.io, [&w, id] { w.links.erase(id); });
+    };
+    auto link = std::make_shared<Link>(std::move(socket), std::move(events), maxFrame_);
+    w.links[id] = link;
+    link->Accept();
+  }
+
   void Tick() {
-    tick_.expires_after(std::chrono::milliseconds(20));
-    tick_.async_wait([this](ErrorCode e) {
-      if (e) return;
-      core_.Tick(Now());
+    tick_->expires_after(std::chrono::milliseconds(20));
+    tick_->async_wait([this](ErrorCode e) {
+      if (e || stopping_) return;  // a tick already due when Stop cancelled the timer ends here too
+      WithCore([&] { core_.Tick(Now()); });
       Tick();
     });
   }
 
-  asio::io_context io_;
-  tcp::acceptor acceptor_;
-  asio::steady_timer tick_;
+  std::vector<std::unique_ptr<Worker>> workers_;
+  std::optional<tcp::acceptor> acceptor_;   // on the first worker
+  std::optional<asio::steady_timer> tick_;  // on the first worker
+  std::size_t nextWorker_ = 0;              // the acceptor's thread only
+  bool stopping_ = false;                   // the acceptor's thread only
   std::int64_t start_;
   std::size_t maxFrame_;
+  std::mutex coreMutex_;  // guards core_, homes_ and toDrain_
   ServerCore core_;
-  std::map<ConnectionId, std::shared_ptr<Link>> links_;
-  std::vector<std::shared_ptr<Link>> toFlush_;
-  bool flushPosted_ = false;
+  std::unordered_map<ConnectionId, std::size_t> homes_;  // the worker each connection lives on
+  std::vector<Worker*> toDrain_;                         // workers the current call gave output
   int port_ = 0;
-  std::thread thread_;
 };
 
 // ---- client -----------------------------------------------------------
@@ -343,11 +467,13 @@ class ClientLink final : public ClientTransport {
       std::lock_guard lock(mutex_);
       closing_ = true;
     }
+    // The work guard is only touched on the io thread (the closed event
+    // resets it too); once the link has finished, run() returns.
     asio::post(io_, [this] {
       Drain();
       link_->Close();
+      guard_.reset();
     });
-    guard_.reset();
     thread_.join();
   }
 
@@ -383,11 +509,89 @@ class ClientLink final : public ClientTransport {
   std::thread thread_;
 };
 
+// ---- client links for load generators --------------------------------
+
+class LinkPool final : public ClientLinkPool {
+ public:
+  explicit LinkPool(int threads) {
+    for (int i = 0; i < std::max(1, threads); ++i) {
+      auto& t = threads_.emplace_back(std::make_unique<IoThread>());
+      t->guard.emplace(t->io.get_executor());
+      t->thread = std::thread([io = &t->io] { io->run(); });
+    }
+  }
+  ~LinkPool() override { Stop(); }
+
+  int threads() const override { return static_cast<int>(threads_.size()); }
+
+  std::size_t Connect(const std::string& host, int port, MessageHandler onMessage, ClosedHandler onClosed) override {
+    std::lock_guard lock(mutex_);
+    std::size_t number = links_.size();
+    IoThread& t = *threads_[number % threads_.size()];
+    Link::Events events;
+    events.frame = [onMessage = std::move(onMessage)](std::span<const std::uint8_t> frame) {
+      std::string error;
+      auto messages = SplitFrame(frame, &error);
+      if (!messages) return Log::Warning("room: malformed frame from the server dropped (" + error + ")");
+      for (auto m : *messages) onMessage(m);
+    };
+    events.closed = [onClosed = std::move(onClosed)](const std::string& reason, bool) {
+      if (onClosed) onClosed(reason);
+    };
+    auto link = std::make_shared<Link>(t.io, std::move(events), 16u << 20);
+    links_.push_back({link, &t});
+    asio::post(t.io, [link, host, port] { link->Connect(host, port); });
+    return number;
+  }
+
+  void Send(std::size_t number, std::vector<Bytes> messages) override {
+    std::shared_ptr<Link> link;
+    IoThread* t = nullptr;
+    {
+      std::lock_guard lock(mutex_);
+      if (number >= links_.size()) return;
+      link = links_[number].link;
+      t = links_[number].thread;
+    }
+    FramePacker packer;
+    for (const auto& m : messages) packer.Add(m);
+    asio::post(t->io, [link, frames = packer.Take()]() mutable { link->QueueFrames(std::move(frames)); });
+  }
+
+  void Stop() override {
+    std::vector<Entry> links;
+    {
+      std::lock_guard lock(mutex_);
+      links.swap(links_);
+    }
+    for (auto& e : links) asio::post(e.thread->io, [link = e.link] { link->Close(); });
+    for (auto& t : threads_) {
+      if (!t->thread.joinable()) continue;
+      asio::post(t->io, [t = t.get()] { t->guard.reset(); });
+      t->thread.join();
+    }
+  }
+
+ private:
+  struct IoThread {
+    asio::io_context io{1};
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;  // its thread only
+    std::thread thread;
+  };
+  struct Entry {
+    std::shared_ptr<Link> link;
+    IoThread* thread = nullptr;
+  };
+  std::vector<std::unique_ptr<IoThread>> threads_;
+  std::mutex mutex_;  // guards links_
+  std::vector<Entry> links_;
+};
+
 }  // namespace
 
 std::unique_ptr<WebSocketServer> WebSocketServer::Start(const std::string& address, int port, ServerConfig config,
-                                                        std::string* error) {
-  auto server = std::make_unique<Server>(std::move(config));
+                                                        std::string* error, int threads) {
+  auto server = std::make_unique<Server>(std::move(config), threads);
   std::string ignored;
   if (!server->Listen(address, port, error ? error : &ignored)) return nullptr;
   return server;
@@ -396,5 +600,7 @@ std::unique_ptr<WebSocketServer> WebSocketServer::Start(const std::string& addre
 std::unique_ptr<ClientTransport> ConnectWebSocket(const std::string& host, int port) {
   return std::make_unique<ClientLink>(host, port);
 }
+
+std::unique_ptr<ClientLinkPool> ClientLinkPool::Start(int threads) { return std::make_unique<LinkPool>(threads); }
 
 }  // namespace plat::room
