@@ -157,7 +157,12 @@ void World::DontDestroyOnLoad(GameObject* object) {
   root->owner_.persistent_ = true;
 }
 
-void World::Register(Component* c) { components_.push_back(c); }
+void World::Register(Component* c) {
+  components_.push_back(c);
+  if (c->frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(c);
+  if (c->frameHooks_ & kUpdateHook) updaters_.push_back(c);
+  if (c->frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(c);
+}
 
 void World::Wake(Component* c) {
   if (c->awakened_ || c->destroyPending_) return;
@@ -291,6 +296,17 @@ void World::RunStarts() {
   }
 }
 
+void World::RunFrameHook(std::vector<Component*>& list, void (Component::*hook)(), const char* what) {
+  // Components added during the pass wait for their Start; the ones enabled
+  // or disabled by an earlier hook are judged when their turn comes.
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (c->started_ && c->enabled_ && !c->destroyPending_ && c->owner_->activeInHierarchy_)
+      Guard(what, [&] { (c->*hook)(); });
+  }
+}
+
 void World::RunFixedSteps() {
   fixedAccumulator_ += clock_.deltaTime;
   int steps = 0;
@@ -298,12 +314,7 @@ void World::RunFixedSteps() {
     fixedAccumulator_ -= clock_.fixedDeltaTime;
     ++steps;
     clock_.inFixedStep = true;
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c->started_ && !c->destroyPending_ && c->isActiveAndEnabled())
-        Guard("FixedUpdate", [&] { c->FixedUpdate(); });
-    }
+    RunFrameHook(fixedUpdaters_, &Component::FixedUpdate, "FixedUpdate");
     RunHooks(FramePhase::Fixed);
     clock_.inFixedStep = false;
     routines_.ResumeFixedStep();
@@ -325,22 +336,10 @@ void World::Step(float realDeltaSeconds) {
   RunHooks(FramePhase::Network);
   RunStarts();
   RunFixedSteps();
-  {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) Guard("Update", [&] { c->Update(); });
-    }
-  }
+  RunFrameHook(updaters_, &Component::Update, "Update");
   RunHooks(FramePhase::Update);
   routines_.ResumeFrame();
-  {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) Guard("LateUpdate", [&] { c->LateUpdate(); });
-    }
-  }
+  RunFrameHook(lateUpdaters_, &Component::LateUpdate, "LateUpdate");
   RunHooks(FramePhase::Late);
   routines_.ResumeEndOfFrame();
   RunDestroys();
@@ -379,6 +378,9 @@ void World::DestroyComponentNow(Component* c) {
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
   if (it != list.end()) {
     std::erase(components_, c);
+    if (c->frameHooks_ & kFixedUpdateHook) std::erase(fixedUpdaters_, c);
+    if (c->frameHooks_ & kUpdateHook) std::erase(updaters_, c);
+    if (c->frameHooks_ & kLateUpdateHook) std::erase(lateUpdaters_, c);
     list.erase(it);  // frees the component: its handles read as absent
   }
 }
@@ -413,7 +415,11 @@ void World::DestroyNow(GameObject* object) {
 
 void World::Compact() {
   needsCompact_ = false;
-  std::erase_if(components_, [](Component* c) { return c->destroyPending_ && c->owner_->destroyPending_; });
+  auto gone = [](Component* c) { return c->destroyPending_ && c->owner_->destroyPending_; };
+  std::erase_if(components_, gone);
+  std::erase_if(fixedUpdaters_, gone);
+  std::erase_if(updaters_, gone);
+  std::erase_if(lateUpdaters_, gone);
   // Free children before parents so no object outlives its parent's memory.
   std::vector<std::unique_ptr<GameObject>> dead;
   std::erase_if(objects_, [&](std::unique_ptr<GameObject>& o) {

@@ -140,6 +140,7 @@ class World {
   }
   // Lifecycle plumbing.
   void Register(Component* c);
+  void RunFrameHook(std::vector<Component*>& list, void (Component::*hook)(), const char* what);
   void Activate(GameObject* object);    // subtree became active in hierarchy
   void Deactivate(GameObject* object);  // subtree became inactive
   void RefreshActive(GameObject* object);
@@ -169,6 +170,10 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;
+  // Those that override a per-frame hook, in the same order.
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
