@@ -1,5 +1,5 @@
 // The engine frame: what one frame costs with a given amount of work and of
-// idle objects, and what building a scene costs as it grows.
+// idle objects, and what building and tearing down a scene cost as it grows.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -121,4 +121,23 @@ void BM_SetupRoutines(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 BENCHMARK(BM_SetupRoutines)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity()->Unit(benchmark::kMicrosecond);
+
+// Tearing down the world of the setup case, with its lifecycle calls.
+void BM_Teardown(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<eng::World>();
+    for (int i = 0; i < n; ++i) {
+      auto* go = world->CreateObject("obj" + std::to_string(i));
+      go->AddComponent<Mover>();
+      go->AddComponent<Waiter>();
+    }
+    world->Step(kFrame);
+    state.ResumeTiming();
+    world.reset();
+  }
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_Teardown)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity()->Unit(benchmark::kMicrosecond);
 }  // namespace

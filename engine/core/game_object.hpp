@@ -123,6 +123,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool persistent_ = false;
   bool destroyPending_ = false;
+  bool tornDown_ = false;                      // its components have had OnDestroy
   std::vector<RoutineEntry*> hostedRoutines_;  // running routines hosted here
   std::vector<std::unique_ptr<Component>> components_;
 };

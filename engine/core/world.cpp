@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <unistd.h>
+#include <unordered_set>
 
 #include "engine/core/log.hpp"
 
@@ -37,7 +38,7 @@ World::~World() {
   t_current = this;
   // Tear the scene down with its lifecycle calls, then the services.
   auto roots = roots_;
-  for (auto* r : roots) DestroyNow(r);
+  DestroyNow(roots);
   Compact();
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
   // Per-world values last: teardown code above may still read them.
@@ -363,8 +364,10 @@ void World::RunDestroys() {
       if (Component* c = ref.get()) DestroyComponentNow(c);
     auto objects = std::move(pendingDestroy_);
     pendingDestroy_.clear();
+    std::vector<GameObject*> present;
     for (auto& ref : objects)
-      if (GameObject* go = ref.get()) DestroyNow(go);
+      if (GameObject* go = ref.get()) present.push_back(go);
+    DestroyNow(present);
   }
   if (needsCompact_) Compact();
 }
@@ -387,6 +390,7 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::DestroyTree(GameObject* object) {
   object->destroyPending_ = true;
+  object->tornDown_ = true;
   for (auto& c : object->components_) {
     c->destroyPending_ = true;
     routines_.StopAllOf(c.get());
@@ -399,18 +403,29 @@ void World::DestroyTree(GameObject* object) {
   for (auto* child : children) DestroyTree(&child->owner_);
 }
 
-void World::DestroyNow(GameObject* object) {
-  if (!object->alive()) return;
-  DestroyTree(object);
-  // Detach the subtree's root; the memory goes in Compact.
-  Transform& t = object->transform_;
-  if (t.parent_) {
-    t.parent_->RemoveChild(&t);
-    t.parent_ = nullptr;
-  } else {
-    std::erase(roots_, object);
+void World::DestroyNow(std::span<GameObject* const> objects, bool keepPersistent) {
+  // Each tree is torn down once (a child may come after its parent), then its
+  // root is detached; the roots among them leave the root list in one sweep.
+  // The memory goes in Compact.
+  std::vector<GameObject*> leavingRoots;
+  for (GameObject* object : objects) {
+    if (!object->alive() || object->tornDown_ || (keepPersistent && object->persistent_)) continue;
+    DestroyTree(object);
+    Transform& t = object->transform_;
+    if (t.parent_) {
+      t.parent_->RemoveChild(&t);
+      t.parent_ = nullptr;
+    } else {
+      leavingRoots.push_back(object);
+    }
+    needsCompact_ = true;
   }
-  needsCompact_ = true;
+  if (leavingRoots.size() == 1) {
+    std::erase(roots_, leavingRoots.front());
+  } else if (!leavingRoots.empty()) {
+    const std::unordered_set<GameObject*> leaving(leavingRoots.begin(), leavingRoots.end());
+    std::erase_if(roots_, [&](GameObject* r) { return leaving.contains(r); });
+  }
 }
 
 void World::Compact() {
@@ -469,8 +484,7 @@ void World::PerformSceneLoad(const std::string& name) {
     return;
   }
   auto roots = roots_;
-  for (auto* r : roots)
-    if (!r->persistent_) DestroyNow(r);
+  DestroyNow(roots, true);
   Compact();
   activeScene_ = name;
   Build([&]() -> GameObject* {

@@ -8,6 +8,7 @@
 // deferred destroys; send hooks; a pending scene change.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -151,7 +152,7 @@ class World {
   void RunStarts();
   void RunFixedSteps();
   void RunDestroys();
-  void DestroyNow(GameObject* object);
+  void DestroyNow(std::span<GameObject* const> objects, bool keepPersistent = false);
   void DestroyTree(GameObject* object);
   void DestroyComponentNow(Component* c);
   void Compact();
