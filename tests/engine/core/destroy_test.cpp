@@ -36,7 +36,8 @@ TEST(DestroyTest, ChildDestroyedWithItsParentInOneFrameIsTornDownOnce) {
     world.Destroy(childFirst ? child : parent);
     world.Destroy(childFirst ? parent : child);
     world.Step(0.02f);
-    EXPECT_EQ(log, childFirst ? (V{"child:OnDestroy", "parent:OnDestroy"}) : (V{"parent:OnDestroy", "child:OnDestroy"}));
+    EXPECT_EQ(log,
+              childFirst ? (V{"child:OnDestroy", "parent:OnDestroy"}) : (V{"parent:OnDestroy", "child:OnDestroy"}));
     EXPECT_EQ(world.objectCount(), 0u);
     log.clear();
   }
