@@ -5,9 +5,11 @@
 // Start (once, before the first update), FixedUpdate, Update, LateUpdate,
 // OnDisable (every real active->inactive change), OnDestroy.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -69,6 +71,7 @@ class Component : public Object {
   friend class World;
 
   GameObject* owner_ = nullptr;
+  std::uint8_t frameHooks_ = 0;
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;
@@ -77,5 +80,23 @@ class Component : public Object {
   bool destroyPending_ = false;
   std::vector<std::pair<std::string, MessageHandler>> messages_;
 };
+
+// The per-frame hooks a component type overrides, found once per type when a
+// component is added: the world calls each hook only on the components that
+// have it. A hook counts as overridden unless T's name for it is the base's
+// own (an override the check cannot see, such as a private one, counts).
+enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+
+template <class T>
+constexpr std::uint8_t FrameHooksOf() {
+  std::uint8_t hooks = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+    hooks |= kFixedUpdateHook;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+    hooks |= kUpdateHook;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+    hooks |= kLateUpdateHook;
+  return hooks;
+}
 
 }  // namespace eng

@@ -9,9 +9,10 @@ GameObject::GameObject(World& world, std::string name) : world_(world), transfor
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks) {
   Component* c = component.get();
   c->owner_ = this;
+  c->frameHooks_ = frameHooks;
   components_.push_back(std::move(component));
   world_.Register(c);
   if (world_.building_ == 0 && activeInHierarchy_) {

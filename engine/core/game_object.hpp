@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, active flag, transform and components.
 // Objects belong to their world; code reaches them through Ref handles.
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    Attach(std::move(owned));
+    Attach(std::move(owned), FrameHooksOf<T>());
     return raw;
   }
 
@@ -111,7 +112,7 @@ class GameObject : public Object {
     out.insert(out.end(), mine.begin(), mine.end());
     for (auto* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
 
   World& world_;
   Transform transform_;
@@ -122,7 +123,8 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool persistent_ = false;
   bool destroyPending_ = false;
-  int hostedRoutines_ = 0;
+  bool tornDown_ = false;                      // its components have had OnDestroy
+  std::vector<RoutineEntry*> hostedRoutines_;  // running routines hosted here
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -31,20 +31,19 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 
 namespace detail {
 void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
-  World* w = World::Current();
-  WaitState s = std::move(state);
-  if (w) {
+  // Field by field: most waits carry neither a condition nor an operation.
+  WaitState& s = h.promise().wait;
+  s.kind = state.kind;
+  s.frame = state.frame;
+  s.until = state.until;
+  if (state.condition) s.condition = std::move(state.condition);
+  if (state.op) s.op = std::move(state.op);
+  if (World* w = World::Current()) {
     const auto& clock = w->clock();
     s.frame = clock.frameCount;
-    switch (s.kind) {
-      case WaitKind::Seconds: s.until += clock.time; break;
-      case WaitKind::RealSeconds: s.until += clock.realtimeSinceStartup; break;
-      case WaitKind::EndOfFrame: s.serial = w->routines().endOfFrameSerial(); break;
-      case WaitKind::FixedStep: s.serial = w->routines().fixedSerial(); break;
-      default: break;
-    }
+    if (s.kind == WaitKind::Seconds) s.until += clock.time;
+    if (s.kind == WaitKind::RealSeconds) s.until += clock.realtimeSinceStartup;
   }
-  h.promise().wait = std::move(s);
 }
 }  // namespace detail
 

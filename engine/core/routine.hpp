@@ -41,9 +41,8 @@ enum class WaitKind : std::uint8_t {
 
 struct WaitState {
   WaitKind kind = WaitKind::None;
-  std::uint64_t frame = 0;   // frame in which the wait began
-  std::uint64_t serial = 0;  // phase serial for end-of-frame and fixed waits
-  double until = 0;          // target time for timed waits
+  std::uint64_t frame = 0;  // frame in which the wait began
+  double until = 0;         // target time for timed waits
   std::function<bool()> condition;
   AsyncOp op;
 };
@@ -94,18 +93,24 @@ class Routine {
   Handle h_;
 };
 
+// Shared between a started routine and its handles.
+struct RoutineStatus {
+  bool running = true;
+  RoutineEntry* entry = nullptr;  // while running
+};
+
 // Handle to a started routine, for stopping it. Reads as not running once the
 // routine has ended, for whatever reason.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::shared_ptr<bool> running) : running_(std::move(running)) {}
-  bool running() const { return running_ && *running_; }
+  explicit RoutineHandle(std::shared_ptr<RoutineStatus> status) : status_(std::move(status)) {}
+  bool running() const { return status_ && status_->running; }
   explicit operator bool() const { return running(); }
-  const std::shared_ptr<bool>& token() const { return running_; }
+  RoutineEntry* entry() const { return running() ? status_->entry : nullptr; }
 
  private:
-  std::shared_ptr<bool> running_;
+  std::shared_ptr<RoutineStatus> status_;
 };
 
 namespace detail {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <unistd.h>
+#include <unordered_set>
 
 #include "engine/core/log.hpp"
 
@@ -37,7 +38,7 @@ World::~World() {
   t_current = this;
   // Tear the scene down with its lifecycle calls, then the services.
   auto roots = roots_;
-  for (auto* r : roots) DestroyNow(r);
+  DestroyNow(roots);
   Compact();
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
   // Per-world values last: teardown code above may still read them.
@@ -157,7 +158,12 @@ void World::DontDestroyOnLoad(GameObject* object) {
   root->owner_.persistent_ = true;
 }
 
-void World::Register(Component* c) { components_.push_back(c); }
+void World::Register(Component* c) {
+  components_.push_back(c);
+  if (c->frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(c);
+  if (c->frameHooks_ & kUpdateHook) updaters_.push_back(c);
+  if (c->frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(c);
+}
 
 void World::Wake(Component* c) {
   if (c->awakened_ || c->destroyPending_) return;
@@ -291,6 +297,17 @@ void World::RunStarts() {
   }
 }
 
+void World::RunFrameHook(std::vector<Component*>& list, void (Component::*hook)(), const char* what) {
+  // Components added during the pass wait for their Start; the ones enabled
+  // or disabled by an earlier hook are judged when their turn comes.
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (c->started_ && c->enabled_ && !c->destroyPending_ && c->owner_->activeInHierarchy_)
+      Guard(what, [&] { (c->*hook)(); });
+  }
+}
+
 void World::RunFixedSteps() {
   fixedAccumulator_ += clock_.deltaTime;
   int steps = 0;
@@ -298,12 +315,7 @@ void World::RunFixedSteps() {
     fixedAccumulator_ -= clock_.fixedDeltaTime;
     ++steps;
     clock_.inFixedStep = true;
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c->started_ && !c->destroyPending_ && c->isActiveAndEnabled())
-        Guard("FixedUpdate", [&] { c->FixedUpdate(); });
-    }
+    RunFrameHook(fixedUpdaters_, &Component::FixedUpdate, "FixedUpdate");
     RunHooks(FramePhase::Fixed);
     clock_.inFixedStep = false;
     routines_.ResumeFixedStep();
@@ -325,22 +337,10 @@ void World::Step(float realDeltaSeconds) {
   RunHooks(FramePhase::Network);
   RunStarts();
   RunFixedSteps();
-  {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) Guard("Update", [&] { c->Update(); });
-    }
-  }
+  RunFrameHook(updaters_, &Component::Update, "Update");
   RunHooks(FramePhase::Update);
   routines_.ResumeFrame();
-  {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) Guard("LateUpdate", [&] { c->LateUpdate(); });
-    }
-  }
+  RunFrameHook(lateUpdaters_, &Component::LateUpdate, "LateUpdate");
   RunHooks(FramePhase::Late);
   routines_.ResumeEndOfFrame();
   RunDestroys();
@@ -364,8 +364,10 @@ void World::RunDestroys() {
       if (Component* c = ref.get()) DestroyComponentNow(c);
     auto objects = std::move(pendingDestroy_);
     pendingDestroy_.clear();
+    std::vector<GameObject*> present;
     for (auto& ref : objects)
-      if (GameObject* go = ref.get()) DestroyNow(go);
+      if (GameObject* go = ref.get()) present.push_back(go);
+    DestroyNow(present);
   }
   if (needsCompact_) Compact();
 }
@@ -379,12 +381,16 @@ void World::DestroyComponentNow(Component* c) {
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
   if (it != list.end()) {
     std::erase(components_, c);
+    if (c->frameHooks_ & kFixedUpdateHook) std::erase(fixedUpdaters_, c);
+    if (c->frameHooks_ & kUpdateHook) std::erase(updaters_, c);
+    if (c->frameHooks_ & kLateUpdateHook) std::erase(lateUpdaters_, c);
     list.erase(it);  // frees the component: its handles read as absent
   }
 }
 
 void World::DestroyTree(GameObject* object) {
   object->destroyPending_ = true;
+  object->tornDown_ = true;
   for (auto& c : object->components_) {
     c->destroyPending_ = true;
     routines_.StopAllOf(c.get());
@@ -397,23 +403,38 @@ void World::DestroyTree(GameObject* object) {
   for (auto* child : children) DestroyTree(&child->owner_);
 }
 
-void World::DestroyNow(GameObject* object) {
-  if (!object->alive()) return;
-  DestroyTree(object);
-  // Detach the subtree's root; the memory goes in Compact.
-  Transform& t = object->transform_;
-  if (t.parent_) {
-    t.parent_->RemoveChild(&t);
-    t.parent_ = nullptr;
-  } else {
-    std::erase(roots_, object);
+void World::DestroyNow(std::span<GameObject* const> objects, bool keepPersistent) {
+  // Each tree is torn down once (a child may come after its parent), then its
+  // root is detached; the roots among them leave the root list in one sweep.
+  // The memory goes in Compact.
+  std::vector<GameObject*> leavingRoots;
+  for (GameObject* object : objects) {
+    if (!object->alive() || object->tornDown_ || (keepPersistent && object->persistent_)) continue;
+    DestroyTree(object);
+    Transform& t = object->transform_;
+    if (t.parent_) {
+      t.parent_->RemoveChild(&t);
+      t.parent_ = nullptr;
+    } else {
+      leavingRoots.push_back(object);
+    }
+    needsCompact_ = true;
   }
-  needsCompact_ = true;
+  if (leavingRoots.size() == 1) {
+    std::erase(roots_, leavingRoots.front());
+  } else if (!leavingRoots.empty()) {
+    const std::unordered_set<GameObject*> leaving(leavingRoots.begin(), leavingRoots.end());
+    std::erase_if(roots_, [&](GameObject* r) { return leaving.contains(r); });
+  }
 }
 
 void World::Compact() {
   needsCompact_ = false;
-  std::erase_if(components_, [](Component* c) { return c->destroyPending_ && c->owner_->destroyPending_; });
+  auto gone = [](Component* c) { return c->destroyPending_ && c->owner_->destroyPending_; };
+  std::erase_if(components_, gone);
+  std::erase_if(fixedUpdaters_, gone);
+  std::erase_if(updaters_, gone);
+  std::erase_if(lateUpdaters_, gone);
   // Free children before parents so no object outlives its parent's memory.
   std::vector<std::unique_ptr<GameObject>> dead;
   std::erase_if(objects_, [&](std::unique_ptr<GameObject>& o) {
@@ -463,8 +484,7 @@ void World::PerformSceneLoad(const std::string& name) {
     return;
   }
   auto roots = roots_;
-  for (auto* r : roots)
-    if (!r->persistent_) DestroyNow(r);
+  DestroyNow(roots, true);
   Compact();
   activeScene_ = name;
   Build([&]() -> GameObject* {

@@ -8,6 +8,7 @@
 // deferred destroys; send hooks; a pending scene change.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -140,6 +141,7 @@ class World {
   }
   // Lifecycle plumbing.
   void Register(Component* c);
+  void RunFrameHook(std::vector<Component*>& list, void (Component::*hook)(), const char* what);
   void Activate(GameObject* object);    // subtree became active in hierarchy
   void Deactivate(GameObject* object);  // subtree became inactive
   void RefreshActive(GameObject* object);
@@ -150,7 +152,7 @@ class World {
   void RunStarts();
   void RunFixedSteps();
   void RunDestroys();
-  void DestroyNow(GameObject* object);
+  void DestroyNow(std::span<GameObject* const> objects, bool keepPersistent = false);
   void DestroyTree(GameObject* object);
   void DestroyComponentNow(Component* c);
   void Compact();
@@ -169,6 +171,10 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;
+  // Those that override a per-frame hook, in the same order.
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
