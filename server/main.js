@@ -211,7 +211,7 @@ function main() {
     };
     socket.onAny((event, ...args) => {
       const data = args[0];
-      script.record(socket.id, event, data);
+      if (options.eventLog) script.record(socket.id, event, data);
       log('<-', event, JSON.stringify(data));
       emitReplies(socket, script.repliesFor(event, data, context));
     });

@@ -2,13 +2,19 @@
 // Socket.IO client (Engine.IO protocol 4, Socket.IO protocol 5) over a
 // WebSocket, plain or TLS, for the game-server link.
 //
-// Threading: the socket lives on a thread of its own. Everything that happens
-// there (connection, events from the server, disconnects, errors, log lines)
-// is queued and handed to the owner's thread by Dispatch(), which the owner
-// calls once a frame. Handlers only ever run inside Dispatch(), on the thread
-// that calls it, one event at a time in arrival order. All public members are
-// meant for that one owner thread, except that Emit() may also be called from
-// inside a handler.
+// Threading: by default the owner's thread drives the socket. Dispatch(),
+// which the owner calls once a frame, first runs the network I/O that is
+// ready (reads, writes, heartbeat answers, timers; it never blocks), and
+// Wait() runs it while the caller waits. Whatever happened (connection,
+// events from the server, disconnects, errors, log lines) is queued and
+// handed to the handlers by Dispatch(). Handlers only ever run inside
+// Dispatch(), on the thread that calls it, one event at a time in arrival
+// order. All public members are meant for that one owner thread; Emit() may
+// also be called from inside a handler. An emit is written at once when the
+// link is free; a frame loop that stalls for longer than the server's ping
+// timeout loses the link (the server hears no answer to its ping).
+// Options::io_thread gives the socket a thread of its own instead, for callers
+// that have no frame loop and call Dispatch() only now and then.
 //
 // Payloads: every event carries one JSON object, passed as
 // nlohmann::ordered_json so that the key order given by the sender reaches the
@@ -105,6 +111,10 @@ struct Options {
   int max_json_depth = 64;
   std::size_t max_buffered_emits = 1024;
 
+  // False: the owner's thread runs the I/O in Dispatch() and Wait(). True:
+  // a thread of its own runs it, and events wait in a queue for Dispatch().
+  bool io_thread = false;
+
   // TLS (wss / https URIs). Certificates are always verified against the
   // system's trust store and the host name (or IP address) of the URI.
   std::string ca_file;  // an extra trusted CA (PEM), e.g. a test CA
@@ -115,7 +125,7 @@ class Manager {
   // uri: http://, https://, ws:// or wss:// with host, optional port and path.
   // A malformed URI is reported as an "error" event at Open().
   Manager(std::string uri, Options options = {});
-  ~Manager();  // closes the link and joins the socket thread
+  ~Manager();  // drops the link (and joins the socket's own thread, if any)
   Manager(const Manager&) = delete;
   Manager& operator=(const Manager&) = delete;
 
@@ -140,8 +150,8 @@ class Manager {
   // Runs the queued events' handlers and writes the socket thread's log lines
   // on the calling thread. Returns the number of events handled.
   int Dispatch();
-  // Blocks until something is queued for Dispatch() or the timeout passes;
-  // true when something is queued. For tools and tests that have no frame loop.
+  // Blocks until something is queued for Dispatch() or the timeout passes,
+  // running the I/O meanwhile; true when something is queued.
   bool Wait(std::chrono::milliseconds timeout);
 
   // State as seen by the handlers dispatched so far.

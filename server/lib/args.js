@@ -13,6 +13,8 @@ const USAGE = `usage: node main.js [options]
   --tls-key FILE       ... and this key (PEM)
   --port-file FILE     also write the port to this file
   --verbose            log every event to stderr
+  --no-event-log       keep no log of client events (GET /control/received
+                       stays empty; for benchmarks)
 Prints "LISTENING <port>" on stdout once it accepts connections.`;
 
 function parseArgs(argv) {
@@ -28,6 +30,7 @@ function parseArgs(argv) {
     tlsKey: null,
     portFile: null,
     verbose: false,
+    eventLog: true,
   };
   const numbers = { '--port': 'port', '--ping-interval': 'pingInterval', '--ping-timeout': 'pingTimeout' };
   const texts = {
@@ -38,6 +41,8 @@ function parseArgs(argv) {
     const arg = argv[i];
     if (arg === '--verbose') {
       options.verbose = true;
+    } else if (arg === '--no-event-log') {
+      options.eventLog = false;
     } else if (arg === '--help' || arg === '-h') {
       console.log(USAGE);
       process.exit(0);
