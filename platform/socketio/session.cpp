@@ -153,7 +153,7 @@ void Session::OnClosed(std::uint64_t generation, const std::string& reason, Clos
     // A refusal of ours (a message over the limit) is a fault worth the
     // error log: the client would otherwise reconnect over and over silently.
     Log(kind == CloseKind::Refused ? eng::LogLevel::Error : eng::LogLevel::Warning, "socket.io: link lost: " + reason);
-    LinkLost(kind == CloseKind::Orderly ? "transport close" : "transport error");
+    LinkLost(kind == CloseKind::Orderly ? "transport close" : "transport error", reason);
   } else {
     AttemptFailed(reason, kind);
   }
@@ -299,16 +299,18 @@ void Session::CheckWatchdog() {
   LinkLost("ping timeout");
 }
 
-void Session::LinkLost(const std::string& reason) {
+void Session::LinkLost(const std::string& reason, const std::string& description) {
   bool was_open = state_ == State::Open;
   transport_.Abort();
   CancelTimers();
   if (was_open) {
     state_ = State::WaitingRetry;
-    Report("disconnect", Json{{"reason", reason}});
+    Json payload{{"reason", reason}};
+    if (!description.empty()) payload["description"] = description;
+    Report("disconnect", std::move(payload));
     ScheduleRetry();
   } else {
-    AttemptFailed(reason);
+    AttemptFailed(description.empty() ? reason : description);
   }
 }
 

@@ -52,7 +52,8 @@ class Session {
 
   void StartWatchdog();
   void CheckWatchdog();
-  void LinkLost(const std::string& reason);
+  // reason: the "disconnect" reason; description: what the transport said.
+  void LinkLost(const std::string& reason, const std::string& description = {});
   void AttemptFailed(const std::string& reason, CloseKind kind = CloseKind::Error);
   void ScheduleRetry();
   void CancelTimers();

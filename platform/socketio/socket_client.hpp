@@ -27,8 +27,11 @@
 //   - Built-in events carry small objects of their own:
 //       "connect"            {"sid": socket id}
 //       "disconnect"         {"reason": "io server disconnect" | "io client disconnect"
-//                              | "transport close" | "transport error" | "ping timeout"}
-//       "error"              {"message": text}
+//                              | "transport close" | "transport error" | "ping timeout",
+//                             "description": what the transport said, when it closed
+//                              (e.g. "message too large (limit 8388608 bytes)")}
+//       "error"              {"message": text}  (why an attempt failed, e.g. "tls handshake:
+//                              certificate refused: unable to get local issuer certificate")
 //       "reconnect"          {"attempt": n}    (the attempt that succeeded)
 //       "reconnect_attempt"  {"attempt": n}    (an attempt is about to start)
 //       "reconnecting"       {"attempt": n}    (same moment, older name)
@@ -104,8 +107,9 @@ struct Options {
 
   // Time allowed for TCP connect + TLS + WebSocket handshake + open packet.
   std::chrono::milliseconds connect_timeout{20000};
-  // Largest incoming message; a bigger one closes the transport (and, when
-  // reconnection is on, the client connects again).
+  // Largest incoming message; a bigger one closes the transport, logged as an
+  // error with the limit (and, when reconnection is on, the client connects
+  // again).
   std::size_t max_message_bytes = 8u << 20;
   // Deepest JSON nesting accepted in an incoming event.
   int max_json_depth = 64;
@@ -116,7 +120,8 @@ struct Options {
   bool io_thread = false;
 
   // TLS (wss / https URIs). Certificates are always verified against the
-  // system's trust store and the host name (or IP address) of the URI.
+  // system's trust store and the host name (or IP address) of the URI; a
+  // refused one is logged as an error with the verifier's reason.
   std::string ca_file;  // an extra trusted CA (PEM), e.g. a test CA
 };
 

@@ -109,5 +109,10 @@ struct TestCertificate {
 // as "IP:127.0.0.1,DNS:localhost"), made with the openssl command line.
 TestCertificate MakeSelfSignedCertificate(const std::string& dir, const std::string& name,
                                           const std::string& subject_alt_names);
+// A certificate for the given names signed by `issuer` (a self-signed one
+// above serves as a throw-away CA), valid for `days` (negative: expired).
+TestCertificate MakeSignedCertificate(const std::string& dir, const std::string& name,
+                                      const std::string& subject_alt_names, const TestCertificate& issuer,
+                                      int days = 2);
 
 }  // namespace cbtest
