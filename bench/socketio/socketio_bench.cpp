@@ -4,12 +4,13 @@
 // the npm socket.io-client (run by node) take turns against the same warm
 // server, several repetitions in alternating order; the counters are the
 // medians. Two servers: the stand-in game server with its event log off, and
-// a minimal echo server. The server's own limit is the sum of the rates of
-// several npm clients running at once: our rate over it says how close to the
-// server's ceiling one client gets.
+// a minimal echo server. The server's own limit is one second over the
+// server process's CPU time per round trip (read from /proc during our runs):
+// our rate over it says how close to the server's ceiling one client gets.
+// For comparison, the summed rate of several npm clients running at once.
 //
 // SIO_BENCH_N round trips per run (default 20000), SIO_BENCH_REPS repetitions
-// (default 5), SIO_BENCH_LIMIT_CLIENTS clients for the limit (default 4).
+// (default 5), SIO_BENCH_CONCURRENT npm clients at once (default 2).
 #include "platform/socketio/socket_client.hpp"
 #include "tests/support/stand_in_server.hpp"
 
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,15 +49,32 @@ int EnvInt(const char* name, int fallback) {
 
 int RoundTrips() { return EnvInt("SIO_BENCH_N", 20000); }
 int Repetitions() { return EnvInt("SIO_BENCH_REPS", 5); }
-int LimitClients() { return EnvInt("SIO_BENCH_LIMIT_CLIENTS", 4); }
+int ConcurrentClients() { return EnvInt("SIO_BENCH_CONCURRENT", 2); }
 
-// One client's run: rate, and this process's CPU time and context switches
-// per round trip.
+// One client's run: rate, the client process's CPU time and context
+// switches per round trip, and the server's CPU time per round trip.
 struct Sample {
   double round_trips_per_s = 0;
   double cpu_us_per_round_trip = 0;
   double switches_per_round_trip = 0;
+  double server_cpu_us_per_round_trip = 0;
 };
+
+// CPU time (user + system) of another process so far, from /proc; 0 when unknown.
+double ProcessCpuSeconds(pid_t pid) {
+  std::FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!file) return 0;
+  char text[1024] = {};
+  std::size_t length = std::fread(text, 1, sizeof text - 1, file);
+  std::fclose(file);
+  // Fields after the command name, which ends with the last ')': state is
+  // field 3, utime and stime are fields 14 and 15.
+  const char* rest = std::strrchr(text, ')');
+  if (!rest || length == 0) return 0;
+  unsigned long utime = 0, stime = 0;
+  if (std::sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2) return 0;
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 struct Usage {
   double cpu_seconds = 0;
@@ -152,8 +171,8 @@ Sample RunNpm(const std::string& url, int n) {
 }
 
 // Several npm clients at once for a few seconds, started together: the sum
-// of their rates is what the server manages at most.
-double ServerLimit(const std::string& url, int clients) {
+// of their rates.
+double ConcurrentNpm(const std::string& url, int clients) {
   using namespace std::chrono;
   auto start_at = duration_cast<milliseconds>(system_clock::now().time_since_epoch()) + seconds(2);
   std::string extra = "--seconds 3 --start-at " + std::to_string(start_at.count());
@@ -197,6 +216,7 @@ class EchoServer {
   EchoServer& operator=(const EchoServer&) = delete;
 
   const std::string& Url() const { return url_; }
+  pid_t Pid() const { return pid_; }
 
  private:
   void Stop() {
@@ -217,29 +237,41 @@ double Median(std::vector<double> values) {
 
 struct Series {
   std::vector<double> rate, cpu, switches;
+  std::vector<double> server_cpu;
   void Add(const Sample& sample) {
     rate.push_back(sample.round_trips_per_s);
     cpu.push_back(sample.cpu_us_per_round_trip);
     switches.push_back(sample.switches_per_round_trip);
+    server_cpu.push_back(sample.server_cpu_us_per_round_trip);
   }
   void Report(benchmark::State& state, const std::string& prefix) const {
     state.counters[prefix + "_round_trips_per_s"] = Median(rate);
     state.counters[prefix + "_cpu_us_per_round_trip"] = Median(cpu);
     state.counters[prefix + "_switches_per_round_trip"] = Median(switches);
+    state.counters[prefix + "_server_cpu_us_per_round_trip"] = Median(server_cpu);
   }
 };
 
 // Every client against one warm server, in turns, then the server's limit.
-void Compare(benchmark::State& state, const std::string& url) {
+void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) {
   const int n = RoundTrips();
   for (auto _ : state) {
     try {
       OurClient ours(url, /*io_thread=*/false);
       OurClient threaded(url, /*io_thread=*/true);
+      // Each run with the server's CPU time over it.
+      auto measured = [server_pid](const std::function<Sample(int)>& run) {
+        return [server_pid, run](int count) {
+          double before = ProcessCpuSeconds(server_pid);
+          Sample sample = run(count);
+          sample.server_cpu_us_per_round_trip = (ProcessCpuSeconds(server_pid) - before) * 1e6 / count;
+          return sample;
+        };
+      };
       const std::vector<std::function<Sample(int)>> clients = {
-          [&](int count) { return ours.Run(count); },
-          [&](int count) { return threaded.Run(count); },
-          [&](int count) { return RunNpm(url, count); },
+          measured([&](int count) { return ours.Run(count); }),
+          measured([&](int count) { return threaded.Run(count); }),
+          measured([&](int count) { return RunNpm(url, count); }),
       };
       for (const auto& client : clients) client(std::max(1, n / 5));  // warm the server and each client
       std::vector<Series> series(clients.size());
@@ -257,9 +289,13 @@ void Compare(benchmark::State& state, const std::string& url) {
       double ours_rate = Median(series[0].rate);
       state.counters["rate_ratio"] = ours_rate / Median(series[2].rate);
       state.counters["cpu_ratio"] = Median(series[0].cpu) / Median(series[2].cpu);
-      double limit = ServerLimit(url, LimitClients());
-      state.counters["server_limit_round_trips_per_s"] = limit;
-      state.counters["ours_of_limit"] = ours_rate / limit;
+      double server_cpu = Median(series[0].server_cpu);
+      if (server_cpu > 0) {
+        double limit = 1e6 / server_cpu;
+        state.counters["server_limit_round_trips_per_s"] = limit;
+        state.counters["ours_of_limit"] = ours_rate / limit;
+      }
+      state.counters["concurrent_npm_round_trips_per_s"] = ConcurrentNpm(url, ConcurrentClients());
     } catch (const std::exception& error) {
       state.SkipWithError(error.what());
       return;
@@ -272,7 +308,7 @@ void StandInServer(benchmark::State& state) {
   options.extra_args = {"--no-event-log"};
   cbtest::StandInServer server(options);
   server.Echo("bench", "bench_reply");
-  Compare(state, server.Url());
+  Compare(state, server.Url(), server.Pid());
 }
 
 void MinimalServer(benchmark::State& state) {
@@ -283,7 +319,7 @@ void MinimalServer(benchmark::State& state) {
     state.SkipWithError(error.what());
     return;
   }
-  Compare(state, server->Url());
+  Compare(state, server->Url(), server->Pid());
 }
 
 BENCHMARK(StandInServer)

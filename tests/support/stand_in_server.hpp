@@ -50,6 +50,7 @@ class StandInServer {
   // "http://127.0.0.1:<port>" (https with TLS): the address for clients.
   std::string Url() const;
   bool Running() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }  // the node process (benchmarks read its CPU time)
 
   // Kills the process (it gets no chance to say goodbye to its clients).
   void Stop();
