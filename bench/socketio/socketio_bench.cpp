@@ -163,8 +163,9 @@ nlohmann::json ReadResult(Pipe& pipe) {
   return result;
 }
 
+// Each run is a new node process: it first warms up (JIT) unmeasured.
 Sample RunNpm(const std::string& url, int n) {
-  Pipe pipe = StartCommand(NpmCommand(url, "--n " + std::to_string(n)));
+  Pipe pipe = StartCommand(NpmCommand(url, "--n " + std::to_string(n) + " --warmup " + std::to_string(n / 4)));
   auto result = ReadResult(pipe);
   return {result["round_trips_per_s"].get<double>(), result["cpu_us_per_round_trip"].get<double>(),
           result["switches_per_round_trip"].get<double>()};

@@ -64,7 +64,8 @@ class Manager::Impl {
   void Off(const std::string& event) { handlers_.erase(event); }
 
   int Dispatch() {
-    if (!threaded_) transport_->Poll();
+    // Right after a Wait() that found events the I/O has just run.
+    if (!threaded_ && !std::exchange(just_waited_, false)) transport_->Poll();
     std::deque<QueueItem> items;
     {
       std::lock_guard lock(mutex_);
@@ -91,7 +92,7 @@ class Manager::Impl {
     }
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-      if (Queued()) return true;
+      if (Queued()) return just_waited_ = true;
       const auto now = std::chrono::steady_clock::now();
       if (now >= deadline) return false;
       transport_->RunOne(std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
@@ -162,6 +163,7 @@ class Manager::Impl {
   }
 
   const bool threaded_;
+  bool just_waited_ = false;
   std::unique_ptr<Transport> transport_;
   std::unique_ptr<Session> session_;
   std::mutex mutex_;

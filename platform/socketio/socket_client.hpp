@@ -4,8 +4,9 @@
 //
 // Threading: by default the owner's thread drives the socket. Dispatch(),
 // which the owner calls once a frame, first runs the network I/O that is
-// ready (reads, writes, heartbeat answers, timers; it never blocks), and
-// Wait() runs it while the caller waits. Whatever happened (connection,
+// ready (reads, writes, heartbeat answers, timers; it never blocks; skipped
+// right after a Wait() that found events, which has just run it), and Wait()
+// runs it while the caller waits. Whatever happened (connection,
 // events from the server, disconnects, errors, log lines) is queued and
 // handed to the handlers by Dispatch(). Handlers only ever run inside
 // Dispatch(), on the thread that calls it, one event at a time in arrival

@@ -4,6 +4,7 @@
 // one JSON line: round trips, seconds, rate, CPU and context switches per
 // round trip of this process.
 //   node bench/client_bench.js --url http://127.0.0.1:PORT --n 20000 --size 200
+//   ... --warmup W                        W unmeasured round trips first (JIT warm-up)
 //   ... --seconds S --start-at EPOCH_MS   run for S seconds from that moment
 //                                         (several clients started together)
 const { io } = require('socket.io-client');
@@ -18,6 +19,7 @@ const n = Number(arg('n', 20000));
 const size = Number(arg('size', 200));
 const seconds = Number(arg('seconds', 0));
 const startAt = Number(arg('start-at', 0));
+const warmup = Number(arg('warmup', 0));
 if (!url || !(n > 0) || !(seconds >= 0)) {
   console.error('usage: client_bench.js --url URL [--n N] [--size BYTES] [--seconds S --start-at EPOCH_MS]');
   process.exit(2);
@@ -42,8 +44,19 @@ socket.on('connect_error', (error) => {
   process.exit(1);
 });
 socket.on('connect', () => {
-  setTimeout(run, Math.max(0, startAt - Date.now()));
+  if (warmup > 0) warm(0);
+  else setTimeout(run, Math.max(0, startAt - Date.now()));
 });
+
+function warm(done) {
+  if (done === warmup) {
+    socket.off('bench_reply');
+    setTimeout(run, Math.max(0, startAt - Date.now()));
+    return;
+  }
+  socket.once('bench_reply', () => warm(done + 1));
+  socket.emit('bench', payload(done));
+}
 
 function run() {
   let done = 0;
