@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "net/messages/server_catalogue.hpp"
+#include "net/netwowk_data.hpp"
 #include "net/sc_message.hpp"
 #include "net/wire/dictionary.hpp"
 #include "platform/socketio/socket_client.hpp"
@@ -65,6 +66,8 @@ void NetManager::Start(std::string_view uri) {
   plat::sio::Options options;
   options.auto_connect = false;
   options.query = std::make_shared<plat::sio::QueryParams>();
+  if (eng::World* world = eng::World::Current())
+    options.ca_file = world->app().settings.GetString(NetSettings::kCaFile);
   // An earlier connection of this instance is not closed: its owner may still
   // use it, and its replies keep reaching their handlers.
   if (manager_) earlier_.push_back(std::move(manager_));

@@ -49,7 +49,8 @@ class NetManager {
   static void Destroy();
 
   // Opens a connection on `uri`: builds the manager (no automatic connection,
-  // WebSocket only, an empty map of extra query parameters), hands it to
+  // WebSocket only, an empty map of extra query parameters, the extra trusted
+  // CA of the setting "net.caFile" for wss), hands it to
   // OnStartListening, registers the server messages, then opens it. A second
   // Start leaves the earlier connection open and registers the same handlers
   // on the new one, so the replies of both reach them; sends go on the newest.

@@ -34,6 +34,8 @@ struct NetSettings {
   static constexpr const char* kDevServerUrl = "net.devServerUrl";         // developer test endpoint
   static constexpr const char* kCarProfileAttempts = "net.carProfileAttempts";
   static constexpr const char* kCarProfileFirstWait = "net.carProfileFirstWaitSeconds";
+  // An extra trusted CA (PEM file) for a wss game server; empty: the system's store only.
+  static constexpr const char* kCaFile = "net.caFile";
 };
 
 class NetwowkData : public eng::Component {

@@ -250,7 +250,11 @@ function main() {
     };
     socket.onAny((event, ...args) => {
       const data = args[0];
-      checkRequest(script.record(socket.id, event, data), args.length);
+      // With the event log off nothing is kept; a request is still checked.
+      const entry = options.eventLog
+        ? script.record(socket.id, event, data)
+        : { seq: -1, sid: socket.id, event, data, time: Date.now() };
+      checkRequest(entry, args.length);
       log('<-', event, JSON.stringify(data));
       emitReplies(socket, script.repliesFor(event, data, context));
     });

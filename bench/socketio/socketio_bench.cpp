@@ -1,45 +1,91 @@
-// Round trips through the stand-in server on loopback: emit "bench" with a
-// 200-byte JSON object, wait for its "bench_reply", N times in a row. The same
-// run measures the npm socket.io-client (run by node) against the same server.
-// N comes from SIO_BENCH_N (default 20000).
+// Round trips through a Socket.IO server on loopback: emit "bench" with a
+// 200-byte JSON object, wait for its "bench_reply", N times in a row. Our
+// client (the owner's thread driving the I/O, and the socket-thread mode) and
+// the npm socket.io-client (run by node) take turns against the same warm
+// server, several repetitions in alternating order; the counters are the
+// medians. Two servers: the stand-in game server with its event log off, and
+// a minimal echo server. The server's own limit is one second over the
+// server process's CPU time per round trip (read from /proc during our runs):
+// our rate over it says how close to the server's ceiling one client gets.
+// For comparison, the summed rate of several npm clients running at once.
+//
+// SIO_BENCH_N round trips per run (default 20000), SIO_BENCH_REPS repetitions
+// (default 5), SIO_BENCH_CONCURRENT npm clients at once (default 2).
 #include "platform/socketio/socket_client.hpp"
 #include "tests/support/stand_in_server.hpp"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::size_t kPayloadBytes = 200;
 
-int RoundTrips() {
-  const char* text = std::getenv("SIO_BENCH_N");
-  int n = text ? std::atoi(text) : 0;
-  return n > 0 ? n : 20000;
+int EnvInt(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  int value = text ? std::atoi(text) : 0;
+  return value > 0 ? value : fallback;
 }
 
-cbtest::StandInServer& Server() {
-  static auto server = [] {
-    auto started = std::make_unique<cbtest::StandInServer>();
-    started->Echo("bench", "bench_reply");
-    return started;
-  }();
-  return *server;
+int RoundTrips() { return EnvInt("SIO_BENCH_N", 20000); }
+int Repetitions() { return EnvInt("SIO_BENCH_REPS", 5); }
+int ConcurrentClients() { return EnvInt("SIO_BENCH_CONCURRENT", 2); }
+
+// One client's run: rate, the client process's CPU time and context
+// switches per round trip, and the server's CPU time per round trip.
+struct Sample {
+  double round_trips_per_s = 0;
+  double cpu_us_per_round_trip = 0;
+  double switches_per_round_trip = 0;
+  double server_cpu_us_per_round_trip = 0;
+};
+
+// CPU time (user + system) of another process so far, from /proc; 0 when unknown.
+double ProcessCpuSeconds(pid_t pid) {
+  std::FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!file) return 0;
+  char text[1024] = {};
+  std::size_t length = std::fread(text, 1, sizeof text - 1, file);
+  std::fclose(file);
+  // Fields after the command name, which ends with the last ')': state is
+  // field 3, utime and stime are fields 14 and 15.
+  const char* rest = std::strrchr(text, ')');
+  if (!rest || length == 0) return 0;
+  unsigned long utime = 0, stime = 0;
+  if (std::sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2) return 0;
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double CpuSeconds() {
+struct Usage {
+  double cpu_seconds = 0;
+  long switches = 0;
+};
+
+Usage ProcessUsage() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_nvcsw + usage.ru_nivcsw};
 }
 
 // An object whose JSON text is kPayloadBytes long (same shape as the node side).
@@ -50,76 +96,240 @@ plat::sio::Json Payload(int seq) {
   return payload;
 }
 
-void OurClient(benchmark::State& state) {
-  const int n = RoundTrips();
-  plat::sio::Manager manager(Server().Url());
-  int replies = 0;
-  manager.On("bench_reply", [&](const plat::sio::Json&) {
-    if (++replies < n) manager.Emit("bench", Payload(replies));
-  });
-  manager.Open();
-  auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (!manager.IsOpen() && Clock::now() < deadline) {
-    manager.Wait(std::chrono::milliseconds(50));
-    manager.Dispatch();
+// Our client, connected once and kept for every run.
+class OurClient {
+ public:
+  OurClient(const std::string& url, bool io_thread) : manager_(url, Options(io_thread)) {
+    manager_.On("bench_reply", [this](const plat::sio::Json&) {
+      if (++replies_ < target_) manager_.Emit("bench", Payload(replies_));
+    });
+    manager_.Open();
+    auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!manager_.IsOpen() && Clock::now() < deadline) {
+      manager_.Wait(std::chrono::milliseconds(50));
+      manager_.Dispatch();
+    }
+    if (!manager_.IsOpen()) throw std::runtime_error("our client could not connect");
   }
-  if (!manager.IsOpen()) {
-    state.SkipWithError("could not connect to the stand-in server");
-    return;
-  }
-  for (auto _ : state) {
-    replies = 0;
-    double cpu_start = CpuSeconds();
+
+  Sample Run(int n) {
+    replies_ = 0;
+    target_ = n;
+    Usage before = ProcessUsage();
     auto start = Clock::now();
-    manager.Emit("bench", Payload(0));
-    while (replies < n) {
-      if (!manager.Wait(std::chrono::seconds(10))) break;
-      manager.Dispatch();
+    manager_.Emit("bench", Payload(0));
+    while (replies_ < n) {
+      if (!manager_.Wait(std::chrono::seconds(10))) throw std::runtime_error("replies stopped coming");
+      manager_.Dispatch();
     }
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (replies < n) {
-      state.SkipWithError("replies stopped coming");
-      return;
-    }
-    state.SetIterationTime(seconds);
-    state.counters["round_trips"] = n;
-    state.counters["round_trips_per_s"] = n / seconds;
-    state.counters["cpu_us_per_round_trip"] = (CpuSeconds() - cpu_start) * 1e6 / n;
+    Usage after = ProcessUsage();
+    return {n / seconds, (after.cpu_seconds - before.cpu_seconds) * 1e6 / n,
+            static_cast<double>(after.switches - before.switches) / n};
   }
+
+ private:
+  static plat::sio::Options Options(bool io_thread) {
+    plat::sio::Options options;
+    options.io_thread = io_thread;
+    return options;
+  }
+
+  plat::sio::Manager manager_;
+  int replies_ = 0;
+  int target_ = 0;
+};
+
+std::string NpmCommand(const std::string& url, const std::string& extra) {
+  return "node '" + std::string(CB_STAND_IN_SERVER_DIR) + "/bench/client_bench.js' --url " + url + " --size " +
+         std::to_string(kPayloadBytes) + " " + extra;
 }
 
-void NpmClient(benchmark::State& state) {
+using Pipe = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+Pipe StartCommand(const std::string& command) {
+  Pipe pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) throw std::runtime_error("cannot run node");
+  return pipe;
+}
+
+nlohmann::json ReadResult(Pipe& pipe) {
+  std::string output;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) output += buffer;
+  auto result = nlohmann::json::parse(output, nullptr, false);
+  if (result.is_discarded() || !result.contains("round_trips_per_s"))
+    throw std::runtime_error("node client failed: " + output);
+  return result;
+}
+
+// Each run is a new node process: it first warms up (JIT) unmeasured.
+Sample RunNpm(const std::string& url, int n) {
+  Pipe pipe = StartCommand(NpmCommand(url, "--n " + std::to_string(n) + " --warmup " + std::to_string(n / 4)));
+  auto result = ReadResult(pipe);
+  return {result["round_trips_per_s"].get<double>(), result["cpu_us_per_round_trip"].get<double>(),
+          result["switches_per_round_trip"].get<double>()};
+}
+
+// Several npm clients at once for a few seconds, started together: the sum
+// of their rates.
+double ConcurrentNpm(const std::string& url, int clients) {
+  using namespace std::chrono;
+  auto start_at = duration_cast<milliseconds>(system_clock::now().time_since_epoch()) + seconds(2);
+  std::string extra = "--seconds 3 --start-at " + std::to_string(start_at.count());
+  std::vector<Pipe> pipes;
+  for (int i = 0; i < clients; ++i) pipes.push_back(StartCommand(NpmCommand(url, extra)));
+  double total = 0;
+  for (auto& pipe : pipes) total += ReadResult(pipe)["round_trips_per_s"].get<double>();
+  return total;
+}
+
+// The minimal echo server (server/bench/echo_server.js) as a child process.
+class EchoServer {
+ public:
+  EchoServer() {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    std::string script = std::string(CB_STAND_IN_SERVER_DIR) + "/bench/echo_server.js";
+    std::vector<char*> argv = {const_cast<char*>("node"), script.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    int error = posix_spawnp(&pid_, "node", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (error != 0) {
+      close(fds[0]);
+      throw std::runtime_error("cannot start the echo server");
+    }
+    std::unique_ptr<FILE, int (*)(FILE*)> out(fdopen(fds[0], "r"), fclose);
+    char line[128] = {};
+    int port = 0;
+    if (!out || std::fgets(line, sizeof line, out.get()) == nullptr || std::sscanf(line, "LISTENING %d", &port) != 1) {
+      Stop();
+      throw std::runtime_error("the echo server did not start");
+    }
+    url_ = "http://127.0.0.1:" + std::to_string(port);
+  }
+  ~EchoServer() { Stop(); }
+  EchoServer(const EchoServer&) = delete;
+  EchoServer& operator=(const EchoServer&) = delete;
+
+  const std::string& Url() const { return url_; }
+  pid_t Pid() const { return pid_; }
+
+ private:
+  void Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+  pid_t pid_ = -1;
+  std::string url_;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+struct Series {
+  std::vector<double> rate, cpu, switches;
+  std::vector<double> server_cpu;
+  void Add(const Sample& sample) {
+    rate.push_back(sample.round_trips_per_s);
+    cpu.push_back(sample.cpu_us_per_round_trip);
+    switches.push_back(sample.switches_per_round_trip);
+    server_cpu.push_back(sample.server_cpu_us_per_round_trip);
+  }
+  void Report(benchmark::State& state, const std::string& prefix) const {
+    state.counters[prefix + "_round_trips_per_s"] = Median(rate);
+    state.counters[prefix + "_cpu_us_per_round_trip"] = Median(cpu);
+    state.counters[prefix + "_switches_per_round_trip"] = Median(switches);
+    state.counters[prefix + "_server_cpu_us_per_round_trip"] = Median(server_cpu);
+  }
+};
+
+// Every client against one warm server, in turns, then the server's limit.
+void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) {
   const int n = RoundTrips();
-  std::string command = "node '" + std::string(CB_STAND_IN_SERVER_DIR) + "/bench/client_bench.js' --url " +
-                        Server().Url() + " --n " + std::to_string(n) + " --size " + std::to_string(kPayloadBytes);
   for (auto _ : state) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) {
-      state.SkipWithError("cannot run node");
+    try {
+      OurClient ours(url, /*io_thread=*/false);
+      OurClient threaded(url, /*io_thread=*/true);
+      // Each run with the server's CPU time over it.
+      auto measured = [server_pid](const std::function<Sample(int)>& run) {
+        return [server_pid, run](int count) {
+          double before = ProcessCpuSeconds(server_pid);
+          Sample sample = run(count);
+          sample.server_cpu_us_per_round_trip = (ProcessCpuSeconds(server_pid) - before) * 1e6 / count;
+          return sample;
+        };
+      };
+      const std::vector<std::function<Sample(int)>> clients = {
+          measured([&](int count) { return ours.Run(count); }),
+          measured([&](int count) { return threaded.Run(count); }),
+          measured([&](int count) { return RunNpm(url, count); }),
+      };
+      for (const auto& client : clients) client(std::max(1, n / 5));  // warm the server and each client
+      std::vector<Series> series(clients.size());
+      auto start = Clock::now();
+      for (int rep = 0; rep < Repetitions(); ++rep) {
+        for (std::size_t k = 0; k < clients.size(); ++k) {
+          std::size_t which = rep % 2 == 0 ? k : clients.size() - 1 - k;  // alternate the order
+          series[which].Add(clients[which](n));
+        }
+      }
+      state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+      series[0].Report(state, "ours");
+      series[1].Report(state, "ours_thread");
+      series[2].Report(state, "npm");
+      double ours_rate = Median(series[0].rate);
+      state.counters["rate_ratio"] = ours_rate / Median(series[2].rate);
+      state.counters["cpu_ratio"] = Median(series[0].cpu) / Median(series[2].cpu);
+      double server_cpu = Median(series[0].server_cpu);
+      if (server_cpu > 0) {
+        double limit = 1e6 / server_cpu;
+        state.counters["server_limit_round_trips_per_s"] = limit;
+        state.counters["ours_of_limit"] = ours_rate / limit;
+      }
+      state.counters["concurrent_npm_round_trips_per_s"] = ConcurrentNpm(url, ConcurrentClients());
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
       return;
     }
-    std::string output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) output += buffer;
-    auto result = nlohmann::json::parse(output, nullptr, false);
-    if (result.is_discarded() || !result.contains("seconds")) {
-      state.SkipWithError(("node client failed: " + output).c_str());
-      return;
-    }
-    state.SetIterationTime(result["seconds"].get<double>());
-    state.counters["round_trips"] = n;
-    state.counters["round_trips_per_s"] = result["round_trips_per_s"].get<double>();
-    state.counters["cpu_us_per_round_trip"] = result["cpu_us_per_round_trip"].get<double>();
   }
 }
 
-BENCHMARK(OurClient)
-    ->Name("socketio_round_trips/our_client")
+void StandInServer(benchmark::State& state) {
+  cbtest::StandInServerOptions options;
+  options.extra_args = {"--no-event-log"};
+  cbtest::StandInServer server(options);
+  server.Echo("bench", "bench_reply");
+  Compare(state, server.Url(), server.Pid());
+}
+
+void MinimalServer(benchmark::State& state) {
+  std::optional<EchoServer> server;
+  try {
+    server.emplace();
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  Compare(state, server->Url(), server->Pid());
+}
+
+BENCHMARK(StandInServer)
+    ->Name("socketio_round_trips/stand_in_server")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(NpmClient)
-    ->Name("socketio_round_trips/npm_socket.io-client")
+BENCHMARK(MinimalServer)
+    ->Name("socketio_round_trips/minimal_server")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

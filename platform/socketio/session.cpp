@@ -97,7 +97,7 @@ void Session::StartAttempt() {
   events.opened = [this, generation] { OnOpened(generation); };
   events.text = [this, generation](std::string&& text) { OnText(generation, std::move(text)); };
   events.binary = [this, generation](std::size_t bytes) { OnBinary(generation, bytes); };
-  events.closed = [this, generation](const std::string& reason, bool error) { OnClosed(generation, reason, error); };
+  events.closed = [this, generation](const std::string& reason, CloseKind kind) { OnClosed(generation, reason, kind); };
   connect_timer_ = transport_.After(options_.connect_timeout, [this, generation] {
     connect_timer_ = 0;
     if (generation != generation_) return;
@@ -120,7 +120,8 @@ void Session::OnText(std::uint64_t generation, std::string&& text) {
     return;
   }
   const auto& engine = std::get<packet::EnginePacket>(parsed);
-  if (state_ == State::Joining || state_ == State::Open) ArmWatchdog();
+  last_heard_ = std::chrono::steady_clock::now();
+  watchdog_grace_used_ = false;
   switch (engine.type) {
     case packet::EngineType::Open: OnOpenPacket(engine.data); break;
     case packet::EngineType::Close: LinkLost("transport close"); break;
@@ -146,13 +147,15 @@ void Session::OnBinary(std::uint64_t generation, std::size_t bytes) {
       "socket.io: binary frame of " + std::to_string(bytes) + " bytes dropped (binary events are not used)");
 }
 
-void Session::OnClosed(std::uint64_t generation, const std::string& reason, bool error) {
+void Session::OnClosed(std::uint64_t generation, const std::string& reason, CloseKind kind) {
   if (generation != generation_ || state_ == State::Closed || state_ == State::WaitingRetry) return;
   if (state_ == State::Open) {
-    Log(eng::LogLevel::Warning, "socket.io: link lost: " + reason);
-    LinkLost(error ? "transport error" : "transport close");
+    // A refusal of ours (a message over the limit) is a fault worth the
+    // error log: the client would otherwise reconnect over and over silently.
+    Log(kind == CloseKind::Refused ? eng::LogLevel::Error : eng::LogLevel::Warning, "socket.io: link lost: " + reason);
+    LinkLost(kind == CloseKind::Orderly ? "transport close" : "transport error", reason);
   } else {
-    AttemptFailed(reason);
+    AttemptFailed(reason, kind);
   }
 }
 
@@ -170,7 +173,7 @@ void Session::OnOpenPacket(std::string_view data) {
   const auto& open = std::get<packet::OpenInfo>(parsed);
   watchdog_delay_ = std::chrono::milliseconds(open.ping_interval_ms + open.ping_timeout_ms);
   state_ = State::Joining;
-  ArmWatchdog();
+  StartWatchdog();
   transport_.Send(packet::EncodeConnect());
 }
 
@@ -268,31 +271,54 @@ void Session::OnEvent(const packet::SocketPacket& socket_packet) {
   Report(std::move(event.name), std::move(event.argument));
 }
 
-void Session::ArmWatchdog() {
+void Session::StartWatchdog() {
   if (watchdog_) transport_.Cancel(watchdog_);
-  watchdog_ = transport_.After(watchdog_delay_, [this] {
-    watchdog_ = 0;
-    if (state_ != State::Open && state_ != State::Joining) return;
-    Log(eng::LogLevel::Warning, "socket.io: no heartbeat from the server, link declared lost");
-    transport_.Abort();
-    LinkLost("ping timeout");
-  });
+  last_heard_ = std::chrono::steady_clock::now();
+  watchdog_grace_used_ = false;
+  watchdog_ = transport_.After(watchdog_delay_, [this] { CheckWatchdog(); });
 }
 
-void Session::LinkLost(const std::string& reason) {
+void Session::CheckWatchdog() {
+  using namespace std::chrono;
+  watchdog_ = 0;
+  if (state_ != State::Open && state_ != State::Joining) return;
+  auto silent = steady_clock::now() - last_heard_;
+  if (silent < watchdog_delay_) {
+    watchdog_ = transport_.After(ceil<milliseconds>(watchdog_delay_ - silent), [this] { CheckWatchdog(); });
+    return;
+  }
+  // Frames that arrived while the owner was not running the loop are read
+  // before the link is judged (once per silence).
+  if (!watchdog_grace_used_ && transport_.InputPending()) {
+    watchdog_grace_used_ = true;
+    watchdog_ = transport_.After(milliseconds(100), [this] { CheckWatchdog(); });
+    return;
+  }
+  Log(eng::LogLevel::Warning, "socket.io: no heartbeat from the server, link declared lost");
+  transport_.Abort();
+  LinkLost("ping timeout");
+}
+
+void Session::LinkLost(const std::string& reason, const std::string& description) {
   bool was_open = state_ == State::Open;
   transport_.Abort();
   CancelTimers();
   if (was_open) {
     state_ = State::WaitingRetry;
-    Report("disconnect", Json{{"reason", reason}});
+    Json payload{{"reason", reason}};
+    if (!description.empty()) payload["description"] = description;
+    Report("disconnect", std::move(payload));
     ScheduleRetry();
   } else {
-    AttemptFailed(reason);
+    AttemptFailed(description.empty() ? reason : description);
   }
 }
 
-void Session::AttemptFailed(const std::string& reason) {
+void Session::AttemptFailed(const std::string& reason, CloseKind kind) {
+  // A certificate refused by this side goes to the error log with the
+  // verifier's reason; other failures of an attempt are routine on a bad network.
+  Log(kind == CloseKind::Refused ? eng::LogLevel::Error : eng::LogLevel::Warning,
+      "socket.io: connection attempt failed: " + reason);
   CancelTimers();
   state_ = State::WaitingRetry;
   Report("error", Json{{"message", reason}});

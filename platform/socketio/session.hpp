@@ -1,8 +1,9 @@
 #pragma once
 // The Engine.IO / Socket.IO state machine of one manager: handshake, the
 // namespace join, heartbeat answers and watchdog, events, reconnection with
-// backoff. Runs on the transport's loop thread only; it reports what happened
-// as queue items, which the manager hands to the owner's thread.
+// backoff. Runs where the transport's loop runs (the owner's thread or the
+// loop thread); it reports what happened as queue items, which the manager
+// hands to the owner's handlers in Dispatch().
 #include "engine/core/log.hpp"
 #include "platform/socketio/packet.hpp"
 #include "platform/socketio/socket_client.hpp"
@@ -30,7 +31,7 @@ class Session {
 
   Session(Transport& transport, std::string uri, Options options, Sink sink);
 
-  // All on the loop thread.
+  // All where the loop runs.
   void Open();
   void Close();
   void Emit(std::string frame);
@@ -43,15 +44,17 @@ class Session {
   void OnOpened(std::uint64_t generation);
   void OnText(std::uint64_t generation, std::string&& text);
   void OnBinary(std::uint64_t generation, std::size_t bytes);
-  void OnClosed(std::uint64_t generation, const std::string& reason, bool error);
+  void OnClosed(std::uint64_t generation, const std::string& reason, CloseKind kind);
   void OnOpenPacket(std::string_view data);
   void OnSocketPacket(std::string_view data);
   void OnEvent(const packet::SocketPacket& socket_packet);
   void OnJoined(const Json& data);
 
-  void ArmWatchdog();
-  void LinkLost(const std::string& reason);
-  void AttemptFailed(const std::string& reason);
+  void StartWatchdog();
+  void CheckWatchdog();
+  // reason: the "disconnect" reason; description: what the transport said.
+  void LinkLost(const std::string& reason, const std::string& description = {});
+  void AttemptFailed(const std::string& reason, CloseKind kind = CloseKind::Error);
   void ScheduleRetry();
   void CancelTimers();
   void Stop();  // drop the connection and timers, state Closed
@@ -71,7 +74,11 @@ class Session {
   std::uint64_t generation_ = 0;  // connection attempt; stale callbacks are ignored
   int attempts_ = 0;              // reconnection attempts since the last success
   bool reconnecting_ = false;
+  // Heartbeat watchdog: a frame received only notes the time; the one timer
+  // compares it with the allowed silence when it fires.
   std::chrono::milliseconds watchdog_delay_{45000};
+  std::chrono::steady_clock::time_point last_heard_{};
+  bool watchdog_grace_used_ = false;
   Transport::TimerId watchdog_ = 0;
   Transport::TimerId connect_timer_ = 0;
   Transport::TimerId retry_timer_ = 0;

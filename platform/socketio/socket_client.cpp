@@ -16,27 +16,27 @@ namespace plat::sio {
 
 class Manager::Impl {
  public:
-  Impl(std::string uri, Options options) : options_(std::move(options)) {
+  Impl(std::string uri, Options options) : options_(std::move(options)), threaded_(options_.io_thread) {
     if (!options_.query) options_.query = std::make_shared<QueryParams>();
-    transport_ = Transport::Create();
+    transport_ = Transport::Create(threaded_ ? LoopMode::Thread : LoopMode::Owner);
     session_ = std::make_unique<Session>(*transport_, std::move(uri), options_,
                                          [this](QueueItem&& item) { Enqueue(std::move(item)); });
   }
 
   ~Impl() {
     Session* session = session_.get();
-    transport_->Post([session] { session->Shutdown(); });
+    OnLoop([session] { session->Shutdown(); });
     transport_->Stop();
   }
 
   void Open() {
     Session* session = session_.get();
-    transport_->Post([session] { session->Open(); });
+    OnLoop([session] { session->Open(); });
   }
 
   void Close() {
     Session* session = session_.get();
-    transport_->Post([session] { session->Close(); });
+    OnLoop([session] { session->Close(); });
   }
 
   bool Emit(std::string_view event, const Json& payload) {
@@ -45,8 +45,7 @@ class Manager::Impl {
       return false;
     }
     Session* session = session_.get();
-    transport_->Post(
-        [session, frame = packet::EncodeEvent(event, payload)]() mutable { session->Emit(std::move(frame)); });
+    OnLoop([session, frame = packet::EncodeEvent(event, payload)]() mutable { session->Emit(std::move(frame)); });
     return true;
   }
 
@@ -65,6 +64,8 @@ class Manager::Impl {
   void Off(const std::string& event) { handlers_.erase(event); }
 
   int Dispatch() {
+    // Right after a Wait() that found events the I/O has just run.
+    if (!threaded_ && !std::exchange(just_waited_, false)) transport_->Poll();
     std::deque<QueueItem> items;
     {
       std::lock_guard lock(mutex_);
@@ -85,8 +86,17 @@ class Manager::Impl {
   }
 
   bool Wait(std::chrono::milliseconds timeout) {
-    std::unique_lock lock(mutex_);
-    return ready_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
+    if (threaded_) {
+      std::unique_lock lock(mutex_);
+      return ready_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
+    }
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+      if (Queued()) return just_waited_ = true;
+      const auto now = std::chrono::steady_clock::now();
+      if (now >= deadline) return false;
+      transport_->RunOne(std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
+    }
   }
 
   Options options_;
@@ -95,6 +105,22 @@ class Manager::Impl {
   std::string id_;
 
  private:
+  // The session's members run where the loop runs: here, or posted to the
+  // socket's own thread.
+  template <typename Task>
+  void OnLoop(Task&& task) {
+    if (threaded_) {
+      transport_->Post(std::forward<Task>(task));
+    } else {
+      task();
+    }
+  }
+
+  bool Queued() {
+    std::lock_guard lock(mutex_);
+    return !queue_.empty();
+  }
+
   void Enqueue(QueueItem&& item) {
     {
       std::lock_guard lock(mutex_);
@@ -136,6 +162,8 @@ class Manager::Impl {
     }
   }
 
+  const bool threaded_;
+  bool just_waited_ = false;
   std::unique_ptr<Transport> transport_;
   std::unique_ptr<Session> session_;
   std::mutex mutex_;

@@ -2,13 +2,20 @@
 // Socket.IO client (Engine.IO protocol 4, Socket.IO protocol 5) over a
 // WebSocket, plain or TLS, for the game-server link.
 //
-// Threading: the socket lives on a thread of its own. Everything that happens
-// there (connection, events from the server, disconnects, errors, log lines)
-// is queued and handed to the owner's thread by Dispatch(), which the owner
-// calls once a frame. Handlers only ever run inside Dispatch(), on the thread
-// that calls it, one event at a time in arrival order. All public members are
-// meant for that one owner thread, except that Emit() may also be called from
-// inside a handler.
+// Threading: by default the owner's thread drives the socket. Dispatch(),
+// which the owner calls once a frame, first runs the network I/O that is
+// ready (reads, writes, heartbeat answers, timers; it never blocks; skipped
+// right after a Wait() that found events, which has just run it), and Wait()
+// runs it while the caller waits. Whatever happened (connection,
+// events from the server, disconnects, errors, log lines) is queued and
+// handed to the handlers by Dispatch(). Handlers only ever run inside
+// Dispatch(), on the thread that calls it, one event at a time in arrival
+// order. All public members are meant for that one owner thread; Emit() may
+// also be called from inside a handler. An emit is written at once when the
+// link is free; a frame loop that stalls for longer than the server's ping
+// timeout loses the link (the server hears no answer to its ping).
+// Options::io_thread gives the socket a thread of its own instead, for callers
+// that have no frame loop and call Dispatch() only now and then.
 //
 // Payloads: every event carries one JSON object, passed as
 // nlohmann::ordered_json so that the key order given by the sender reaches the
@@ -21,8 +28,11 @@
 //   - Built-in events carry small objects of their own:
 //       "connect"            {"sid": socket id}
 //       "disconnect"         {"reason": "io server disconnect" | "io client disconnect"
-//                              | "transport close" | "transport error" | "ping timeout"}
-//       "error"              {"message": text}
+//                              | "transport close" | "transport error" | "ping timeout",
+//                             "description": what the transport said, when it closed
+//                              (e.g. "message too large (limit 8388608 bytes)")}
+//       "error"              {"message": text}  (why an attempt failed, e.g. "tls handshake:
+//                              certificate refused: unable to get local issuer certificate")
 //       "reconnect"          {"attempt": n}    (the attempt that succeeded)
 //       "reconnect_attempt"  {"attempt": n}    (an attempt is about to start)
 //       "reconnecting"       {"attempt": n}    (same moment, older name)
@@ -98,15 +108,21 @@ struct Options {
 
   // Time allowed for TCP connect + TLS + WebSocket handshake + open packet.
   std::chrono::milliseconds connect_timeout{20000};
-  // Largest incoming message; a bigger one closes the transport (and, when
-  // reconnection is on, the client connects again).
+  // Largest incoming message; a bigger one closes the transport, logged as an
+  // error with the limit (and, when reconnection is on, the client connects
+  // again).
   std::size_t max_message_bytes = 8u << 20;
   // Deepest JSON nesting accepted in an incoming event.
   int max_json_depth = 64;
   std::size_t max_buffered_emits = 1024;
 
+  // False: the owner's thread runs the I/O in Dispatch() and Wait(). True:
+  // a thread of its own runs it, and events wait in a queue for Dispatch().
+  bool io_thread = false;
+
   // TLS (wss / https URIs). Certificates are always verified against the
-  // system's trust store and the host name (or IP address) of the URI.
+  // system's trust store and the host name (or IP address) of the URI; a
+  // refused one is logged as an error with the verifier's reason.
   std::string ca_file;  // an extra trusted CA (PEM), e.g. a test CA
 };
 
@@ -115,7 +131,7 @@ class Manager {
   // uri: http://, https://, ws:// or wss:// with host, optional port and path.
   // A malformed URI is reported as an "error" event at Open().
   Manager(std::string uri, Options options = {});
-  ~Manager();  // closes the link and joins the socket thread
+  ~Manager();  // drops the link (and joins the socket's own thread, if any)
   Manager(const Manager&) = delete;
   Manager& operator=(const Manager&) = delete;
 
@@ -140,8 +156,8 @@ class Manager {
   // Runs the queued events' handlers and writes the socket thread's log lines
   // on the calling thread. Returns the number of events handled.
   int Dispatch();
-  // Blocks until something is queued for Dispatch() or the timeout passes;
-  // true when something is queued. For tools and tests that have no frame loop.
+  // Blocks until something is queued for Dispatch() or the timeout passes,
+  // running the I/O meanwhile; true when something is queued.
   bool Wait(std::chrono::milliseconds timeout);
 
   // State as seen by the handlers dispatched so far.

@@ -1,10 +1,14 @@
 #pragma once
-// The socket thread: an event loop with timers and one WebSocket connection
-// at a time (plain or TLS). The only implementation lives in
-// websocket_transport.cpp, the one file of the client that includes Boost.
+// An event loop with timers and one WebSocket connection at a time (plain or
+// TLS). The only implementation lives in websocket_transport.cpp, the one file
+// of the client that includes Boost.
 //
-// Every callback (posted tasks, timers, connection events) runs on the loop's
-// own thread. Apart from Post and Stop, members are called on that thread.
+// Two ways to run the loop:
+//   - LoopMode::Owner: the owner's thread runs it with Poll() and RunOne();
+//     every member is called on that thread and every callback runs inside
+//     Poll() or RunOne(). No thread of its own, no hand-over.
+//   - LoopMode::Thread: the loop runs on a thread of its own; every callback
+//     runs there, and apart from Post and Stop, members are called there too.
 #include "platform/socketio/uri.hpp"
 
 #include <chrono>
@@ -24,27 +28,43 @@ struct TransportRequest {
   std::size_t max_message_bytes = 8u << 20;
 };
 
+enum class CloseKind {
+  Orderly,  // a close by either side
+  Error,    // the network failed (reset, refused, timed out, ...)
+  Refused,  // this side refused the peer: its certificate, or a message over the limit
+};
+
 struct TransportEvents {
   std::function<void()> opened;
   std::function<void(std::string&& text)> text;
   std::function<void(std::size_t bytes)> binary;
-  // Once per Connect, after opened or instead of it. error: false for an
-  // orderly close by either side.
-  std::function<void(const std::string& reason, bool error)> closed;
+  // Once per Connect, after opened or instead of it.
+  std::function<void(const std::string& reason, CloseKind kind)> closed;
 };
+
+enum class LoopMode { Owner, Thread };
 
 class Transport {
  public:
   using TimerId = std::uint64_t;
 
-  // Starts the loop thread.
-  static std::unique_ptr<Transport> Create();
+  // With LoopMode::Thread, starts the loop thread.
+  static std::unique_ptr<Transport> Create(LoopMode mode);
   virtual ~Transport() = default;
 
-  virtual void Post(std::function<void()> task) = 0;  // any thread
-  // Drops the connection, cancels the timers, ends and joins the loop thread.
-  // Idempotent; nothing runs afterwards. Not from the loop thread.
+  // LoopMode::Thread: runs the task on the loop thread; from any thread.
+  virtual void Post(std::function<void()> task) = 0;
+  // Drops the connection, cancels the timers and, with a loop thread, ends
+  // and joins it. Idempotent; nothing runs afterwards. Not from a callback.
   virtual void Stop() = 0;
+
+  // LoopMode::Owner: runs every callback that is ready, without blocking.
+  virtual void Poll() = 0;
+  // LoopMode::Owner: blocks until one callback ran or the timeout passed;
+  // false on timeout.
+  virtual bool RunOne(std::chrono::milliseconds timeout) = 0;
+  // Received bytes not yet handed to the text or binary callback.
+  virtual bool InputPending() = 0;
 
   virtual TimerId After(std::chrono::milliseconds delay, std::function<void()> task) = 0;
   virtual void Cancel(TimerId timer) = 0;

@@ -1,5 +1,6 @@
 // The one file of the client that includes Boost (Asio, Beast) and OpenSSL:
-// the socket thread's event loop and the WebSocket connection over TCP or TLS.
+// the event loop (run by the owner or by a thread of its own) and the
+// WebSocket connection over TCP or TLS.
 #include "platform/socketio/transport.hpp"
 
 #include <boost/asio/ip/address.hpp>
@@ -47,6 +48,7 @@ class ConnectionBase {
   virtual void Send(std::string text) = 0;
   virtual void Close() = 0;
   virtual void Abort() = 0;
+  virtual bool InputPending() = 0;
 };
 
 template <typename Stream>
@@ -79,7 +81,7 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
     closing_ = true;
     if (!open_) {
       Abort();
-      Finish("closed before it opened", false, true);
+      Finish("closed before it opened", CloseKind::Orderly, true);
       return;
     }
     if (!writing_) CloseNow();
@@ -92,12 +94,24 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
     beast::get_lowest_layer(ws_).socket().close(ignored);
   }
 
+  // Bytes the kernel holds for this connection (a partial message already
+  // read into the buffer does not count: it may never be completed).
+  bool InputPending() override {
+    if (finished_ || !open_) return false;
+    if constexpr (kTls) {
+      if (SSL_pending(ws_.next_layer().native_handle()) > 0) return true;
+    }
+    ErrorCode error;
+    std::size_t waiting = beast::get_lowest_layer(ws_).socket().available(error);
+    return !error && waiting > 0;
+  }
+
  private:
   static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
 
   void OnResolved(ErrorCode error, tcp::resolver::results_type results) {
     if (!alive_) return;
-    if (error) return Finish("resolve: " + error.message(), true);
+    if (error) return Finish("resolve: " + error.message(), CloseKind::Error);
     beast::get_lowest_layer(ws_).expires_after(request_.timeout);
     auto self = this->shared_from_this();
     beast::get_lowest_layer(ws_).async_connect(
@@ -106,7 +120,7 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
 
   void OnConnected(ErrorCode error) {
     if (!alive_) return;
-    if (error) return Finish("connect: " + error.message(), true);
+    if (error) return Finish("connect: " + error.message(), CloseKind::Error);
     ErrorCode ignored;
     beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
     if constexpr (kTls) {
@@ -132,7 +146,7 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
         ok = SSL_set_tlsext_host_name(ssl, host.c_str()) == 1 && SSL_set1_host(ssl, host.c_str()) == 1;
       }
       if (!ok) {
-        Finish("tls: cannot set the expected host", true);
+        Finish("tls: cannot set the expected host", CloseKind::Error);
         return false;
       }
     }
@@ -141,7 +155,18 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
 
   void OnTlsHandshake(ErrorCode error) {
     if (!alive_) return;
-    if (error) return Finish("tls handshake: " + error.message(), true);
+    if (error) {
+      if constexpr (kTls) {
+        // A refused certificate says why (OpenSSL's text: unknown issuer,
+        // host name or IP address mismatch, expired, ...).
+        long verdict = SSL_get_verify_result(ws_.next_layer().native_handle());
+        if (verdict != X509_V_OK) {
+          return Finish(std::string("tls handshake: certificate refused: ") + X509_verify_cert_error_string(verdict),
+                        CloseKind::Refused);
+        }
+      }
+      return Finish("tls handshake: " + error.message(), CloseKind::Error);
+    }
     WebSocketHandshake();
   }
 
@@ -166,7 +191,7 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
     if (error) {
       std::string reason = "websocket handshake: " + error.message();
       if (response_.result_int() != 0) reason += " (HTTP " + std::to_string(response_.result_int()) + ")";
-      return Finish(reason, true);
+      return Finish(reason, CloseKind::Error);
     }
     open_ = true;
     if (events_.opened) events_.opened();
@@ -183,9 +208,14 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
   void OnRead(ErrorCode error, std::size_t bytes) {
     if (!alive_) return;
     if (error) {
-      if (error == websocket::error::closed || error == asio::error::eof) return Finish("transport close", false);
-      if (error == websocket::error::message_too_big) return Finish("message too big", true);
-      return Finish("read: " + error.message(), true);
+      if (error == websocket::error::closed || error == asio::error::eof) {
+        return Finish("transport close", CloseKind::Orderly);
+      }
+      if (error == websocket::error::message_too_big) {
+        return Finish("message too large (limit " + std::to_string(request_.max_message_bytes) + " bytes)",
+                      CloseKind::Refused);
+      }
+      return Finish("read: " + error.message(), CloseKind::Error);
     }
     if (ws_.got_text()) {
       std::string text = beast::buffers_to_string(buffer_.data());
@@ -208,7 +238,7 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
   void OnWritten(ErrorCode error) {
     writing_ = false;
     if (!alive_) return;
-    if (error) return Finish("write: " + error.message(), true);
+    if (error) return Finish("write: " + error.message(), CloseKind::Error);
     queue_.pop_front();
     if (!queue_.empty()) return WriteNext();
     if (closing_) CloseNow();
@@ -219,16 +249,17 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
     ws_.async_close(websocket::close_code::normal, [self](ErrorCode error) {
       // The read loop sees the close as well; whichever comes first reports.
       if (!self->alive_) return;
-      self->Finish(error ? "close: " + error.message() : "transport close", false);
+      if (error) return self->Finish("close: " + error.message(), CloseKind::Error);
+      self->Finish("transport close", CloseKind::Orderly);
     });
   }
 
-  void Finish(const std::string& reason, bool error, bool keep_dead = false) {
+  void Finish(const std::string& reason, CloseKind kind, bool keep_dead = false) {
     if (finished_) return;
     finished_ = true;
     bool was_alive = alive_ || keep_dead;
     Abort();
-    if (was_alive && events_.closed) events_.closed(reason, error);
+    if (was_alive && events_.closed) events_.closed(reason, kind);
   }
 
   tcp::resolver resolver_;
@@ -248,22 +279,42 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
 
 class WebSocketTransport final : public Transport {
  public:
-  WebSocketTransport() : work_(asio::make_work_guard(io_)), thread_([this] { io_.run(); }) {}
+  explicit WebSocketTransport(LoopMode mode) : work_(asio::make_work_guard(io_)) {
+    if (mode == LoopMode::Thread) thread_ = std::thread([this] { io_.run(); });
+  }
 
   ~WebSocketTransport() override { Stop(); }
 
   void Post(std::function<void()> task) override { asio::post(io_, std::move(task)); }
 
   void Stop() override {
-    if (!thread_.joinable()) return;
-    asio::post(io_, [this] {
+    if (stopped_) return;
+    stopped_ = true;
+    auto drop_all = [this] {
       Abort();
       for (auto& [id, timer] : timers_) timer->cancel();
       timers_.clear();
       work_.reset();
-    });
-    thread_.join();
+    };
+    if (thread_.joinable()) {
+      asio::post(io_, drop_all);
+      thread_.join();
+      return;
+    }
+    // The owner's loop: let the cancelled operations finish here, so that
+    // they release the connection before the loop goes.
+    drop_all();
+    io_.restart();
+    io_.poll();
   }
+
+  void Poll() override {
+    if (!stopped_) io_.poll();
+  }
+
+  bool RunOne(std::chrono::milliseconds timeout) override { return !stopped_ && io_.run_one_for(timeout) > 0; }
+
+  bool InputPending() override { return connection_ && connection_->InputPending(); }
 
   TimerId After(std::chrono::milliseconds delay, std::function<void()> task) override {
     TimerId id = ++next_timer_;
@@ -299,9 +350,10 @@ class WebSocketTransport final : public Transport {
     if (!error) tls->set_verify_mode(asio::ssl::verify_peer, error);
     if (error) {
       std::string reason = "tls setup: " + error.message();
+      if (!request.ca_file.empty()) reason += " (CA file " + request.ca_file + ")";
       auto closed = std::move(events.closed);
       asio::post(io_, [closed = std::move(closed), reason] {
-        if (closed) closed(reason, true);
+        if (closed) closed(reason, CloseKind::Error);
       });
       return;
     }
@@ -332,11 +384,12 @@ class WebSocketTransport final : public Transport {
   std::map<TimerId, std::shared_ptr<asio::steady_timer>> timers_;
   TimerId next_timer_ = 0;
   std::shared_ptr<ConnectionBase> connection_;
-  std::thread thread_;  // last: starts after every other member is ready
+  bool stopped_ = false;
+  std::thread thread_;  // LoopMode::Thread; started once every other member is ready
 };
 
 }  // namespace
 
-std::unique_ptr<Transport> Transport::Create() { return std::make_unique<WebSocketTransport>(); }
+std::unique_ptr<Transport> Transport::Create(LoopMode mode) { return std::make_unique<WebSocketTransport>(mode); }
 
 }  // namespace plat::sio

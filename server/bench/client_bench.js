@@ -1,7 +1,12 @@
 'use strict';
 // Round-trip benchmark of the npm socket.io-client: emit "bench", wait for
-// the server's "bench_reply", N times in a row. Prints one JSON line.
+// the server's "bench_reply", N times in a row (or for a given time). Prints
+// one JSON line: round trips, seconds, rate, CPU and context switches per
+// round trip of this process.
 //   node bench/client_bench.js --url http://127.0.0.1:PORT --n 20000 --size 200
+//   ... --warmup W                        W unmeasured round trips first (JIT warm-up)
+//   ... --seconds S --start-at EPOCH_MS   run for S seconds from that moment
+//                                         (several clients started together)
 const { io } = require('socket.io-client');
 
 function arg(name, fallback) {
@@ -12,8 +17,11 @@ function arg(name, fallback) {
 const url = arg('url');
 const n = Number(arg('n', 20000));
 const size = Number(arg('size', 200));
-if (!url || !(n > 0)) {
-  console.error('usage: client_bench.js --url URL [--n N] [--size BYTES]');
+const seconds = Number(arg('seconds', 0));
+const startAt = Number(arg('start-at', 0));
+const warmup = Number(arg('warmup', 0));
+if (!url || !(n > 0) || !(seconds >= 0)) {
+  console.error('usage: client_bench.js --url URL [--n N] [--size BYTES] [--seconds S --start-at EPOCH_MS]');
   process.exit(2);
 }
 
@@ -25,30 +33,55 @@ function payload(seq) {
   return base;
 }
 
+function switches() {
+  const usage = process.resourceUsage();
+  return usage.voluntaryContextSwitches + usage.involuntaryContextSwitches;
+}
+
 const socket = io(url, { transports: ['websocket'], reconnection: false });
 socket.on('connect_error', (error) => {
   console.error(`connect_error: ${error.message}`);
   process.exit(1);
 });
 socket.on('connect', () => {
+  if (warmup > 0) warm(0);
+  else setTimeout(run, Math.max(0, startAt - Date.now()));
+});
+
+function warm(done) {
+  if (done === warmup) {
+    socket.off('bench_reply');
+    setTimeout(run, Math.max(0, startAt - Date.now()));
+    return;
+  }
+  socket.once('bench_reply', () => warm(done + 1));
+  socket.emit('bench', payload(done));
+}
+
+function run() {
   let done = 0;
   const cpuStart = process.cpuUsage();
+  const switchesStart = switches();
   const start = process.hrtime.bigint();
+  const endAt = seconds > 0 ? start + BigInt(Math.round(seconds * 1e9)) : 0n;
   socket.on('bench_reply', () => {
-    if (++done < n) {
+    ++done;
+    const more = endAt ? process.hrtime.bigint() < endAt : done < n;
+    if (more) {
       socket.emit('bench', payload(done));
       return;
     }
-    const seconds = Number(process.hrtime.bigint() - start) / 1e9;
+    const elapsed = Number(process.hrtime.bigint() - start) / 1e9;
     const cpu = process.cpuUsage(cpuStart);
     console.log(JSON.stringify({
-      round_trips: n,
-      seconds,
-      round_trips_per_s: n / seconds,
-      cpu_us_per_round_trip: (cpu.user + cpu.system) / n,
+      round_trips: done,
+      seconds: elapsed,
+      round_trips_per_s: done / elapsed,
+      cpu_us_per_round_trip: (cpu.user + cpu.system) / done,
+      switches_per_round_trip: (switches() - switchesStart) / done,
     }));
     socket.close();
     process.exit(0);
   });
   socket.emit('bench', payload(0));
-});
+}

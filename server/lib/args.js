@@ -16,6 +16,8 @@ const USAGE = `usage: node main.js [options]
                        (carbattle --dump-catalogue FILE writes it)
   --violations-file FILE  also append each violation of the catalogue to FILE (JSON lines)
   --verbose            log every event to stderr
+  --no-event-log       keep no log of client events (GET /control/received
+                       stays empty; for benchmarks)
 Prints "LISTENING <port>" on stdout once it accepts connections.`;
 
 function parseArgs(argv) {
@@ -33,6 +35,7 @@ function parseArgs(argv) {
     catalogue: null,
     violationsFile: null,
     verbose: false,
+    eventLog: true,
   };
   const numbers = { '--port': 'port', '--ping-interval': 'pingInterval', '--ping-timeout': 'pingTimeout' };
   const texts = {
@@ -44,6 +47,8 @@ function parseArgs(argv) {
     const arg = argv[i];
     if (arg === '--verbose') {
       options.verbose = true;
+    } else if (arg === '--no-event-log') {
+      options.eventLog = false;
     } else if (arg === '--help' || arg === '-h') {
       console.log(USAGE);
       process.exit(0);

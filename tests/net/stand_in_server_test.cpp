@@ -4,15 +4,18 @@
 // client's request catalogue.
 #include "tests/support/stand_in_server.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
 #include "net/messages/client_catalogue.hpp"
 #include "net/messages/server_catalogue.hpp"
 #include "net/net_manager.hpp"
 #include "net/wire/dictionary_utils.hpp"
+#include "net/netwowk_data.hpp"
 #include "platform/socketio/socket_client.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <thread>
@@ -214,6 +217,60 @@ TEST(StrictStandInServer, ViolationsSurviveARestart) {
   ASSERT_EQ(violations.size(), 1u);
   EXPECT_EQ(violations[0].event, "renam");
   server.ClearViolations();
+}
+
+// The game link over wss trusts the CA of the setting "net.caFile" besides the
+// system's store, and still checks the address and the validity; a refusal
+// says why.
+TEST(NetManagerStandInServer, WssTrustsTheCaOfTheSettingAndSaysWhyACertificateIsRefused) {
+  const std::string dir = cbtest::MakeTempDir("net-ca-");
+  const auto ca = cbtest::MakeSelfSignedCertificate(dir, "test-ca", "DNS:ca.invalid");
+  const auto loopback = cbtest::MakeSignedCertificate(dir, "loopback", "IP:127.0.0.1", ca);
+  const auto elsewhere = cbtest::MakeSignedCertificate(dir, "elsewhere", "DNS:game.invalid", ca);
+  const auto expired = cbtest::MakeSignedCertificate(dir, "expired", "IP:127.0.0.1", ca, -1);
+  struct Row {
+    const char* what;
+    const cbtest::TestCertificate& served;
+    std::string caFile;
+    std::string refusal;  // empty: the link opens
+  };
+  const Row rows[] = {
+      {"CA of the setting", loopback, ca.cert_file, ""},
+      {"no setting", loopback, "", "unable to get local issuer certificate"},
+      {"another host", elsewhere, ca.cert_file, "IP address mismatch"},
+      {"expired", expired, ca.cert_file, "certificate has expired"},
+  };
+  eng::Log::SetEnabled(false);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    cbtest::StandInServerOptions options;
+    options.tls_cert = row.served.cert_file;
+    options.tls_key = row.served.key_file;
+    cbtest::StandInServer server(options);
+    eng::World world(eng::WorldConfig{});
+    world.MakeCurrent();
+    world.app().settings.Set(NetSettings::kCaFile, row.caFile);
+    bool connected = false;
+    std::string error;
+    NetManager& net = NetManager::Instance();
+    net.OnStartListening = [&](plat::sio::Manager& manager) {
+      manager.On("connect", [&](const plat::sio::Json&) { connected = true; });
+      manager.On("error", [&](const plat::sio::Json& payload) { error = payload.value("message", std::string()); });
+    };
+    net.Start(server.Url());
+    ASSERT_TRUE(PumpUntil([&] { return connected || !error.empty(); }));
+    if (row.refusal.empty()) {
+      EXPECT_TRUE(connected) << error;
+      EXPECT_EQ(server.Clients().size(), 1u);
+    } else {
+      EXPECT_FALSE(connected);
+      EXPECT_NE(error.find("certificate refused: " + row.refusal), std::string::npos) << error;
+      EXPECT_TRUE(server.Clients().empty());
+    }
+    NetManager::Destroy();
+  }
+  eng::Log::SetEnabled(true);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

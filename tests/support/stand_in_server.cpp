@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -211,11 +212,12 @@ nlohmann::ordered_json StandInServer::Call(const std::string& method, const std:
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer);
   curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, 10000L);
   curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-  // With TLS the control channel is https too. Only the server's own
-  // certificate is trusted; its names are not checked, because tests also
-  // serve certificates made for other names on purpose.
+  // With TLS the control channel is https too. Its certificate is not
+  // checked: tests serve certificates made for other names, signed by
+  // throw-away CAs or expired on purpose, and the peer is the child process
+  // started here, on the loopback port it reported.
   if (!options_.tls_cert.empty()) {
-    curl_easy_setopt(curl.get(), CURLOPT_CAINFO, options_.tls_cert.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYPEER, 0L);
     curl_easy_setopt(curl.get(), CURLOPT_SSL_VERIFYHOST, 0L);
   }
   if (method == "POST") {
@@ -353,6 +355,24 @@ TestCertificate MakeSelfSignedCertificate(const std::string& dir, const std::str
                   "-days", "2", "-subj", "/CN=" + name, "-addext", "subjectAltName=" + subject_alt_names, "-keyout",
                   certificate.key_file, "-out", certificate.cert_file});
   if (status != 0) throw std::runtime_error("openssl could not make a test certificate");
+  return certificate;
+}
+
+TestCertificate MakeSignedCertificate(const std::string& dir, const std::string& name,
+                                      const std::string& subject_alt_names, const TestCertificate& issuer, int days) {
+  TestCertificate certificate{dir + "/" + name + ".crt", dir + "/" + name + ".key"};
+  const std::string request = dir + "/" + name + ".csr";
+  const std::string extensions = dir + "/" + name + ".ext";
+  std::ofstream(extensions) << "subjectAltName=" << subject_alt_names << "\n";
+  int status = RunCommand({"openssl", "req", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                           "-nodes", "-subj", "/CN=" + name, "-keyout", certificate.key_file, "-out", request});
+  if (status == 0) {
+    // x509 -req (unlike req -x509) takes a negative validity: an expired certificate.
+    status = RunCommand({"openssl", "x509", "-req", "-in", request, "-CA", issuer.cert_file, "-CAkey", issuer.key_file,
+                         "-CAcreateserial", "-days", std::to_string(days), "-extfile", extensions, "-out",
+                         certificate.cert_file});
+  }
+  if (status != 0) throw std::runtime_error("openssl could not make a signed test certificate");
   return certificate;
 }
 

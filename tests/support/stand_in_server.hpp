@@ -69,6 +69,7 @@ class StandInServer {
   // "http://127.0.0.1:<port>" (https with TLS): the address for clients.
   std::string Url() const;
   bool Running() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }  // the node process (benchmarks read its CPU time)
 
   // Kills the process (it gets no chance to say goodbye to its clients); the
   // violations it found are kept.
@@ -139,5 +140,10 @@ struct TestCertificate {
 // as "IP:127.0.0.1,DNS:localhost"), made with the openssl command line.
 TestCertificate MakeSelfSignedCertificate(const std::string& dir, const std::string& name,
                                           const std::string& subject_alt_names);
+// A certificate for the given names signed by `issuer` (a self-signed one
+// above serves as a throw-away CA), valid for `days` (negative: expired).
+TestCertificate MakeSignedCertificate(const std::string& dir, const std::string& name,
+                                      const std::string& subject_alt_names, const TestCertificate& issuer,
+                                      int days = 2);
 
 }  // namespace cbtest

@@ -111,6 +111,40 @@ TEST(SocketClient, ConnectsWithQueryParametersEmitsAndReceives) {
   EXPECT_FALSE(client.manager.Emit("bad", Json::array({1, 2})));
 }
 
+// The owner's thread running the I/O, or a socket thread of its own: the
+// same round trips, heartbeat answers and silence watchdog.
+class SocketClientLoop : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SocketClientLoop, RoundTripsHeartbeatAndSilenceWatchdog) {
+  cbtest::StandInServerOptions server_options;
+  server_options.ping_interval_ms = 100;
+  server_options.ping_timeout_ms = 150;
+  cbtest::StandInServer server(server_options);
+  server.Echo("req", "answer");
+  plat::sio::Options options = Client::Fast();
+  options.io_thread = GetParam();
+  Client client(server.Url(), options);
+  int answers = 0;
+  client.manager.On("answer", [&](const Json& payload) {
+    if (payload["n"] == answers && ++answers < 50) client.manager.Emit("req", Json{{"n", answers}});
+  });
+  client.manager.Open();
+  ASSERT_TRUE(client.Connected());
+  // An emit goes out at once, without waiting for the next Dispatch().
+  client.manager.Emit("req", Json{{"n", 0}});
+  EXPECT_EQ(server.WaitForReceived("req").size(), 1u);
+  ASSERT_TRUE(client.PumpUntil([&] { return answers == 50; }));
+  client.PumpFor(600ms);  // pings answered: the link outlives several ping timeouts
+  EXPECT_EQ(client.log, std::vector<std::string>{"connect"});
+
+  server.Disconnect("silence");
+  ASSERT_TRUE(client.PumpUntil([&] { return client.Count("connect") == 2; }));
+  EXPECT_TRUE(client.Has("disconnect:ping timeout"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LoopModes, SocketClientLoop, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "SocketThread" : "OwnerThread"; });
+
 TEST(SocketClient, ScriptedRepliesAndPushesReachHandlersInOrder) {
   cbtest::StandInServer server;
   server.Reply("req", "answer", {{"n", 1}}, /*once=*/true);
@@ -324,6 +358,9 @@ TEST(SocketClient, OversizeMessageClosesTheTransportAndTheClientComesBack) {
   options.max_message_bytes = 64 * 1024;
   Client client(server.Url(), options);
   client.Record("good");
+  std::string description;
+  client.manager.On("disconnect",
+                    [&](const Json& payload) { description = payload.value("description", std::string()); });
   client.manager.Open();
   ASSERT_TRUE(client.Connected());
   eng::Log::SetEnabled(false);
@@ -331,6 +368,7 @@ TEST(SocketClient, OversizeMessageClosesTheTransportAndTheClientComesBack) {
   ASSERT_TRUE(client.PumpUntil([&] { return client.Count("connect") == 2; }));
   eng::Log::SetEnabled(true);
   EXPECT_TRUE(client.Has("disconnect:transport error"));
+  EXPECT_EQ(description, "message too large (limit 65536 bytes)");
   server.Push("good", {{"ok", true}});
   EXPECT_TRUE(client.PumpUntil([&] { return client.Has("good"); }));
 }
@@ -389,11 +427,12 @@ TEST_F(SecureSocketClient, RefusesUntrustedOrMisnamedCertificates) {
     const char* what;
     cbtest::TestCertificate served;
     std::string trusted;
+    std::string reason;  // the verifier's
   };
   const Row rows[] = {
-      {"untrusted", other_, good_.cert_file},
-      {"wrong name", misnamed_, misnamed_.cert_file},
-      {"no extra CA", good_, ""},
+      {"untrusted", other_, good_.cert_file, "self-signed certificate"},
+      {"wrong name", misnamed_, misnamed_.cert_file, "IP address mismatch"},
+      {"no extra CA", good_, "", "self-signed certificate"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -404,7 +443,7 @@ TEST_F(SecureSocketClient, RefusesUntrustedOrMisnamedCertificates) {
     Client client(server.Url(), options);
     client.manager.Open();
     ASSERT_TRUE(client.PumpUntil([&] { return !client.log.empty(); }));
-    EXPECT_EQ(client.log[0].rfind("error:tls handshake", 0), 0u) << client.log[0];
+    EXPECT_EQ(client.log[0], "error:tls handshake: certificate refused: " + row.reason);
     client.PumpFor(100ms);
     EXPECT_EQ(client.Count("connect"), 0);
     EXPECT_TRUE(server.Clients().empty());
