@@ -111,10 +111,12 @@ struct RawClient {
   plat::sio::Manager manager;
 };
 
-bool WaitForCount(cbtest::StandInServer& server, std::size_t count) {
+// The socket's I/O runs on this thread: it is pumped while waiting.
+bool WaitForCount(cbtest::StandInServer& server, RawClient& client, std::size_t count) {
   const auto deadline = std::chrono::steady_clock::now() + 10s;
   while (server.Received().size() < count) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
+    client.manager.Dispatch();
     std::this_thread::sleep_for(10ms);
   }
   return true;
@@ -132,7 +134,7 @@ TEST(StrictStandInServer, EveryRequestAsTheCodecWritesItPasses) {
   const auto requests = EncodedRequests(OSNet::ClientMessages{});
   ASSERT_EQ(requests.size(), 104u);
   for (const auto& [event, payload] : requests) ASSERT_TRUE(client.manager.Emit(event, payload)) << event;
-  ASSERT_TRUE(WaitForCount(server, requests.size()));
+  ASSERT_TRUE(WaitForCount(server, client, requests.size()));
   for (const auto& violation : server.Violations()) ADD_FAILURE() << violation.Describe();
 }
 
@@ -182,7 +184,7 @@ TEST(StrictStandInServer, PlantedFaultsAreReportedWithWhatIsWrong) {
   cbtest::StandInServer server{cbtest::StrictOptions()};
   RawClient client(server.Url());
   for (const Case& c : cases) ASSERT_TRUE(client.manager.Emit(c.event, c.payload)) << c.what;
-  ASSERT_TRUE(WaitForCount(server, std::size(cases)));
+  ASSERT_TRUE(WaitForCount(server, client, std::size(cases)));
 
   std::map<int, cbtest::Violation> bySeq;
   for (auto& violation : server.Violations()) bySeq[violation.seq] = std::move(violation);
@@ -210,7 +212,7 @@ TEST(StrictStandInServer, ViolationsSurviveARestart) {
   {
     RawClient client(server.Url());
     client.manager.Emit("renam", Json::object());
-    ASSERT_TRUE(WaitForCount(server, 1));
+    ASSERT_TRUE(WaitForCount(server, client, 1));
   }
   server.Restart();
   const auto violations = server.Violations();

@@ -45,6 +45,8 @@ class SentRequests {
         ADD_FAILURE() << "the client's requests did not reach the stand-in server";
         break;
       }
+      // The link's I/O runs on the owner's thread: pump it while waiting.
+      OSNet::NetManager::Instance().DispatchEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     std::erase_if(received, [](const ReceivedEvent& e) { return e.event == kBarrier; });
