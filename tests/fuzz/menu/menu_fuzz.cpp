@@ -1,4 +1,4 @@
-#include "tests/net/fuzz/menu_fuzz.hpp"
+#include "tests/fuzz/menu/menu_fuzz.hpp"
 
 #include <cstdint>
 #include <functional>
