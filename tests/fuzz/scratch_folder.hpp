@@ -23,9 +23,11 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  // Empty again, ready for the next input.
+  // Empty again, ready for the next input; an input that wrote nothing costs
+  // one directory read, not a new folder.
   const std::filesystem::path& Fresh() {
     std::error_code ignored;
+    if (std::filesystem::is_empty(path_, ignored) && !ignored) return path_;
     std::filesystem::remove_all(path_, ignored);
     std::filesystem::create_directories(path_, ignored);
     return path_;

@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "engine/assets/bundle_cache.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "tests/fuzz/quiet_log.hpp"
 #include "tests/fuzz/scratch_folder.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetEnabled(false);
+  fuzz::QuietLog();
   return 0;
 }
 

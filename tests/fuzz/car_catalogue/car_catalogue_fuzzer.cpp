@@ -11,14 +11,14 @@
 #include "common/in_app_purchase.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
+#include "tests/fuzz/quiet_log.hpp"
 #include "tests/fuzz/scratch_folder.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetEnabled(false);
+  fuzz::QuietLog();
   return 0;
 }
 

@@ -6,11 +6,11 @@
 // for each input, have a target of their own (tests/fuzz/menu), so this one
 // stays fast (no world per input).
 #include "data/records/records.hpp"
-#include "engine/core/log.hpp"
 #include "net/sc_message.hpp"
 #include "net/wire/dictionary_utils.hpp"
 #include "net/wire/message_codec_impl.hpp"
 #include "platform/socketio/packet.hpp"
+#include "tests/fuzz/quiet_log.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -64,7 +64,7 @@ void FuzzCodec(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetEnabled(false);  // refusals are logged; the log would only slow the run
+  fuzz::QuietLog();
   return 0;
 }
 

@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/log.hpp"
 #include "tests/fuzz/menu/menu_fuzz.hpp"
+#include "tests/fuzz/quiet_log.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetEnabled(false);  // refusals are logged; the log would only slow the run
+  fuzz::QuietLog();
   return 0;
 }
 

@@ -12,10 +12,10 @@
 
 #include "common/prefs_keys.hpp"
 #include "common/write_to_file.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/crypto/aes.hpp"
 #include "engine/text/utf.hpp"
+#include "tests/fuzz/quiet_log.hpp"
 #include "tests/fuzz/scratch_folder.hpp"
 
 namespace {
@@ -29,7 +29,7 @@ std::vector<std::uint8_t> Encrypted(std::span<const std::uint8_t> plain) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetEnabled(false);
+  fuzz::QuietLog();
   return 0;
 }
 

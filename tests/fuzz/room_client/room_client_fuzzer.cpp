@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "match/room_custom_types.hpp"
 #include "platform/room/protocol.hpp"
 #include "platform/room/room_client.hpp"
+#include "tests/fuzz/quiet_log.hpp"
 #include "tests/fuzz/room_records.hpp"
 #include "tests/platform/room/room_fixture.hpp"
 
@@ -63,7 +63,7 @@ void Queue(Link& link, const fuzz::room::Record& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetEnabled(false);  // refusals are logged; the log would only slow the run
+  fuzz::QuietLog();
   room_test::RegisterBox();
   return 0;
 }

@@ -12,9 +12,9 @@
 #include <span>
 #include <string>
 
-#include "engine/core/log.hpp"
 #include "platform/room/protocol.hpp"
 #include "platform/room/server_core.hpp"
+#include "tests/fuzz/quiet_log.hpp"
 #include "tests/fuzz/room_records.hpp"
 
 namespace {
@@ -32,7 +32,7 @@ void CheckSent(std::span<const std::uint8_t> message) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetEnabled(false);  // refusals are logged; the log would only slow the run
+  fuzz::QuietLog();
   return 0;
 }
 

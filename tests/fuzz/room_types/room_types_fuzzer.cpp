@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/core/log.hpp"
 #include "match/room_custom_types.hpp"
 #include "platform/room/type_registry.hpp"
+#include "tests/fuzz/quiet_log.hpp"
 
 namespace {
 
@@ -28,7 +28,7 @@ const plat::room::TypeRegistry& GameTypes() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetEnabled(false);
+  fuzz::QuietLog();
   return 0;
 }
 

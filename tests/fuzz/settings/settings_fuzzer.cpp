@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
+#include "tests/fuzz/quiet_log.hpp"
 #include "tests/fuzz/scratch_folder.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetEnabled(false);
+  fuzz::QuietLog();
   return 0;
 }
 
