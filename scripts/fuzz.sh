@@ -11,7 +11,8 @@
 # or sanitizer report stops that target and leaves the input in
 # build/fuzz/findings/<target>/; once fixed, copy the input into the target's
 # corpus so that the replay test keeps it fixed. FUZZ_PARALLEL targets run at
-# once (default 4).
+# once (default 4); FUZZ_FLAGS adds libFuzzer flags (e.g. -entropic=0, faster
+# for the targets that build a world per input).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -46,7 +47,7 @@ run_one() {
   mkdir -p "$work" "$findings"
   [[ -f "tests/fuzz/$target/$target.dict" ]] && dict=("-dict=tests/fuzz/$target/$target.dict")
   if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "build/fuzz/tests/fuzz/fuzz_$target" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "build/fuzz/tests/fuzz/fuzz_$target" "${dict[@]}" ${FUZZ_FLAGS:-} -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/" "$work" "tests/fuzz/$target/corpus" \
     >"build/fuzz/findings/$target.log" 2>&1; then
     echo "fuzz: $target: no finding ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "build/fuzz/findings/$target.log" | grep -o '[0-9]*$') runs)"
