@@ -66,7 +66,11 @@ std::vector<IAPTransaction> WriteToFile::ReadFilePurchase() {
   }
   std::string text = eng::text::DecodeUtf16Le(plain->value());
   if (text.empty()) return list;
-  std::string_view rest = std::string_view(text).substr(1);
+  // The text starts with a separator: skip that first character whole, so a
+  // damaged file whose first character is not one byte leaves no broken text.
+  std::size_t first = 0;
+  eng::text::DecodeUtf8(text, first);
+  std::string_view rest = std::string_view(text).substr(first);
   while (true) {
     auto end = rest.find(';');
     std::string_view piece = rest.substr(0, end);

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache openssl
   libboost-dev libssl-dev nlohmann-json3-dev libsimdjson-dev libbullet-dev librecast-dev
   libcurl4-openssl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format clang-tidy python3
+  clang-format clang-tidy clang llvm python3
 )
 missing=()
 for p in "${packages[@]}"; do

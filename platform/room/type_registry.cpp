@@ -227,6 +227,9 @@ std::optional<Value> ReadValue(ByteReader& in, const TypeRegistry& types, std::s
         std::any a = entry->read(body, static_cast<std::int16_t>(n));
         if (a.has_value() && !body.failed()) v = Custom{code, std::move(a)};
       }
+      // A record framed longer than what its type reads is refused: its
+      // layout is fixed, and the bytes past it would be dropped unseen.
+      if (v && !body.empty()) v.reset();
       if (!v) {
         SetError(error, std::string("custom type \"") + code + "\" could not read its " + std::to_string(n) + " bytes");
         return std::nullopt;

@@ -1,26 +1,16 @@
-// libFuzzer target of the game-server link. The first byte picks the path:
-// - the wire codec: the rest as a server event's payload, through the steps
-//   of a real event (depth check, non-throwing parse, log redaction, decoding
-//   into one reused instance), then encoded back; decoding may refuse with
-//   DecodeError;
-// - the menu store's decoders, fed fuzzed reply texts (menu_fuzz.cpp);
-// - the handlers of the menu's replies, fields filled from the input.
-// Nothing may crash.
-//
-// Built with clang only. For coverage inside the libraries (the decoders),
-// configure the whole build instrumented and run without entropic scheduling:
-//   CXX=clang++ cmake ... -DCB_BENCH=OFF
-//     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function"
-//     -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined
-//   net_codec_fuzzer -dict=tests/net/fuzz/menu.dict -entropic=0 -max_total_time=60 CORPUS
-// (clang 14 cannot build the coroutines with -fsanitize=function and coverage.)
+// libFuzzer target of the game-server link's message codec: the input is a
+// server event's payload, taken through the steps of a real event (depth
+// check, non-throwing parse, log redaction, decoding into one reused
+// instance), then encoded back. Decoding may refuse with DecodeError; nothing
+// may crash. The menu's decoders and reply handlers, which need a menu scene
+// for each input, have a target of their own (tests/fuzz/menu), so this one
+// stays fast (no world per input).
 #include "data/records/records.hpp"
-#include "engine/core/log.hpp"
 #include "net/sc_message.hpp"
 #include "net/wire/dictionary_utils.hpp"
 #include "net/wire/message_codec_impl.hpp"
 #include "platform/socketio/packet.hpp"
-#include "tests/net/fuzz/menu_fuzz.hpp"
+#include "tests/fuzz/quiet_log.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -74,22 +64,11 @@ void FuzzCodec(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::Log::SetEnabled(false);  // refusals are logged; the log would only slow the run
+  fuzz::QuietLog();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const std::uint8_t path = data[0] % 3;
-  if (path == 0) {
-    FuzzCodec(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-    return 0;
-  }
-  FuzzedDataProvider input(data + 1, size - 1);
-  if (path == 1) {
-    fuzz::MenuDecoders(input);
-  } else {
-    fuzz::MenuReplies(input);
-  }
+  FuzzCodec(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -1,4 +1,4 @@
-#include "tests/net/fuzz/menu_fuzz.hpp"
+#include "tests/fuzz/menu/menu_fuzz.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +24,7 @@
 #include "social/achievement.hpp"
 #include "social/friends.hpp"
 #include "social/new_friend_request.hpp"
+#include "tests/fuzz/scratch_folder.hpp"
 
 namespace fuzz {
 namespace {
@@ -44,7 +45,10 @@ int FuzzInt(FuzzedDataProvider& input) { return input.ConsumeIntegral<int>(); }
 // decoders tell. One scene per input keeps every finding reproducible.
 class MenuScene {
  public:
-  explicit MenuScene(bool withScreens) {
+  // The data folder is the process's scratch folder, emptied between inputs
+  // that wrote to it (a fresh folder for each world would cost more than
+  // most decoders).
+  explicit MenuScene(bool withScreens) : world_(eng::WorldConfig{.dataFolder = Scratch().Fresh()}) {
     eng::GameObject* storeObject = world_.CreateObject("MenuData");
     storeObject->AddComponent<MenuData>();
     storeObject->AddComponent<InAppPurchase>()->SetEnabled(false);

@@ -1,0 +1,16 @@
+#pragma once
+// The fuzz targets log nothing: every refusal is logged, and writing those
+// lines would cost more than most inputs. The switch alone is per world (each
+// new world logs again), so a silent sink for the thread covers every world.
+#include <string_view>
+
+#include "engine/core/log.hpp"
+
+namespace fuzz {
+
+inline void QuietLog() {
+  eng::Log::SetEnabled(false);
+  eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
+}
+
+}  // namespace fuzz
