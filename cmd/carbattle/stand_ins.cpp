@@ -4,8 +4,8 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "cmd/carbattle/stop_signal.hpp"
 #include "cmd/carbattle/catalogue_dump.hpp"
+#include "cmd/carbattle/stop_signal.hpp"
 
 namespace {
 std::filesystem::path ExecutableFolder() {
@@ -30,9 +30,10 @@ std::string StandIns::StartGameServer(const std::filesystem::path& logFolder, st
   violationsFile_ = logFolder / "catalogue-violations.jsonl";
   std::error_code ec;
   std::filesystem::remove(violationsFile_, ec);
-  const int port = game_.StartListening({"node", (folder / "main.js").string(), "--port", "0", "--catalogue",
-                                         catalogue.string(), "--violations-file", violationsFile_.string()},
-                                        logFolder / "stand-in-server.log", std::chrono::seconds(20), error, &StopRequested);
+  const int port =
+      game_.StartListening({"node", (folder / "main.js").string(), "--port", "0", "--catalogue", catalogue.string(),
+                            "--violations-file", violationsFile_.string()},
+                           logFolder / "stand-in-server.log", std::chrono::seconds(20), error, &StopRequested);
   return port ? "http://127.0.0.1:" + std::to_string(port) : std::string();
 }
 

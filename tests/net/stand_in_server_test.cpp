@@ -8,8 +8,8 @@
 #include "net/messages/client_catalogue.hpp"
 #include "net/messages/server_catalogue.hpp"
 #include "net/net_manager.hpp"
-#include "net/wire/dictionary_utils.hpp"
 #include "net/netwowk_data.hpp"
+#include "net/wire/dictionary_utils.hpp"
 #include "platform/socketio/socket_client.hpp"
 
 #include <gtest/gtest.h>
