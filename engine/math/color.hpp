@@ -29,4 +29,14 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
+// RGBA colour with 8-bit channels; converts to Color by dividing by 255.
+struct Color32 {
+  std::uint8_t r = 0, g = 0, b = 0, a = 255;
+  constexpr Color32() = default;
+  constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_ = 255)
+      : r(r_), g(g_), b(b_), a(a_) {}
+  constexpr Color ToColor() const { return Color::FromBytes(r, g, b, a); }
+  bool operator==(const Color32&) const = default;
+};
+
 }  // namespace eng
