@@ -11,8 +11,8 @@ TEST(MatchConstants, PickupTagsInWaveOrderAndOddTextsLetterForLetter) {
   const std::vector<std::string_view> items(TagName::ListItems.begin(), TagName::ListItems.end());
   EXPECT_EQ(items, (std::vector<std::string_view>{"ItemHealth", "ArmItem", "CreItem", "DameItem", "SpeedItem"}));
   const std::pair<std::string_view, std::string_view> odd[] = {
-      {TagName::ItemDame, "DameItem"},         {TagName::ItemCre, "CreItem"},
-      {TagName::LabelRespawn, "LableRespawn"}, {TagName::Revival, "revival"},
+      {TagName::ItemDame, "DameItem"},          {TagName::ItemCre, "CreItem"},
+      {TagName::LabelRespawn, "LableRespawn"},  {TagName::Revival, "revival"},
       {TagName::TargetMiniMap, "tagetMiniMap"}, {TextureColor::ColorMain, "__Coloror"},
   };
   for (const auto& [constant, text] : odd) EXPECT_EQ(constant, text);
