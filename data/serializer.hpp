@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,6 +22,7 @@
 
 #include "data/serializer_values.hpp"
 #include "data/type_io.hpp"
+#include "engine/core/bounded_json.hpp"
 
 namespace Tavlin::Tools::Data {
 
@@ -195,15 +197,23 @@ struct StringSerializationAPI {
   static std::string Serialize(const T& value) {
     return nlohmann::json(value).dump();
   }
-  // Fills `target` from the text; throws on text that is not JSON or does
-  // not fit the type.
+  // Fills `target` from the text; throws on text that is not JSON, nests
+  // deeper than the engine's bound, or does not fit the type.
   template <class T>
   static void DeserializeOverride(std::string_view text, T& target) {
-    nlohmann::json::parse(text).get_to(target);
+    Parse(text).get_to(target);
   }
   template <class T>
   static T Deserialize(std::string_view text) {
-    return nlohmann::json::parse(text).get<T>();
+    return Parse(text).get<T>();
+  }
+
+ private:
+  static nlohmann::json Parse(std::string_view text) {
+    eng::JsonFault fault = eng::JsonFault::Malformed;
+    auto tree = eng::ParseJson(text, &fault);
+    if (!tree) throw std::invalid_argument("StringSerializationAPI: the text " + eng::DescribeJsonFault(fault));
+    return std::move(*tree);
   }
 };
 

@@ -277,6 +277,9 @@ TEST(StringSerializationAPI, FillsTheTargetAndWritesCompactText) {
   EXPECT_EQ(rules.name, "kept");
   EXPECT_EQ(StringSerializationAPI::Serialize(rules), R"({"name":"kept","version":3})");
   EXPECT_ANY_THROW(StringSerializationAPI::DeserializeOverride("{oops", rules));
+  // Nesting past the bound is refused while parsing, not walked.
+  EXPECT_THROW(StringSerializationAPI::DeserializeOverride(std::string(100000, '[') + std::string(100000, ']'), rules),
+               std::invalid_argument);
 }
 
 // A folder of its own under the system's temporary folder, removed after.
