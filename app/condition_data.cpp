@@ -14,7 +14,9 @@ std::filesystem::path ConditionData::FilePath() {
 
 void ConditionData::SaveContent(std::string_view jsonData) {
   const std::filesystem::path path = FilePath();
-  if (!ConditionFile::Write(path, jsonData)) throw std::runtime_error("cannot write " + path.string());
+  std::string error;
+  if (!ConditionFile::Write(path, jsonData, &error))
+    throw std::runtime_error("cannot write " + path.string() + ": " + error);
   content_ = std::string(jsonData);
   eng::Log::Info("offer rules loaded from download");
 }

@@ -157,15 +157,18 @@ Object RawDeserializer::DeserializeNullable(const Type& type) {
   }
 }
 
-bool ConditionFile::Write(const std::filesystem::path& path, std::string_view text) {
+bool ConditionFile::Write(const std::filesystem::path& path, std::string_view text, std::string* error) {
   std::ostringstream image(std::ios::out | std::ios::binary);
   RawSerializer serializer(image);
   serializer.Serialize(text);
   serializer.Close();
-  if (!image) return false;
+  if (!image) {
+    if (error) *error = "the rules cannot be serialized";
+    return false;
+  }
   // A temporary file, flushed and checked, then renamed over the old one:
   // a failed write never leaves half a file behind.
-  return eng::WriteFileAtomically(path, image.view());
+  return eng::WriteFileAtomically(path, image.view(), error);
 }
 
 std::optional<std::string> ConditionFile::Read(const std::filesystem::path& path) {

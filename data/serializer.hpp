@@ -222,7 +222,7 @@ struct StringSerializationAPI {
 // new one, never a mix.
 struct ConditionFile {
   static constexpr const char* kFileName = "condition.axc";
-  static bool Write(const std::filesystem::path& path, std::string_view text);
+  static bool Write(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
   // Nothing when the file is missing or its value cannot be read.
   static std::optional<std::string> Read(const std::filesystem::path& path);
 };

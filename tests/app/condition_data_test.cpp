@@ -48,7 +48,15 @@ TEST(ConditionData, AFailedSaveThrowsAndKeepsTheHeldRules) {
   // The folder of the file is taken by a plain file: nothing can be written.
   std::filesystem::remove_all(ConstantPath::dataGameConditionsDirectory());
   std::ofstream(std::filesystem::path(ConstantPath::dataGameConditionsDirectory()).parent_path()) << "x";
-  EXPECT_THROW(rules.SaveContent("new rules"), std::runtime_error);
+  try {
+    rules.SaveContent("new rules");
+    ADD_FAILURE() << "a save that cannot be written throws";
+  } catch (const std::runtime_error& failure) {
+    // The message says why, not only where.
+    const std::string what = failure.what();
+    EXPECT_NE(what.find("condition.axc: "), std::string::npos) << what;
+    EXPECT_GT(what.size(), what.find("condition.axc: ") + 15) << what;
+  }
   EXPECT_EQ(rules.content(), "old rules");
 }
 
