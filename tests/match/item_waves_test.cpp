@@ -49,13 +49,11 @@ void RegisterArenas() {
   static std::once_flag once;
   std::call_once(once, [] {
     for (const auto& e : RegisterGameScenes(CB_CONTENT_DIR)) ADD_FAILURE() << e;
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("cb_waves_" + std::to_string(std::random_device{}()));
+    const auto folder = std::filesystem::temp_directory_path() / ("cb_waves_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "arenas.json") << R"({"templates": [)" << ArenaTemplate("WaveArena1", 1, 5) << ", "
-                                          << ArenaTemplate("WaveArena2", 2, 5) << ", "
-                                          << ArenaTemplate("WaveArena3", 3, 5) << ", "
-                                          << ArenaTemplate("WaveArenaTwoKinds", 2, 2) << "]}";
+    std::ofstream(folder / "arenas.json")
+        << R"({"templates": [)" << ArenaTemplate("WaveArena1", 1, 5) << ", " << ArenaTemplate("WaveArena2", 2, 5)
+        << ", " << ArenaTemplate("WaveArena3", 3, 5) << ", " << ArenaTemplate("WaveArenaTwoKinds", 2, 2) << "]}";
     for (const auto& e : eng::scene::RegisterDescriptions(folder)) ADD_FAILURE() << e;
     std::filesystem::remove_all(folder);
   });
@@ -212,9 +210,11 @@ TEST(ItemWaves, AClientJoiningMidMatchEndsWithTheItemsOfTheLastWave) {
   ASSERT_TRUE(room.StepUntil([&] { return room.Get<bool>(0, [](eng::World&, RoomClient& c) { return c.InRoom(); }); }));
   ASSERT_TRUE(room.Join(1, "waves"));
   for (int i = 0; i < 3; ++i) BuildOn(room, i, "WaveArena3");
-  room.Step(5 + 3 * 6);  // seven waves
-  // A car takes an item on the master only: a joiner still ends with the wave's items.
+  room.Step(5 + 3 * 6 + 1);  // seven waves, the last one run everywhere
+  // No wave after this one, so the joiner's items can come from the buffer alone.
+  for (int i = 0; i < 2; ++i) room.On(i, [](eng::World&, RoomClient&) { SpawnEventMap::Instance->crrWaveRate = 1e9f; });
   ASSERT_EQ(VisibleOn(room, 1).size(), 2u);
+  // A car takes the master's items; the joiner still ends with the wave's items.
   room.On(0, [](eng::World&, RoomClient&) {
     for (const auto& point : SpawnEventMap::Instance->listSpawnItems)
       for (eng::Transform* child : point->transform().children()) child->gameObject().SetActive(false);
