@@ -83,6 +83,9 @@ struct TagName {
   static constexpr std::array<std::string_view, 5> ListItems = {ItemHealth, ItemArm, ItemCre, ItemDame, ItemSpeed};
 };
 
+// How many pickup kinds there are: a kind is an index into TagName::ListItems.
+inline constexpr int kItemKindCount = static_cast<int>(TagName::ListItems.size());
+
 // Colours of cars, flags and flag cages, and the shader colour properties.
 struct TextureColor {
   static constexpr eng::Color colorTextureNormal{1, 1, 1, 1};

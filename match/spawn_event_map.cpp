@@ -10,7 +10,6 @@
 #include "platform/room/room_client.hpp"
 
 namespace {
-constexpr int kItemKinds = static_cast<int>(TagName::ListItems.size());
 constexpr auto kWaveTarget = plat::room::RpcTarget::AllBufferedViaServer;
 }  // namespace
 
@@ -70,7 +69,7 @@ void SpawnEventMap::SendWave() {
 void SpawnEventMap::HideAllItem() { View()->RPC("RpcHideAllItem", kWaveTarget); }
 
 void SpawnEventMap::ShowItem(int index) {
-  const int kind = world().random().Range(0, kItemKinds);
+  const int kind = world().random().Range(0, kItemKindCount);
   View()->RPC("RpcShowItem", kWaveTarget, static_cast<std::int16_t>(index), static_cast<std::int16_t>(kind));
 }
 

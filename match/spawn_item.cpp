@@ -9,17 +9,13 @@
 #include "match/match_constants.hpp"
 #include "match/spawn_event_map.hpp"
 
-namespace {
-constexpr int kItemKinds = static_cast<int>(TagName::ListItems.size());
-}
-
 void SpawnItem::HideAllItem() {
   for (eng::Transform* child : transform().children()) child->gameObject().SetActive(false);
 }
 
 void SpawnItem::RespawnItem(int stt) {
   eng::Log::Info("RespawnItem: " + std::to_string(stt));
-  if (stt < 0 || stt >= kItemKinds) return;
+  if (stt < 0 || stt >= kItemKindCount) return;
   const std::string_view tag = TagName::ListItems[static_cast<std::size_t>(stt)];
   for (eng::Transform* child : transform().children()) {
     eng::GameObject& item = child->gameObject();
