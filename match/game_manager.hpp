@@ -15,6 +15,8 @@ class GameManager : public eng::Component {
 
   // The own car.
   eng::Ref<eng::GameObject> pPlayer;
+  // Where own cars spawn (each point's transform); the chosen map hands its points over.
+  std::vector<eng::Ref<eng::GameObject>> spawnPoints;
 
   struct BotOrder {
     float delayTime = 0;

@@ -8,9 +8,14 @@
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
+// The kind of match the match scene plays.
+enum class ModeType { NONE = 0, IO = 1, TEAM = 2, DEMO = 3, TUTORIAL = 4 };
+
 class Launcher : public eng::Component {
  public:
   static inline eng::PerWorld<eng::Ref<Launcher>> _launcher;
+  // The mode of the current match, set before the match scene loads.
+  static inline eng::PerWorld<ModeType> modeGame;
   // The friend-list text of the last "friend" reply, kept for the lobby.
   static inline eng::PerWorld<std::string> friendsJson;
 

@@ -1,8 +1,13 @@
 #include "match/match_components.hpp"
 
+#include <string>
+#include <utility>
+
 #include "engine/scene/describe.hpp"
 #include "match/choose_play_mode.hpp"
+#include "match/map_control.hpp"
 #include "match/matches.hpp"
+#include "match/random_map.hpp"
 #include "match/spawn_event_map.hpp"
 #include "match/spawn_item.hpp"
 #include "match/tutorial_manager.hpp"
@@ -17,5 +22,22 @@ void RegisterMatchComponents() {
       .Field("listPrefabItems", &SpawnEventMap::listPrefabItems)
       .Setter<int>("sceneViewId", [](SpawnEventMap& arena, int id) { arena.SetSceneViewId(id); });
   eng::scene::Describe<SpawnItem>("SpawnItem");
+  eng::scene::Describe<RandomMap>("RandomMap")
+      .Field("mapIO1", &RandomMap::mapIO1)
+      .Field("mapIO2", &RandomMap::mapIO2)
+      .Field("spawnObj1", &RandomMap::spawnObj1)
+      .Field("spawnObj2", &RandomMap::spawnObj2)
+      .Field("spawnItemArena1", &RandomMap::spawnItemArena1)
+      .Field("spawnItemArena2", &RandomMap::spawnItemArena2)
+      .Field("imgMinimap", &RandomMap::imgMinimap)
+      .Field("spawnPontMap1", &RandomMap::spawnPontMap1)
+      .Field("spawnPontMap2", &RandomMap::spawnPontMap2)
+      .Setter<std::string>("spriteMap1", [](RandomMap& m, std::string name) { m.spriteMap1.name = std::move(name); })
+      .Setter<std::string>("spriteMap2", [](RandomMap& m, std::string name) { m.spriteMap2.name = std::move(name); })
+      .Field("positionCam1", &RandomMap::positionCam1)
+      .Field("positionCam2", &RandomMap::positionCam2)
+      .Field("txtValueP", &RandomMap::txtValueP)
+      .Setter<int>("sceneViewId", [](RandomMap& m, int id) { m.SetSceneViewId(id); });
+  eng::scene::Describe<MapControl>("MapControl").Field("ListObjoStatic", &MapControl::ListObjoStatic);
   eng::scene::Describe<TutorialManager>("TutorialManager").Field("panelTutorial", &TutorialManager::panelTutorial);
 }
