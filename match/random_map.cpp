@@ -1,5 +1,6 @@
 #include "match/random_map.hpp"
 
+#include <sstream>
 #include <string>
 
 #include "engine/core/game_object.hpp"
@@ -161,5 +162,9 @@ void RandomMap::RPC_BtnSetSeriTransPlayer(float s) {
       eng::Log::Info("transform-sync rate " + std::to_string(s) + ": car \"" + player->nickName +
                      "\" has no sync part; skipped");
     }
-  if (eng::ui::Text* text = txtValueP.get()) text->SetText(std::to_string(s));
+  if (eng::ui::Text* text = txtValueP.get()) {
+    std::ostringstream shown;
+    shown << s;  // shortest form: 0.5, 12
+    text->SetText(shown.str());
+  }
 }

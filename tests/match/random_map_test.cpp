@@ -11,6 +11,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/slider.hpp"
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
 #include "match/random_map.hpp"
@@ -69,8 +70,9 @@ std::string SceneOf(eng::World& w) {
   const GameManager* gm = GameManager::Instance.get();
   const auto on = [](const eng::Ref<eng::GameObject>& o) { return o->activeSelf() ? "1" : "0"; };
   return std::string(on(m.mapIO1)) + on(m.mapIO2) + on(m.spawnObj1) + on(m.spawnObj2) + on(m.spawnItemArena1) +
-         on(m.spawnItemArena2) + " cam " + std::to_string(static_cast<int>(w.Find("SceneCamera")->transform().position().x)) +
-         " mini " + std::to_string(static_cast<int>(w.Find("MiniMap_Cam")->transform().position().x)) + " img " +
+         on(m.spawnItemArena2) + " cam " +
+         std::to_string(static_cast<int>(w.Find("SceneCamera")->transform().position().x)) + " mini " +
+         std::to_string(static_cast<int>(w.Find("MiniMap_Cam")->transform().position().x)) + " img " +
          m.imgMinimap->sprite().name + " points " + std::to_string(gm ? gm->spawnPoints.size() : 99);
 }
 
@@ -122,8 +124,12 @@ TEST(MapChoice, ALoneClientChoosesAtOnceAndALaterJoinerSetsUpTheSameMap) {
     EXPECT_EQ(Buffered(room) - before, 1u);
     chosen.insert(master.mapid);
 
+    // Half the joiners have their arena before they join and so take the
+    // buffered call; the others build it after the replay and read the state.
+    const bool readyBeforeJoin = seed % 2 == 0;
+    if (readyBeforeJoin) StartArena(room, 1, ModeType::IO);
     ASSERT_TRUE(room.Join(1, "arena"));
-    StartArena(room, 1, ModeType::IO);
+    if (!readyBeforeJoin) StartArena(room, 1, ModeType::IO);
     ASSERT_TRUE(room.StepUntil([&] { return ShownOn(room, 1).applied; }, 40));
     EXPECT_EQ(ShownOn(room, 1), master);
   }
@@ -233,6 +239,27 @@ TEST(MapChoice, TheIdStoredLastBeforeTheMatchManagerExistsIsApplied) {
     w.Step(0.05f);
     EXPECT_EQ((Shown{map->mapid, map->isInitMap, SceneOf(w)}), c.want);
   }
+}
+
+TEST(MapChoice, TheDebugSyncRateControlShowsTheValueAndSkipsCarsItCannotTune) {
+  RoomClients room(1);
+  ASSERT_TRUE(room.ConnectAll());
+  ASSERT_TRUE(CreateAlone(room));
+  room.On(0, [](eng::World& w, RoomClient& c) {
+    Launcher::modeGame = ModeType::TEAM;
+    RandomMap* map = BuildArena(w);
+    map->txtValueP = w.CreateObject("RateText")->AddComponent<eng::ui::Text>();
+    w.CreateObject(c.LocalPlayer()->nickName);  // the own car, with no sync part
+    eng::ui::Slider* slider = w.CreateObject("RateSlider")->AddComponent<eng::ui::Slider>();
+    slider->SetValue(0.5f);
+    map->BtnSetSeriTransPlayer(*slider);
+  });
+  ASSERT_TRUE(room.StepUntil(
+      [&] {
+        return room.Get<bool>(0, [](eng::World& w, RoomClient&) { return !MapOf(w)->txtValueP->text().empty(); });
+      },
+      10));
+  EXPECT_EQ(room.Get<std::string>(0, [](eng::World& w, RoomClient&) { return MapOf(w)->txtValueP->text(); }), "0.5");
 }
 
 }  // namespace
