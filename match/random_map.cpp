@@ -31,10 +31,7 @@ void MoveTo(eng::World& world, const char* name, eng::Vector3 position) {
 }
 }  // namespace
 
-plat::room::NetworkView* RandomMap::View() {
-  auto* view = GetComponent<plat::room::NetworkView>();
-  return view ? view : gameObject().AddComponent<plat::room::NetworkView>();
-}
+plat::room::NetworkView* RandomMap::View() { return gameObject().GetOrAddComponent<plat::room::NetworkView>(); }
 
 void RandomMap::SetSceneViewId(int id) { View()->SetSceneViewId(id); }
 

@@ -13,10 +13,7 @@ namespace {
 constexpr auto kWaveTarget = plat::room::RpcTarget::AllBufferedViaServer;
 }  // namespace
 
-plat::room::NetworkView* SpawnEventMap::View() {
-  auto* view = GetComponent<plat::room::NetworkView>();
-  return view ? view : gameObject().AddComponent<plat::room::NetworkView>();
-}
+plat::room::NetworkView* SpawnEventMap::View() { return gameObject().GetOrAddComponent<plat::room::NetworkView>(); }
 
 void SpawnEventMap::SetSceneViewId(int id) { View()->SetSceneViewId(id); }
 

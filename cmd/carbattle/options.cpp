@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 const char* const kRunnerUsage = R"(usage: carbattle [options]
   --server URL         game server (default: start the stand-in server of server/ on loopback)
@@ -21,6 +22,25 @@ const char* const kRunnerUsage = R"(usage: carbattle [options]
   --dump-catalogue FILE write every request's event, keys and JSON types (JSON) to FILE and exit
 Exit codes: 0 done (exit scene reached, or the game quit), 1 failure, 2 usage, 3 timeout,
 4 stopped by SIGINT or SIGTERM (preferences saved, event log complete).)";
+
+namespace {
+// The options whose value is kept as it is given.
+std::string RunnerOptions::*TextOption(std::string_view arg) {
+  static constexpr std::pair<std::string_view, std::string RunnerOptions::*> kTextOptions[] = {
+      {"--server", &RunnerOptions::server},
+      {"--room", &RunnerOptions::room},
+      {"--data", &RunnerOptions::data},
+      {"--settings", &RunnerOptions::settings},
+      {"--script", &RunnerOptions::script},
+      {"--log", &RunnerOptions::log},
+      {"--exit-on-scene", &RunnerOptions::exitOnScene},
+      {"--dump-catalogue", &RunnerOptions::dumpCatalogue},
+  };
+  for (const auto& [name, field] : kTextOptions)
+    if (name == arg) return field;
+  return nullptr;
+}
+}  // namespace
 
 ParsedOptions ParseOptions(int argc, char** argv) {
   ParsedOptions parsed;
@@ -45,24 +65,12 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     }
     if (i + 1 >= argc) return fail("missing value for " + std::string(arg));
     const std::string value = argv[++i];
-    if (arg == "--server")
-      o.server = value;
-    else if (arg == "--room")
-      o.room = value;
-    else if (arg == "--data")
-      o.data = value;
-    else if (arg == "--device-id")
+    if (const auto field = TextOption(arg)) {
+      o.*field = value;
+      continue;
+    }
+    if (arg == "--device-id")
       o.deviceId = value;
-    else if (arg == "--settings")
-      o.settings = value;
-    else if (arg == "--script")
-      o.script = value;
-    else if (arg == "--log")
-      o.log = value;
-    else if (arg == "--exit-on-scene")
-      o.exitOnScene = value;
-    else if (arg == "--dump-catalogue")
-      o.dumpCatalogue = value;
     else if (arg == "--pref") {
       const auto eq = value.find('=');
       if (eq == std::string::npos || eq == 0) return fail("--pref needs KEY=VALUE, got \"" + value + "\"");

@@ -55,6 +55,12 @@ class GameObject : public Object {
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
+  // The component of that type the object has, or a new one added.
+  template <class T>
+  T* GetOrAddComponent() {
+    if (T* found = GetComponent<T>()) return found;
+    return AddComponent<T>();
+  }
   template <class T>
   bool HasComponent() const {
     return GetComponent<T>() != nullptr;

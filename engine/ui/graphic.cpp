@@ -26,8 +26,7 @@ Color Text::outlineColor() const {
 }
 
 void Text::SetOutlineColor(Color c) {
-  auto* o = GetComponent<Outline>();
-  if (!o) o = gameObject().AddComponent<Outline>();
+  auto* o = gameObject().GetOrAddComponent<Outline>();
   o->effectColor = c;
 }
 

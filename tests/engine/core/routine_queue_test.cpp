@@ -6,21 +6,13 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "tests/engine/core/routine_fixture.hpp"
 
 using namespace eng;
 
 namespace {
-struct Host : Component {};
-
-struct RoutineQueueTest : ::testing::Test {
-  std::vector<std::string> log;
-  World world;
-  GameObject* go = world.CreateObject("host");
-  Host* host = go->AddComponent<Host>();
-  void Frames(int n, float dt = 0.1f) {
-    for (int i = 0; i < n; ++i) world.Step(dt);
-  }
-};
+using routine_fixture::Host;
+struct RoutineQueueTest : routine_fixture::RoutineFixture {};
 
 Routine NoteAfter(detail::WaitAwaiter wait, std::vector<std::string>& log, std::string name) {
   co_await wait;

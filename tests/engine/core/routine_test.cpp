@@ -4,21 +4,13 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "tests/engine/core/routine_fixture.hpp"
 
 using namespace eng;
 
 namespace {
-struct Host : Component {};
-
-struct RoutineTest : ::testing::Test {
-  std::vector<std::string> log;
-  World world;
-  GameObject* go = world.CreateObject("host");
-  Host* host = go->AddComponent<Host>();
-  void Frames(int n, float dt = 0.1f) {
-    for (int i = 0; i < n; ++i) world.Step(dt);
-  }
-};
+using routine_fixture::Host;
+struct RoutineTest : routine_fixture::RoutineFixture {};
 
 Routine Steps(std::vector<std::string>& log) {
   log.push_back("first");
