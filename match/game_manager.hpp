@@ -17,6 +17,12 @@ class GameManager : public eng::Component {
   eng::Ref<eng::GameObject> pPlayer;
   // Where own cars spawn (each point's transform); the chosen map hands its points over.
   std::vector<eng::Ref<eng::GameObject>> spawnPoints;
+  // Team B's spawn points, index for index beside spawnPoints (team matches).
+  std::vector<eng::Ref<eng::GameObject>> spawnPoints1;
+  // Only the count is read: the car draw of the demo bots.
+  std::vector<eng::Ref<eng::GameObject>> bots;
+  // The car-choice panel of a team match.
+  eng::Ref<eng::GameObject> panelChooseCar;
 
   struct BotOrder {
     float delayTime = 0;
@@ -35,6 +41,9 @@ class GameManager : public eng::Component {
   std::vector<std::pair<std::string, bool>> lastPlayerLeftChecks;
 
   void Awake() override { Instance = this; }
+
+  // Leaves the match (with isSetting, as the account or a too-long pause asks).
+  void LeaveRoom(bool /*isSetting*/) {}
 
   void GenerateBots(float delayTime, BotInfor::PlayerBot bot, bool isAddData) {
     generatedBots.push_back({delayTime, std::move(bot), isAddData});

@@ -18,6 +18,10 @@ class Launcher : public eng::Component {
   static inline eng::PerWorld<ModeType> modeGame;
   // The friend-list text of the last "friend" reply, kept for the lobby.
   static inline eng::PerWorld<std::string> friendsJson;
+  // The car taken into the match; set by the menu before it connects.
+  static inline eng::PerWorld<int> carID{0};
+  // The battle id of the team match given by the game server; -1 before one.
+  static inline eng::PerWorld<int> roomName{-1};
 
   // Players of the current team battle (both rosters).
   int totalMatchPlayers = 0;
@@ -37,7 +41,8 @@ class Launcher : public eng::Component {
   }
   void BackToMenuScene() { backToMenu = true; }
   void LoadIOInGame() { ioSceneLoaded = true; }
-  void WaitStartingGame(int seconds) { startWaitSeconds = seconds; }
+  void WaitStartingGame(float seconds) { startWaitSeconds = static_cast<int>(seconds); }
+  void DestroyWaitRoutine() { startWaitSeconds = 0; }
   void FindRoomButton(int battleID, const std::string& region) {
     eng::Log::Info("FindRoomButton " + std::to_string(battleID) + " region " + region);
     foundBattleId = battleID;

@@ -5,12 +5,14 @@
 
 #include "engine/scene/describe.hpp"
 #include "match/choose_play_mode.hpp"
+#include "match/game_manager.hpp"
 #include "match/map_control.hpp"
 #include "match/matches.hpp"
 #include "match/random_map.hpp"
 #include "match/spawn_event_map.hpp"
 #include "match/spawn_item.hpp"
 #include "match/tutorial_manager.hpp"
+#include "match/ui_play_game_manager.hpp"
 
 void RegisterMatchComponents() {
   eng::scene::Describe<ChoosePlayMode>("ChoosePlayMode").Field("popupAccessFailed", &ChoosePlayMode::popupAccessFailed);
@@ -38,6 +40,14 @@ void RegisterMatchComponents() {
       .Field("positionCam2", &RandomMap::positionCam2)
       .Field("txtValueP", &RandomMap::txtValueP)
       .Setter<int>("sceneViewId", [](RandomMap& m, int id) { m.SetSceneViewId(id); });
+  eng::scene::Describe<GameManager>("GameManager")
+      .Field("spawnPoints", &GameManager::spawnPoints)
+      .Field("spawnPoints1", &GameManager::spawnPoints1)
+      .Field("bots", &GameManager::bots)
+      .Field("panelChooseCar", &GameManager::panelChooseCar);
   eng::scene::Describe<MapControl>("MapControl").Field("ListObjoStatic", &MapControl::ListObjoStatic);
+  eng::scene::Describe<UIPlayGameManager>("UIPlayGameManager")
+      .Field("panelNotify", &UIPlayGameManager::panelNotify)
+      .Field("txtNotify", &UIPlayGameManager::txtNotify);
   eng::scene::Describe<TutorialManager>("TutorialManager").Field("panelTutorial", &TutorialManager::panelTutorial);
 }
