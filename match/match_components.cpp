@@ -4,13 +4,18 @@
 #include <utility>
 
 #include "engine/scene/describe.hpp"
+#include "match/arena_nav_mesh.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/game_manager.hpp"
 #include "match/map_control.hpp"
 #include "match/matches.hpp"
+#include "match/objects_manager.hpp"
 #include "match/random_map.hpp"
+#include "match/restore_player.hpp"
+#include "match/show_hide_manager.hpp"
 #include "match/spawn_event_map.hpp"
 #include "match/spawn_item.hpp"
+#include "match/tutorial.hpp"
 #include "match/tutorial_manager.hpp"
 #include "match/ui_play_game_manager.hpp"
 
@@ -50,4 +55,36 @@ void RegisterMatchComponents() {
       .Field("panelNotify", &UIPlayGameManager::panelNotify)
       .Field("txtNotify", &UIPlayGameManager::txtNotify);
   eng::scene::Describe<TutorialManager>("TutorialManager").Field("panelTutorial", &TutorialManager::panelTutorial);
+  eng::scene::Describe<RestorePlayer>("RestorePlayer")
+      .Field("borderTeamA", &RestorePlayer::borderTeamA)
+      .Field("borderTeamB", &RestorePlayer::borderTeamB)
+      .Field("setBorderA", &RestorePlayer::setBorderA)
+      .Field("setBorderB", &RestorePlayer::setBorderB)
+      .Field("flag", &RestorePlayer::flag)
+      .Field("flagA", &RestorePlayer::flagA)
+      .Field("flagB", &RestorePlayer::flagB)
+      .Field("hide", &RestorePlayer::hide)
+      .Field("events", &RestorePlayer::events)
+      .Field("leftHideAreaNearFlagA", &RestorePlayer::leftHideAreaNearFlagA)
+      .Field("rightHideAreaNearFlagA", &RestorePlayer::rightHideAreaNearFlagA)
+      .Field("leftHideAreaNearFlagB", &RestorePlayer::leftHideAreaNearFlagB)
+      .Field("rightHideAreaNearFlagB", &RestorePlayer::rightHideAreaNearFlagB)
+      .Field("leftHideAreaTeamA", &RestorePlayer::leftHideAreaTeamA)
+      .Field("rightHideAreaTeamA", &RestorePlayer::rightHideAreaTeamA)
+      .Field("leftHideAreaTeamB", &RestorePlayer::leftHideAreaTeamB)
+      .Field("rightHideAreaTeamB", &RestorePlayer::rightHideAreaTeamB)
+      .Field("hideAreaAround", &RestorePlayer::hideAreaAround);
+  eng::scene::Describe<ShowHideManager>("ShowHideManager").Field("hideObjects", &ShowHideManager::hideObjects);
+  eng::scene::Describe<ObjectsManager>("ObjectsManager")
+      .Field("objs", &ObjectsManager::objs)
+      .Field("hidenObjs", &ObjectsManager::hidenObjs)
+      .Field("tutorialManager", &ObjectsManager::tutorialManager)
+      .Field("panelTutorial", &ObjectsManager::panelTutorial)
+      .Field("TargetTutSets", &ObjectsManager::TargetTutSets);
+  eng::scene::Describe<Tutorial>("Tutorial");
+  eng::scene::Describe<ArenaNavMesh>("ArenaNavMesh")
+      .Field("grounds", &ArenaNavMesh::grounds)
+      .Field("obstacles", &ArenaNavMesh::obstacles)
+      .Field("cellSize", &ArenaNavMesh::cellSize)
+      .Field("agentRadius", &ArenaNavMesh::agentRadius);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
+#include "match/player_controller.hpp"
 
 class Tutorial : public eng::Component {
  public:
@@ -13,6 +14,8 @@ class Tutorial : public eng::Component {
 
   std::string box;
   std::int64_t coin = 0;
+  // The player's car the tutorial guides, kept from the last target reached.
+  eng::Ref<PlayerController> control;
 
   void Awake() override { instance = this; }
   // The demo battle's reward: the chest text and the coins.
@@ -20,4 +23,7 @@ class Tutorial : public eng::Component {
     box = boxText;
     coin = coins;
   }
+  // The player's car reached tutorial target `TargetID` (the steps react to
+  // 1, 2 and 3); `car` may be null.
+  virtual void ArrivalTarget(int /*TargetID*/, PlayerController* car) { control = car; }
 };

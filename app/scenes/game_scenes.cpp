@@ -1,6 +1,7 @@
 #include "app/scenes/game_scenes.hpp"
 
 #include "app/app_components.hpp"
+#include "combat/combat_components.hpp"
 #include "common/common_components.hpp"
 #include "data/menu/menu_components.hpp"
 #include "engine/scene/description.hpp"
@@ -18,6 +19,7 @@ std::vector<std::string> RegisterGameScenes(const std::filesystem::path& content
   RegisterShopComponents();
   RegisterSocialComponents();
   RegisterMatchComponents();
+  RegisterCombatComponents();
   RegisterAppComponents();
   return eng::scene::RegisterDescriptions({contentFolder / "scenes", contentFolder / "templates"});
 }

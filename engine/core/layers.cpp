@@ -1,6 +1,11 @@
 #include "engine/core/layers.hpp"
 
+#include <string>
+
 namespace eng {
+namespace {
+constexpr int kHideLayers = 20;
+}  // namespace
 
 Layers::Layers() {
   names_[0] = "Default";
@@ -8,6 +13,8 @@ Layers::Layers() {
   names_[2] = "Ignore Raycast";
   names_[4] = "Water";
   names_[5] = "UI";
+  // The arena's hide areas, one layer each.
+  for (int i = 0; i < 6; ++i) names_[static_cast<size_t>(kHideLayers + i)] = "Hiden" + std::to_string(i + 1);
 }
 
 void Layers::Define(int index, std::string name) {

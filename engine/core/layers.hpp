@@ -1,6 +1,6 @@
 #pragma once
-// The 32 named layers of a world. Layer 0..5 carry the usual built-in names;
-// scenes define the rest.
+// The 32 named layers of a world. Layer 0..5 carry the usual built-in names,
+// 20..25 the project's hide-area layers "Hiden1".."Hiden6"; scenes define the rest.
 #include <array>
 #include <cstdint>
 #include <initializer_list>

@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of combat/'s scene components.
+void RegisterCombatComponents();

@@ -1,0 +1,164 @@
+// The shipped match scenes: they register and load with no warning, the
+// free-for-all arena holds two full maps and the team arena two equal spawn
+// sets, every hide layer has its area, walls and rocks are solid, and the
+// navigation mesh built at load leads from spawn point to spawn point around
+// the obstacles (but never from one map to the other).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/scenes/game_scenes.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/nav/navigation.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
+#include "match/game_manager.hpp"
+#include "match/objects_manager.hpp"
+#include "match/random_map.hpp"
+#include "match/restore_player.hpp"
+#include "match/spawn_event_map.hpp"
+#include "match/ui_play_game_manager.hpp"
+
+namespace {
+
+struct MatchScenesTest : ::testing::Test {
+  static void SetUpTestSuite() { errors = RegisterGameScenes(CB_CONTENT_DIR); }
+  static inline std::vector<std::string> errors;
+
+  eng::World world{[] {
+    eng::WorldConfig config;
+    config.contentFolder = CB_CONTENT_DIR;
+    return config;
+  }()};
+  std::vector<std::string> complaints;
+
+  void Load(const char* scene) {
+    eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
+      if (level != eng::LogLevel::Info) complaints.emplace_back(line);
+    });
+    world.LoadScene(scene);
+    world.Step(1.0f / 60.0f);
+    eng::Log::SetSink({});
+    ASSERT_EQ(world.activeSceneName(), scene);
+    EXPECT_EQ(complaints, std::vector<std::string>{});
+  }
+  eng::GameObject* At(const std::string& path) {
+    eng::GameObject* o = world.Find(path);
+    if (!o) ADD_FAILURE() << "no object at " << path;
+    return o;
+  }
+  template <class T>
+  T* Part(const std::string& path) {
+    eng::GameObject* o = At(path);
+    T* part = o ? o->GetComponent<T>() : nullptr;
+    if (o && !part) ADD_FAILURE() << "no such component at " << path;
+    return part;
+  }
+  static int Alive(const std::vector<eng::Ref<eng::GameObject>>& points) {
+    int n = 0;
+    for (const auto& p : points) n += p ? 1 : 0;
+    return n;
+  }
+  // Every hide layer carries at least one trigger area.
+  void ExpectEveryHideLayer() {
+    for (int i = 1; i <= 6; ++i) {
+      const std::string name = "Hiden" + std::to_string(i);
+      const int layer = world.layers().NameToLayer(name);
+      ASSERT_GE(layer, 0) << name;
+      int areas = 0;
+      for (const auto* c : world.FindObjectsOfType<eng::Collider>())
+        areas += c->isTrigger() && c->gameObject().layer() == layer;
+      EXPECT_GE(areas, 1) << name;
+    }
+  }
+  int SolidColliders() {
+    int n = 0;
+    for (const auto* c : world.FindObjectsOfType<eng::Collider>()) n += !c->isTrigger();
+    return n;
+  }
+  eng::NavPath PathBetween(const std::string& from, const std::string& to) {
+    const eng::GameObject* a = At(from);
+    const eng::GameObject* b = At(to);
+    if (!a || !b) return {};
+    return world.service<eng::Navigation>().CalculatePath(a->transform().position(), b->transform().position());
+  }
+  static float Straight(const eng::NavPath& path) {
+    return path.corners.empty() ? 0 : (path.corners.back() - path.corners.front()).magnitude();
+  }
+};
+
+TEST_F(MatchScenesTest, TheShippedDescriptionsRegister) { EXPECT_EQ(errors, std::vector<std::string>{}); }
+
+TEST_F(MatchScenesTest, TheFreeForAllArenaHoldsTwoFullMapsAndServesTheTutorial) {
+  Load("GamePlayIO");
+  const RandomMap* maps = Part<RandomMap>("RandomMap");
+  const GameManager* manager = Part<GameManager>("GameManager");
+  const RestorePlayer* registry = Part<RestorePlayer>("RestorePlayer");
+  const UIPlayGameManager* hud = Part<UIPlayGameManager>("CanvasPlay/UIPlayGameManager");
+  const ObjectsManager* switches = Part<ObjectsManager>("ObjectsManager");
+  ASSERT_TRUE(maps && manager && registry && hud && switches);
+  EXPECT_EQ(maps->mapIO1.get(), At("Map1"));
+  EXPECT_EQ(maps->mapIO2.get(), At("Map2"));
+  EXPECT_GE(Alive(maps->spawnPontMap1), 2);
+  EXPECT_GE(Alive(maps->spawnPontMap2), 2);
+  EXPECT_EQ(maps->spawnItemArena1.get(), At("ItemArena1"));
+  for (const char* arena : {"ItemArena1", "ItemArena2"}) {
+    const SpawnEventMap* items = Part<SpawnEventMap>(arena);
+    ASSERT_NE(items, nullptr);
+    int points = 0;
+    for (const auto& p : items->listSpawnItems) points += p ? 1 : 0;
+    EXPECT_GE(points, 2) << arena;
+    EXPECT_EQ(items->listPrefabItems.size(), 5u) << arena;
+  }
+  // The maps lie as far apart as the scene camera moves between them.
+  EXPECT_NEAR(maps->positionCam1.x - maps->positionCam2.x,
+              maps->mapIO1->transform().position().x - maps->mapIO2->transform().position().x, 1);
+  EXPECT_TRUE(manager->spawnPoints.empty()) << "the chosen map hands its points over";
+  EXPECT_GE(Alive(registry->hideAreaAround), 6);
+  EXPECT_EQ(eng::Camera::main(), Part<eng::Camera>("SceneCamera"));
+  EXPECT_NE(Part<eng::Camera>("MiniMap_Cam"), nullptr);
+  EXPECT_NE(world.Find("AudioManager"), nullptr);
+  EXPECT_NE(hud->txtNotify.get(), nullptr);
+  ASSERT_NE(switches->TargetTutSets.get(), nullptr);
+  EXPECT_EQ(switches->TargetTutSets->transform().children().size(), 3u) << "targets 1 to 3";
+  ExpectEveryHideLayer();
+  EXPECT_GE(SolidColliders(), 2 * 10) << "ground, four walls and rocks on each map";
+}
+
+TEST_F(MatchScenesTest, TheArenaMeshLeadsAroundTheRocksWithinAMapOnly) {
+  Load("GamePlayIO");
+  for (const char* map : {"SpawnMap1", "SpawnMap2"}) {
+    SCOPED_TRACE(map);
+    const eng::NavPath across = PathBetween(std::string(map) + "/Point1", std::string(map) + "/Point2");
+    ASSERT_EQ(across.status, eng::NavPathStatus::Complete);
+    EXPECT_GT(across.length(), Straight(across) + 0.5f) << "the rocks on the diagonal are driven around";
+  }
+  EXPECT_NE(PathBetween("SpawnMap1/Point1", "SpawnMap2/Point1").status, eng::NavPathStatus::Complete);
+}
+
+TEST_F(MatchScenesTest, TheTeamArenaHasEqualSpawnSetsItsZonesAndAPathBetweenTheBases) {
+  Load("GamePlayTeamMatch");
+  const GameManager* manager = Part<GameManager>("GameManager");
+  const RestorePlayer* registry = Part<RestorePlayer>("RestorePlayer");
+  ASSERT_TRUE(manager && registry);
+  EXPECT_GE(Alive(manager->spawnPoints), 2);
+  EXPECT_EQ(Alive(manager->spawnPoints), Alive(manager->spawnPoints1));
+  EXPECT_EQ(manager->spawnPoints.size(), manager->spawnPoints1.size());
+  for (const char* zone : {"TeamArena/FlagZone", "TeamArena/HealZoneA", "TeamArena/HealZoneB"}) {
+    const eng::Collider* area = Part<eng::Collider>(zone);
+    EXPECT_TRUE(area && area->isTrigger()) << zone;
+  }
+  EXPECT_EQ(registry->leftHideAreaTeamA.size(), registry->leftHideAreaTeamB.size());
+  EXPECT_EQ(registry->rightHideAreaTeamA.size(), registry->rightHideAreaTeamB.size());
+  EXPECT_EQ(registry->GetHideArearInside(1).size(), 4u);
+  ExpectEveryHideLayer();
+  EXPECT_GE(SolidColliders(), 10);
+  const eng::NavPath bases = PathBetween("SpawnTeamA/Point1", "SpawnTeamB/Point3");
+  EXPECT_EQ(bases.status, eng::NavPathStatus::Complete);
+  EXPECT_GE(bases.corners.size(), 2u);
+}
+
+}  // namespace
