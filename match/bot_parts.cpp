@@ -15,8 +15,6 @@ void DecisionBot::UpdateListObject() {
       listMates = registry->GetAllTeamB();
       listEnemies = registry->GetAllTeamA();
       break;
-    default:
-      listMates.clear();
-      listEnemies = registry->GetAllPlayers();
+    default: listMates.clear(); listEnemies = registry->GetAllPlayers();
   }
 }

@@ -30,7 +30,9 @@ int CountWith(const RestorePlayer::Cars& list, const eng::GameObject* except = n
   }));
 }
 
-void DropDestroyed(RestorePlayer::Cars& list) { std::erase_if(list, [](const auto& car) { return !car; }); }
+void DropDestroyed(RestorePlayer::Cars& list) {
+  std::erase_if(list, [](const auto& car) { return !car; });
+}
 
 void Append(std::vector<eng::Vector3>& to, const std::vector<eng::Vector3>& points) {
   to.insert(to.end(), points.begin(), points.end());

@@ -1,7 +1,10 @@
 // Builds the "GamePlayIO" arena scene in a fresh world and runs its first
 // frame (every part wakes and starts, the navigation mesh is built). Time per
-// build; heap allocations and bytes per build and the peak resident memory
-// are reported as counters.
+// build; heap allocations and bytes per build (the C++ heap and the
+// navigation library's own allocator) and the peak resident memory are
+// reported as counters.
+#include <DetourAlloc.h>
+#include <RecastAlloc.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -26,6 +29,10 @@ void* Allocate(std::size_t size) {
   throw std::bad_alloc();
 }
 
+void* RecastAllocate(std::size_t size, rcAllocHint) { return Allocate(size); }
+void* DetourAllocate(std::size_t size, dtAllocHint) { return Allocate(size); }
+void Release(void* p) { std::free(p); }
+
 long PeakKb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -37,6 +44,8 @@ void BM_EnterArenaScene(benchmark::State& state) {
     state.SkipWithError(errors.front().c_str());
     return;
   }
+  rcAllocSetCustom(RecastAllocate, Release);
+  dtAllocSetCustom(DetourAllocate, Release);
   eng::WorldConfig config;
   config.contentFolder = CB_CONTENT_DIR;
   std::size_t calls = 0, bytes = 0, objects = 0;

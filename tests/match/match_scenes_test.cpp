@@ -9,17 +9,22 @@
 #include <vector>
 
 #include "app/scenes/game_scenes.hpp"
+#include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/nav/navigation.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "match/game_manager.hpp"
+#include "match/launcher.hpp"
 #include "match/objects_manager.hpp"
+#include "match/player_controller.hpp"
 #include "match/random_map.hpp"
 #include "match/restore_player.hpp"
 #include "match/spawn_event_map.hpp"
+#include "match/tutorial.hpp"
 #include "match/ui_play_game_manager.hpp"
 
 namespace {
@@ -126,6 +131,27 @@ TEST_F(MatchScenesTest, TheFreeForAllArenaHoldsTwoFullMapsAndServesTheTutorial) 
   EXPECT_EQ(switches->TargetTutSets->transform().children().size(), 3u) << "targets 1 to 3";
   ExpectEveryHideLayer();
   EXPECT_GE(SolidColliders(), 2 * 10) << "ground, four walls and rocks on each map";
+}
+
+TEST_F(MatchScenesTest, InATutorialMatchTheTargetsComeUpAndStopThePlayersCar) {
+  Launcher::modeGame = ModeType::TUTORIAL;
+  Load("GamePlayIO");
+  EXPECT_NE(world.Find("CanvasPlay/PanelTutorial/PanelStep"), nullptr) << "the tutorial has begun";
+  EXPECT_EQ(world.Find("CanvasPlay/PanelScore"), nullptr);
+  const eng::GameObject* target = At("TargetTutSets/ArrivalTarget2");
+  ASSERT_TRUE(target && Tutorial::instance);
+  eng::GameObject* car = world.CreateObject("Player");
+  car->AddComponent<eng::Rigidbody>()->SetKinematic(true);
+  car->AddComponent<eng::BoxCollider>(eng::Vector3{1, 1, 2});
+  car->AddComponent<PlayerAttackedManager>();
+  auto* control = car->AddComponent<PlayerController>();
+  control->speed = 10;
+  world.Step(0.02f);
+  car->transform().SetPosition(target->transform().position());
+  world.Step(0.02f);
+  world.Step(0.02f);
+  EXPECT_EQ(control->speed, 0);
+  EXPECT_EQ(Tutorial::instance->control.get(), control);
 }
 
 TEST_F(MatchScenesTest, TheArenaMeshLeadsAroundTheRocksWithinAMapOnly) {

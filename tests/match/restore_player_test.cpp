@@ -55,11 +55,8 @@ TEST_F(RegistryTest, EachChangeRebuildsTheBotsOfTheListsItConcerns) {
     std::vector<std::string> rebuilt;
   };
   const std::vector<Case> cases = {
-      {"first free-for-all car", {"p1"}},
-      {"add to team A", {"a1", "b1"}},
-      {"add to team B", {"a1", "b1"}},
-      {"check with players", {"p1"}},
-      {"check without players", {"a1", "b1"}},
+      {"first free-for-all car", {"p1"}}, {"add to team A", {"a1", "b1"}},         {"add to team B", {"a1", "b1"}},
+      {"check with players", {"p1"}},     {"check without players", {"a1", "b1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
@@ -206,7 +203,7 @@ TEST_F(RegistryTest, HideLayersReachTheBotsOfTheCarsTeamOnly) {
     std::vector<int> a, b;
   };
   const std::vector<Step> steps = {
-      {0, 21, true, {21}, {}},       {0, 21, true, {21, 21}, {}}, {1, 22, true, {21, 21}, {22}},
+      {0, 21, true, {21}, {}},        {0, 21, true, {21, 21}, {}},    {1, 22, true, {21, 21}, {22}},
       {-1, 23, true, {21, 21}, {22}}, {0, 24, false, {21, 21}, {22}}, {0, 21, false, {21}, {22}},
       {5, 22, false, {21}, {22}},
   };
