@@ -42,7 +42,12 @@ struct State {
 };
 
 struct BotRoom : ::testing::Test {
-  RoomClients room{2};
+  static plat::room::testkit::RoomClientsOptions Options() {
+    plat::room::testkit::RoomClientsOptions options;
+    options.disconnectTimeoutMs = 2000;  // a vanished master is replaced after two seconds
+    return options;
+  }
+  RoomClients room{2, Options()};
   HandOvers handed[2];
 
   void SetUp() override {
@@ -104,6 +109,20 @@ TEST_F(BotRoom, AfterTwoSecondsWithoutAProfileTheBotIsHandedOverAndOnlyTheOthers
   EXPECT_FALSE(On(0).shown);
   EXPECT_TRUE(On(1).shown);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(On(i).handed.size(), 1u) << "client " << i;
+}
+
+TEST_F(BotRoom, AWatchingClientHandsTheBotOverAgainOnceItBecomesTheMaster) {
+  Start(false);
+  room.Step(44);
+  ASSERT_EQ(On(1).handed.size(), 1u);
+  room.Vanish(0);
+  ASSERT_TRUE(room.StepUntil(
+      [&] { return room.Get<bool>(1, [](eng::World&, RoomClient& c) { return c.IsMasterClient(); }); }, 80));
+  room.Step();
+  EXPECT_EQ(On(1).handed, (std::vector<std::string>{"Bot", "Bot"}));
+  EXPECT_FALSE(On(1).shown);
+  room.Step(20);
+  EXPECT_EQ(On(1).handed.size(), 2u) << "the watch ends with the second hand-over";
 }
 
 TEST(ShowHideManager, ADeadBotKeepsItsPartsAsTheyAre) {
