@@ -6,6 +6,7 @@
 #include "engine/scene/describe.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/game_manager.hpp"
+#include "match/launcher.hpp"
 #include "match/map_control.hpp"
 #include "match/matches.hpp"
 #include "match/random_map.hpp"
@@ -15,7 +16,12 @@
 #include "match/ui_play_game_manager.hpp"
 
 void RegisterMatchComponents() {
-  eng::scene::Describe<ChoosePlayMode>("ChoosePlayMode").Field("popupAccessFailed", &ChoosePlayMode::popupAccessFailed);
+  eng::scene::Describe<ChoosePlayMode>("ChoosePlayMode")
+      .Field("popupAccessFailed", &ChoosePlayMode::popupAccessFailed)
+      .Field("fieldRoomIDInput", &ChoosePlayMode::fieldRoomIDInput);
+  eng::scene::Describe<Launcher>("Launcher")
+      .Field("controlPanel", &Launcher::controlPanel)
+      .Field("maxPlayersPerRoom", &Launcher::maxPlayersPerRoom);
   eng::scene::Describe<Matches>("Matches").Field("btnReady", &Matches::btnReady).Field("imgReady", &Matches::imgReady);
   eng::scene::Describe<SpawnEventMap>("SpawnEventMap")
       .Field("firstWaveRate", &SpawnEventMap::firstWaveRate)
