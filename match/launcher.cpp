@@ -85,9 +85,7 @@ void Launcher::ApplyRegionAndConnect(const std::string& region) {
 
 void Launcher::SendTeamDisBattle() const { OSNet::CSTeamDisBattle{*NetwowkData::uid}.Send(); }
 
-void Launcher::SendIoJoinRoom() const {
-  OSNet::CSIoJoinRoom{*NetwowkData::uid, *carID, Room().CloudRegion()}.Send();
-}
+void Launcher::SendIoJoinRoom() const { OSNet::CSIoJoinRoom{*NetwowkData::uid, *carID, Room().CloudRegion()}.Send(); }
 
 void Launcher::SendIoJoinRoomConfirm(int success) const {
   OSNet::CSIoJoinRoomConfirm{*NetwowkData::uid, roomIDIO, success}.Send();

@@ -72,7 +72,7 @@ class Launcher : public plat::room::CallbackTarget {
   bool isLoading = false;  // the team scene is preloaded and waiting
 
   void Awake() override;
-  void Update() override;
+  void Update() override { OnStartGameButtonClicked(); }
 
   // ---- roads from the menu (launcher.cpp)
   void ChooseModeIO() { modeGame = ModeType::IO; }
@@ -97,6 +97,8 @@ class Launcher : public plat::room::CallbackTarget {
   void GetPlayersReady();
   std::string GetListUsersIDsReady();
   void CheckLoadDone();
+  // The master client's ready check, every frame of a team battle.
+  void OnStartGameButtonClicked();
 
   // ---- room callbacks
   void OnCreateRoomFailed(short code, const std::string& message) override;

@@ -125,7 +125,7 @@ std::string Launcher::GetListUsersIDsReady() {
   return text + "]";
 }
 
-void Launcher::Update() {
+void Launcher::OnStartGameButtonClicked() {
   if (*modeGame != ModeType::TEAM || !isLoading || isProgess || !Room().IsMasterClient()) return;
   if (IsAlready() || timeStartingGameCounter > timeWaitGoInGameMax * 4 / 5) CheckLoadDone();
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Client worlds on one in-process room server, each in the "Menu" scene with
-// its launcher and a silent stand-in game server that records what it sent.
-// The match scenes are stand-ins of their own name; every scene load of a
-// client is recorded with the world's time.
+// Client worlds on one in-process room server, each with a launcher and a
+// silent stand-in game server that records what it sent. Scenes the binary
+// has not registered ("Menu" and the match scenes) are stand-ins of their own
+// name; every scene load of a client is recorded with the world's time.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,16 +29,12 @@ using plat::room::RoomClient;
 using plat::room::testkit::RoomClients;
 using plat::room::testkit::RoomClientsOptions;
 
-// A stand-in for a scene of that name: one object named after it; "Menu"
-// holds a launcher.
+// A stand-in for a scene of that name: one object named after it.
 inline void RegisterStandInScenes() {
   for (const char* name : {Launcher::kSceneMenu, Launcher::kSceneIO, Launcher::kSceneTeam}) {
     if (eng::SceneExists(name)) continue;
     const std::string scene = name;
-    eng::RegisterScene(scene, [scene](eng::World& w) {
-      eng::GameObject* root = w.CreateObject(scene + "Root");
-      if (scene == Launcher::kSceneMenu) root->AddComponent<Launcher>();
-    });
+    eng::RegisterScene(scene, [scene](eng::World& w) { w.CreateObject(scene + "Root"); });
   }
 }
 
@@ -63,10 +59,11 @@ class Launchers {
         clients_[i].sent = std::make_unique<cbtest::SentRequests>();
         *NetwowkData::uid = "u" + std::to_string(i);
         *NetwowkData::userName = "player" + std::to_string(i);
-        w.OnSceneLoaded([this, i, &w](const std::string& name) { clients_[i].loads.push_back({name, w.clock().time}); });
-        w.LoadScene(Launcher::kSceneMenu);
+        w.OnSceneLoaded([this, i, &w](const std::string& name) {
+          clients_[i].loads.push_back({name, w.clock().time});
+        });
+        w.CreateObject("Launcher")->AddComponent<Launcher>();
       });
-    room.Step();
   }
   ~Launchers() {
     for (int i = 0; i < room.size(); ++i) room.On(i, [&, i](eng::World&, RoomClient&) { clients_[i].sent.reset(); });
@@ -98,16 +95,14 @@ class Launchers {
   }
   // The requests client i sent so far, whole and in order.
   std::vector<cbtest::ReceivedEvent> Sent(int i) {
-    return room.Get<std::vector<cbtest::ReceivedEvent>>(i, [&](eng::World&, RoomClient&) { return clients_[i].sent->All(); });
+    return room.Get<std::vector<cbtest::ReceivedEvent>>(
+        i, [&](eng::World&, RoomClient&) { return clients_[i].sent->All(); });
   }
   std::vector<Json> SentOf(int i, const std::string& event) {
     return room.Get<std::vector<Json>>(i, [&](eng::World&, RoomClient&) { return clients_[i].sent->Of(event); });
   }
-  // Loads after the first "Menu" of the set-up.
   std::vector<SceneLoad> Loads(int i) {
-    auto loads = room.Get<std::vector<SceneLoad>>(i, [&](eng::World&, RoomClient&) { return clients_[i].loads; });
-    if (!loads.empty()) loads.erase(loads.begin());
-    return loads;
+    return room.Get<std::vector<SceneLoad>>(i, [&](eng::World&, RoomClient&) { return clients_[i].loads; });
   }
 
   RoomClients room;

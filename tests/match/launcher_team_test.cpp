@@ -111,20 +111,49 @@ TEST(LauncherTeam, TheMasterReportsTheReadyPlayersOnceWithItsOwnIdLast) {
     const char* playerList;
   };
   const std::vector<Case> cases = {
-      {"all ready", 3, {"player0", "player1", "player2"}, {"player0", "player1"}, {"u0", "u1"}, {"player2"}, {"u2"},
-       3, "[u1,u2,u0]"},
-      {"one never arrives", 4, {"player0", "player1", "player2"}, {"player0", "player1"}, {"u0", "u1"}, {"player2"},
-       {"u2"}, 20.2, "[u1,u2,u0]"},
-      {"a name listed twice", 3, {"player0", "twin", "twin"}, {"player0", "twin", "twin"}, {"u0", "u1", "u2"}, {}, {},
-       3, "[u1,u0]"},
-      {"a name in no roster", 3, {"player0", "player1", "stranger"}, {"player0"}, {"u0"}, {"player1"}, {"u1"}, 3,
+      {"all ready",
+       3,
+       {"player0", "player1", "player2"},
+       {"player0", "player1"},
+       {"u0", "u1"},
+       {"player2"},
+       {"u2"},
+       3,
+       "[u1,u2,u0]"},
+      {"one never arrives",
+       4,
+       {"player0", "player1", "player2"},
+       {"player0", "player1"},
+       {"u0", "u1"},
+       {"player2"},
+       {"u2"},
+       20.2,
+       "[u1,u2,u0]"},
+      {"a name listed twice",
+       3,
+       {"player0", "twin", "twin"},
+       {"player0", "twin", "twin"},
+       {"u0", "u1", "u2"},
+       {},
+       {},
+       3,
+       "[u1,u0]"},
+      {"a name in no roster",
+       3,
+       {"player0", "player1", "stranger"},
+       {"player0"},
+       {"u0"},
+       {"player1"},
+       {"u1"},
+       3,
        "[u1,u0]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Launchers run(3);
     for (int i = 0; i < 3; ++i) {
-      run.room.On(i, [&](eng::World&, RoomClient& client) { client.SetNickName(c.nicks[static_cast<std::size_t>(i)]); });
+      run.room.On(i,
+                  [&](eng::World&, RoomClient& client) { client.SetNickName(c.nicks[static_cast<std::size_t>(i)]); });
       GiveRosters(run, i, c.namesA, c.idsA, c.namesB, c.idsB);
     }
     ASSERT_TRUE(run.room.ConnectAll());

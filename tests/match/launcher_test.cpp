@@ -89,8 +89,8 @@ TEST(LauncherIO, AClientThatJoinsARoomWithAPlayerDoesNotLoadByItself) {
     run.room.Step(10);
   }
   EXPECT_EQ(run.Read<int>(1, [](RoomClient& c) { return static_cast<int>(c.PlayerList().size()); }), 2);
-  EXPECT_EQ(run.Scene(0), Launcher::kSceneIO);
-  EXPECT_EQ(run.Scene(1), Launcher::kSceneMenu);
+  EXPECT_EQ(Names(run.Loads(0)), kToIO);
+  EXPECT_EQ(Names(run.Loads(1)), kNoLoad);
 }
 
 // Connecting while the room client is on its way to the master server asks
