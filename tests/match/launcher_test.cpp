@@ -10,7 +10,10 @@
 #include "engine/ui/input_field.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/launcher.hpp"
+#include "menu/launcher_menu_link.hpp"
+#include "menu/ui_control.hpp"
 #include "tests/match/launcher_fixture.hpp"
+#include "tests/support/screens.hpp"
 
 namespace {
 
@@ -72,6 +75,32 @@ TEST(LauncherIO, DemoAndTutorialLoadFromTheirOwnOnePlayerRoom) {
     ASSERT_TRUE(run.room.StepUntil([&] { return run.Scene(0) == Launcher::kSceneIO; }, 10));
     EXPECT_TRUE(run.Sent(0).empty());
   }
+}
+
+// The menu around the tutorial start: the tutorial panel, the car showcase
+// and the launcher's own panel go, the match-loading panel shows.
+TEST(LauncherIO, TheTutorialStartSwapsTheMenuPanelsForTheLoadingPanel) {
+  RegisterLauncherMenuLink();
+  Launchers run(1);
+  run.room.On(0, [](eng::World& w, RoomClient&) {
+    eng::GameObject* canvas = w.CreateObject("CanvasMenu");
+    const auto child = [&](const char* name, bool active) {
+      eng::GameObject* o = w.CreateObject(name, &canvas->transform());
+      o->SetActive(active);
+      return o;
+    };
+    auto* ui = canvas->AddComponent<UIcontrol>();
+    ui->panelLoading = child("PanelLoading", false);
+    ui->panelTutorial = child("PanelTutorial", true);
+    ui->listPlayersObjects = child("CarModels", true);
+    Launcher::_launcher->controlPanel = child("ControlPanel", true);
+  });
+  run.With(0, [](Launcher& l) { l.StartTutGame(); });
+  run.room.On(0, [](eng::World& w, RoomClient&) {
+    EXPECT_TRUE(cbtest::ActiveAt(w, "CanvasMenu/PanelLoading"));
+    for (const char* hidden : {"CanvasMenu/PanelTutorial", "CanvasMenu/CarModels", "CanvasMenu/ControlPanel"})
+      EXPECT_FALSE(cbtest::ActiveAt(w, hidden)) << hidden;
+  });
 }
 
 TEST(LauncherIO, AClientThatJoinsARoomWithAPlayerDoesNotLoadByItself) {
