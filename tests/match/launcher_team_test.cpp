@@ -214,4 +214,25 @@ TEST(LauncherTeam, ABattleEnteredWithoutAConnection) {
   }
 }
 
+// A connection lost during a battle gives the battle up; the client's own
+// disconnect does not.
+TEST(LauncherTeam, ALostConnectionGivesTheBattleUp) {
+  for (const bool lost : {true, false}) {
+    SCOPED_TRACE(lost ? "lost" : "own disconnect");
+    Launchers run(1);
+    ASSERT_TRUE(run.room.ConnectAll());
+    EnterBattle(run, 0, 6);
+    ASSERT_TRUE(run.room.StepUntil([&] { return run.InRoom(0); }));
+    if (lost)
+      run.room.Vanish(0);
+    else
+      run.room.On(0, [](eng::World&, RoomClient& c) { c.Disconnect(); });
+    ASSERT_TRUE(run.room.StepUntil([&] { return !run.Read<bool>(0, [](RoomClient& c) { return c.IsConnected(); }); },
+                                   static_cast<int>(15 / run.room.frameSeconds())));
+    run.room.Step();
+    const std::vector<Json> gaveUp = lost ? std::vector<Json>{{{"uid", "u0"}}} : std::vector<Json>{};
+    EXPECT_EQ(run.SentOf(0, "team_disbattle"), gaveUp);
+  }
+}
+
 }  // namespace
