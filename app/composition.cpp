@@ -6,6 +6,7 @@
 #include "data/menu/store_reactions.hpp"
 #include "match/match_reactions.hpp"
 #include "match/match_scene_link.hpp"
+#include "menu/launcher_menu_link.hpp"
 #include "menu/localization_link.hpp"
 #include "menu/menu_reactions.hpp"
 #include "menu/menu_shell_link.hpp"
@@ -21,6 +22,7 @@ namespace {
 void Compose() {
   RegisterEventLogUserId();
   RegisterMenuShellLink();
+  RegisterLauncherMenuLink();
   RegisterStartUpLink();
   RegisterStoreScreensLink();
   RegisterLocalizationLink();

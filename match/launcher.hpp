@@ -1,51 +1,143 @@
 #pragma once
-// The room launcher: places the client in a free-for-all or team room and
-// loads the match scene. Binds `_launcher` while it lives. This holds the
-// operations the server replies call; the room flow fills them in.
+// The room launcher: a scene object of the "Menu" scene that takes the player
+// from a mode choice into a room of the room service and on into the match
+// scene (free-for-all, team battle, demo, tutorial), under a start watchdog
+// that returns to the menu when a stage takes too long. Binds `_launcher`
+// while it lives; its statics carry the match set-up into the match scene.
+//
+// launcher.cpp holds the roads and the room callbacks, launcher_watchdog.cpp
+// the watchdog and the way back, launcher_team.cpp the team battle's
+// readiness and scene entry.
 #include <string>
+#include <vector>
 
-#include "engine/core/log.hpp"
+#include "engine/core/async_operation.hpp"
 #include "engine/core/per_world.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/world.hpp"
+#include "platform/room/callback_target.hpp"
+
+namespace plat::room {
+class RoomClient;
+}
 
 // The kind of match the match scene plays.
 enum class ModeType { NONE = 0, IO = 1, TEAM = 2, DEMO = 3, TUTORIAL = 4 };
 
-class Launcher : public eng::Component {
+class Launcher : public plat::room::CallbackTarget {
  public:
+  // The current menu's launcher.
   static inline eng::PerWorld<eng::Ref<Launcher>> _launcher;
-  // The mode of the current match, set before the match scene loads.
+  // The mode of the match being entered; NONE again with every new launcher.
   static inline eng::PerWorld<ModeType> modeGame;
   // The friend-list text of the last "friend" reply, kept for the lobby.
   static inline eng::PerWorld<std::string> friendsJson;
   // The car taken into the match; set by the menu before it connects.
   static inline eng::PerWorld<int> carID{0};
-  // The battle id of the team match given by the game server; -1 before one.
+  // The battle id of the last team battle given by the game server; -1 before one.
   static inline eng::PerWorld<int> roomName{-1};
 
-  // Players of the current team battle (both rosters).
-  int totalMatchPlayers = 0;
-  // What was asked last; the room flow acts on it.
-  int startWaitSeconds = 0;
-  int joinedRoomId = -1;
-  int foundBattleId = -1;
-  bool backToMenu = false;
-  bool ioSceneLoaded = false;
-  bool teamSceneOpened = false;
+  // Room names, limits and the fixed region of the roads.
+  static constexpr const char* kSceneIO = "GamePlayIO";
+  static constexpr const char* kSceneTeam = "GamePlayTeamMatch";
+  static constexpr const char* kSceneMenu = "Menu";
+  static constexpr const char* kFixedRegion = "asia";
+  static constexpr const char* kReadyKey = "Realdy";
+  static constexpr int kDisconnectTimeoutMs = 30000;
+  static constexpr int kTeamRoomPlayers = 6;
+  static constexpr float kHeldLoadProgress = 0.9f;
 
-  void Awake() override { _launcher = this; }
+  // Scene-supplied: the menu panel hidden when a connection starts.
+  eng::Ref<eng::GameObject> controlPanel;
+  // Player limit of a free-for-all room.
+  int maxPlayersPerRoom = 4;
 
-  void JoinOrCreateRoomIo(int roomId) {
-    WaitStartingGame(20);
-    joinedRoomId = roomId;
-  }
-  void BackToMenuScene() { backToMenu = true; }
-  void LoadIOInGame() { ioSceneLoaded = true; }
-  void WaitStartingGame(float seconds) { startWaitSeconds = static_cast<int>(seconds); }
-  void DestroyWaitRoutine() { startWaitSeconds = 0; }
-  void FindRoomButton(int battleID, const std::string& region) {
-    eng::Log::Info("FindRoomButton " + std::to_string(battleID) + " region " + region);
-    foundBattleId = battleID;
-  }
-  void GoToTeamInGame() { teamSceneOpened = true; }
+  bool isJoinedBattle = false;  // a team battle was entered from this menu visit
+  int totalMatchPlayers = -1;   // players of the matched team battle
+  eng::AsyncOp aop;             // the preloaded team match scene
+  bool isProgess = false;       // the ready report was sent
+  bool isJoinedRoom = false;    // the battle room was joined
+  int roomIDTeamMode = -1;      // team room of an accepted invitation; -1: none pending
+  int roomIDIO = -1;            // free-for-all room given by the game server
+  std::vector<std::string> listUsersIDsReady;
+  std::string regionCode;  // region of an accepted invitation
+  bool isInvited = false;
+  bool isGoTeamInGame = false;  // the preloaded team scene was released
+  bool isConnecting = false;    // this launcher asked for the current connection
+  eng::RoutineHandle routineWaitStartingGame;
+  std::string gameVersion = "1";
+  float timeStartingGameCounter = 0;
+  float timeWaitStartingGameMax = 45;
+  float timeWaitGoInGameMax = 25;
+  bool isLoading = false;  // the team scene is preloaded and waiting
+
+  void Awake() override;
+  void Update() override { OnStartGameButtonClicked(); }
+
+  // ---- roads from the menu (launcher.cpp)
+  void ChooseModeIO() { modeGame = ModeType::IO; }
+  void Connect();
+  void StartDemoGame();
+  void StartTutGame();
+  void ChooseModeTeam(const std::string& regionCode);
+  void InviteAccepted(int roomID, const std::string& regionCode);
+  void JoinOrCreateRoomIo(int roomId);
+  void LoadIOInGame();
+
+  // ---- watchdog and the way back (launcher_watchdog.cpp)
+  void WaitStartingGame(float timeWait);
+  void DestroyWaitRoutine();
+  void BackToMenuScene();
+
+  // ---- team battle (launcher_team.cpp)
+  void FindRoomButton(int battleId, const std::string& regionCode);
+  void GoToTeamInGame();
+  bool CheckPlayersReady() const;
+  bool IsAlready() const;
+  void GetPlayersReady();
+  std::string GetListUsersIDsReady();
+  void CheckLoadDone();
+  // The master client's ready check, every frame of a team battle.
+  void OnStartGameButtonClicked();
+
+  // ---- room callbacks
+  void OnCreateRoomFailed(short code, const std::string& message) override;
+  void OnJoinRoomFailed(short code, const std::string& message) override;
+  void OnCreatedRoom() override;
+  void OnDisconnected(plat::room::DisconnectCause cause) override;
+  void OnJoinedRoom() override;
+  void OnPlayerEnteredRoom(const plat::room::Player& player) override;
+  void OnPlayerLeftRoom(const plat::room::Player& player) override;
+  void OnJoinRandomFailed(short code, const std::string& message) override;
+  void OnConnectedToMaster() override;
+
+ private:
+  plat::room::RoomClient& Room() const;
+  // Connected to the master server (not a game server) and ready for operations.
+  bool IsReadyOnMaster() const;
+  // Asks for a reconnection when connected but not ready on the master server;
+  // true when the connected-to-master callback is still to come.
+  bool ReconnectWhenNeeded();
+  void ApplyRegionAndConnect(const std::string& region);
+  void SendTeamDisBattle() const;
+  void SendIoJoinRoom() const;
+  void SendIoJoinRoomConfirm(int success) const;
+  void CreateOwnRoom();
+  void StartTeamRoomRoutine();
+  void StartInvitationRoutine(int roomID, const std::string& region);
+  void SetReady();
+  void OnJoinedTeamRoom();
+
+  eng::Routine IEWaitStartingGame(float timeWait);
+  eng::Routine IEJoinRoomIo(int roomId);
+  eng::Routine IELoadIOScene();
+  eng::Routine IETeamRoom();
+  eng::Routine IEInvitation(int roomID, std::string region);
+  eng::Routine IEPreloadTeamScene();
+
+  // One waiting team-room or invitation request at a time: a second start
+  // (a reconnection reaching the master server) replaces the first.
+  eng::RoutineHandle routineTeamRoom;
+  eng::RoutineHandle routineInvitation;
+  eng::AsyncOp ioLoad;
 };

@@ -7,6 +7,7 @@
 #include "match/arena_nav_mesh.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/game_manager.hpp"
+#include "match/launcher.hpp"
 #include "match/map_control.hpp"
 #include "match/matches.hpp"
 #include "match/objects_manager.hpp"
@@ -20,7 +21,12 @@
 #include "match/ui_play_game_manager.hpp"
 
 void RegisterMatchComponents() {
-  eng::scene::Describe<ChoosePlayMode>("ChoosePlayMode").Field("popupAccessFailed", &ChoosePlayMode::popupAccessFailed);
+  eng::scene::Describe<ChoosePlayMode>("ChoosePlayMode")
+      .Field("popupAccessFailed", &ChoosePlayMode::popupAccessFailed)
+      .Field("fieldRoomIDInput", &ChoosePlayMode::fieldRoomIDInput);
+  eng::scene::Describe<Launcher>("Launcher")
+      .Field("controlPanel", &Launcher::controlPanel)
+      .Field("maxPlayersPerRoom", &Launcher::maxPlayersPerRoom);
   eng::scene::Describe<Matches>("Matches").Field("btnReady", &Matches::btnReady).Field("imgReady", &Matches::imgReady);
   eng::scene::Describe<SpawnEventMap>("SpawnEventMap")
       .Field("firstWaveRate", &SpawnEventMap::firstWaveRate)

@@ -1,6 +1,7 @@
 #pragma once
 // The team lobby. Binds `instance` while it lives; the lobby flow fills it in.
 #include <string>
+#include <vector>
 
 #include "common/screen_widgets.hpp"
 #include "engine/core/per_world.hpp"
@@ -13,6 +14,8 @@ class Matches : public eng::Component {
   // The lobby's last server values, decoded by the lobby flow.
   std::string teamFriendsList;
   std::string invitedUid;
+  // The user's selected cars, in selection order.
+  std::vector<int> listCarsSelected;
 
   // Scene-supplied: the ready button and the mark of a sent ready.
   eng::Ref<eng::GameObject> btnReady, imgReady;
@@ -29,4 +32,9 @@ class Matches : public eng::Component {
   void LeftRoom() { gameObject().SetActive(false); }
   void DecodeTeamFriendsList(const std::string& text) { teamFriendsList = text; }
   void InviteFinished(const std::string& uId) { invitedUid = uId; }
+  // The battle list of the lobby stays as it is while a battle is entered.
+  void EnableLobbyListPlayers(bool /*isEnable*/) {}
+  // The start watchdog ran out: a battle entered from this menu is given up
+  // on the game server, otherwise the lobby is left.
+  void ClearRoom();
 };

@@ -42,6 +42,9 @@ class UIcontrol : public eng::Component {
   // The level-up popup and its fifteen value texts, in ShowLevelUp's order.
   eng::Ref<eng::GameObject> popupLevelUp;
   std::vector<eng::Ref<eng::ui::Text>> txtLevelUpValues;
+  // The match-loading panel, the tutorial panel and the car showcase the
+  // launcher hides when a connection starts.
+  eng::Ref<eng::GameObject> panelLoading, panelTutorial, listPlayersObjects;
 
   void Awake() override { _uiControl = this; }
 
@@ -77,6 +80,7 @@ class UIcontrol : public eng::Component {
   // The top bar's user name, trimmed.
   std::string UserName() const;
   void EnableMenu() { screen::Show(carModels, true); }
+  void ShowPanelLoading(bool isShow) { screen::Show(panelLoading, isShow); }
   // The team lobby: the room number, and the start button for the room's master.
   void ShowMainLobbyPanel(bool isMaster, int roomId);
   void UpdateTeamModeRoom(const std::string& players) { screen::ShowText(txtTeamRoomPlayers, players); }

@@ -106,16 +106,17 @@ TEST_F(ReportedRosters, JoinWaitsAndFindsTheRoomUpdateOpensTheSceneBotsOnlyRepor
   auto* launcher = Add<Launcher>();
   auto* gm = Add<GameManager>();
   rosters.DecodeTeamsInfor(5, TeamList("u-own", "y"), false);
-  EXPECT_EQ(launcher->startWaitSeconds, 25);
-  EXPECT_EQ(launcher->foundBattleId, 5);
-  EXPECT_FALSE(launcher->teamSceneOpened);
+  EXPECT_EQ(launcher->timeWaitStartingGameMax, 25);
+  EXPECT_EQ(*Launcher::roomName, 5);
+  EXPECT_TRUE(launcher->isJoinedBattle);
+  EXPECT_FALSE(launcher->isGoTeamInGame);
   EXPECT_EQ(launcher->totalMatchPlayers, 3);
   EXPECT_TRUE(gm->generatedBots.empty()) << "team bots are created when the match starts";
   EXPECT_EQ(sent.Of("car_info_bot"),
             (std::vector<Json>{{{"uid", "u-own"}, {"carList", R"([{"botId":4,"carList":[{"carId":2,"star":3}]}])"}}}));
 
   rosters.DecodeTeamsInfor(5, TeamList("u-own", "y"), true);
-  EXPECT_TRUE(launcher->teamSceneOpened);
+  EXPECT_TRUE(launcher->isGoTeamInGame);
   rosters.PhotonCreateBotsTeamMode();
   ASSERT_EQ(gm->generatedBots.size(), 1u);
   EXPECT_EQ(gm->generatedBots[0].bot.teamID, 1);
@@ -235,9 +236,10 @@ TEST_F(Rosters, JoinedLobbyRoomId) {
 TEST_F(Rosters, StatusIndependentAndRefusedReplies) {
   auto* launcher = Add<Launcher>();
   Reply("team_gobattle", Json{{"status", 0}});
-  EXPECT_EQ(launcher->startWaitSeconds, 20);
+  EXPECT_EQ(launcher->timeWaitStartingGameMax, 20);
+  EXPECT_TRUE(launcher->routineWaitStartingGame.running());
   Reply("team_disbattle", Json{{"status", 3}});
-  EXPECT_TRUE(launcher->backToMenu);
+  EXPECT_FALSE(launcher->routineWaitStartingGame.running()) << "back to the menu stops the watchdog";
   auto* gm = Add<GameManager>();
   Reply("leaverooms", Json{{"status", 0}, {"bot", "[]"}});
   EXPECT_EQ(gm->lastPlayerLeftChecks.size(), 1u);
