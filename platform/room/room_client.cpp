@@ -27,11 +27,13 @@ RoomClient::RoomClient(World& world) : world_(world) {
   local_.isLocal = true;
   networkHook_ = world_.AddFrameHook(FramePhase::Network, [this] { OnNetworkPhase(); });
   sendHook_ = world_.AddFrameHook(FramePhase::Send, [this] { OnSendPhase(); });
+  sceneHook_ = world_.OnSceneLoaded([this](const std::string& scene) { PublishScene(scene); });
 }
 
 RoomClient::~RoomClient() {
   world_.RemoveFrameHook(networkHook_);
   world_.RemoveFrameHook(sendHook_);
+  world_.RemoveSceneLoaded(sceneHook_);
   if (transport_) {
     Flush();
     transport_->Send(Encode(Op::Bye, {}));
@@ -356,9 +358,16 @@ bool RoomClient::SetRoomCustomProperties(const Properties& changes) {
   return true;
 }
 
-void RoomClient::LoadLevel(const std::string& sceneName) {
-  if (IsMasterClient() && automaticallySyncScene) SetRoomCustomProperties({{"curScn", sceneName}});
-  world_.LoadScene(sceneName);
+// The scene-loaded hook tells the room.
+void RoomClient::LoadLevel(const std::string& sceneName) { world_.LoadScene(sceneName); }
+
+// A master that syncs scenes tells the room every scene it enters, however it
+// was loaded, so that joiners follow it.
+void RoomClient::PublishScene(const std::string& sceneName) {
+  if (!automaticallySyncScene || !IsMasterClient()) return;
+  auto it = room_->customProperties.find("curScn");
+  const auto* current = it == room_->customProperties.end() ? nullptr : std::get_if<std::string>(&it->second);
+  if (!current || *current != sceneName) SetRoomCustomProperties({{"curScn", sceneName}});
 }
 
 void RoomClient::SyncScene() {

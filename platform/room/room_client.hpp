@@ -164,6 +164,7 @@ class RoomClient : public Service {
   GameObject* InstantiateAs(const std::string& templateName, Vector3 position, Quaternion rotation,
                             std::vector<Value> data, bool roomObject);
   void SyncScene();
+  void PublishScene(const std::string& sceneName);
   PlayerLookup Players() const;
 
   template <class Fn>
@@ -172,6 +173,7 @@ class RoomClient : public Service {
   World& world_;
   int networkHook_ = 0;
   int sendHook_ = 0;
+  int sceneHook_ = 0;
   ClientSettings settings_;
   bool haveSettings_ = false;
   std::string gameVersion_ = "1";

@@ -103,7 +103,9 @@ TEST(LauncherIO, TheTutorialStartSwapsTheMenuPanelsForTheLoadingPanel) {
   });
 }
 
-TEST(LauncherIO, AClientThatJoinsARoomWithAPlayerDoesNotLoadByItself) {
+// The second player of a free-for-all room loads nothing of its own: the room
+// brings it into the master's scene, once.
+TEST(LauncherIO, AClientThatJoinsARoomWithAPlayerFollowsTheMastersScene) {
   Launchers run(2);
   for (int i = 0; i < 2; ++i) {
     run.With(i, [](Launcher& l) {
@@ -114,12 +116,13 @@ TEST(LauncherIO, AClientThatJoinsARoomWithAPlayerDoesNotLoadByItself) {
     run.With(i, [](Launcher& l) { l.JoinOrCreateRoomIo(5); });
     ASSERT_TRUE(run.room.StepUntil([&] { return run.InRoom(i); }));
     run.room.Step();
-    run.With(i, [](Launcher& l) { l.LoadIOInGame(); });
+    if (i == 0) run.With(i, [](Launcher& l) { l.LoadIOInGame(); });
     run.room.Step(10);
   }
   EXPECT_EQ(run.Read<int>(1, [](RoomClient& c) { return static_cast<int>(c.PlayerList().size()); }), 2);
   EXPECT_EQ(Names(run.Loads(0)), kToIO);
-  EXPECT_EQ(Names(run.Loads(1)), kNoLoad);
+  EXPECT_EQ(Names(run.Loads(1)), kToIO);
+  EXPECT_EQ(run.Scene(1), Launcher::kSceneIO);
 }
 
 // Connecting while the room client is on its way to the master server asks

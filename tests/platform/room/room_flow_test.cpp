@@ -182,3 +182,30 @@ TEST(RoomFlow, LateJoinerGetsBufferedCallsInOrderWithoutThoseOfDestroyedObjects)
   });
   room->On(1, [&](World& w, RoomClient& c) { EXPECT_EQ(ScriptedRoom::Box(w, c, gone), nullptr); });
 }
+
+// A master that syncs scenes takes the room along however it loads a scene:
+// a joiner lands in the scene it entered, and follows the next one.
+TEST(RoomFlow, JoinersFollowTheScenesTheMasterEnters) {
+  for (const char* name : {"FollowedA", "FollowedB"})
+    if (!SceneExists(name)) RegisterScene(name, [](World&) {});
+  ScriptedRoom room(2);
+  ASSERT_TRUE(room->ConnectAll());
+  room->On(0, [](World&, RoomClient& c) {
+    c.automaticallySyncScene = true;
+    c.CreateRoom("arena");
+  });
+  ASSERT_TRUE(room->StepUntil([&] { return room->Get<bool>(0, [](World&, RoomClient& c) { return c.InRoom(); }); }));
+  room->On(0, [](World& w, RoomClient&) { w.LoadSceneAsync("FollowedA"); });
+  auto scene = [&](int i) {
+    return room->Get<std::string>(i, [](World& w, RoomClient&) { return w.activeSceneName(); });
+  };
+  ASSERT_TRUE(room->StepUntil([&] { return scene(0) == "FollowedA"; }));
+
+  room->On(1, [](World&, RoomClient& c) {
+    c.automaticallySyncScene = true;
+    c.JoinRoom("arena");
+  });
+  EXPECT_TRUE(room->StepUntil([&] { return scene(1) == "FollowedA"; }));
+  room->On(0, [](World&, RoomClient& c) { c.LoadLevel("FollowedB"); });
+  EXPECT_TRUE(room->StepUntil([&] { return scene(1) == "FollowedB"; }));
+}
