@@ -79,15 +79,24 @@ struct Case {
 TEST_F(MatchReplies, EveryMatchRequestIsAnsweredWithWhatItsRoadReads) {
   using namespace OSNet;
   const std::vector<Case> cases = {
-      {"io_joinroom gives a room", "io_joinroom", [](const Road& r) { CSIoJoinRoom{r.uid, 2, "asia"}.Send(); },
+      {"io_joinroom gives a room", "io_joinroom",
+       [](const Road& r) {
+         CSIoJoinRoom{r.uid, 2, "asia"}.Send();
+       },
        [](Road& r) {
          r.roomId = Reply<SCIoJoinRoom>("io_joinroom").roomId;
          EXPECT_GT(r.roomId, 0);
        }},
-      {"io_joinroom_confirm", "io_joinroom_confirm",
-       [](const Road& r) { CSIoJoinRoomConfirm{r.uid, r.roomId, 1}.Send(); }, {}},
+      {"io_joinroom_confirm",
+       "io_joinroom_confirm",
+       [](const Road& r) {
+         CSIoJoinRoomConfirm{r.uid, r.roomId, 1}.Send();
+       },
+       {}},
       {"io_startbattle is followed by the room's bots", "io_updatebot",
-       [](const Road& r) { CSIoStartBattle{r.uid, r.roomId}.Send(); },
+       [](const Road& r) {
+         CSIoStartBattle{r.uid, r.roomId}.Send();
+       },
        [](Road&) {
          const Json bots = Parsed(Reply<SCIoUpdateBot>("io_updatebot").bot);
          ASSERT_TRUE(bots.is_array());
@@ -99,17 +108,30 @@ TEST_F(MatchReplies, EveryMatchRequestIsAnsweredWithWhatItsRoadReads) {
            EXPECT_FALSE(bot.at("carList").empty());
          }
        }},
-      {"io_syncbattle", "io_syncbattle",
-       [](const Road& r) { CSIoSyncBattle{r.uid, r.roomId, 1, "[\"" + r.uid + "\"]", "[1,2,3]"}.Send(); }, {}},
-      {"ping_master", "ping_master", [](const Road& r) { CSPingMaster{r.uid, 1}.Send(); }, {}},
+      {"io_syncbattle",
+       "io_syncbattle",
+       [](const Road& r) {
+         CSIoSyncBattle{r.uid, r.roomId, 1, "[\"" + r.uid + "\"]", "[1,2,3]"}.Send();
+       },
+       {}},
+      {"ping_master",
+       "ping_master",
+       [](const Road& r) {
+         CSPingMaster{r.uid, 1}.Send();
+       },
+       {}},
       {"setroommaster", "setroommaster", [](const Road& r) { CSSetRoomMaster{r.uid}.Send(); }, {}},
       {"switch_master alone keeps the role", "switch_master", [](const Road& r) { CSSwitchMaster{r.uid}.Send(); },
        [](Road& r) { EXPECT_EQ(rec::TextString(Reply<SCSwitchMaster>("switch_master").masterUid), r.uid); }},
       {"reject_master", "reject_master", [](const Road& r) { CSRejectMaster{r.uid}.Send(); },
        [](Road& r) { EXPECT_EQ(rec::TextString(Reply<SCRejectMaster>("reject_master").uid), r.uid); }},
       {"accept_master", "accept_master", [](const Road& r) { CSAcceptMaster{r.uid}.Send(); }, {}},
-      {"updatebot", "updatebot",
-       [](const Road& r) { CSUpdateBot{r.uid, r.roomId, R"([{"action":"createbot","botId":1}])"}.Send(); }, {}},
+      {"updatebot",
+       "updatebot",
+       [](const Road& r) {
+         CSUpdateBot{r.uid, r.roomId, R"([{"action":"createbot","botId":1}])"}.Send();
+       },
+       {}},
       {"car_info_bot names each bot's cars", "car_info_bot",
        [](const Road& r) {
          CSCarInfoBot{r.uid, R"([{"botId":7,"carList":[{"carId":3,"star":2}]},{"botId":8,"carList":[]}])"}.Send();
@@ -124,7 +146,9 @@ TEST_F(MatchReplies, EveryMatchRequestIsAnsweredWithWhatItsRoadReads) {
          EXPECT_TRUE(car[1].at("carInfo").empty());
        }},
       {"car_info_player names the player's car", "car_info_player",
-       [](const Road& r) { CSCarInfoPlayer{r.uid, R"([{"uId":"u-other","carList":[{"carId":5,"star":1}]}])"}.Send(); },
+       [](const Road& r) {
+         CSCarInfoPlayer{r.uid, R"([{"uId":"u-other","carList":[{"carId":5,"star":1}]}])"}.Send();
+       },
        [](Road&) {
          const Json car = Parsed(Reply<SCCarInfoPlayer>("car_info_player").car);
          ASSERT_EQ(car.size(), 1u);
@@ -133,29 +157,61 @@ TEST_F(MatchReplies, EveryMatchRequestIsAnsweredWithWhatItsRoadReads) {
          EXPECT_TRUE(car[0]["carInfo"][0].at("skills").is_array());
        }},
       {"io_leaveroom of another player brings a bot", "leaverooms",
-       [](const Road& r) { CSIoLeaveRoom{r.uid, "u-gone", r.roomId}.Send(); },
+       [](const Road& r) {
+         CSIoLeaveRoom{r.uid, "u-gone", r.roomId}.Send();
+       },
        [](Road&) {
          const Json bots = Parsed(Reply<SCLeaveRooms>("leaverooms").bot);
          ASSERT_EQ(bots.size(), 1u);
          EXPECT_EQ(bots[0].at("action"), "createbot");
        }},
-      {"io_leaveroom of the own player", "io_leaveroom",
-       [](const Road& r) { CSIoLeaveRoom{r.uid, r.uid, r.roomId}.Send(); }, {}},
-      {"team_createroom gives a room", "team_createroom", [](const Road& r) { CSTeamCreateRoom{r.uid, "asia"}.Send(); },
+      {"io_leaveroom of the own player",
+       "io_leaveroom",
+       [](const Road& r) {
+         CSIoLeaveRoom{r.uid, r.uid, r.roomId}.Send();
+       },
+       {}},
+      {"team_createroom gives a room", "team_createroom",
+       [](const Road& r) {
+         CSTeamCreateRoom{r.uid, "asia"}.Send();
+       },
        [](Road& r) {
          r.teamRoomId = Reply<SCTeamCreateRoom>("team_createroom").roomId;
          EXPECT_GE(r.teamRoomId, 0);
        }},
-      {"team_joinroom of that room", "team_joinroom",
-       [](const Road& r) { CSTeamJoinRoom{"u-road-2", r.teamRoomId, "asia"}.Send(); }, {}},
-      {"room_region of that room", "room_region", [](const Road& r) { CSRoomRegion{r.uid, 2, r.teamRoomId}.Send(); },
-       [](Road&) { EXPECT_EQ(rec::TextString(Reply<SCRoomRegion>("room_region").region), "asia"); }},
-      {"team_selectcar", "team_selectcar", [](const Road& r) { CSTeamSelectCar{r.uid, r.teamRoomId, "[1]"}.Send(); },
+      {"team_joinroom of that room",
+       "team_joinroom",
+       [](const Road& r) {
+         CSTeamJoinRoom{"u-road-2", r.teamRoomId, "asia"}.Send();
+       },
        {}},
-      {"team_ready", "team_ready", [](const Road& r) { CSTeamReady{"u-road-2", r.teamRoomId, "[2]"}.Send(); }, {}},
-      {"team_findbattle", "team_findbattle", [](const Road& r) { CSTeamFindBattle{r.uid, r.teamRoomId}.Send(); }, {}},
+      {"room_region of that room", "room_region",
+       [](const Road& r) {
+         CSRoomRegion{r.uid, 2, r.teamRoomId}.Send();
+       },
+       [](Road&) { EXPECT_EQ(rec::TextString(Reply<SCRoomRegion>("room_region").region), "asia"); }},
+      {"team_selectcar",
+       "team_selectcar",
+       [](const Road& r) {
+         CSTeamSelectCar{r.uid, r.teamRoomId, "[1]"}.Send();
+       },
+       {}},
+      {"team_ready",
+       "team_ready",
+       [](const Road& r) {
+         CSTeamReady{"u-road-2", r.teamRoomId, "[2]"}.Send();
+       },
+       {}},
+      {"team_findbattle",
+       "team_findbattle",
+       [](const Road& r) {
+         CSTeamFindBattle{r.uid, r.teamRoomId}.Send();
+       },
+       {}},
       {"team_findbattle is followed by both rosters", "team_joinbattle",
-       [](const Road& r) { CSTeamFindBattle{r.uid, r.teamRoomId}.Send(); },
+       [](const Road& r) {
+         CSTeamFindBattle{r.uid, r.teamRoomId}.Send();
+       },
        [](Road& r) {
          auto& joined = Reply<SCTeamJoinBattle>("team_joinbattle");
          r.battleId = joined.battleId;
@@ -171,14 +227,18 @@ TEST_F(MatchReplies, EveryMatchRequestIsAnsweredWithWhatItsRoadReads) {
          EXPECT_EQ(teams.at("region"), "asia");
        }},
       {"team_battleisready is followed by the same rosters", "team_updatebattle",
-       [](const Road& r) { CSTeamBattleIsReady{r.uid, r.battleId, "[" + r.uid + "]"}.Send(); },
+       [](const Road& r) {
+         CSTeamBattleIsReady{r.uid, r.battleId, "[" + r.uid + "]"}.Send();
+       },
        [](Road& r) {
          auto& updated = Reply<SCTeamUpdateBattle>("team_updatebattle");
          EXPECT_EQ(updated.battleId, r.battleId);
          EXPECT_EQ(Parsed(updated.teamList).at("teamA").at("players").size(), 2u);
        }},
       {"team_leavebattle of another player brings a team bot", "team_leavebattle",
-       [](const Road& r) { CSTeamLeaveBattle{r.uid, "u-road-2", r.battleId, ""}.Send(); },
+       [](const Road& r) {
+         CSTeamLeaveBattle{r.uid, "u-road-2", r.battleId, ""}.Send();
+       },
        [](Road&) {
          const Json bots = Parsed(Reply<SCTeamLeaveBattle>("team_leavebattle").bot);
          EXPECT_EQ(bots.at("teamA").at("bot").size(), 1u);
