@@ -1,0 +1,103 @@
+// The match test kit: three whole clients sign in with their own device ids,
+// then meet in one room of the in-process room server, created by client 0.
+// The room side is stepped in lock step on a manual clock, so two runs agree
+// on the master client and the player order.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "match/launcher.hpp"
+#include "net/netwowk_data.hpp"
+#include "tests/support/match_kit.hpp"
+
+namespace {
+
+using cbtest::MatchKit;
+
+// What one client sees of the room.
+struct RoomView {
+  int players = 0;
+  int masterActor = -1;
+  std::vector<std::string> order;  // "actor nickname", in join order
+  bool operator==(const RoomView&) const = default;
+};
+
+RoomView ViewOf(eng::World& world) {
+  RoomView view;
+  auto& room = MatchKit::Room(world);
+  if (!room.InRoom()) return view;
+  const auto list = room.PlayerList();
+  view.players = static_cast<int>(list.size());
+  for (const auto* player : list) view.order.push_back(std::to_string(player->actorNumber) + " " + player->nickName);
+  if (const auto* master = room.MasterClient()) view.masterActor = master->actorNumber;
+  return view;
+}
+
+// Signs three clients in and gathers them in one room; every client's view.
+std::vector<RoomView> MeetInOneRoom() {
+  MatchKit kit({{"kit-device-a", 1}, {"kit-device-b", 2}, {"kit-device-c", 3}});
+  EXPECT_TRUE(kit.SignInAll());
+  for (int i = 0; i < kit.size(); ++i) {
+    EXPECT_EQ(kit.Get<std::string>(i, [](eng::World&) { return *NetwowkData::uid; }), kit.Uid(i));
+    EXPECT_EQ(kit.Get<int>(i, [](eng::World&) { return *Launcher::carID; }), i + 1);
+    EXPECT_FALSE(kit.SentBy(i, "login2").empty());
+  }
+  EXPECT_NE(kit.Uid(0), kit.Uid(1));
+
+  for (int i = 0; i < kit.size(); ++i)
+    kit.On(i, [&](eng::World& world) {
+      MatchKit::Room(world).SetNickName(*NetwowkData::userName);
+      MatchKit::Room(world).ConnectUsingSettings();
+    });
+  EXPECT_TRUE(kit.StepUntil(
+      [&] {
+        for (int i = 0; i < kit.size(); ++i)
+          if (!kit.Get<bool>(i, [](eng::World& w) { return MatchKit::Room(w).IsConnectedAndReady(); })) return false;
+        return true;
+      },
+      400));
+  kit.On(0, [](eng::World& world) { MatchKit::Room(world).CreateRoom("kit-room"); });
+  EXPECT_TRUE(kit.StepUntil([&] { return kit.Get<bool>(0, [](eng::World& w) { return MatchKit::Room(w).InRoom(); }); },
+                            400));
+  for (int i = 1; i < kit.size(); ++i) {
+    kit.On(i, [](eng::World& world) { MatchKit::Room(world).JoinRoom("kit-room"); });
+    EXPECT_TRUE(kit.StepUntil(
+        [&] { return kit.Get<bool>(i, [](eng::World& w) { return MatchKit::Room(w).InRoom(); }); }, 400));
+  }
+  kit.Step(2);  // everyone hears of the last one
+
+  std::vector<RoomView> views;
+  for (int i = 0; i < kit.size(); ++i) views.push_back(kit.Get<RoomView>(i, ViewOf));
+
+  // The game link dropping in the menu takes the room service down with it.
+  kit.server().Disconnect("deliberate", kit.server().Clients().at(0).value("sid", ""));
+  EXPECT_TRUE(kit.StepUntil(
+      [&] {
+        for (int i = 0; i < kit.size(); ++i)
+          if (!kit.Get<bool>(i, [](eng::World& w) { return !MatchKit::Room(w).IsConnected(); })) return true;
+        return false;
+      },
+      400));
+  int disconnected = 0;
+  for (int i = 0; i < kit.size(); ++i)
+    disconnected += kit.Get<bool>(i, [](eng::World& w) {
+      const auto& room = MatchKit::Room(w);
+      return !room.IsConnected() && !room.automaticallySyncScene;
+    });
+  EXPECT_EQ(disconnected, 1);
+  return views;
+}
+
+TEST(MatchKit, ThreeSignedInClientsShareOneRoomTheSameWayEveryRun) {
+  const std::vector<RoomView> first = MeetInOneRoom();
+  ASSERT_EQ(first.size(), 3u);
+  for (const RoomView& view : first) {
+    EXPECT_EQ(view.players, 3);
+    EXPECT_GE(view.masterActor, 0);
+    EXPECT_EQ(view, first[0]) << "every client sees the same room";
+  }
+  EXPECT_EQ(MeetInOneRoom(), first);
+}
+
+}  // namespace
