@@ -58,12 +58,12 @@ std::vector<RoomView> MeetInOneRoom() {
       },
       400));
   kit.On(0, [](eng::World& world) { MatchKit::Room(world).CreateRoom("kit-room"); });
-  EXPECT_TRUE(kit.StepUntil([&] { return kit.Get<bool>(0, [](eng::World& w) { return MatchKit::Room(w).InRoom(); }); },
-                            400));
+  EXPECT_TRUE(
+      kit.StepUntil([&] { return kit.Get<bool>(0, [](eng::World& w) { return MatchKit::Room(w).InRoom(); }); }, 400));
   for (int i = 1; i < kit.size(); ++i) {
     kit.On(i, [](eng::World& world) { MatchKit::Room(world).JoinRoom("kit-room"); });
-    EXPECT_TRUE(kit.StepUntil(
-        [&] { return kit.Get<bool>(i, [](eng::World& w) { return MatchKit::Room(w).InRoom(); }); }, 400));
+    EXPECT_TRUE(
+        kit.StepUntil([&] { return kit.Get<bool>(i, [](eng::World& w) { return MatchKit::Room(w).InRoom(); }); }, 400));
   }
   kit.Step(2);  // everyone hears of the last one
 
