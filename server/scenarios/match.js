@@ -11,8 +11,9 @@
 //
 // Team battles: a team room's master asks for a battle ("team_findbattle")
 // and gets "team_joinbattle" with both rosters: the room's members in team A,
-// bots in every other place of both teams; "team_battleisready" is answered
-// by "team_updatebattle" with the same rosters, which lets the match open.
+// bots in every other place of both teams; the master's "team_battleisready"
+// is answered by "team_gobattle" (the start wait restarts) and
+// "team_updatebattle" with the same rosters, which lets the match open.
 
 const ROOM_SIZE = 4;
 const TEAM_SIZE = 3;
@@ -211,17 +212,14 @@ function matchReplies({ ok, fail }) {
         }),
       };
       battles.set(battle.id, battle);
-      return [
-        answer('team_findbattle'),
-        answer('team_joinbattle', { battleId: battle.id, teamList: battle.teamList }),
-        answer('team_gobattle'),
-      ];
+      return [answer('team_findbattle'), answer('team_joinbattle', { battleId: battle.id, teamList: battle.teamList })];
     },
     team_battleisready: (payload) => {
       const battle = battles.get(Number(object(payload).battleId));
       if (!battle) return answer('team_battleisready');
       return [
         answer('team_battleisready'),
+        answer('team_gobattle'),
         answer('team_updatebattle', { battleId: battle.id, teamList: battle.teamList }),
       ];
     },

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "match/launcher.hpp"
+#include "net/messages/cs_match.hpp"
+#include "net/messages/sc_match.hpp"
+#include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "tests/support/match_kit.hpp"
 
@@ -98,6 +101,48 @@ TEST(MatchKit, ThreeSignedInClientsShareOneRoomTheSameWayEveryRun) {
     EXPECT_EQ(view, first[0]) << "every client sees the same room";
   }
   EXPECT_EQ(MeetInOneRoom(), first);
+}
+
+// Each client's own script picks its car; the game server places the three
+// in one free-for-all room, and each client decodes the same room id.
+TEST(MatchKit, ScriptedCarsAndTheGameServersRoomForEveryClient) {
+  MatchKit kit({{"kit-ffa-a", 1}, {"kit-ffa-b", 1}, {"kit-ffa-c", 1}});
+  for (int i = 0; i < kit.size(); ++i) {
+    std::string error;
+    ASSERT_TRUE(kit.SetScript(i, "wait-scene Menu\nset-car " + std::to_string(4 + i), error)) << error;
+  }
+  ASSERT_TRUE(kit.SignInAll());
+  for (int i = 0; i < kit.size(); ++i) {
+    EXPECT_TRUE(kit.ScriptFinished(i));
+    ASSERT_EQ(kit.ScriptLog(i).size(), 2u);
+    EXPECT_EQ(kit.ScriptLog(i)[1]["command"], "set-car");
+    EXPECT_EQ(kit.Get<int>(i, [](eng::World&) { return *Launcher::carID; }), 4 + i);
+  }
+
+  for (int i = 0; i < kit.size(); ++i)
+    kit.On(i, [](eng::World&) { OSNet::CSIoJoinRoom{*NetwowkData::uid, *Launcher::carID, "asia"}.Send(); });
+  // The room id of the client's last "io_joinroom" answer, as it decoded it.
+  const auto joined = [&](int i) {
+    return kit.Get<int>(i, [](eng::World&) {
+      auto* reply = dynamic_cast<OSNet::SCIoJoinRoom*>(OSNet::NetManager::Instance().Registered("io_joinroom"));
+      return reply && reply->status == 1 ? reply->roomId : -1;
+    });
+  };
+  ASSERT_TRUE(kit.StepUntil(
+      [&] {
+        for (int i = 0; i < kit.size(); ++i)
+          if (joined(i) < 0) return false;
+        return true;
+      },
+      600));
+  EXPECT_EQ(joined(1), joined(0));
+  EXPECT_EQ(joined(2), joined(0));
+  for (int i = 0; i < kit.size(); ++i) {
+    const auto asked = kit.SentBy(i, "io_joinroom");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["uid"], kit.Uid(i));
+    EXPECT_EQ(asked[0]["carId"], 4 + i);
+  }
 }
 
 }  // namespace

@@ -226,6 +226,12 @@ TEST_F(MatchReplies, EveryMatchRequestIsAnsweredWithWhatItsRoadReads) {
          EXPECT_EQ(teams["teamB"].at("bot").size(), 3u);
          EXPECT_EQ(teams.at("region"), "asia");
        }},
+      {"team_battleisready restarts the start wait",
+       "team_gobattle",
+       [](const Road& r) {
+         CSTeamBattleIsReady{r.uid, r.battleId, "[" + r.uid + "]"}.Send();
+       },
+       {}},
       {"team_battleisready is followed by the same rosters", "team_updatebattle",
        [](const Road& r) {
          CSTeamBattleIsReady{r.uid, r.battleId, "[" + r.uid + "]"}.Send();

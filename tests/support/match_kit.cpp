@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/scenes/game_scenes.hpp"
+#include "cmd/carbattle/script.hpp"
 #include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/crypto/sha256.hpp"
@@ -16,6 +17,12 @@
 #include "net/netwowk_data.hpp"
 
 namespace cbtest {
+
+struct MatchKit::ClientScript {
+  Script script;
+  std::vector<nlohmann::ordered_json> log;
+};
+
 namespace {
 
 void RegisterScenesOnce() {
@@ -37,6 +44,7 @@ bool Sent(const std::vector<ReceivedEvent>& received, const std::string& sid, co
 MatchKit::MatchKit(std::vector<MatchClientSpec> clients, MatchKitOptions options)
     : specs_(std::move(clients)), options_(std::move(options)), server_(options_.server) {
   RegisterScenesOnce();
+  scripts_.resize(specs_.size());
   hub_.UseManualClock(0);
   driver_ = std::make_unique<eng::LockstepDriver>(size(), [&](int i, eng::WorldConfig& config) {
     config.contentFolder = CB_CONTENT_DIR;
@@ -62,8 +70,33 @@ void MatchKit::Step(int frames) {
   const auto ms = static_cast<std::int64_t>(std::lround(options_.frameSeconds * 1000.0f));
   for (int f = 0; f < frames; ++f) {
     driver_->Step(options_.frameSeconds);
+    for (int i = 0; i < size(); ++i) {
+      ClientScript* run = scripts_[static_cast<std::size_t>(i)].get();
+      if (!run || run->script.finished()) continue;
+      On(i, [&](eng::World& world) {
+        run->script.Tick(world, [&](nlohmann::ordered_json entry) { run->log.push_back(std::move(entry)); });
+      });
+    }
     hub_.AdvanceClock(ms);
   }
+}
+
+bool MatchKit::SetScript(int i, const std::string& text, std::string& error) {
+  auto run = std::make_unique<ClientScript>();
+  if (!run->script.Parse(text, error)) return false;
+  scripts_.at(static_cast<std::size_t>(i)) = std::move(run);
+  return true;
+}
+
+bool MatchKit::ScriptFinished(int i) const {
+  const auto& run = scripts_.at(static_cast<std::size_t>(i));
+  return !run || run->script.finished();
+}
+
+const std::vector<nlohmann::ordered_json>& MatchKit::ScriptLog(int i) const {
+  static const std::vector<nlohmann::ordered_json> none;
+  const auto& run = scripts_.at(static_cast<std::size_t>(i));
+  return run ? run->log : none;
 }
 
 bool MatchKit::StepUntil(const std::function<bool()>& pred, int maxFrames) {

@@ -12,6 +12,7 @@
 //   kit.On(0, [](eng::World& w) { ... });               // on client 0's thread
 //   ASSERT_TRUE(kit.StepUntil([&] { return ...; }, 400));
 //   auto joins = kit.SentBy(1, "io_joinroom");          // what client 1 sent
+//   kit.SetScript(2, "wait-scene Menu\nset-car 3", error); // client 2 runs a script
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@
 #include "platform/room/in_process.hpp"
 #include "platform/room/room_client.hpp"
 #include "tests/support/stand_in_server.hpp"
+
+class Script;
 
 namespace cbtest {
 
@@ -58,7 +61,15 @@ class MatchKit {
   // Client i's room client (use it on client i's thread only).
   static plat::room::RoomClient& Room(eng::World& world) { return world.service<plat::room::RoomClient>(); }
 
-  // Every client one frame; then the room server's clock moves one frame.
+  // An automation script (cmd/carbattle/script.hpp) for client i, run after
+  // each of its frames; false with `error` when it does not parse.
+  bool SetScript(int i, const std::string& text, std::string& error);
+  bool ScriptFinished(int i) const;
+  // The script's event-log entries so far, one per finished or failed command.
+  const std::vector<nlohmann::ordered_json>& ScriptLog(int i) const;
+
+  // Every client one frame (and a step of its script); then the room
+  // server's clock moves one frame.
   void Step(int frames = 1);
   // Steps until pred holds (checked after each round); false after maxFrames.
   // Rounds are paced a little so the game server's replies can arrive.
@@ -81,6 +92,8 @@ class MatchKit {
   StandInServer server_;
   plat::room::InProcessHub hub_;
   std::unique_ptr<eng::LockstepDriver> driver_;
+  struct ClientScript;
+  std::vector<std::unique_ptr<ClientScript>> scripts_;
 };
 
 }  // namespace cbtest
