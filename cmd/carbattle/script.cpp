@@ -12,7 +12,7 @@ namespace {
 // Verb -> the smallest and largest argument count (-1: any).
 const std::map<std::string, std::pair<int, int>>& Verbs() {
   static const std::map<std::string, std::pair<int, int>> verbs = {
-      {"press", {1, 1}},       {"type", {2, -1}}, {"drag", {3, 4}},  {"wait", {1, 1}},   {"wait-scene", {1, 1}},
+      {"press", {1, 1}},       {"type", {2, -1}}, {"drag", {3, 4}},  {"wait", {1, 1}},   {"wait-scene", {1, 2}},
       {"wait-object", {1, 1}}, {"quit", {0, 0}},  {"call", {1, -1}}, {"set-car", {1, 1}}};
   return verbs;
 }
@@ -56,6 +56,7 @@ bool Script::Parse(const std::string& text, std::string& error) {
     }
     double unused = 0;
     if ((command.verb == "wait" && !ToNumber(command.args[0], unused)) ||
+        (command.verb == "wait-scene" && count > 1 && !ToNumber(command.args[1], unused)) ||
         (command.verb == "drag" && !(ToNumber(command.args[1], unused) && ToNumber(command.args[2], unused) &&
                                      (count < 4 || ToNumber(command.args[3], unused))))) {
       error = "script line " + std::to_string(number) + ": a number is expected in \"" + line + "\"";
@@ -100,7 +101,13 @@ void Script::Tick(eng::World& world, const std::function<void(nlohmann::ordered_
       if (world.clock().time < waitUntil_) return;
       waitUntil_ = -1;
     } else if (c.verb == "wait-scene") {
-      if (world.activeSceneName() != c.args[0]) return;
+      if (world.activeSceneName() != c.args[0]) {
+        if (c.args.size() < 2) return;
+        if (waitUntil_ < 0) waitUntil_ = world.clock().time + std::stod(c.args[1]);
+        if (world.clock().time < waitUntil_) return;
+        ok = false;  // the limit passed first; the script goes on
+      }
+      waitUntil_ = -1;
     } else if (c.verb == "wait-object") {
       if (!world.Find(c.args[0])) return;
     } else if (c.verb == "press") {

@@ -12,17 +12,17 @@ using Args = std::vector<std::string>;
 
 // Runs a launcher entry point that this build's launcher may not have yet;
 // the call then fails instead of the build.
-#define CB_LAUNCHER_CALL(member)                                                     \
-  [](eng::World&, const Args&) -> bool {                                             \
-    return [](auto* launcher) {                                                      \
-      if constexpr (requires { launcher->member(); }) {                              \
-        if (!launcher) return false;                                                 \
-        launcher->member();                                                          \
-        return true;                                                                 \
-      } else {                                                                       \
-        return false;                                                                \
-      }                                                                              \
-    }(Launcher::_launcher.get());                                                    \
+#define CB_LAUNCHER_CALL(member)                        \
+  [](eng::World&, const Args&) -> bool {                \
+    return [](auto* launcher) {                         \
+      if constexpr (requires { launcher->member(); }) { \
+        if (!launcher) return false;                    \
+        launcher->member();                             \
+        return true;                                    \
+      } else {                                          \
+        return false;                                   \
+      }                                                 \
+    }(Launcher::_launcher.get());                       \
   }
 
 bool LeaveRoom(eng::World&, const Args& args) {

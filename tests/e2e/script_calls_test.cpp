@@ -35,6 +35,8 @@ TEST(ScriptCalls, TheParserTakesKnownEntryPointsAndRefusesTheRest) {
       {"set-car one", "a car id is expected"},
       {"set-car 1.5", "a car id is expected"},
       {"set-car 2 3", "line 1: cannot read"},
+      {"wait-scene Menu 900", ""},
+      {"wait-scene Menu soon", "a number is expected"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -83,6 +85,28 @@ TEST(ScriptCalls, ACallReachesTheObjectOfTheSceneOrFailsWithoutIt) {
   EXPECT_EQ(entries[0]["ok"], true);
   EXPECT_EQ(entries[0]["args"], nlohmann::ordered_json::array({"GameManager.LeaveRoom", "true"}));
   eng::Log::SetEnabled(true);
+}
+
+// A scene wait with a limit gives up after that much game time, and the
+// script goes on.
+TEST(ScriptCalls, ASceneWaitWithALimitFailsOnceItPasses) {
+  eng::World world;
+  Script script;
+  std::string error;
+  ASSERT_TRUE(script.Parse("wait-scene GamePlayIO 2\nset-car 9", error)) << error;
+  std::vector<nlohmann::ordered_json> entries;
+  double failedAt = -1;
+  for (int frame = 0; frame < 100 && !script.finished(); ++frame) {
+    world.Step(0.1f);
+    script.Tick(world, [&](nlohmann::ordered_json entry) {
+      if (entries.empty()) failedAt = world.clock().time;
+      entries.push_back(std::move(entry));
+    });
+  }
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0]["ok"], false);
+  EXPECT_NEAR(failedAt, 2.1, 0.15);
+  EXPECT_EQ(*Launcher::carID, 9);
 }
 
 }  // namespace
