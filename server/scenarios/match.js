@@ -9,11 +9,15 @@
 // roster ("io_updatebot"), which only the room's master client acts on, so
 // the bots are created once whoever asks first.
 //
-// Team battles: a team room's master asks for a battle ("team_findbattle")
-// and gets "team_joinbattle" with both rosters: the room's members in team A,
-// bots in every other place of both teams; the master's "team_battleisready"
-// is answered by "team_gobattle" (the start wait restarts) and
-// "team_updatebattle" with the same rosters, which lets the match open.
+// Team rooms: every change of a room (created, joined, a car list locked in,
+// a member ready or gone) is pushed to all its members as "team_roomstatus".
+// Team battles: the room's owner asks for a battle ("team_findbattle") and
+// every member gets "team_joinbattle" with both rosters: the room's members
+// in team A, bots in every other place of both teams; the master's
+// "team_battleisready" brings every member "team_gobattle" (the start wait
+// restarts) and "team_updatebattle" with the same rosters, which lets the
+// match open. News for other members goes to the connection each last asked
+// from.
 
 const ROOM_SIZE = 4;
 const TEAM_SIZE = 3;
@@ -24,9 +28,10 @@ const counters = { room: 0, teamRoom: 1000, battle: 5000, bot: 0 };
 const ioRegions = new Map();  // region → the room that takes players now
 const ioRooms = new Map();    // room id → {id, members: [uid], master, bots: [instruction]}
 const roomOfUid = new Map();  // uid → free-for-all room id
-const teamRooms = new Map();  // team room id → {id, members: [uid]}
-const battles = new Map();    // battle id → {id, teamList}
+const teamRooms = new Map();  // team room id → {id, region, owner, members: [{uid, status, carList}]}
+const battles = new Map();    // battle id → {id, members: [uid], teamList}
 const names = new Map();      // uid → display name (from the login)
+const sidOf = new Map();      // uid → the connection it last asked from
 
 function object(payload) {
   return payload && typeof payload === 'object' && !Array.isArray(payload) ? payload : {};
@@ -98,7 +103,31 @@ function rosterOf(uids, teamSize) {
 
 function matchReplies({ ok, fail }) {
   const answer = (event, fields = {}) => ({ event, data: ok(fields) });
-  const uidOf = (payload, context) => String(object(payload).uid || context.state.uid || '');
+  const uidOf = (payload, context) => {
+    const uid = String(object(payload).uid || context.state.uid || '');
+    if (uid && context.sid) sidOf.set(uid, context.sid);
+    return uid;
+  };
+  // One reply for each of these users that has a connection.
+  const toUsers = (uids, event, fields = {}) =>
+    uids.filter((uid) => sidOf.has(uid)).map((uid) => ({ event, data: ok(fields), toSid: sidOf.get(uid) }));
+  const uidsOf = (room) => room.members.map((member) => member.uid);
+  const roomStatus = (room) => {
+    const players = room.members.map((member) => ({
+      uid: member.uid,
+      userName: names.get(member.uid) || member.uid,
+      avatarUrl: '',
+      isOwner: member.uid === room.owner,
+      status: member.status,
+      carList: member.carList,
+    }));
+    return toUsers(uidsOf(room), 'team_roomstatus', { roomID: room.id, players: JSON.stringify(players) });
+  };
+  const memberOf = (payload, context) => {
+    const room = teamRooms.get(Number(object(payload).roomId));
+    const uid = uidOf(payload, context);
+    return { room, member: room ? room.members.find((m) => m.uid === uid) : undefined };
+  };
 
   return {
     io_joinroom: (payload, context) => {
@@ -173,22 +202,25 @@ function matchReplies({ ok, fail }) {
     },
     team_createroom: (payload, context) => {
       counters.teamRoom += 1;
-      const room = { id: counters.teamRoom, region: String(object(payload).region || ''), members: [uidOf(payload, context)] };
+      const uid = uidOf(payload, context);
+      const room = { id: counters.teamRoom, region: String(object(payload).region || ''), owner: uid, members: [] };
+      room.members.push({ uid, status: 0, carList: [] });
       teamRooms.set(room.id, room);
-      return answer('team_createroom', { roomId: room.id });
+      return [answer('team_createroom', { roomId: room.id }), ...roomStatus(room)];
     },
     team_joinroom: (payload, context) => {
       const room = teamRooms.get(Number(object(payload).roomId));
       if (!room || room.members.length >= TEAM_SIZE) return { event: 'team_joinroom', data: fail() };
       const uid = uidOf(payload, context);
-      if (!room.members.includes(uid)) room.members.push(uid);
-      return answer('team_joinroom');
+      if (!room.members.some((m) => m.uid === uid)) room.members.push({ uid, status: 0, carList: [] });
+      return [answer('team_joinroom'), ...roomStatus(room)];
     },
     team_leaveroom: (payload, context) => {
-      const room = teamRooms.get(Number(object(payload).roomId));
+      const { room } = memberOf(payload, context);
+      if (!room) return answer('team_leaveroom');
       const uid = uidOf(payload, context);
-      if (room) room.members = room.members.filter((member) => member !== uid);
-      return answer('team_leaveroom');
+      room.members = room.members.filter((m) => m.uid !== uid);
+      return [answer('team_leaveroom'), ...roomStatus(room)];
     },
     team_destroyroom: (payload) => {
       teamRooms.delete(Number(object(payload).roomId));
@@ -196,15 +228,28 @@ function matchReplies({ ok, fail }) {
     },
     team_kickuser: () => answer('team_kickuser'),
     team_friendlist: () => answer('team_friendlist', { friendList: '[]' }),
-    team_selectcar: () => answer('team_selectcar'),
-    team_ready: () => answer('team_ready'),
-    // The room's members against bots: both rosters, then the wait restarts.
+    team_selectcar: (payload, context) => {
+      const { room, member } = memberOf(payload, context);
+      if (!member) return answer('team_selectcar');
+      member.carList = parseList(object(payload).carList);
+      return [answer('team_selectcar'), ...roomStatus(room)];
+    },
+    team_ready: (payload, context) => {
+      const { room, member } = memberOf(payload, context);
+      if (!member) return answer('team_ready');
+      member.status = 1;
+      member.carList = parseList(object(payload).carList);
+      return [answer('team_ready'), ...roomStatus(room)];
+    },
+    // The room's members against bots: both rosters to every member.
     team_findbattle: (payload, context) => {
+      const asker = uidOf(payload, context);
       const room = teamRooms.get(Number(object(payload).roomId));
-      const members = room ? room.members : [uidOf(payload, context)];
+      const members = room ? uidsOf(room) : [asker];
       counters.battle += 1;
       const battle = {
         id: counters.battle,
+        members,
         teamList: JSON.stringify({
           teamA: rosterOf(members, TEAM_SIZE),
           teamB: rosterOf([], TEAM_SIZE),
@@ -212,15 +257,19 @@ function matchReplies({ ok, fail }) {
         }),
       };
       battles.set(battle.id, battle);
-      return [answer('team_findbattle'), answer('team_joinbattle', { battleId: battle.id, teamList: battle.teamList })];
+      return [
+        answer('team_findbattle'),
+        ...toUsers(members, 'team_joinbattle', { battleId: battle.id, teamList: battle.teamList }),
+      ];
     },
-    team_battleisready: (payload) => {
+    team_battleisready: (payload, context) => {
+      uidOf(payload, context);  // keeps the asker's connection for the news below
       const battle = battles.get(Number(object(payload).battleId));
       if (!battle) return answer('team_battleisready');
       return [
         answer('team_battleisready'),
-        answer('team_gobattle'),
-        answer('team_updatebattle', { battleId: battle.id, teamList: battle.teamList }),
+        ...toUsers(battle.members, 'team_gobattle'),
+        ...toUsers(battle.members, 'team_updatebattle', { battleId: battle.id, teamList: battle.teamList }),
       ];
     },
     // A departed player's place goes to a bot of team A.

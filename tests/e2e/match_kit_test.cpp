@@ -145,4 +145,58 @@ TEST(MatchKit, ScriptedCarsAndTheGameServersRoomForEveryClient) {
   }
 }
 
+// The status of a reply class on client i's connection and one of its fields.
+template <class Reply, class Field>
+Field Decoded(MatchKit& kit, int i, const char* event, Field Reply::*field, Field none) {
+  return kit.Get<Field>(i, [&](eng::World&) {
+    auto* reply = dynamic_cast<Reply*>(OSNet::NetManager::Instance().Registered(event));
+    return reply && reply->status == 1 ? reply->*field : none;
+  });
+}
+
+// A team room of two signed-in clients: the joiner's arrival reaches the
+// owner, and the owner's battle search gives both the same rosters.
+TEST(MatchKit, ATeamRoomsMembersAllGetTheRoomAndTheBattle) {
+  MatchKit kit({{"kit-team-owner", 1}, {"kit-team-guest", 2}});
+  ASSERT_TRUE(kit.SignInAll());
+
+  kit.On(0, [](eng::World&) { OSNet::CSTeamCreateRoom{*NetwowkData::uid, "asia"}.Send(); });
+  int roomId = -1;
+  ASSERT_TRUE(kit.StepUntil(
+      [&] { return (roomId = Decoded(kit, 0, "team_createroom", &OSNet::SCTeamCreateRoom::roomId, -1)) >= 0; }, 600));
+  kit.On(1, [&](eng::World&) { OSNet::CSTeamJoinRoom{*NetwowkData::uid, roomId, "asia"}.Send(); });
+  const auto members = [&](int i) {
+    const rec::Text players = Decoded(kit, i, "team_roomstatus", &OSNet::SCTeamRoomStatus::players, rec::Text{});
+    const auto list = nlohmann::json::parse(rec::TextString(players), nullptr, false);
+    return list.is_array() ? list.size() : 0u;
+  };
+  ASSERT_TRUE(kit.StepUntil([&] { return members(0) == 2 && members(1) == 2; }, 600));
+
+  kit.On(0, [&](eng::World&) { OSNet::CSTeamFindBattle{*NetwowkData::uid, roomId}.Send(); });
+  struct Rosters {
+    int teamID = -1;
+    std::vector<std::string> teamA;
+    std::size_t teamB = 0;
+  };
+  const auto rostersOf = [&](int i) {
+    return kit.Get<Rosters>(i, [](eng::World&) {
+      Rosters held;
+      const NetwowkData* net = NetwowkData::instance_.get();
+      if (!net || !net->teamA || !net->teamA->listPlayersIDs) return held;
+      held.teamID = net->teamID;
+      for (const auto& id : *net->teamA->listPlayersIDs) held.teamA.push_back(rec::TextString(id));
+      if (net->teamB && net->teamB->listPlayersIDs) held.teamB = net->teamB->listPlayersIDs->size();
+      return held;
+    });
+  };
+  ASSERT_TRUE(kit.StepUntil([&] { return rostersOf(0).teamA.size() == 2 && rostersOf(1).teamA.size() == 2; }, 600));
+  for (int i = 0; i < kit.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Rosters held = rostersOf(i);
+    EXPECT_EQ(held.teamA, (std::vector<std::string>{kit.Uid(0), kit.Uid(1)}));
+    EXPECT_EQ(held.teamID, 0);
+    EXPECT_EQ(held.teamB, 0u) << "the other side is all bots";
+  }
+}
+
 }  // namespace
