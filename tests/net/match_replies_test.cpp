@@ -50,18 +50,21 @@ class MatchReplies : public ::testing::Test {
   }
   void TearDown() override { NetManager::Destroy(); }
 
-  // Sends, then dispatches until `event` has been handled (its status set).
-  bool Await(const char* event, const std::function<void()>& send) {
+  // Sends, then dispatches until `event` has been handled (its status set)
+  // and, when given, `until` holds (an earlier push of the same event may
+  // come first).
+  bool Await(const char* event, const std::function<void()>& send, const std::function<bool()>& until = {}) {
     OSNet::SCMessage* reply = NetManager::Instance().Registered(event);
     if (!reply) return false;
     reply->status = -1;
     send();
+    const auto done = [&] { return reply->status != -1 && (!until || until()); };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (reply->status == -1 && std::chrono::steady_clock::now() < deadline) {
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
       NetManager::Instance().DispatchEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return reply->status != -1;
+    return done();
   }
 
   eng::World world;
@@ -74,6 +77,7 @@ struct Case {
   const char* reply;  // the event that answers
   std::function<void(const Road&)> send;
   std::function<void(Road&)> check;  // reads the decoded reply
+  std::function<bool()> until = {};  // the reply awaited, when pushes of its event come first
 };
 
 TEST_F(MatchReplies, EveryMatchRequestIsAnsweredWithWhatItsRoadReads) {
@@ -185,6 +189,44 @@ TEST_F(MatchReplies, EveryMatchRequestIsAnsweredWithWhatItsRoadReads) {
          CSTeamJoinRoom{"u-road-2", r.teamRoomId, "asia"}.Send();
        },
        {}},
+      {"team_joinroom tells the room's news", "team_roomstatus",
+       [](const Road& r) {
+         CSTeamJoinRoom{"u-road-3", r.teamRoomId, "asia"}.Send();
+       },
+       [](Road& r) {
+         const Json players = Parsed(Reply<SCTeamRoomStatus>("team_roomstatus").players);
+         ASSERT_EQ(players.size(), 3u);
+         EXPECT_EQ(players[0].at("uid"), r.uid);
+         EXPECT_EQ(players[0].at("isOwner"), true);
+         EXPECT_EQ(players[2].at("uid"), "u-road-3");
+         EXPECT_EQ(players[2].at("status"), 0);
+         EXPECT_TRUE(players[2].at("carList").is_array());
+       },
+       [] { return Parsed(Reply<SCTeamRoomStatus>("team_roomstatus").players).size() == 3; }},
+      {"team_leaveroom",
+       "team_leaveroom",
+       [](const Road& r) {
+         CSTeamLeaveRoom{"u-road-3", r.teamRoomId}.Send();
+       },
+       {}},
+      {"team_friendlist", "team_friendlist",
+       [](const Road& r) {
+         CSTeamFriendList{r.uid, r.teamRoomId}.Send();
+       },
+       [](Road&) { EXPECT_TRUE(Parsed(Reply<SCTeamFriendList>("team_friendlist").friendList).is_array()); }},
+      {"inviteplay names the friend", "inviteplay",
+       [](const Road& r) {
+         CSInvitePlay{r.uid, "u-friend", r.teamRoomId}.Send();
+       },
+       [](Road&) { EXPECT_EQ(rec::TextString(Reply<SCInvitePlay>("inviteplay").uId), "u-friend"); }},
+      {"invitelist", "invitelist", [](const Road& r) { CSInviteList{r.uid}.Send(); },
+       [](Road&) { EXPECT_TRUE(Parsed(Reply<SCInviteList>("invitelist").inviteList).is_array()); }},
+      {"team_kickuser",
+       "team_kickuser",
+       [](const Road& r) {
+         CSTeamKickUser{r.uid, r.teamRoomId, "u-none"}.Send();
+       },
+       {}},
       {"room_region of that room", "room_region",
        [](const Road& r) {
          CSRoomRegion{r.uid, 2, r.teamRoomId}.Send();
@@ -249,13 +291,39 @@ TEST_F(MatchReplies, EveryMatchRequestIsAnsweredWithWhatItsRoadReads) {
          const Json bots = Parsed(Reply<SCTeamLeaveBattle>("team_leavebattle").bot);
          EXPECT_EQ(bots.at("teamA").at("bot").size(), 1u);
        }},
+      {"team_endbattle", "team_endbattle",
+       [](const Road& r) { CSTeamEndBattle{r.uid, r.battleId, 1, "[]", false, false}.Send(); },
+       [](Road&) { EXPECT_GT(Reply<SCTeamEndBattle>("team_endbattle").coin, 0); }},
       {"team_disbattle", "team_disbattle", [](const Road& r) { CSTeamDisBattle{r.uid}.Send(); }, {}},
+      {"io_endgame",
+       "io_endgame",
+       [](const Road& r) {
+         CSIoEndGame{r.uid, r.roomId}.Send();
+       },
+       {}},
+      {"endbattle", "endbattle",
+       [](const Road& r) { CSEndBattle{r.uid, 2, r.roomId, 10, 0, 0, 0, 0, 0, 1, 0, 60}.Send(); },
+       [](Road&) { EXPECT_GT(Reply<SCEndBattle>("endbattle").coin, 0); }},
+      {"respawn",
+       "respawn",
+       [](const Road& r) {
+         CSRespawn{r.uid, 1}.Send();
+       },
+       {}},
+      {"io_endbattle_demo",
+       "io_endbattle_demo",
+       [](const Road& r) {
+         CSIoEndBattleDemo{r.uid, 1}.Send();
+       },
+       {}},
   };
 
   Road road;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(Await(c.reply, [&] { c.send(road); })) << "no " << c.reply;
+    ASSERT_TRUE(Await(
+        c.reply, [&] { c.send(road); }, c.until))
+        << "no " << c.reply;
     EXPECT_EQ(NetManager::Instance().Registered(c.reply)->status, 1);
     if (c.check) c.check(road);
     EXPECT_EQ(failures, std::vector<std::string>{});
