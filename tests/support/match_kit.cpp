@@ -41,14 +41,14 @@ bool Sent(const std::vector<ReceivedEvent>& received, const std::string& sid, co
 
 }  // namespace
 
-MatchKit::MatchKit(std::vector<MatchClientSpec> clients, MatchKitOptions options)
-    : specs_(std::move(clients)), options_(std::move(options)), server_(options_.server) {
+MatchKit::MatchKit(std::vector<MatchClientSetup> clients, MatchKitOptions options)
+    : setups_(std::move(clients)), options_(std::move(options)), server_(options_.server) {
   RegisterScenesOnce();
-  scripts_.resize(specs_.size());
+  scripts_.resize(setups_.size());
   hub_.UseManualClock(0);
   driver_ = std::make_unique<eng::LockstepDriver>(size(), [&](int i, eng::WorldConfig& config) {
     config.contentFolder = CB_CONTENT_DIR;
-    config.device.advertisingId = specs_[static_cast<std::size_t>(i)].deviceId;
+    config.device.advertisingId = setups_[static_cast<std::size_t>(i)].deviceId;
   });
   for (int i = 0; i < size(); ++i) {
     On(i, [&](eng::World& world) {
@@ -57,7 +57,7 @@ MatchKit::MatchKit(std::vector<MatchClientSpec> clients, MatchKitOptions options
       auto& room = Room(world).settings();
       room.transport = hub_.Factory();
       room.appIdRealtime = "test-app";
-      *Launcher::carID = specs_[static_cast<std::size_t>(i)].carId;
+      *Launcher::carID = setups_[static_cast<std::size_t>(i)].carId;
     });
   }
 }
@@ -130,14 +130,14 @@ bool MatchKit::InFilledMenu(int i) {
   if (!settled) return false;
   const auto received = server_.Received();
   for (const auto& e : received) {
-    if (e.event != "login2" || !e.data.is_object() || e.data.value("deviceId", "") != specs_[i].deviceId) continue;
+    if (e.event != "login2" || !e.data.is_object() || e.data.value("deviceId", "") != setups_[i].deviceId) continue;
     if (Sent(received, e.sid, "autobattle_get") && Sent(received, e.sid, "tracking_condition_get")) return true;
   }
   return false;
 }
 
 std::string MatchKit::Uid(int i) const {
-  return "u" + eng::crypto::Sha256Hex(specs_[static_cast<std::size_t>(i)].deviceId).substr(0, 12);
+  return "u" + eng::crypto::Sha256Hex(setups_[static_cast<std::size_t>(i)].deviceId).substr(0, 12);
 }
 
 std::vector<ReceivedEvent> MatchKit::SentBy(int i) {
@@ -145,7 +145,7 @@ std::vector<ReceivedEvent> MatchKit::SentBy(int i) {
   const std::string uid = Uid(i);
   std::set<std::string> sids;
   for (const auto& e : received)
-    if (e.event == "login2" && e.data.is_object() && e.data.value("deviceId", "") == specs_[i].deviceId)
+    if (e.event == "login2" && e.data.is_object() && e.data.value("deviceId", "") == setups_[i].deviceId)
       sids.insert(e.sid);
   std::vector<ReceivedEvent> own;
   for (const auto& e : received) {

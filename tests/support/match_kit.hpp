@@ -29,7 +29,7 @@ class Script;
 
 namespace cbtest {
 
-struct MatchClientSpec {
+struct MatchClientSetup {
   std::string deviceId;
   int carId = 1;  // Launcher::carID of that client
 };
@@ -41,12 +41,12 @@ struct MatchKitOptions {
 
 class MatchKit {
  public:
-  explicit MatchKit(std::vector<MatchClientSpec> clients, MatchKitOptions options = {});
+  explicit MatchKit(std::vector<MatchClientSetup> clients, MatchKitOptions options = {});
   ~MatchKit();
   MatchKit(const MatchKit&) = delete;
   MatchKit& operator=(const MatchKit&) = delete;
 
-  int size() const { return static_cast<int>(specs_.size()); }
+  int size() const { return static_cast<int>(setups_.size()); }
   StandInServer& server() { return server_; }
   plat::room::InProcessHub& hub() { return hub_; }
 
@@ -87,7 +87,7 @@ class MatchKit {
   std::vector<nlohmann::ordered_json> SentBy(int i, const std::string& event);
 
  private:
-  std::vector<MatchClientSpec> specs_;
+  std::vector<MatchClientSetup> setups_;
   MatchKitOptions options_;
   StandInServer server_;
   plat::room::InProcessHub hub_;
