@@ -5,6 +5,7 @@
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
 #include "match/player_data.hpp"
+#include "match/ui_play_game_manager.hpp"
 #include "net/match_scene.hpp"
 
 namespace {
@@ -48,6 +49,17 @@ class LauncherMatchScene final : public MatchScene {
   }
   void PhotonCheckLastPlayerLeft(const std::string& botInfor, bool isTeamMode) override {
     if (GameManager* gm = GameManager::Instance.get()) gm->PhotonCheckLastPlayerLeft(botInfor, isTeamMode);
+  }
+  bool HasGameManager() override { return GameManager::Instance.get() != nullptr; }
+  void LeaveRoom(bool isSetting) override {
+    if (GameManager* gm = GameManager::Instance.get()) gm->LeaveRoom(isSetting);
+  }
+
+  bool ShowNotify(const std::string& message) override {
+    UIPlayGameManager* hud = UIPlayGameManager::Instance.get();
+    if (!hud) return false;
+    hud->ShowNotify(message);
+    return true;
   }
 };
 

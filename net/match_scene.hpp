@@ -1,6 +1,7 @@
 #pragma once
-// What the rosters ask of the match scene: the launcher, the battle's player
-// statistics and the game manager's bots. The match registers its
+// What the rosters and the connection manager ask of the match scene: the
+// launcher, the battle's player statistics, the game manager's bots and its
+// way out of the room, and the HUD's notice. The match registers its
 // implementation at composition; with none registered, or a piece of the
 // scene not up, a call does nothing.
 #include <optional>
@@ -30,4 +31,10 @@ class MatchScene : public ViewLink<MatchScene> {
   virtual void GenerateBots(float, BotInfor::PlayerBot, bool) {}
   virtual void DestroyBots(float, int) {}
   virtual void PhotonCheckLastPlayerLeft(const std::string&, bool) {}
+  // Whether the game manager is up, and its way out of the match room.
+  virtual bool HasGameManager() { return false; }
+  virtual void LeaveRoom(bool /*isSetting*/) {}
+
+  // The match HUD: a notice over the match; false when the HUD is not up.
+  virtual bool ShowNotify(const std::string&) { return false; }
 };

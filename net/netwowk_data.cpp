@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/device/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "net/match_scene.hpp"
 #include "net/menu_shell.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_social.hpp"
@@ -176,9 +177,10 @@ void NetwowkData::OnServerDisconnect() {
   if (WatchingVideoReward()) return;
   if (InMenu()) {
     // The menu leaves the room service too, so no room outlives the game link.
-    if (auto* room = world().findService<plat::room::RoomClient>(); room && room->IsConnected()) {
-      room->automaticallySyncScene = false;
-      room->Disconnect();
+    if (RoomServiceConnected()) {
+      auto& room = world().service<plat::room::RoomClient>();
+      room.automaticallySyncScene = false;
+      room.Disconnect();
     }
     if (MenuShell* menu = MenuShell::Current()) menu->ServerDisconnected(true);
   }
@@ -248,20 +250,43 @@ void NetwowkData::LoggedOut() {
   } else if (scene == PrefsKeys::SceneDownloadAssetsName) {
     return;
   } else {
-    // The warning shows when "Menu" loads. Leaving a running match belongs
-    // to the match manager, which is not part of this client yet.
+    // The warning shows when "Menu" loads; a running match is left first,
+    // through the room when the room service still holds one.
     isLoggedOut = true;
+    MatchScene& match = MatchScene::Get();
+    if (!match.HasGameManager()) return;
+    if (RoomServiceConnected())
+      match.LeaveRoom(true);
+    else
+      world().LoadScene(PrefsKeys::SceneMenuName);
   }
+}
+
+bool NetwowkData::RoomServiceConnected() const {
+  auto* room = world().findService<plat::room::RoomClient>();
+  return room && room->IsConnected();
 }
 
 void NetwowkData::OnNotification(int noType, const std::string& noMessage) {
   MenuShell* menu = MenuShell::Current();
+  const std::string& scene = world().activeSceneName();
   if (noType == 1) {
+    // Maintenance: the menu's panel shows now, or when "Menu" loads again.
     iServerMaintaince = 1;
-    if (InMenu() && menu) menu->ServerMaintaince();
+    if (InMenu()) {
+      if (menu) menu->ServerMaintaince();
+    } else if (scene == PrefsKeys::SceneModeIOName) {
+      if (auto* room = world().findService<plat::room::RoomClient>(); room && room->InRoom()) room->LeaveRoom();
+    } else if (scene == PrefsKeys::SceneModeTeamName) {
+      MatchScene::Get().ShowNotify(noMessage);
+    }
     return;
   }
-  if (InMenu() && menu) menu->ShowNotify(noMessage);
+  if (InMenu()) {
+    if (menu) menu->ShowNotify(noMessage);
+  } else {
+    MatchScene::Get().ShowNotify(noMessage);
+  }
 }
 
 void NetwowkData::BtnRank() {

@@ -174,6 +174,8 @@ class NetwowkData : public eng::Component {
   eng::Routine GetRequestDataGame(std::string uri, std::string hash);
   MatchRosters Rosters();
   bool InMenu() const;
+  // The room service client of this world is connected (to any of its servers).
+  bool RoomServiceConnected() const;
   bool WatchingVideoReward() const;
 
   bool isLoginOver_ = false;

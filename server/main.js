@@ -111,10 +111,13 @@ function main() {
   const targets = (sid) => clients().filter((socket) => sid === undefined || socket.id === sid);
   const wsOf = (socket) => socket.conn && socket.conn.transport && socket.conn.transport.socket;
 
-  // Sends resolved replies ({event, data, hasData, delayMs}) in order; a
-  // delayed one is dropped when the client has gone in the meantime.
-  const emitReplies = (socket, replies) => {
+  // Sends resolved replies ({event, data, hasData, delayMs, toSid}) in order,
+  // each to the asker or to the connection it names; a delayed one, or one
+  // for a connection that is gone, is dropped.
+  const emitReplies = (asker, replies) => {
     for (const reply of replies) {
+      const socket = reply.toSid === undefined ? asker : io.of('/').sockets.get(reply.toSid);
+      if (!socket) continue;
       const send = () => {
         if (!socket.connected) return;
         log('->', reply.event, JSON.stringify(reply.data));

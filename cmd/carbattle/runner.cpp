@@ -1,5 +1,6 @@
 #include "cmd/carbattle/runner.hpp"
 
+#include <filesystem>
 #include <random>
 #include <sys/resource.h>
 #include <thread>
@@ -105,6 +106,16 @@ Json AnalyticsEntry(const plat::kits::AnalyticsRecord& record) {
   return entry;
 }
 
+// A script given by a file name only, and not found as a file, is looked up
+// among the shipped scripts (cmd/carbattle/scripts, or beside the executable).
+std::string ScriptPath(const std::string& given) {
+  namespace fs = std::filesystem;
+  if (fs::exists(given) || given.find('/') != std::string::npos) return given;
+  for (const fs::path& folder : {fs::path(CB_SCRIPTS_DIR), fs::path("scripts")})
+    if (fs::exists(folder / given)) return (folder / given).string();
+  return given;
+}
+
 // ws://host:port of the room service into the room client's settings.
 void ConfigureRoom(eng::World& world, const std::string& url) {
   if (url.empty()) return;
@@ -171,7 +182,7 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
   Script script;
   if (!options.script.empty()) {
     std::string error;
-    if (!script.Load(options.script, error)) {
+    if (!script.Load(ScriptPath(options.script), error)) {
       log.Write("error", {{"text", error}});
       std::fprintf(stderr, "carbattle: %s\n", error.c_str());
       return RunResult::Failed;

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "cmd/carbattle/script_calls.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/event_system.hpp"
 
@@ -11,8 +12,8 @@ namespace {
 // Verb -> the smallest and largest argument count (-1: any).
 const std::map<std::string, std::pair<int, int>>& Verbs() {
   static const std::map<std::string, std::pair<int, int>> verbs = {
-      {"press", {1, 1}},      {"type", {2, -1}},       {"drag", {3, 4}}, {"wait", {1, 1}},
-      {"wait-scene", {1, 1}}, {"wait-object", {1, 1}}, {"quit", {0, 0}}};
+      {"press", {1, 1}},       {"type", {2, -1}}, {"drag", {3, 4}},  {"wait", {1, 1}},   {"wait-scene", {1, 2}},
+      {"wait-object", {1, 1}}, {"quit", {0, 0}},  {"call", {1, -1}}, {"set-car", {1, 1}}};
   return verbs;
 }
 
@@ -55,10 +56,30 @@ bool Script::Parse(const std::string& text, std::string& error) {
     }
     double unused = 0;
     if ((command.verb == "wait" && !ToNumber(command.args[0], unused)) ||
+        (command.verb == "wait-scene" && count > 1 && !ToNumber(command.args[1], unused)) ||
         (command.verb == "drag" && !(ToNumber(command.args[1], unused) && ToNumber(command.args[2], unused) &&
                                      (count < 4 || ToNumber(command.args[3], unused))))) {
       error = "script line " + std::to_string(number) + ": a number is expected in \"" + line + "\"";
       return false;
+    }
+    if (command.verb == "set-car" && !(ToNumber(command.args[0], unused) && unused == static_cast<int>(unused))) {
+      error = "script line " + std::to_string(number) + ": a car id is expected in \"" + line + "\"";
+      return false;
+    }
+    if (command.verb == "call") {
+      const ScriptCall* call = FindScriptCall(command.args[0]);
+      const int callArgs = count - 1;
+      if (!call) {
+        error = "script line " + std::to_string(number) + ": no entry point \"" + command.args[0] + "\"";
+        return false;
+      }
+      if (callArgs < call->minArgs || callArgs > call->maxArgs) {
+        error = "script line " + std::to_string(number) + ": " + command.args[0] + " takes " +
+                std::to_string(call->minArgs) +
+                (call->maxArgs > call->minArgs ? " to " + std::to_string(call->maxArgs) : std::string()) +
+                " argument(s) in \"" + line + "\"";
+        return false;
+      }
     }
     if (command.verb == "type") {
       const auto at = line.find(command.args[0]) + command.args[0].size();
@@ -80,7 +101,13 @@ void Script::Tick(eng::World& world, const std::function<void(nlohmann::ordered_
       if (world.clock().time < waitUntil_) return;
       waitUntil_ = -1;
     } else if (c.verb == "wait-scene") {
-      if (world.activeSceneName() != c.args[0]) return;
+      if (world.activeSceneName() != c.args[0]) {
+        if (c.args.size() < 2) return;
+        if (waitUntil_ < 0) waitUntil_ = world.clock().time + std::stod(c.args[1]);
+        if (world.clock().time < waitUntil_) return;
+        ok = false;  // the limit passed first; the script goes on
+      }
+      waitUntil_ = -1;
     } else if (c.verb == "wait-object") {
       if (!world.Find(c.args[0])) return;
     } else if (c.verb == "press") {
@@ -93,6 +120,10 @@ void Script::Tick(eng::World& world, const std::function<void(nlohmann::ordered_
       const int frames = c.args.size() > 3 ? std::max(1, static_cast<int>(std::stod(c.args[3]))) : 10;
       ok = events.DragByPath(
           c.args[0], {static_cast<float>(std::stod(c.args[1])), static_cast<float>(std::stod(c.args[2]))}, frames);
+    } else if (c.verb == "call") {
+      ok = FindScriptCall(c.args[0])->run(world, {c.args.begin() + 1, c.args.end()});
+    } else if (c.verb == "set-car") {
+      SetScriptCar(world, static_cast<int>(std::stod(c.args[0])));
     } else if (c.verb == "quit") {
       quit_ = true;
     }

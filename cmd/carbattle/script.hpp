@@ -7,11 +7,17 @@
 //   type PATH TEXT...          type TEXT into the input field at PATH (replacing its text)
 //   drag PATH DX DY [FRAMES]   drag from the object's centre by (DX, DY) pixels (default 10 frames)
 //   wait SECONDS               wait this much game time
-//   wait-scene NAME            wait until NAME is the active scene
-//   wait-object PATH           wait until an active object is found at PATH
-//   quit                       end the run (exit code 0)
+//   wait-scene NAME [SECONDS]  wait until NAME is the active scene (at most SECONDS of game time: then it fails and the
+//   script goes on) wait-object PATH           wait until an active object is found at PATH call NAME [ARGS...] call a
+//   named entry point of the game (table: script_calls.hpp) set-car N                  the car taken into the next
+//   match quit                       end the run (exit code 0)
 //
 // PATH is a hierarchy path from a root object, e.g. "CanvasDownload/PopupReconnect/BtnReconnect".
+//
+// Ready-made scripts are in cmd/carbattle/scripts/; `--script NAME` finds one
+// there by its file name when NAME is not a file:
+//   demo_match.txt     a demo match with car 1, played until its clock sends the client back to the menu
+//   free_for_all.txt   a free-for-all room, left after 30 seconds
 #include <functional>
 #include <string>
 #include <vector>

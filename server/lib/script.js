@@ -4,7 +4,8 @@
 //
 // A reply is {event, data} (data may be any JSON value, or absent for an event
 // without argument), or {event, echo: true} to send the request's own payload
-// back, with an optional delayMs. For a request event the server uses, in
+// back, with an optional delayMs and an optional toSid (the connection that
+// gets it instead of the asker: a scenario's news for other room members). For a request event the server uses, in
 // this order: the next one-shot reply list queued for it, the fixed rule for
 // it, the scenario's handler; an empty list means "answer nothing".
 
@@ -63,6 +64,7 @@ class Script {
       data: reply.echo ? data : reply.data,
       hasData: reply.echo ? data !== undefined : 'data' in reply,
       delayMs: Number(reply.delayMs) || 0,
+      toSid: typeof reply.toSid === 'string' ? reply.toSid : undefined,
     }));
   }
 }

@@ -11,6 +11,7 @@
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
+const match = require('./match');
 
 const ASSET_VERSION = '1.0.0';
 const BUNDLES = ['modelbox', 'modelcar', 'modelcargameplay', 'modelcarbotgameplay', 'modelpopup'];
@@ -81,6 +82,7 @@ const replies = {
   login2: (payload, context) => {
     const user = userFor(object(payload).deviceId);
     context.state.uid = user.uid;
+    match.rememberName(user.uid, user.name);
     return {
       event: 'login2',
       data: ok({ uid: user.uid, name: user.name, avatarUrl: '', language: 1, gameData: gameData(), maintenance: false }),
@@ -130,6 +132,12 @@ const replies = {
   }),
   // "login" (the developer connector's request) has no reply of its name.
 };
+
+// The match roads' answers (free-for-all and team rooms, bots, master
+// client, car data): see match.js. Entries above win.
+for (const [event, handler] of Object.entries(match.matchReplies({ ok, fail }))) {
+  if (!replies[event]) replies[event] = handler;
+}
 
 // Sent unasked when a client connects again presenting the id of an earlier
 // connection (query "session"): the client then logs in anew. The server

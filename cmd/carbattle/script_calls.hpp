@@ -1,0 +1,33 @@
+#pragma once
+// The entry points an automation script may call by name ("call NAME ARGS"),
+// each on the current world's object of that class:
+//
+//   Launcher.ChooseModeIO            the free-for-all mode for the next match
+//   Launcher.Connect                 connect to the room service and enter the chosen mode
+//   Launcher.StartDemoGame           a demo match with the set car
+//   Launcher.StartTutGame            the tutorial match
+//   GameManager.LeaveRoom true|false leave the running match (true: as the account asks)
+//
+// A call fails (its event-log entry says "ok": false) when the object is not
+// in the scene, or when this build's class does not have that entry point.
+#include <string>
+#include <vector>
+
+namespace eng {
+class World;
+}
+
+struct ScriptCall {
+  const char* name;
+  int minArgs;
+  int maxArgs;
+  // True when the entry point ran.
+  bool (*run)(eng::World& world, const std::vector<std::string>& args);
+};
+
+// The table entry of `name`, or nullptr.
+const ScriptCall* FindScriptCall(const std::string& name);
+const std::vector<ScriptCall>& ScriptCalls();
+
+// "set-car N": the car taken into the next match (Launcher::carID).
+void SetScriptCar(eng::World& world, int carId);

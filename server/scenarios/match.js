@@ -1,0 +1,294 @@
+'use strict';
+// Match answers of the default scenario: free-for-all rooms with bots in the
+// empty places, the master client hand-over, the car data of players and
+// bots, team rooms and team battles. Rooms live for the server process.
+//
+// Free-for-all: each region counts its rooms; players asking for a room share
+// the newest one until it holds ROOM_SIZE players, then a new id is given.
+// "io_startbattle" has no answer of its name; the asker is sent the room's bot
+// roster ("io_updatebot"), which only the room's master client acts on, so
+// the bots are created once whoever asks first.
+//
+// Team rooms: every change of a room (created, joined, a car list locked in,
+// a member ready or gone) is pushed to all its members as "team_roomstatus".
+// Team battles: the room's owner asks for a battle ("team_findbattle") and
+// every member gets "team_joinbattle" with both rosters: the room's members
+// in team A, bots in every other place of both teams; the master's
+// "team_battleisready" brings every member "team_gobattle" (the start wait
+// restarts) and "team_updatebattle" with the same rosters, which lets the
+// match open. News for other members goes to the connection each last asked
+// from.
+
+const ROOM_SIZE = 4;
+const TEAM_SIZE = 3;
+const BOT_NAMES = ['Rusty', 'Blaze', 'Nitro', 'Viper', 'Tank', 'Ghost', 'Spike', 'Comet'];
+
+// Bot and battle ids are unique for the process.
+const counters = { room: 0, teamRoom: 1000, battle: 5000, bot: 0 };
+const ioRegions = new Map();  // region → the room that takes players now
+const ioRooms = new Map();    // room id → {id, members: [uid], master, bots: [instruction]}
+const roomOfUid = new Map();  // uid → free-for-all room id
+const teamRooms = new Map();  // team room id → {id, region, owner, members: [{uid, status, carList}]}
+const battles = new Map();    // battle id → {id, members: [uid], teamList}
+const names = new Map();      // uid → display name (from the login)
+const sidOf = new Map();      // uid → the connection it last asked from
+
+function object(payload) {
+  return payload && typeof payload === 'object' && !Array.isArray(payload) ? payload : {};
+}
+
+function parseList(text) {
+  try {
+    const value = JSON.parse(String(text));
+    return Array.isArray(value) ? value : [];
+  } catch (error) {
+    return [];
+  }
+}
+
+function botInstruction(action = 'createbot') {
+  counters.bot += 1;
+  const botId = counters.bot;
+  return {
+    action,
+    delaytime: 0.5,
+    iqValue: 1 + (botId % 3),
+    botId,
+    name: BOT_NAMES[(botId - 1) % BOT_NAMES.length],
+    kill: 0,
+    carList: [{ carId: 1 + (botId % 5), star: 1 }],
+  };
+}
+
+// The match statistics of one car, as the match manager reads them (numbers
+// in thousandths, the car profile divides them).
+function carInfo(carId, star) {
+  return {
+    carId: Number(carId) || 1,
+    stars: Number(star) || 1,
+    profile: { hp: 10000, def: 100, speed: 9000, size: 2000, dame: 800, armorBreak: 10, critical: 15, rank: 7000 },
+    skills: [],
+  };
+}
+
+function carsOf(entry) {
+  const list = Array.isArray(entry.carList) ? entry.carList : [];
+  return list.map((car) => carInfo(object(car).carId, object(car).star));
+}
+
+function ioRoomFor(region) {
+  const current = ioRooms.get(ioRegions.get(region));
+  if (current && current.members.length < ROOM_SIZE) return current;
+  counters.room += 1;
+  const room = { id: counters.room, members: [], master: '', bots: [] };
+  ioRooms.set(room.id, room);
+  ioRegions.set(region, room.id);
+  return room;
+}
+
+function leaveIoRoom(uid) {
+  const room = ioRooms.get(roomOfUid.get(uid));
+  roomOfUid.delete(uid);
+  if (!room) return;
+  room.members = room.members.filter((member) => member !== uid);
+  if (room.master === uid) room.master = room.members[0] || '';
+}
+
+function rosterOf(uids, teamSize) {
+  const players = uids.map((uId) => ({ uId, userName: names.get(uId) || uId }));
+  const bot = [];
+  for (let i = players.length; i < teamSize; i += 1) bot.push(botInstruction());
+  return { players, bot };
+}
+
+function matchReplies({ ok, fail }) {
+  const answer = (event, fields = {}) => ({ event, data: ok(fields) });
+  const uidOf = (payload, context) => {
+    const uid = String(object(payload).uid || context.state.uid || '');
+    if (uid && context.sid) sidOf.set(uid, context.sid);
+    return uid;
+  };
+  // One reply for each of these users that has a connection.
+  const toUsers = (uids, event, fields = {}) =>
+    uids.filter((uid) => sidOf.has(uid)).map((uid) => ({ event, data: ok(fields), toSid: sidOf.get(uid) }));
+  const uidsOf = (room) => room.members.map((member) => member.uid);
+  const roomStatus = (room) => {
+    const players = room.members.map((member) => ({
+      uid: member.uid,
+      userName: names.get(member.uid) || member.uid,
+      avatarUrl: '',
+      isOwner: member.uid === room.owner,
+      status: member.status,
+      carList: member.carList,
+    }));
+    return toUsers(uidsOf(room), 'team_roomstatus', { roomID: room.id, players: JSON.stringify(players) });
+  };
+  const memberOf = (payload, context) => {
+    const room = teamRooms.get(Number(object(payload).roomId));
+    const uid = uidOf(payload, context);
+    return { room, member: room ? room.members.find((m) => m.uid === uid) : undefined };
+  };
+
+  return {
+    io_joinroom: (payload, context) => {
+      const uid = uidOf(payload, context);
+      leaveIoRoom(uid);
+      const room = ioRoomFor(String(object(payload).region || ''));
+      room.members.push(uid);
+      if (!room.master) room.master = uid;
+      roomOfUid.set(uid, room.id);
+      // The room is held for its players; bots fill what they leave empty.
+      while (room.bots.length < ROOM_SIZE - 1) room.bots.push(botInstruction());
+      return answer('io_joinroom', { roomId: room.id });
+    },
+    io_joinroom_confirm: (payload) => {
+      const { success } = object(payload);
+      return { event: 'io_joinroom_confirm', data: Number(success) === 1 ? ok() : fail() };
+    },
+    io_startbattle: (payload) => {
+      const room = ioRooms.get(Number(object(payload).roomId));
+      if (!room) return null;
+      const places = Math.max(0, ROOM_SIZE - room.members.length);
+      return answer('io_updatebot', { bot: JSON.stringify(room.bots.slice(0, places)) });
+    },
+    io_syncbattle: () => answer('io_syncbattle'),
+    io_leaveroom: (payload, context) => {
+      const { leaveUid } = object(payload);
+      const leaver = String(leaveUid || '');
+      const asker = uidOf(payload, context);
+      leaveIoRoom(leaver);
+      if (leaver === asker || leaver === '') return answer('io_leaveroom');
+      // Another player left: a bot takes the place.
+      return [answer('io_leaveroom'), answer('leaverooms', { bot: JSON.stringify([botInstruction()]) })];
+    },
+    io_endgame: () => answer('io_endgame'),
+    io_endbattle_demo: () => answer('io_endbattle_demo', { box: '', coin: 100 }),
+    endbattle: () => answer('endbattle', { box: '', respawnGem: 0, coin: 100 }),
+    respawn: () => answer('respawn'),
+
+    setroommaster: (payload, context) => {
+      const uid = uidOf(payload, context);
+      const room = ioRooms.get(roomOfUid.get(uid));
+      if (room) room.master = uid;
+      return answer('setroommaster');
+    },
+    // The role goes to another member of the asker's room, if any.
+    switch_master: (payload, context) => {
+      const uid = uidOf(payload, context);
+      const room = ioRooms.get(roomOfUid.get(uid));
+      const other = room ? room.members.find((member) => member !== uid) : undefined;
+      const masterUid = other || uid;
+      if (room) room.master = masterUid;
+      return answer('switch_master', { masterUid });
+    },
+    reject_master: (payload, context) => answer('reject_master', { uid: uidOf(payload, context) }),
+    accept_master: () => answer('accept_master'),
+    updatebot: () => answer('updatebot'),
+
+    car_info_player: (payload) => {
+      const players = parseList(object(payload).carList).map(object);
+      const car = players.map((entry) => ({ uId: String(entry.uId || ''), carInfo: carsOf(entry) }));
+      return answer('car_info_player', { car: JSON.stringify(car) });
+    },
+    car_info_bot: (payload) => {
+      const bots = parseList(object(payload).carList).map(object);
+      const car = bots.map((entry) => ({ botId: Number(entry.botId) || 0, carInfo: carsOf(entry) }));
+      return answer('car_info_bot', { car: JSON.stringify(car) });
+    },
+
+    room_region: (payload) => {
+      const room = teamRooms.get(Number(object(payload).roomId));
+      return room ? answer('room_region', { region: room.region }) : { event: 'room_region', data: fail({ region: '' }) };
+    },
+    team_createroom: (payload, context) => {
+      counters.teamRoom += 1;
+      const uid = uidOf(payload, context);
+      const room = { id: counters.teamRoom, region: String(object(payload).region || ''), owner: uid, members: [] };
+      room.members.push({ uid, status: 0, carList: [] });
+      teamRooms.set(room.id, room);
+      return [answer('team_createroom', { roomId: room.id }), ...roomStatus(room)];
+    },
+    team_joinroom: (payload, context) => {
+      const room = teamRooms.get(Number(object(payload).roomId));
+      if (!room || room.members.length >= TEAM_SIZE) return { event: 'team_joinroom', data: fail() };
+      const uid = uidOf(payload, context);
+      if (!room.members.some((m) => m.uid === uid)) room.members.push({ uid, status: 0, carList: [] });
+      return [answer('team_joinroom'), ...roomStatus(room)];
+    },
+    team_leaveroom: (payload, context) => {
+      const { room } = memberOf(payload, context);
+      if (!room) return answer('team_leaveroom');
+      const uid = uidOf(payload, context);
+      room.members = room.members.filter((m) => m.uid !== uid);
+      return [answer('team_leaveroom'), ...roomStatus(room)];
+    },
+    team_destroyroom: (payload) => {
+      teamRooms.delete(Number(object(payload).roomId));
+      return answer('team_destroyroom');
+    },
+    team_kickuser: () => answer('team_kickuser'),
+    team_friendlist: () => answer('team_friendlist', { friendList: '[]' }),
+    team_selectcar: (payload, context) => {
+      const { room, member } = memberOf(payload, context);
+      if (!member) return answer('team_selectcar');
+      member.carList = parseList(object(payload).carList);
+      return [answer('team_selectcar'), ...roomStatus(room)];
+    },
+    team_ready: (payload, context) => {
+      const { room, member } = memberOf(payload, context);
+      if (!member) return answer('team_ready');
+      member.status = 1;
+      member.carList = parseList(object(payload).carList);
+      return [answer('team_ready'), ...roomStatus(room)];
+    },
+    // The room's members against bots: both rosters to every member.
+    team_findbattle: (payload, context) => {
+      const asker = uidOf(payload, context);
+      const room = teamRooms.get(Number(object(payload).roomId));
+      const members = room ? uidsOf(room) : [asker];
+      counters.battle += 1;
+      const battle = {
+        id: counters.battle,
+        members,
+        teamList: JSON.stringify({
+          teamA: rosterOf(members, TEAM_SIZE),
+          teamB: rosterOf([], TEAM_SIZE),
+          region: room ? room.region : '',
+        }),
+      };
+      battles.set(battle.id, battle);
+      return [
+        answer('team_findbattle'),
+        ...toUsers(members, 'team_joinbattle', { battleId: battle.id, teamList: battle.teamList }),
+      ];
+    },
+    team_battleisready: (payload, context) => {
+      uidOf(payload, context);  // keeps the asker's connection for the news below
+      const battle = battles.get(Number(object(payload).battleId));
+      if (!battle) return answer('team_battleisready');
+      return [
+        answer('team_battleisready'),
+        ...toUsers(battle.members, 'team_gobattle'),
+        ...toUsers(battle.members, 'team_updatebattle', { battleId: battle.id, teamList: battle.teamList }),
+      ];
+    },
+    // A departed player's place goes to a bot of team A.
+    team_leavebattle: (payload, context) => {
+      const { leaveUid } = object(payload);
+      if (String(leaveUid || '') === uidOf(payload, context)) return answer('team_leavebattle', { bot: '' });
+      const bot = { teamA: { bot: [botInstruction()] }, teamB: { bot: [] } };
+      return answer('team_leavebattle', { bot: JSON.stringify(bot) });
+    },
+    team_disbattle: () => answer('team_disbattle'),
+    team_endbattle: () => answer('team_endbattle', { box: '', coin: 100 }),
+    inviteplay: (payload) => answer('inviteplay', { uId: String(object(payload).friendUid || '') }),
+    invitelist: () => answer('invitelist', { inviteList: '[]' }),
+  };
+}
+
+// Remembers a user's name for the team rosters.
+function rememberName(uid, name) {
+  names.set(uid, name);
+}
+
+module.exports = { matchReplies, rememberName, ROOM_SIZE };

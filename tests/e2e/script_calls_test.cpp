@@ -1,0 +1,112 @@
+// The automation script's game entry points: "call NAME ARGS" for the names
+// of its table and "set-car N"; what the parser refuses, naming the line, and
+// what a call does in a world with or without the object it needs.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cmd/carbattle/script.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "match/game_manager.hpp"
+#include "match/launcher.hpp"
+
+namespace {
+
+TEST(ScriptCalls, TheParserTakesKnownEntryPointsAndRefusesTheRest) {
+  struct Case {
+    const char* text;
+    const char* error;  // part of the error; empty: parses
+  };
+  const Case cases[] = {
+      {"call GameManager.LeaveRoom false", ""},
+      {"call Launcher.StartDemoGame", ""},
+      {"call Launcher.ChooseModeIO\ncall Launcher.Connect\ncall Launcher.StartTutGame", ""},
+      {"set-car 3", ""},
+      {"wait 1\ncall Launcher.Missing", "line 2: no entry point \"Launcher.Missing\""},
+      {"call", "line 1: cannot read"},
+      {"call GameManager.LeaveRoom", "GameManager.LeaveRoom takes 1 argument(s)"},
+      {"call GameManager.LeaveRoom true now", "GameManager.LeaveRoom takes 1 argument(s)"},
+      {"call Launcher.Connect now", "Launcher.Connect takes 0 argument(s)"},
+      {"set-car", "line 1: cannot read"},
+      {"set-car one", "a car id is expected"},
+      {"set-car 1.5", "a car id is expected"},
+      {"set-car 2 3", "line 1: cannot read"},
+      {"wait-scene Menu 900", ""},
+      {"wait-scene Menu soon", "a number is expected"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Script script;
+    std::string error;
+    const bool parsed = script.Parse(c.text, error);
+    EXPECT_EQ(parsed, std::string(c.error).empty());
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+TEST(ScriptCalls, TheShippedScriptsParse) {
+  for (const char* name : {"demo_match.txt", "free_for_all.txt"}) {
+    SCOPED_TRACE(name);
+    Script script;
+    std::string error;
+    EXPECT_TRUE(script.Load((std::filesystem::path(CB_SCRIPTS_DIR) / name).string(), error)) << error;
+  }
+}
+
+// Runs every command of `text` in `world`; the event-log entries, in order.
+std::vector<nlohmann::ordered_json> RunScript(eng::World& world, const std::string& text) {
+  Script script;
+  std::string error;
+  EXPECT_TRUE(script.Parse(text, error)) << error;
+  std::vector<nlohmann::ordered_json> entries;
+  script.Tick(world, [&](nlohmann::ordered_json entry) { entries.push_back(std::move(entry)); });
+  EXPECT_TRUE(script.finished());
+  return entries;
+}
+
+TEST(ScriptCalls, ACallReachesTheObjectOfTheSceneOrFailsWithoutIt) {
+  eng::Log::SetEnabled(false);
+  eng::World world;
+  auto entries = RunScript(world, "set-car 4\ncall GameManager.LeaveRoom false\ncall Launcher.StartDemoGame");
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(*Launcher::carID, 4);
+  EXPECT_EQ(entries[0]["ok"], true);
+  EXPECT_EQ(entries[1]["ok"], false) << "no match manager in the scene";
+  EXPECT_EQ(entries[2]["ok"], false) << "no launcher in the scene";
+
+  world.CreateObject("GameManager")->AddComponent<GameManager>();
+  world.Step(0.02f);
+  entries = RunScript(world, "call GameManager.LeaveRoom true");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["ok"], true);
+  EXPECT_EQ(entries[0]["args"], nlohmann::ordered_json::array({"GameManager.LeaveRoom", "true"}));
+  eng::Log::SetEnabled(true);
+}
+
+// A scene wait with a limit gives up after that much game time, and the
+// script goes on.
+TEST(ScriptCalls, ASceneWaitWithALimitFailsOnceItPasses) {
+  eng::World world;
+  Script script;
+  std::string error;
+  ASSERT_TRUE(script.Parse("wait-scene GamePlayIO 2\nset-car 9", error)) << error;
+  std::vector<nlohmann::ordered_json> entries;
+  double failedAt = -1;
+  for (int frame = 0; frame < 100 && !script.finished(); ++frame) {
+    world.Step(0.1f);
+    script.Tick(world, [&](nlohmann::ordered_json entry) {
+      if (entries.empty()) failedAt = world.clock().time;
+      entries.push_back(std::move(entry));
+    });
+  }
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0]["ok"], false);
+  EXPECT_NEAR(failedAt, 2.1, 0.15);
+  EXPECT_EQ(*Launcher::carID, 9);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#pragma once
+// Several complete clients in one process for match tests: each its own world
+// (made from the content folder) on its own thread, each with its connection
+// manager to one strict stand-in game server and its room client on one
+// in-process room server, stepped one at a time in a fixed order (client 0
+// first). The room server's clock is manual and moves one frame after each
+// round, so the room side runs the same every time; the game server's
+// replies come over the network and are waited for by condition.
+//
+//   cbtest::MatchKit kit({{"device-a", 1}, {"device-b", 2}});
+//   ASSERT_TRUE(kit.SignInAll());                       // each in its filled "Menu"
+//   kit.On(0, [](eng::World& w) { ... });               // on client 0's thread
+//   ASSERT_TRUE(kit.StepUntil([&] { return ...; }, 400));
+//   auto joins = kit.SentBy(1, "io_joinroom");          // what client 1 sent
+//   kit.SetScript(2, "wait-scene Menu\nset-car 3", error); // client 2 runs a script
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/lockstep.hpp"
+#include "platform/room/in_process.hpp"
+#include "platform/room/room_client.hpp"
+#include "tests/support/stand_in_server.hpp"
+
+class Script;
+
+namespace cbtest {
+
+struct MatchClientSetup {
+  std::string deviceId;
+  int carId = 1;  // Launcher::carID of that client
+};
+
+struct MatchKitOptions {
+  float frameSeconds = 0.05f;
+  StandInServerOptions server = StrictOptions();
+};
+
+class MatchKit {
+ public:
+  explicit MatchKit(std::vector<MatchClientSetup> clients, MatchKitOptions options = {});
+  ~MatchKit();
+  MatchKit(const MatchKit&) = delete;
+  MatchKit& operator=(const MatchKit&) = delete;
+
+  int size() const { return static_cast<int>(setups_.size()); }
+  StandInServer& server() { return server_; }
+  plat::room::InProcessHub& hub() { return hub_; }
+
+  // Runs fn on client i's thread, between frames.
+  void On(int i, const std::function<void(eng::World&)>& fn);
+  template <class T>
+  T Get(int i, const std::function<T(eng::World&)>& fn) {
+    T out{};
+    On(i, [&](eng::World& world) { out = fn(world); });
+    return out;
+  }
+  // Client i's room client (use it on client i's thread only).
+  static plat::room::RoomClient& Room(eng::World& world) { return world.service<plat::room::RoomClient>(); }
+
+  // An automation script (cmd/carbattle/script.hpp) for client i, run after
+  // each of its frames; false with `error` when it does not parse.
+  bool SetScript(int i, const std::string& text, std::string& error);
+  bool ScriptFinished(int i) const;
+  // The script's event-log entries so far, one per finished or failed command.
+  const std::vector<nlohmann::ordered_json>& ScriptLog(int i) const;
+
+  // Every client one frame (and a step of its script); then the room
+  // server's clock moves one frame.
+  void Step(int frames = 1);
+  // Steps until pred holds (checked after each round); false after maxFrames.
+  // Rounds are paced a little so the game server's replies can arrive.
+  bool StepUntil(const std::function<bool()>& pred, int maxFrames);
+
+  // Each client from the start-up scene to its signed-in, filled "Menu".
+  bool SignInAll(int maxFrames = 3000);
+  bool InFilledMenu(int i);
+
+  // The stand-in server's user of client i (from its device id).
+  std::string Uid(int i) const;
+  // Client i's requests as the game server got them, in order: those of the
+  // connections that logged in with its device id, and any naming its uid.
+  std::vector<ReceivedEvent> SentBy(int i);
+  std::vector<nlohmann::ordered_json> SentBy(int i, const std::string& event);
+
+ private:
+  std::vector<MatchClientSetup> setups_;
+  MatchKitOptions options_;
+  StandInServer server_;
+  plat::room::InProcessHub hub_;
+  std::unique_ptr<eng::LockstepDriver> driver_;
+  struct ClientScript;
+  std::vector<std::unique_ptr<ClientScript>> scripts_;
+};
+
+}  // namespace cbtest
