@@ -6,8 +6,11 @@
 #include "engine/scene/describe.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/game_manager.hpp"
+#include "match/health_player.hpp"
 #include "match/map_control.hpp"
 #include "match/matches.hpp"
+#include "match/profile_bot_controller.hpp"
+#include "match/profile_player.hpp"
 #include "match/random_map.hpp"
 #include "match/spawn_event_map.hpp"
 #include "match/spawn_item.hpp"
@@ -48,6 +51,13 @@ void RegisterMatchComponents() {
   eng::scene::Describe<MapControl>("MapControl").Field("ListObjoStatic", &MapControl::ListObjoStatic);
   eng::scene::Describe<UIPlayGameManager>("UIPlayGameManager")
       .Field("panelNotify", &UIPlayGameManager::panelNotify)
-      .Field("txtNotify", &UIPlayGameManager::txtNotify);
+      .Field("txtNotify", &UIPlayGameManager::txtNotify)
+      .Field("panelDemoTimer", &UIPlayGameManager::panelDemoTimer)
+      .Field("txtDemoTimer", &UIPlayGameManager::txtDemoTimer)
+      .Field("panelEndDemo", &UIPlayGameManager::panelEndDemo);
+  // The parts of a match car the match manager writes and reads.
+  eng::scene::Describe<ProfilePlayer>("ProfilePlayer");
+  eng::scene::Describe<HealthPlayer>("HealthPlayer");
+  eng::scene::Describe<ProfileBotController>("ProfileBotController");
   eng::scene::Describe<TutorialManager>("TutorialManager").Field("panelTutorial", &TutorialManager::panelTutorial);
 }
