@@ -19,8 +19,7 @@ const auto kSkillKeys = std::make_tuple(
     jr::K("active_area", &GenericCarSkills::active_area), jr::K("slow_time", &GenericCarSkills::slow_time),
     jr::K("stun_time", &GenericCarSkills::stun_time), jr::K("silent_time", &GenericCarSkills::silent_time),
     jr::K("bomb_time", &GenericCarSkills::bomb_time), jr::K("heath_increase", &GenericCarSkills::health_increase),
-    jr::K("def_increase", &GenericCarSkills::def_increase),
-    jr::K("speed_increase", &GenericCarSkills::speed_increase),
+    jr::K("def_increase", &GenericCarSkills::def_increase), jr::K("speed_increase", &GenericCarSkills::speed_increase),
     jr::K("dame_increase", &GenericCarSkills::dame_increase), jr::K("cast_time", &GenericCarSkills::cast_time),
     jr::K("duration_time", &GenericCarSkills::duration_time));
 
@@ -33,7 +32,8 @@ std::vector<GenericCarInfor> ReadCars(const jr::Json& entry) {
     info.car_id = jr::Int(car, "carId");
     info.profile = std::make_shared<GenericCar>(jr::Read<GenericCar>(jr::Get(car, "profile"), kProfileKeys));
     std::vector<GenericCarSkills> skills;
-    for (const jr::Json& skill : jr::Elements(car, "skills")) skills.push_back(jr::Read<GenericCarSkills>(skill, kSkillKeys));
+    for (const jr::Json& skill : jr::Elements(car, "skills"))
+      skills.push_back(jr::Read<GenericCarSkills>(skill, kSkillKeys));
     info.skills = std::move(skills);
     cars.push_back(std::move(info));
   }
@@ -52,7 +52,8 @@ std::optional<jr::Json> ParseList(const std::string& text, const char* what) {
 
 // Stops a loader at an element that is not an object; what it read stays.
 void NotAnObject(const char* what) {
-  eng::Log::Warning(std::string("match: ") + what + " car data holds an element that is not an object; the rest ignored");
+  eng::Log::Warning(std::string("match: ") + what +
+                    " car data holds an element that is not an object; the rest ignored");
 }
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }

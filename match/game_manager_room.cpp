@@ -66,11 +66,13 @@ void GameManager::OnDisconnected(plat::room::DisconnectCause cause) {
     }
     if (pPlayer) playerPos = pPlayer->transform().position();
   }
-  if (ManageEventLog* log = ManageEventLog::Instance()) log->SendDisConnectPhoton(*NetwowkData::uid, ModeNumber(modeGame));
+  if (ManageEventLog* log = ManageEventLog::Instance())
+    log->SendDisConnectPhoton(*NetwowkData::uid, ModeNumber(modeGame));
 }
 
 void GameManager::OnConnectedToMaster() {
-  if (ManageEventLog* log = ManageEventLog::Instance()) log->SendReconnectPhoton(*NetwowkData::uid, ModeNumber(modeGame));
+  if (ManageEventLog* log = ManageEventLog::Instance())
+    log->SendReconnectPhoton(*NetwowkData::uid, ModeNumber(modeGame));
 }
 
 void GameManager::OnJoinRoomFailed(short code, const std::string& message) {

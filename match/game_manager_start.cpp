@@ -26,8 +26,8 @@ constexpr float kDemoSeconds = 180;
 constexpr int kSerializationRate = 20;
 constexpr int kDemoBotCount = 2;
 constexpr int kDemoFallbackCar = 11;
-constexpr std::array<const char*, 7> kDemoBotNames = {"JACK",  "OLIVER",  "THOMAS", "HARRY",
-                                                      "JOSHUA", "ALFIE", "CHARLIE"};
+constexpr std::array<const char*, 7> kDemoBotNames = {"JACK",   "OLIVER", "THOMAS", "HARRY",
+                                                      "JOSHUA", "ALFIE",  "CHARLIE"};
 constexpr int kMaxRespawnOrder = 4;
 
 void TurnHalfAboutUp(eng::Transform& t) {
