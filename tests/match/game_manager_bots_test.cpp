@@ -14,13 +14,9 @@ namespace {
 
 using namespace gmtest;
 
-Json Action(const char* action, int id) {
-  return Json::array({{{"action", action}, {"botId", id}}}).dump();
-}
+Json Action(const char* action, int id) { return Json::array({{{"action", action}, {"botId", id}}}).dump(); }
 
-Json UpdateBot(const char* action, int id) {
-  return {{"uid", "user-0"}, {"roomId", 9}, {"bot", Action(action, id)}};
-}
+Json UpdateBot(const char* action, int id) { return {{"uid", "user-0"}, {"roomId", 9}, {"bot", Action(action, id)}}; }
 
 TEST(GameManagerBots, AnInstructionRepeatedWithinTheSpawnDelaySpawnsOneBot) {
   Room room(1);
@@ -106,10 +102,10 @@ TEST(GameManagerBots, ATeamBotRespawnsWithItsDeathCountedAtItsTeamsPoint) {
     int deadAtOrder;         // the death count of the car that died
     float x;
   };
-  for (const Case& c : {Case{"single car", 0, {4}, {0}, 0, {4}, 1, 0},
-                        Case{"dead five times", 0, {4, 7}, {4, 0}, 0, {4, 7}, 4, 0},
-                        Case{"team B", 1, {4, 7, 9}, {0, 2, 0}, 1, {4, 7, 9}, 3, 200},
-                        Case{"order past the cars", 0, {4}, {}, 5, {4}, 1, 0}}) {
+  for (const Case& c :
+       {Case{"single car", 0, {4}, {0}, 0, {4}, 1, 0}, Case{"dead five times", 0, {4, 7}, {4, 0}, 0, {4, 7}, 4, 0},
+        Case{"team B", 1, {4, 7, 9}, {0, 2, 0}, 1, {4, 7, 9}, 3, 200},
+        Case{"order past the cars", 0, {4}, {}, 5, {4}, 1, 0}}) {
     SCOPED_TRACE(c.name);
     std::set<int> seen;
     for (unsigned seed = 1; seed <= 20; ++seed) {

@@ -62,8 +62,8 @@ TEST(GameManagerReports, TheMasterPingsEveryThreeSecondsInEveryModeButTheTutoria
     ModeType mode;
     std::size_t pings;
   };
-  for (const Case& c : {Case{ModeType::IO, 3}, Case{ModeType::TEAM, 3}, Case{ModeType::DEMO, 3},
-                        Case{ModeType::TUTORIAL, 0}}) {
+  for (const Case& c :
+       {Case{ModeType::IO, 3}, Case{ModeType::TEAM, 3}, Case{ModeType::DEMO, 3}, Case{ModeType::TUTORIAL, 0}}) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     Room room(1, 0.25f);
     ASSERT_TRUE(room.room.ConnectAll());

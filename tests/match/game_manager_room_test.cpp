@@ -67,10 +67,9 @@ TEST(GameManagerRoom, APauseOffersTheMasterRoleAndALongOneLeavesTheRoom) {
     std::vector<std::string> events;
     bool staysInRoom;
   };
-  for (const Case& c :
-       {Case{"master, 15 s", 0, 15, {"switch_master", "accept_master"}, true},
-        Case{"other player, 15 s", 1, 15, {"reject_master", "accept_master"}, true},
-        Case{"master, 25 s", 0, 25, {"switch_master"}, false}}) {
+  for (const Case& c : {Case{"master, 15 s", 0, 15, {"switch_master", "accept_master"}, true},
+                        Case{"other player, 15 s", 1, 15, {"reject_master", "accept_master"}, true},
+                        Case{"master, 25 s", 0, 25, {"switch_master"}, false}}) {
     SCOPED_TRACE(c.name);
     Room room(2);
     ASSERT_TRUE(room.room.ConnectAll());
@@ -140,9 +139,9 @@ TEST(GameManagerRoom, LeavingAFreeForAllRoomReportsOnlyTheLastPlayer) {
     bool lastOut;
     std::vector<Json> reports;
   };
-  for (const Case& c : {Case{"two players", 2, 40, false, {}},
-                        Case{"alone as master", 1, 0, true,
-                             {{{"uid", "user-0"}, {"leaveUid", "user-0"}, {"roomId", 9}}}}}) {
+  for (const Case& c :
+       {Case{"two players", 2, 40, false, {}},
+        Case{"alone as master", 1, 0, true, {{{"uid", "user-0"}, {"leaveUid", "user-0"}, {"roomId", 9}}}}}) {
     SCOPED_TRACE(c.name);
     Room room(c.players);
     ASSERT_TRUE(room.room.ConnectAll());
@@ -177,7 +176,8 @@ TEST(GameManagerRoom, TheMasterReportsAPlayerWhoLeft) {
   room.room.Step(3);
   room.On(2, [](eng::World&, RoomClient& c) { c.LeaveRoom(); });
   room.room.Step(4);
-  EXPECT_EQ(room.Sent(0, "io_leaveroom"), (std::vector<Json>{{{"uid", "user-0"}, {"leaveUid", "gone"}, {"roomId", 9}}}));
+  EXPECT_EQ(room.Sent(0, "io_leaveroom"),
+            (std::vector<Json>{{{"uid", "user-0"}, {"leaveUid", "gone"}, {"roomId", 9}}}));
   EXPECT_TRUE(room.Sent(1, "io_leaveroom").empty());
 }
 

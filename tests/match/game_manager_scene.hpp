@@ -121,10 +121,13 @@ inline BotInfor::PlayerBot Bot(int id, int team, std::vector<int> cars) {
 struct Room {
   explicit Room(int n, float frame = 0.05f) : room(n, Options(frame)), sent(static_cast<std::size_t>(n)) {
     for (int i = 0; i < n; ++i)
-      room.On(i, [this, i](eng::World&, RoomClient&) { sent[static_cast<std::size_t>(i)] = std::make_unique<cbtest::SentRequests>(); });
+      room.On(i, [this, i](eng::World&, RoomClient&) {
+        sent[static_cast<std::size_t>(i)] = std::make_unique<cbtest::SentRequests>();
+      });
   }
   ~Room() {
-    for (int i = 0; i < room.size(); ++i) room.On(i, [this, i](eng::World&, RoomClient&) { sent[static_cast<std::size_t>(i)].reset(); });
+    for (int i = 0; i < room.size(); ++i)
+      room.On(i, [this, i](eng::World&, RoomClient&) { sent[static_cast<std::size_t>(i)].reset(); });
   }
   static RoomClientsOptions Options(float frame) {
     RoomClientsOptions o;
@@ -135,7 +138,8 @@ struct Room {
 
   // Every payload of `event` that client i sent so far.
   std::vector<Json> Sent(int i, const std::string& event) {
-    return room.Get<std::vector<Json>>(i, [&](eng::World&, RoomClient&) { return sent[static_cast<std::size_t>(i)]->Of(event); });
+    return room.Get<std::vector<Json>>(
+        i, [&](eng::World&, RoomClient&) { return sent[static_cast<std::size_t>(i)]->Of(event); });
   }
   // The names of the requests of client i among `names`, in order.
   std::vector<std::string> Names(int i, const std::vector<std::string>& names) {

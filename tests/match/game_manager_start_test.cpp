@@ -24,9 +24,9 @@ TEST(GameManagerStart, AFreeForAllClientConfirmsItsJoinUnlessMasterAndEveryRoomC
     int client;
     std::vector<std::string> events;
   };
-  for (const Case& c : {Case{"master", true, 0, {"io_startbattle"}},
-                        Case{"not master", true, 1, {"io_joinroom_confirm", "io_startbattle"}},
-                        Case{"no room", false, 0, {}}}) {
+  for (const Case& c :
+       {Case{"master", true, 0, {"io_startbattle"}},
+        Case{"not master", true, 1, {"io_joinroom_confirm", "io_startbattle"}}, Case{"no room", false, 0, {}}}) {
     SCOPED_TRACE(c.name);
     Room room(2);
     ASSERT_TRUE(room.room.ConnectAll());
@@ -98,10 +98,10 @@ TEST(GameManagerStart, TeamSpawnsUseTheOwnTeamsPointsAndCapTheRespawnOrder) {
     float x;
     int storedOrder;
   };
-  for (const Case& c : {Case{"team A", 0, {100}, 2, 7, true, 0, 4}, Case{"team B", 1, {100}, 2, 3, true, 100, 3},
-                        Case{"team B without points", 1, {}, 2, 1, false, 0, 0},
-                        Case{"car not playable", 0, {100}, 6, 1, false, 0, 0},
-                        Case{"car id below 1", 0, {100}, 0, 1, false, 0, 0}}) {
+  for (const Case& c :
+       {Case{"team A", 0, {100}, 2, 7, true, 0, 4}, Case{"team B", 1, {100}, 2, 3, true, 100, 3},
+        Case{"team B without points", 1, {}, 2, 1, false, 0, 0}, Case{"car not playable", 0, {100}, 6, 1, false, 0, 0},
+        Case{"car id below 1", 0, {100}, 0, 1, false, 0, 0}}) {
     SCOPED_TRACE(c.name);
     Room room(1);
     ASSERT_TRUE(room.room.ConnectAll());
@@ -141,6 +141,34 @@ TEST(GameManagerStart, ATeamRespawnReplacesTheOwnCar) {
     EXPECT_EQ(cars, std::vector<std::string>{"Car_Health"});
     EXPECT_EQ(Manager()->pPlayer->GetComponent<ProfilePlayer>()->numberRespawn, 1);
   });
+}
+
+// A team match starts once every player has loaded it; the master then
+// tells the server the battle is ready with the room's user ids.
+TEST(GameManagerStart, ATeamMatchStartsWhenEveryPlayerIsOnGameAndTheMasterReportsItReady) {
+  Room room(2);
+  ASSERT_TRUE(room.room.ConnectAll());
+  ASSERT_TRUE(room.room.JoinAll("5"));
+  room.On(0, [](eng::World& w, RoomClient&) {
+    SignIn(w, 0);
+    w.CreateObject("Launcher")->AddComponent<Launcher>();
+    BuildMatch(w, {ModeType::TEAM});
+  });
+  room.room.Step(10);
+  const std::vector<std::string> start = {"team_startbattle", "team_battleisready"};
+  EXPECT_TRUE(room.Names(0, start).empty()) << "the other player has not loaded the match";
+  EXPECT_EQ(room.room.Get<int>(0, [](eng::World&, RoomClient&) { return Launcher::_launcher->startWaitSeconds; }), 15);
+  room.On(1, [](eng::World& w, RoomClient&) {
+    SignIn(w, 1);
+    BuildMatch(w, {ModeType::TEAM});
+  });
+  room.room.Step(10);
+  EXPECT_EQ(room.Sent(0, "team_startbattle"), (std::vector<Json>{{{"uid", "user-0"}, {"battleId", 77}}}));
+  EXPECT_EQ(room.Sent(0, "team_battleisready"),
+            (std::vector<Json>{{{"uid", "user-0"}, {"battleId", 77}, {"playerList", "[user-1,user-0]"}}}));
+  EXPECT_EQ(room.Names(1, start), std::vector<std::string>{"team_startbattle"});
+  EXPECT_EQ(room.room.Get<int>(0, [](eng::World&, RoomClient&) { return Launcher::_launcher->startWaitSeconds; }), 0)
+      << "the start watchdog stops";
 }
 
 TEST(GameManagerStart, ATeamBPlayerSeesTheArenaFromTheOtherEnd) {
