@@ -66,8 +66,9 @@ class GameManager : public plat::room::CallbackTarget {
   std::vector<GenericUserInfor> listGenericUsers;
   std::vector<BotInfor::GenericBotInfor> listGenericBots;
 
-  // The object's fixed networked id; call it while building the scene, so
-  // that the remote call below reaches this manager on every client.
+  // The object's fixed networked id ("sceneViewId" of a scene description),
+  // so that the manager's remote call reaches it on every client; set while
+  // the scene is built, before the object wakes.
   void SetSceneViewId(int id);
 
   // Lifecycle.

@@ -1,6 +1,7 @@
 // The match manager's creation and scene start, the own car's spawns and
 // respawns, the demo bots and the demo clock.
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "common/car_template_names.hpp"
@@ -49,12 +50,14 @@ int GameManager::RoomId() const {
   const plat::room::RoomClient* client = Room();
   const plat::room::Room* room = client ? client->CurrentRoom() : nullptr;
   if (!room) return 0;
-  try {
-    return std::stoi(room->name);
-  } catch (const std::exception&) {
+  int id = 0;
+  const char* end = room->name.data() + room->name.size();
+  const auto [ptr, ec] = std::from_chars(room->name.data(), end, id);
+  if (ec != std::errc() || ptr != end) {
     eng::Log::Warning("match: room name \"" + room->name + "\" is not a number; sent as 0");
     return 0;
   }
+  return id;
 }
 
 plat::room::NetworkView* GameManager::View() { return gameObject().GetOrAddComponent<plat::room::NetworkView>(); }
@@ -163,6 +166,7 @@ eng::Routine GameManager::IEGeneratePlayerIO(int carid) {
   if (!point || !client) co_return;
   pPlayer = client->Instantiate(car_templates::NameCarPlay(carid), point->transform().position(),
                                 eng::Quaternion::identity());
+  if (!pPlayer) co_return;  // no such template: the match goes on without the own car
   co_await eng::WaitUntil([this] { return static_cast<bool>(pPlayer); });
   if (ProfilePlayer* profile = pPlayer->GetComponent<ProfilePlayer>()) {
     profile->carID = *Launcher::carID;
@@ -219,6 +223,7 @@ eng::Routine GameManager::IEGeneratePlayerTeamMode(int carID, int numberRespawnO
   if (!point || !client) co_return;
   pPlayer = client->Instantiate(car_templates::NameCarPlay(carID), point->transform().position(),
                                 eng::Quaternion::identity());
+  if (!pPlayer) co_return;  // no such template: the match goes on without the own car
   co_await eng::WaitUntil([this] { return static_cast<bool>(pPlayer); });
   if (ProfilePlayer* profile = pPlayer->GetComponent<ProfilePlayer>()) {
     profile->numberRespawn = numberRespawnOrder;

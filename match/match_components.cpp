@@ -47,7 +47,8 @@ void RegisterMatchComponents() {
       .Field("spawnPoints", &GameManager::spawnPoints)
       .Field("spawnPoints1", &GameManager::spawnPoints1)
       .Field("bots", &GameManager::bots)
-      .Field("panelChooseCar", &GameManager::panelChooseCar);
+      .Field("panelChooseCar", &GameManager::panelChooseCar)
+      .Setter<int>("sceneViewId", [](GameManager& gm, int id) { gm.SetSceneViewId(id); });
   eng::scene::Describe<MapControl>("MapControl").Field("ListObjoStatic", &MapControl::ListObjoStatic);
   eng::scene::Describe<UIPlayGameManager>("UIPlayGameManager")
       .Field("panelNotify", &UIPlayGameManager::panelNotify)

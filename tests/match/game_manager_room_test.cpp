@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "match/player_data.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
 namespace {
@@ -162,23 +163,64 @@ TEST(GameManagerRoom, LeavingAFreeForAllRoomReportsOnlyTheLastPlayer) {
   }
 }
 
-// The master reports a departed player; the others only refresh.
+// The master reports a departed player by mode; the others only refresh.
 TEST(GameManagerRoom, TheMasterReportsAPlayerWhoLeft) {
-  Room room(3);
-  ASSERT_TRUE(room.room.ConnectAll());
-  ASSERT_TRUE(room.room.JoinAll("9"));
-  for (int i = 0; i < 2; ++i)
-    room.On(i, [i](eng::World& w, RoomClient&) {
-      SignIn(w, i, 0, {3}, 9);
+  struct Case {
+    ModeType mode;
+    const char* event;
+    Json report;
+    int teamOut;
+  };
+  for (const Case& c :
+       {Case{ModeType::IO, "io_leaveroom", {{"uid", "user-0"}, {"leaveUid", "gone"}, {"roomId", 9}}, -1},
+        Case{ModeType::TEAM, "team_leavebattle",
+             {{"uid", "user-0"}, {"leaveUid", "gone"}, {"battleId", 77}, {"carList", ""}}, 1}}) {
+    SCOPED_TRACE(c.event);
+    Room room(3);
+    ASSERT_TRUE(room.room.ConnectAll());
+    ASSERT_TRUE(room.room.JoinAll("9"));
+    for (int i = 0; i < 2; ++i)
+      room.On(i, [&, i](eng::World& w, RoomClient&) {
+        SignIn(w, i, 0, {3}, 9);
+        w.CreateObject("PlayerData")->AddComponent<PlayerData>();
+        BuildMatch(w, {c.mode});
+      });
+    room.On(2, [](eng::World&, RoomClient& c) {
+      c.SetCustomProperties({{"uid", std::string("gone")}, {"teamID", std::int32_t{1}}});
+    });
+    room.room.Step(3);
+    room.On(2, [](eng::World&, RoomClient& c) { c.LeaveRoom(); });
+    room.room.Step(4);
+    EXPECT_EQ(room.Sent(0, c.event), std::vector<Json>{c.report});
+    EXPECT_TRUE(room.Sent(1, c.event).empty());
+    room.On(0, [&](eng::World&, RoomClient&) {
+      EXPECT_EQ(Manager()->teamIDPlayerOut, c.teamOut);
+      const auto& left = PlayerData::instance->lstUidLeaveRoom;
+      EXPECT_EQ(left, c.mode == ModeType::TEAM ? std::vector<std::string>{"gone"} : std::vector<std::string>{});
+    });
+  }
+}
+
+// The server's bots for a departed player are acted on, unless this client
+// already left the free-for-all room as its last player.
+TEST(GameManagerRoom, BotsForARoomLeftAsItsLastPlayerAreIgnored) {
+  for (const bool leftLast : {false, true}) {
+    SCOPED_TRACE(leftLast);
+    Room room(1);
+    ASSERT_TRUE(room.room.ConnectAll());
+    ASSERT_TRUE(room.room.JoinAll("9"));
+    room.On(0, [](eng::World& w, RoomClient&) {
+      SignIn(w, 0, 0, {3}, 9);
       BuildMatch(w, {ModeType::IO});
     });
-  room.On(2, [](eng::World&, RoomClient& c) { c.SetCustomProperties({{"uid", std::string("gone")}}); });
-  room.room.Step(3);
-  room.On(2, [](eng::World&, RoomClient& c) { c.LeaveRoom(); });
-  room.room.Step(4);
-  EXPECT_EQ(room.Sent(0, "io_leaveroom"),
-            (std::vector<Json>{{{"uid", "user-0"}, {"leaveUid", "gone"}, {"roomId", 9}}}));
-  EXPECT_TRUE(room.Sent(1, "io_leaveroom").empty());
+    room.room.Step(2);
+    room.On(0, [&](eng::World&, RoomClient&) {
+      if (leftLast) Manager()->LeaveRoom(false);
+      Manager()->PhotonCheckLastPlayerLeft(R"([{"action":"createbot","botId":3}])", false);
+    });
+    room.room.Step(2);
+    EXPECT_EQ(room.Sent(0, "car_info_bot").size(), leftLast ? 0u : 1u);
+  }
 }
 
 }  // namespace
