@@ -173,8 +173,10 @@ TEST(GameManagerRoom, TheMasterReportsAPlayerWhoLeft) {
   };
   for (const Case& c :
        {Case{ModeType::IO, "io_leaveroom", {{"uid", "user-0"}, {"leaveUid", "gone"}, {"roomId", 9}}, -1},
-        Case{ModeType::TEAM, "team_leavebattle",
-             {{"uid", "user-0"}, {"leaveUid", "gone"}, {"battleId", 77}, {"carList", ""}}, 1}}) {
+        Case{ModeType::TEAM,
+             "team_leavebattle",
+             {{"uid", "user-0"}, {"leaveUid", "gone"}, {"battleId", 77}, {"carList", ""}},
+             1}}) {
     SCOPED_TRACE(c.event);
     Room room(3);
     ASSERT_TRUE(room.room.ConnectAll());
