@@ -9,8 +9,8 @@
 #include "common/car_template_names.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
+#include "match/bot_parts.hpp"
 #include "match/game_manager.hpp"
-#include "match/profile_bot_controller.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/network_view.hpp"
@@ -62,8 +62,9 @@ eng::Routine GameManager::IEGenerateBots(float timeDelay, BotInfor::PlayerBot bo
   eng::GameObject* object = client->InstantiateRoomObject(car_templates::NameBot(bot.listCar->front().carId),
                                                           point->transform().position(), eng::Quaternion::identity());
   if (object) {
-    // The bot's damage manager takes the bot's statistics once it is part of the match.
-    if (auto* profile = object->GetComponent<ProfileBotController>()) profile->SetBot(bot);
+    // The bot profile takes the record (its set-up, and the damage manager's
+    // statistics, come with the bot behaviour).
+    if (auto* profile = object->GetComponent<ProfileBotController>()) profile->Bot = bot;
     botsInGame.emplace_back(object);
     listIDBotsInGame.push_back(bot.botID);
   }
@@ -124,7 +125,7 @@ eng::Routine GameManager::IEBotRespawn(BotInfor::PlayerBot Bot) {
       client->InstantiateRoomObject(car_templates::NameBot(cars[static_cast<std::size_t>(Bot.Order)].carId),
                                     point->transform().position(), eng::Quaternion::identity());
   if (!object) co_return;
-  if (auto* profile = object->GetComponent<ProfileBotController>()) profile->SetBot(Bot);
+  if (auto* profile = object->GetComponent<ProfileBotController>()) profile->Bot = Bot;
   botsInGame.emplace_back(object);
   listIDBotsInGame.push_back(Bot.botID);
 }

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "engine/scene/describe.hpp"
+#include "match/bot_parts.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
 #include "match/map_control.hpp"
 #include "match/matches.hpp"
-#include "match/profile_bot_controller.hpp"
 #include "match/profile_player.hpp"
 #include "match/random_map.hpp"
 #include "match/spawn_event_map.hpp"

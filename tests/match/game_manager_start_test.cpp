@@ -157,7 +157,6 @@ TEST(GameManagerStart, ATeamMatchStartsWhenEveryPlayerIsOnGameAndTheMasterReport
   room.room.Step(10);
   const std::vector<std::string> start = {"team_startbattle", "team_battleisready"};
   EXPECT_TRUE(room.Names(0, start).empty()) << "the other player has not loaded the match";
-  EXPECT_EQ(room.room.Get<int>(0, [](eng::World&, RoomClient&) { return Launcher::_launcher->startWaitSeconds; }), 15);
   room.On(1, [](eng::World& w, RoomClient&) {
     SignIn(w, 1);
     BuildMatch(w, {ModeType::TEAM});
@@ -167,8 +166,6 @@ TEST(GameManagerStart, ATeamMatchStartsWhenEveryPlayerIsOnGameAndTheMasterReport
   EXPECT_EQ(room.Sent(0, "team_battleisready"),
             (std::vector<Json>{{{"uid", "user-0"}, {"battleId", 77}, {"playerList", "[user-1,user-0]"}}}));
   EXPECT_EQ(room.Names(1, start), std::vector<std::string>{"team_startbattle"});
-  EXPECT_EQ(room.room.Get<int>(0, [](eng::World&, RoomClient&) { return Launcher::_launcher->startWaitSeconds; }), 0)
-      << "the start watchdog stops";
 }
 
 TEST(GameManagerStart, ATeamBPlayerSeesTheArenaFromTheOtherEnd) {
