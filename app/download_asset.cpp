@@ -104,17 +104,8 @@ void DownLoadAsset::DestroyGameobjectAssset() {
   }
 }
 
-namespace {
-template <std::size_t N>
-std::string NameOf(const std::array<std::string_view, N>& table, int carid) {
-  // Ids 1..19 name their entry; 20, larger and non-positive ids the first one.
-  const bool known = carid >= 1 && carid < 20 && static_cast<std::size_t>(carid) <= N;
-  return std::string(table[known ? static_cast<std::size_t>(carid - 1) : 0]);
-}
-}  // namespace
-
-std::string DownLoadAsset::getNameCarPlay(int carid) { return NameOf(listnameCar, carid); }
-std::string DownLoadAsset::getNameBot(int carid) { return NameOf(listnameBotCar, carid); }
+std::string DownLoadAsset::getNameCarPlay(int carid) { return car_templates::NameCarPlay(carid); }
+std::string DownLoadAsset::getNameBot(int carid) { return car_templates::NameBot(carid); }
 
 std::string DownLoadAsset::Changeurl(const std::string& url, const std::string& model) {
   for (std::string_view known : {kModelBox, kModelCar, kModelCarGameplay, kModelBotGameplay, kModelPopup})

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/condition_data.hpp"
+#include "common/car_template_names.hpp"
 #include "common/constant_path.hpp"
 #include "common/singleton.hpp"
 #include "data/records/offer_records.hpp"
@@ -45,14 +46,8 @@ class DownLoadAsset : public Singleton<DownLoadAsset> {
   static constexpr const char* kKeepEngineLogSetting = "app.keepEngineLog";
 
   // Name tables. Car ids count from 1: id n is position n - 1.
-  static constexpr std::array<std::string_view, 20> listnameCar = {
-      "Car_Fire",  "Car_Rinho", "Car_Lighting", "Car_Panther", "Car_Health", "Car_Poisson", "Car_Saw",
-      "Car_Train", "Car_Ice",   "Car_Laze",     "Car_Archer",  "Car_Crane",  "Car_Rocket",  "Car_Ballon",
-      "Car_Trash", "Car_Sword", "Car_Bullet",   "Car_Armor",   "Car_Hammer", "Car_Thunder"};
-  static constexpr std::array<std::string_view, 20> listnameBotCar = {
-      "Bot_Fire",  "Bot_Rinho", "Bot_Lighting", "Bot_Panther", "Bot_Health", "Bot_Poisson", "Bot_Saw",
-      "Bot_Train", "Bot_Ice",   "Bot_Laze",     "Bot_Archer",  "Bot_Crane",  "Bot_Rocket",  "Bot_Ballon",
-      "Bot_Trash", "Bot_Sword", "Bot_Bullet",   "Bot_Armor",   "Bot_Hammer", "Bot_Thunder"};
+  static constexpr std::array<std::string_view, 20> listnameCar = car_templates::listnameCar;
+  static constexpr std::array<std::string_view, 20> listnameBotCar = car_templates::listnameBotCar;
   static constexpr std::array<std::string_view, 5> listBoxOpen = {"Diamond_anim", "Gold_anim", "Sliver_anim",
                                                                   "Bronze_anim", "Wood_anim"};
   static constexpr std::array<std::string_view, 11> listnameCarPlay = {

@@ -5,12 +5,15 @@
 
 #include "engine/scene/describe.hpp"
 #include "match/arena_nav_mesh.hpp"
+#include "match/bot_parts.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/game_manager.hpp"
+#include "match/health_player.hpp"
 #include "match/launcher.hpp"
 #include "match/map_control.hpp"
 #include "match/matches.hpp"
 #include "match/objects_manager.hpp"
+#include "match/profile_player.hpp"
 #include "match/random_map.hpp"
 #include "match/restore_player.hpp"
 #include "match/show_hide_manager.hpp"
@@ -55,11 +58,19 @@ void RegisterMatchComponents() {
       .Field("spawnPoints", &GameManager::spawnPoints)
       .Field("spawnPoints1", &GameManager::spawnPoints1)
       .Field("bots", &GameManager::bots)
-      .Field("panelChooseCar", &GameManager::panelChooseCar);
+      .Field("panelChooseCar", &GameManager::panelChooseCar)
+      .Setter<int>("sceneViewId", [](GameManager& gm, int id) { gm.SetSceneViewId(id); });
   eng::scene::Describe<MapControl>("MapControl").Field("ListObjoStatic", &MapControl::ListObjoStatic);
   eng::scene::Describe<UIPlayGameManager>("UIPlayGameManager")
       .Field("panelNotify", &UIPlayGameManager::panelNotify)
-      .Field("txtNotify", &UIPlayGameManager::txtNotify);
+      .Field("txtNotify", &UIPlayGameManager::txtNotify)
+      .Field("panelDemoTimer", &UIPlayGameManager::panelDemoTimer)
+      .Field("txtDemoTimer", &UIPlayGameManager::txtDemoTimer)
+      .Field("panelEndDemo", &UIPlayGameManager::panelEndDemo);
+  // The parts of a match car the match manager writes and reads.
+  eng::scene::Describe<ProfilePlayer>("ProfilePlayer");
+  eng::scene::Describe<HealthPlayer>("HealthPlayer");
+  eng::scene::Describe<ProfileBotController>("ProfileBotController");
   eng::scene::Describe<TutorialManager>("TutorialManager").Field("panelTutorial", &TutorialManager::panelTutorial);
   eng::scene::Describe<RestorePlayer>("RestorePlayer")
       .Field("borderTeamA", &RestorePlayer::borderTeamA)

@@ -14,6 +14,7 @@ class PlayerData : public eng::Component {
 
   std::vector<std::string> lstUidLeaveRoom;
   std::vector<PlayerStatistics> listPlayerDT;
+  bool isEndGame = false;  // the team battle has ended
 
   void Awake() override { instance = this; }
 };

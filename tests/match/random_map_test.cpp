@@ -234,7 +234,11 @@ TEST(MapChoice, TheIdStoredLastBeforeTheMatchManagerExistsIsApplied) {
       w.Step(0.05f);
     }
     EXPECT_FALSE(map->isInitMap);
-    w.CreateObject("GameManager")->AddComponent<GameManager>();
+    // Only the manager's handle appears: started in a world with no room
+    // link, it would send the client back to the menu.
+    eng::GameObject* holder = w.CreateObject("GameManager");
+    holder->SetActive(false);
+    GameManager::Instance = holder->AddComponent<GameManager>();
     w.Step(0.05f);
     w.Step(0.05f);
     EXPECT_EQ((Shown{map->mapid, map->isInitMap, SceneOf(w)}), c.want);

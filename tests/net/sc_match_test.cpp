@@ -11,6 +11,7 @@
 #include "net/rosters.hpp"
 #include "platform/room/testing/room_clients.hpp"
 
+#include "tests/net/bot_orders_recorder.hpp"
 #include "tests/net/sc_fixture.hpp"
 #include "tests/support/sent_requests.hpp"
 #include <limits>
@@ -23,7 +24,18 @@ namespace {
 using RovarkGenericInfor::RovarkTeam;
 using sctest::Json;
 
+cbtest::BotOrdersRecorder::Orders& Orders() { return *cbtest::BotOrdersRecorder::orders; }
+
 struct Rosters : sctest::ReplyFixture {
+  void SetUp() override {
+    ReplyFixture::SetUp();
+    cbtest::BotOrdersRecorder::Install();
+  }
+  void TearDown() override {
+    cbtest::BotOrdersRecorder::Restore();
+    ReplyFixture::TearDown();
+  }
+
   int teamID = 7;
   std::optional<RovarkTeam> teamA, teamB;
   MatchRosters rosters{MatchRosters::State{teamID, teamA, teamB}, "u-own"};
@@ -68,7 +80,7 @@ TEST_F(Rosters, OwnTeamFollowsTheRosterThatHoldsTheUser) {
 // that have a roster, at the match start and after a departure alike.
 TEST_F(Rosters, BotsJoinOnlyTheTeamsWhoseRosterTheListNames) {
   auto* launcher = Add<Launcher>();
-  auto* gm = Add<GameManager>();
+  Add<GameManager>();
   const auto bot = [](int id) { return Json{{"action", "createbot"}, {"botId", id}}; };
   const auto roster = [&](const char* uid, int botId) {
     return Json{{"players", Json::array({{{"uId", uid}, {"userName", uid}}})}, {"bot", Json::array({bot(botId)})}};
@@ -85,7 +97,7 @@ TEST_F(Rosters, BotsJoinOnlyTheTeamsWhoseRosterTheListNames) {
     SCOPED_TRACE(c.name);
     teamA = RovarkTeam{};
     teamB = RovarkTeam{};
-    gm->generatedBots.clear();
+    Orders().generatedBots.clear();
     Json list{{"region", "eu"}};
     if (c.hasA) list["teamA"] = roster("a", 1);
     if (c.hasB) list["teamB"] = roster("b", 2);
@@ -97,33 +109,33 @@ TEST_F(Rosters, BotsJoinOnlyTheTeamsWhoseRosterTheListNames) {
     rosters.PhotonCreateBotsTeamMode();
     rosters.DecodeBotsTeamInfor(departure.dump());
     std::vector<int> teams;
-    for (const auto& order : gm->generatedBots) teams.push_back(order.bot.teamID);
+    for (const auto& order : Orders().generatedBots) teams.push_back(order.bot.teamID);
     EXPECT_EQ(teams, c.botTeams);
   }
 }
 
 TEST_F(ReportedRosters, JoinWaitsAndFindsTheRoomUpdateOpensTheSceneBotsOnlyReported) {
   auto* launcher = Add<Launcher>();
-  auto* gm = Add<GameManager>();
+  Add<GameManager>();
   rosters.DecodeTeamsInfor(5, TeamList("u-own", "y"), false);
   EXPECT_EQ(launcher->timeWaitStartingGameMax, 25);
   EXPECT_EQ(*Launcher::roomName, 5);
   EXPECT_TRUE(launcher->isJoinedBattle);
   EXPECT_FALSE(launcher->isGoTeamInGame);
   EXPECT_EQ(launcher->totalMatchPlayers, 3);
-  EXPECT_TRUE(gm->generatedBots.empty()) << "team bots are created when the match starts";
+  EXPECT_TRUE(Orders().generatedBots.empty()) << "team bots are created when the match starts";
   EXPECT_EQ(sent.Of("car_info_bot"),
             (std::vector<Json>{{{"uid", "u-own"}, {"carList", R"([{"botId":4,"carList":[{"carId":2,"star":3}]}])"}}}));
 
   rosters.DecodeTeamsInfor(5, TeamList("u-own", "y"), true);
   EXPECT_TRUE(launcher->isGoTeamInGame);
   rosters.PhotonCreateBotsTeamMode();
-  ASSERT_EQ(gm->generatedBots.size(), 1u);
-  EXPECT_EQ(gm->generatedBots[0].bot.teamID, 1);
+  ASSERT_EQ(Orders().generatedBots.size(), 1u);
+  EXPECT_EQ(Orders().generatedBots[0].bot.teamID, 1);
 }
 
 TEST_F(ReportedRosters, FreeForAllInstructions) {
-  auto* gm = Add<GameManager>();
+  Add<GameManager>();
   const Json list = Json::array({
       {{"action", "  createbot "}, {"botId", 1}, {"name", "K"}, {"iqValue", 2}, {"kill", 3}, {"delaytime", 1.5}},
       {{"action", "createbot"}, {"botId", 2}, {"kill", 0}},
@@ -132,27 +144,27 @@ TEST_F(ReportedRosters, FreeForAllInstructions) {
       {{"action", "destroybot"}, {"botId", 9}, {"delaytime", 2}},
   });
   rosters.DecodeBotsRoomInfor(list.dump(), -1, false);
-  ASSERT_EQ(gm->generatedBots.size(), 2u);
-  const auto& first = gm->generatedBots[0].bot;
+  ASSERT_EQ(Orders().generatedBots.size(), 2u);
+  const auto& first = Orders().generatedBots[0].bot;
   EXPECT_EQ(first.ID, "BotID-11");
   EXPECT_EQ(first.score, 30);
   EXPECT_EQ(first.kill, 3);
   EXPECT_EQ(first.dead, 0);
-  EXPECT_FLOAT_EQ(gm->generatedBots[0].delayTime, 1.5f);
-  EXPECT_EQ(gm->generatedBots[1].bot.score, 0);
-  ASSERT_EQ(gm->destroyedBots.size(), 1u);
-  EXPECT_EQ(gm->destroyedBots[0].id, 9);
+  EXPECT_FLOAT_EQ(Orders().generatedBots[0].delayTime, 1.5f);
+  EXPECT_EQ(Orders().generatedBots[1].bot.score, 0);
+  ASSERT_EQ(Orders().destroyedBots.size(), 1u);
+  EXPECT_EQ(Orders().destroyedBots[0].id, 9);
   // One report of the batch: both created bots, the first with no cars.
   EXPECT_EQ(
       sent.Of("car_info_bot"),
       (std::vector<Json>{{{"uid", "u-own"}, {"carList", R"([{"botId":1,"carList":[]},{"botId":2,"carList":[]}])"}}}));
 
   rosters.DecodeBotsRoomInfor(R"([{"action":"destroybot","botId":1}])", -1, true);
-  EXPECT_EQ(gm->destroyedBots.size(), 2u) << "destroyed even when only reporting";
+  EXPECT_EQ(Orders().destroyedBots.size(), 2u) << "destroyed even when only reporting";
   EXPECT_EQ(sent.Of("car_info_bot").size(), 1u) << "no created bot, no report";
 
   for (const char* bad : {"", "{{", "42", "{\"a\":1}", "[1,null,\"x\"]"}) rosters.DecodeBotsRoomInfor(bad, -1, false);
-  EXPECT_EQ(gm->generatedBots.size(), 2u);
+  EXPECT_EQ(Orders().generatedBots.size(), 2u);
 }
 
 TEST_F(Rosters, BattleRewardsKeepTheWholeStoredWalletAndReward) {
@@ -240,11 +252,11 @@ TEST_F(Rosters, StatusIndependentAndRefusedReplies) {
   EXPECT_TRUE(launcher->routineWaitStartingGame.running());
   Reply("team_disbattle", Json{{"status", 3}});
   EXPECT_FALSE(launcher->routineWaitStartingGame.running()) << "back to the menu stops the watchdog";
-  auto* gm = Add<GameManager>();
+  Add<GameManager>();
   Reply("leaverooms", Json{{"status", 0}, {"bot", "[]"}});
-  EXPECT_EQ(gm->lastPlayerLeftChecks.size(), 1u);
+  EXPECT_EQ(Orders().lastPlayerLeftChecks.size(), 1u);
   Reply("io_updatebot", Json{{"bot", R"([{"action":"createbot","botId":1}])"}});
-  EXPECT_TRUE(gm->generatedBots.empty()) << "not the room's master client";
+  EXPECT_TRUE(Orders().generatedBots.empty()) << "not the room's master client";
 }
 
 }  // namespace
@@ -255,10 +267,10 @@ namespace {
 // out by the room's master client alone: a client in the same room that is
 // not its master creates nothing.
 TEST(IoUpdateBot, OnlyTheRoomsMasterClientCreatesTheBots) {
+  cbtest::BotOrdersRecorder::Install();
   plat::room::testkit::RoomClients room(2);
   ASSERT_TRUE(room.ConnectAll());
   ASSERT_TRUE(room.JoinAll("7"));
-  GameManager* gm[2] = {};
   for (int i = 0; i < 2; ++i) {
     room.On(i, [&](eng::World& world, plat::room::RoomClient&) {
       eng::Log::SetEnabled(false);
@@ -266,7 +278,7 @@ TEST(IoUpdateBot, OnlyTheRoomsMasterClientCreatesTheBots) {
       OSNet::NetManager::Instance().LoadEvents();
       // The live connection manager, not started: no connection is opened.
       NetwowkData::instance_ = world.CreateObject("NetwowkData")->AddComponent<NetwowkData>();
-      gm[i] = world.CreateObject("GameManager")->AddComponent<GameManager>();
+      world.CreateObject("GameManager")->AddComponent<GameManager>();
     });
   }
   struct Case {
@@ -282,10 +294,11 @@ TEST(IoUpdateBot, OnlyTheRoomsMasterClientCreatesTheBots) {
       EXPECT_EQ(client.IsMasterClient(), c.master);
       OSNet::NetManager::Instance().HandleEvent("io_updatebot",
                                                 Json{{"status", 1}, {"bot", R"([{"action":"createbot","botId":1}])"}});
-      bots = gm[c.client]->generatedBots.size();
+      bots = Orders().generatedBots.size();
     });
     EXPECT_EQ(bots, c.bots);
   }
+  cbtest::BotOrdersRecorder::Restore();
 }
 
 // Every server message class, each with its own event and one instance; an
