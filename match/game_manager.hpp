@@ -133,6 +133,8 @@ class GameManager : public plat::room::CallbackTarget {
 
  private:
   plat::room::RoomClient* Room() const;
+  // The player registry drops the cars that are gone and tells the bots.
+  static void RefreshRegistry();
   bool IsMaster() const;
   // The current room's name as a decimal integer (0 when it is none).
   int RoomId() const;

@@ -82,6 +82,7 @@ eng::Routine GameManager::IEDestroyBots(float timeDelay, int id) {
       continue;
     }
     if (client) client->Destroy(object);
+    RefreshRegistry();
     View()->RPC("RPCNoticeCheckListPlayer", plat::room::RpcTarget::All);
     botsInGame.erase(botsInGame.begin() + static_cast<std::ptrdiff_t>(i));
     if (auto it = std::find(listIDBotsInGame.begin(), listIDBotsInGame.end(), id); it != listIDBotsInGame.end())
@@ -134,6 +135,7 @@ void GameManager::NumberBotManager(eng::GameObject* bot) {
   if (!IsMaster() || botsInGame.empty()) return;
   std::erase_if(botsInGame, [bot](const eng::Ref<eng::GameObject>& o) { return o == bot; });
   if (plat::room::RoomClient* client = Room(); client && bot) client->Destroy(bot);
+  RefreshRegistry();
   View()->RPC("RPCNoticeCheckListPlayer", plat::room::RpcTarget::All);
 }
 

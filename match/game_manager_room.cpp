@@ -10,6 +10,7 @@
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
 #include "match/player_data.hpp"
+#include "match/restore_player.hpp"
 #include "match/ui_play_game_manager.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
@@ -25,8 +26,12 @@ void GameManager::OnPlayerEnteredRoom(const plat::room::Player& player) {
   eng::Log::Info("match: player entered " + player.nickName);
 }
 
+void GameManager::RefreshRegistry() {
+  if (RestorePlayer* registry = RestorePlayer::Instance.get()) registry->CheckList();
+}
+
 void GameManager::OnPlayerLeftRoom(const plat::room::Player& player) {
-  // The player registry and the scoreboard refresh here once they are part of the match.
+  RefreshRegistry();  // the scoreboard refreshes here too once it is part of the match
   if (!IsMaster()) return;
   const auto leaveUid = player.Property<std::string>("uid");
   if (!leaveUid) return;

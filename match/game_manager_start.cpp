@@ -215,6 +215,7 @@ eng::Routine GameManager::IEGeneratePlayerTeamMode(int carID, int numberRespawnO
   const PlayerData* battle = PlayerData::instance.get();
   if (pPlayer && !(battle && battle->isEndGame)) {
     if (plat::room::RoomClient* client = Room()) client->Destroy(pPlayer.get());
+    RefreshRegistry();
     co_await eng::WaitEndOfFrame();
   }
   co_await eng::WaitSeconds(0.2);

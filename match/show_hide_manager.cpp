@@ -67,5 +67,8 @@ eng::Routine ShowHideManager::LoopCheckProfile() {
 
 eng::Routine ShowHideManager::WaitGameManager() {
   if (!GameManager::Instance) co_await eng::WaitUntil([] { return static_cast<bool>(GameManager::Instance); });
-  if (const auto& handOver = *numberBotManager) handOver(&gameObject());
+  if (const auto& handOver = *numberBotManager)
+    handOver(&gameObject());
+  else if (GameManager* manager = GameManager::Instance.get())
+    manager->NumberBotManager(&gameObject());
 }

@@ -16,8 +16,8 @@ class ProfileBotController;
 class ShowHideManager : public eng::Component {
  public:
   static constexpr float TIMEWAITPROFILE = 2.0f;
-  // The match manager's bot hand-over, called with the bot's object once the
-  // match manager exists.
+  // Takes the place of the match manager's NumberBotManager for the bot
+  // hand-over when set (a test watching the hand-over sets it).
   static inline eng::PerWorld<std::function<void(eng::GameObject*)>> numberBotManager;
 
   // The bot's parts shown only once its profile is ready; set by the scene.

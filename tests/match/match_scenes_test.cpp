@@ -46,6 +46,8 @@ struct MatchScenesTest : ::testing::Test {
     });
     world.LoadScene(scene);
     world.Step(1.0f / 60.0f);
+    // The arena alone: a match manager with no room behind it would go back to the menu.
+    for (GameManager* manager : world.FindObjectsOfType<GameManager>(true)) manager->SetEnabled(false);
     eng::Log::SetSink({});
     ASSERT_EQ(world.activeSceneName(), scene);
     EXPECT_EQ(complaints, std::vector<std::string>{});
@@ -166,6 +168,7 @@ TEST_F(MatchScenesTest, TheArenaMeshLeadsAroundTheRocksWithinAMapOnly) {
 }
 
 TEST_F(MatchScenesTest, TheTeamArenaHasEqualSpawnSetsItsZonesAndAPathBetweenTheBases) {
+  *Launcher::modeGame = ModeType::TEAM;  // the team scene keeps its own spawn points
   Load("GamePlayTeamMatch");
   const GameManager* manager = Part<GameManager>("GameManager");
   const RestorePlayer* registry = Part<RestorePlayer>("RestorePlayer");
