@@ -1,0 +1,118 @@
+// Whole clients on the match roads against the stand-in game server and the
+// in-process room server: the free-for-all road from the menu into the
+// arena, and a three-player room whose master leaves.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "match/bot_parts.hpp"
+#include "match/game_manager.hpp"
+#include "match/launcher.hpp"
+#include "net/netwowk_data.hpp"
+#include "tests/support/match_kit.hpp"
+
+namespace {
+
+using cbtest::MatchKit;
+using Json = nlohmann::ordered_json;
+
+constexpr int kRoadFrames = 1200;
+
+std::string SceneOf(MatchKit& kit, int i) {
+  return kit.Get<std::string>(i, [](eng::World& w) { return w.activeSceneName(); });
+}
+
+// Client i takes the free-for-all road from its menu.
+void StartFreeForAll(MatchKit& kit, int i) {
+  kit.On(i, [](eng::World&) {
+    Launcher* launcher = Launcher::_launcher.get();
+    ASSERT_NE(launcher, nullptr) << "the menu holds a launcher";
+    launcher->ChooseModeIO();
+    launcher->Connect();
+  });
+}
+
+int BotObjects(eng::World& world) {
+  int n = 0;
+  for (const auto* profile : world.FindObjectsOfType<ProfileBotController>())
+    n += profile->gameObject().CompareTag("Player");
+  return n;
+}
+
+TEST(MatchRoads, FreeForAllFromTheMenuIntoTheArena) {
+  MatchKit kit({{"road-device", 1}});
+  ASSERT_TRUE(kit.SignInAll());
+  StartFreeForAll(kit, 0);
+  ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, 0) == "GamePlayIO"; }, kRoadFrames));
+
+  const std::string uid = kit.Uid(0);
+  const auto joins = kit.SentBy(0, "io_joinroom");
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins[0], (Json{{"uid", uid}, {"carId", 1}, {"region", "asia"}}));
+  const auto confirms = kit.SentBy(0, "io_joinroom_confirm");
+  ASSERT_EQ(confirms.size(), 1u) << "the master of a new room confirms once, before the load";
+  const int roomId = confirms[0].value("roomId", -1);
+  EXPECT_EQ(confirms[0], (Json{{"uid", uid}, {"roomId", roomId}, {"success", 1}}));
+  kit.On(0, [&](eng::World& w) {
+    const auto* room = MatchKit::Room(w).CurrentRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->name, std::to_string(roomId));
+    EXPECT_EQ(room->maxPlayers, 4);
+  });
+
+  // The arena's manager reports the battle, spawns the own car on the chosen
+  // map and the server's bots; the start watchdog no longer runs.
+  ASSERT_TRUE(kit.StepUntil(
+      [&] { return kit.Get<bool>(0, [](eng::World&) { return GameManager::Instance && GameManager::Instance->pPlayer; }); },
+      kRoadFrames));
+  EXPECT_EQ(kit.SentBy(0, "io_startbattle"), (std::vector<Json>{{{"uid", uid}, {"roomId", roomId}}}));
+  ASSERT_TRUE(kit.StepUntil([&] { return !kit.SentBy(0, "updatebot").empty(); }, kRoadFrames));
+  EXPECT_EQ(kit.SentBy(0, "updatebot")[0].value("bot", ""), R"([{"action":"createbot","botId":1}])");
+  kit.Step(static_cast<int>(30 / 0.05f));
+  EXPECT_EQ(SceneOf(kit, 0), "GamePlayIO") << "no watchdog sends the player back";
+  EXPECT_GT(kit.Get<int>(0, BotObjects), 0);
+}
+
+TEST(MatchRoads, WhenTheMasterLeavesTheNextOneTakesOverTheBots) {
+  MatchKit kit({{"master-device-a", 1}, {"master-device-b", 2}, {"master-device-c", 3}});
+  ASSERT_TRUE(kit.SignInAll());
+  // One after another, so the first is alone when it loads the arena and the
+  // others follow it into the same room.
+  for (int i = 0; i < kit.size(); ++i) {
+    StartFreeForAll(kit, i);
+    ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, i) == "GamePlayIO"; }, kRoadFrames)) << i;
+  }
+  auto roomOf = [&](int i) {
+    return kit.Get<std::string>(i, [](eng::World& w) {
+      const auto* room = MatchKit::Room(w).CurrentRoom();
+      return room ? room->name : std::string();
+    });
+  };
+  ASSERT_EQ(roomOf(1), roomOf(0));
+  ASSERT_EQ(roomOf(2), roomOf(0));
+  auto isMaster = [&](int i) { return kit.Get<bool>(i, [](eng::World& w) { return MatchKit::Room(w).IsMasterClient(); }); };
+  ASSERT_TRUE(isMaster(0));
+  auto botsHeld = [&](int i) {
+    return kit.Get<int>(i, [](eng::World&) {
+      return GameManager::Instance ? static_cast<int>(GameManager::Instance->botsInGame.size()) : -1;
+    });
+  };
+  ASSERT_TRUE(kit.StepUntil([&] { return botsHeld(0) > 0; }, kRoadFrames));
+  kit.Step(20);
+  const int bots = botsHeld(0);
+  EXPECT_EQ(botsHeld(1), 0) << "only the master holds the bots";
+  EXPECT_EQ(kit.Get<int>(1, BotObjects), bots) << "every client sees the room's bots";
+  EXPECT_TRUE(kit.SentBy(1, "setroommaster").empty());
+
+  kit.On(0, [](eng::World&) { GameManager::Instance->LeaveRoom(false); });
+  ASSERT_TRUE(kit.StepUntil([&] { return isMaster(1); }, kRoadFrames));
+  ASSERT_TRUE(kit.StepUntil([&] { return !kit.SentBy(1, "setroommaster").empty(); }, kRoadFrames));
+  EXPECT_EQ(kit.SentBy(1, "setroommaster"), (std::vector<Json>{{{"uid", kit.Uid(1)}}}));
+  EXPECT_TRUE(kit.SentBy(2, "setroommaster").empty());
+  EXPECT_EQ(botsHeld(1), bots) << "the new master collects the room's bots from its scene";
+  EXPECT_EQ(kit.Get<int>(1, BotObjects), bots) << "room bots stay when their master leaves";
+  EXPECT_EQ(SceneOf(kit, 0), "Menu");
+}
+
+}  // namespace
