@@ -64,7 +64,9 @@ TEST(MatchRoads, FreeForAllFromTheMenuIntoTheArena) {
   // The arena's manager reports the battle, spawns the own car on the chosen
   // map and the server's bots; the start watchdog no longer runs.
   ASSERT_TRUE(kit.StepUntil(
-      [&] { return kit.Get<bool>(0, [](eng::World&) { return GameManager::Instance && GameManager::Instance->pPlayer; }); },
+      [&] {
+        return kit.Get<bool>(0, [](eng::World&) { return GameManager::Instance && GameManager::Instance->pPlayer; });
+      },
       kRoadFrames));
   EXPECT_EQ(kit.SentBy(0, "io_startbattle"), (std::vector<Json>{{{"uid", uid}, {"roomId", roomId}}}));
   ASSERT_TRUE(kit.StepUntil([&] { return !kit.SentBy(0, "updatebot").empty(); }, kRoadFrames));
@@ -91,7 +93,9 @@ TEST(MatchRoads, WhenTheMasterLeavesTheNextOneTakesOverTheBots) {
   };
   ASSERT_EQ(roomOf(1), roomOf(0));
   ASSERT_EQ(roomOf(2), roomOf(0));
-  auto isMaster = [&](int i) { return kit.Get<bool>(i, [](eng::World& w) { return MatchKit::Room(w).IsMasterClient(); }); };
+  auto isMaster = [&](int i) {
+    return kit.Get<bool>(i, [](eng::World& w) { return MatchKit::Room(w).IsMasterClient(); });
+  };
   ASSERT_TRUE(isMaster(0));
   auto botsHeld = [&](int i) {
     return kit.Get<int>(i, [](eng::World&) {

@@ -1,0 +1,89 @@
+// The shipped match scripts through the runner, with the stand-in game server
+// and the room server it starts itself: each signs in, plays its match in
+// "GamePlayIO" and comes back to "Menu", every command succeeding and every
+// request on the catalogue.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/stand_in_server.hpp"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct ScriptRun {
+  int exitCode = -1;
+  std::vector<std::string> scenes;
+  std::vector<Json> failedCommands, violations;
+  std::vector<std::string> sentInMatch;  // requests sent while in "GamePlayIO"
+};
+
+ScriptRun RunScript(const std::string& data, const std::string& script) {
+  const std::string log = data + "/events.jsonl";
+  const std::string command = std::string(CB_CARBATTLE) + " --data " + data + " --device-id " + script +
+                              " --log " + log + " --script " + script + " --timeout 120 > " + data +
+                              "/stdout.txt 2>&1";
+  ScriptRun run;
+  const int status = std::system(command.c_str());
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    Json entry = Json::parse(line, nullptr, false);
+    if (entry.is_discarded()) continue;
+    const std::string type = entry.value("type", "");
+    if (type == "scene") run.scenes.push_back(entry.value("name", ""));
+    if (type == "script" && !entry.value("ok", false)) run.failedCommands.push_back(entry);
+    if (type == "catalogue_violation") run.violations.push_back(entry);
+    if (type == "sent" && !run.scenes.empty() && run.scenes.back() == "GamePlayIO")
+      run.sentInMatch.push_back(entry.value("event", ""));
+  }
+  return run;
+}
+
+bool Has(const std::vector<std::string>& events, const std::string& event) {
+  return std::find(events.begin(), events.end(), event) != events.end();
+}
+
+class RunnerScripts : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { data = cbtest::MakeTempDir("cb-e2e-scripts"); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+  std::string data;
+};
+
+TEST_P(RunnerScripts, PlaysItsMatchAndComesBackToTheMenu) {
+  const std::string script = GetParam();
+  const ScriptRun run = RunScript(data, script);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"DownloadAsset", "Menu", "GamePlayIO", "Menu"}));
+  for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
+  for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
+  EXPECT_TRUE(Has(run.sentInMatch, "ping_master")) << "the room's master reports to the game server";
+  if (script == "free_for_all.txt") {
+    EXPECT_TRUE(Has(run.sentInMatch, "io_startbattle"));
+    EXPECT_TRUE(Has(run.sentInMatch, "updatebot")) << "the server's bots fill the room";
+  } else {
+    EXPECT_FALSE(Has(run.sentInMatch, "io_startbattle")) << "a demo is no battle";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RunnerScripts, ::testing::Values("demo_match.txt", "free_for_all.txt"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('.')) == "demo_match" ? std::string("DemoMatch")
+                                                                                  : std::string("FreeForAll");
+                         });
+
+}  // namespace
