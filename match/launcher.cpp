@@ -124,14 +124,7 @@ void Launcher::Connect() {
 
   const ModeType mode = *modeGame;
   if (room.IsConnected()) {
-    if (ReconnectWhenNeeded()) return;
-    if (mode == ModeType::IO) {
-      WaitStartingGame(20);
-      SendIoJoinRoom();
-    } else if (IsIoLike(mode)) {
-      WaitStartingGame(20);
-      CreateOwnRoom();
-    }
+    if (!ReconnectWhenNeeded()) AskForMatchRoom(mode);
     return;
   }
   room.SetGameVersion(gameVersion);
@@ -245,21 +238,28 @@ eng::Routine Launcher::IEInvitation(int roomID, std::string region) {
   ApplyRegionAndConnect(region);
 }
 
+// Free-for-all asks the game server for a room; demo and tutorial make their
+// own one-player room. False for the other modes.
+bool Launcher::AskForMatchRoom(ModeType mode) {
+  if (!IsIoLike(mode)) return false;
+  WaitStartingGame(20);
+  if (mode == ModeType::IO)
+    SendIoJoinRoom();
+  else
+    CreateOwnRoom();
+  return true;
+}
+
 // ---- room callbacks ----------------------------------------------------------
 
 void Launcher::OnConnectedToMaster() {
   if (isConnecting) {
-    const ModeType mode = *modeGame;
-    if (mode == ModeType::IO) {
-      WaitStartingGame(20);
-      SendIoJoinRoom();
-    } else if (IsIoLike(mode)) {
-      WaitStartingGame(20);
-      CreateOwnRoom();
-    } else if (isInvited) {
-      if (roomIDTeamMode >= 0) StartInvitationRoutine(roomIDTeamMode, regionCode);
-    } else {
-      StartTeamRoomRoutine();
+    // The lobby road and invitations connect with no match mode.
+    if (!AskForMatchRoom(*modeGame)) {
+      if (!isInvited)
+        StartTeamRoomRoutine();
+      else if (roomIDTeamMode >= 0)
+        StartInvitationRoutine(roomIDTeamMode, regionCode);
     }
   }
   if (ManageEventLog* log = ManageEventLog::Instance())

@@ -123,6 +123,7 @@ class Launcher : public plat::room::CallbackTarget {
   void SendIoJoinRoom() const;
   void SendIoJoinRoomConfirm(int success) const;
   void CreateOwnRoom();
+  bool AskForMatchRoom(ModeType mode);
   void StartTeamRoomRoutine();
   void StartInvitationRoutine(int roomID, const std::string& region);
   void SetReady();

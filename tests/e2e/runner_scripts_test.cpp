@@ -29,9 +29,8 @@ struct ScriptRun {
 
 ScriptRun RunScript(const std::string& data, const std::string& script) {
   const std::string log = data + "/events.jsonl";
-  const std::string command = std::string(CB_CARBATTLE) + " --data " + data + " --device-id " + script +
-                              " --log " + log + " --script " + script + " --timeout 120 > " + data +
-                              "/stdout.txt 2>&1";
+  const std::string command = std::string(CB_CARBATTLE) + " --data " + data + " --device-id " + script + " --log " +
+                              log + " --script " + script + " --timeout 120 > " + data + "/stdout.txt 2>&1";
   ScriptRun run;
   const int status = std::system(command.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -83,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RunnerScripts, ::testing::Values("demo_match.t
                          [](const auto& info) {
                            std::string name = info.param;
                            return name.substr(0, name.find('.')) == "demo_match" ? std::string("DemoMatch")
-                                                                                  : std::string("FreeForAll");
+                                                                                 : std::string("FreeForAll");
                          });
 
 }  // namespace
