@@ -1,9 +1,9 @@
 #include "combat/arrival_target.hpp"
 
+#include "car/player_controller.hpp"
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
-#include "match/player_controller.hpp"
 #include "match/tutorial.hpp"
 
 void ArrivalTarget::OnTriggerEnter(eng::Collider& other) {
@@ -12,5 +12,8 @@ void ArrivalTarget::OnTriggerEnter(eng::Collider& other) {
   if (!car) return;
   auto* control = car->GetComponent<PlayerController>();
   if (control) control->speed = 0;
-  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->ArrivalTarget(TargetID, control);
+  if (Tutorial* tutorial = Tutorial::instance.get()) {
+    tutorial->control = control;
+    tutorial->ArrivalTarget(TargetID, control);
+  }
 }

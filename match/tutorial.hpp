@@ -6,7 +6,8 @@
 
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
-#include "match/player_controller.hpp"
+
+class PlayerController;
 
 class Tutorial : public eng::Component {
  public:
@@ -24,6 +25,7 @@ class Tutorial : public eng::Component {
     coin = coins;
   }
   // The player's car reached tutorial target `TargetID` (the steps react to
-  // 1, 2 and 3); `car` may be null.
-  virtual void ArrivalTarget(int /*TargetID*/, PlayerController* car) { control = car; }
+  // 1, 2 and 3); `car` may be null. The target keeps `control` up to date
+  // before it calls this.
+  virtual void ArrivalTarget(int /*TargetID*/, PlayerController* /*car*/) {}
 };

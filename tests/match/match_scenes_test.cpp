@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scenes/game_scenes.hpp"
+#include "car/player_controller.hpp"
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -20,7 +21,6 @@
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
 #include "match/objects_manager.hpp"
-#include "match/player_controller.hpp"
 #include "match/random_map.hpp"
 #include "match/restore_player.hpp"
 #include "match/spawn_event_map.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "car/player_controller.hpp"
 #include "combat/arrival_target.hpp"
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
@@ -16,7 +17,6 @@
 #include "match/bot_parts.hpp"
 #include "match/launcher.hpp"
 #include "match/objects_manager.hpp"
-#include "match/player_controller.hpp"
 #include "match/tutorial.hpp"
 #include "match/tutorial_manager.hpp"
 

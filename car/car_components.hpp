@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of car/'s scene components.
+void RegisterCarComponents();
