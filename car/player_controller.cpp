@@ -322,7 +322,8 @@ void PlayerController::GoOnHidenArea(bool isOnHiden, int layerHiden) {
 
 void PlayerController::UpdateHidenMesh(eng::Transform* meshTrans, bool isOnHiden) {
   if (!meshTrans) return;
-  if (auto* skin = meshTrans->gameObject().GetComponent<eng::SkinnedMeshRenderer>(); skin && !skin->sharedMaterials().empty())
+  if (auto* skin = meshTrans->gameObject().GetComponent<eng::SkinnedMeshRenderer>();
+      skin && !skin->sharedMaterials().empty())
     skin->material().SetColor("_Diffusecolor",
                               isOnHiden ? TextureColor::colortTextureOnHiden : TextureColor::colorTextureNormal);
   for (eng::Transform* child : meshTrans->children()) UpdateHidenMesh(child, isOnHiden);

@@ -50,8 +50,8 @@ class PlayerController : public eng::Component, public eng::PhysicsListener, pub
   float maxPitchT = 0.5f;  // a ramp-time threshold
   bool isStop = false;     // true: no per-frame step and no driving
   DrivingProfile profile;
-  bool isRotatePlayer = false;  // a large turn (45 degrees or more) is under way
-  bool isTimeStart = false;     // the small-turn ramp has been armed
+  bool isRotatePlayer = false;         // a large turn (45 degrees or more) is under way
+  bool isTimeStart = false;            // the small-turn ramp has been armed
   eng::Ref<eng::GameObject> bodyMesh;  // root of the body's skinned meshes
   eng::Vector3 cameraDeltaPos{0, 16, -20};
   eng::Vector3 cameraDeltaPos1{0, 16, 20};

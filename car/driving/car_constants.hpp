@@ -39,8 +39,8 @@ struct SkillControl {
   static constexpr eng::Vector3 originalRegScale{1.44f, 1.44f, 1};   // area marker, per active-area unit
   static constexpr eng::Vector3 originalPositionSphere{0, 0.05f, 0};
   static constexpr float forcePush = 40;
-  static constexpr float timeClickThreshold = 0.2f;     // seconds: a longer press aims
-  static constexpr float distanceClickThreshold = 10;   // pixels: a longer drag aims
+  static constexpr float timeClickThreshold = 0.2f;    // seconds: a longer press aims
+  static constexpr float distanceClickThreshold = 10;  // pixels: a longer drag aims
   static constexpr int sizeRegionDirection = 70;
   static constexpr float rangePush = 15;  // range / rangePush = push or dash duration
 };

@@ -27,8 +27,8 @@ void FixedJoystick::Update() {
   const auto* parent = transform().parent() ? eng::ui::RectTransform::Of(transform().parent()->gameObject()) : nullptr;
   const Vector2 pointer = eng::Input::Of(world()).mousePosition();
   eng::Log::Info("joystick " + std::to_string(pointer.x) + "," + std::to_string(pointer.y) + "---" +
-               std::to_string(parent ? parent->rect().width : 0) + "==" +
-               std::to_string(parent ? parent->rect().height : 0) + "---1920==1080");
+                 std::to_string(parent ? parent->rect().width : 0) +
+                 "==" + std::to_string(parent ? parent->rect().height : 0) + "---1920==1080");
 }
 
 void FixedJoystick::OnPointerDown(eng::ui::PointerEventData& e) {
