@@ -116,9 +116,10 @@ TEST(YawDifference, WrapsAcrossNorth) {
   struct Row {
     float target, current, expected;
   };
-  const Row rows[] = {{10, 350, 20}, {350, 10, -20}, {90, 0, 90}, {0, 270, 90}, {330, 30, -60}, {180, 0, 180},
-                      {0, 0, 0},     {359, 0, -1},   {0, 359, 1}};
-  for (const auto& r : rows) EXPECT_FLOAT_EQ(YawDifference(r.target, r.current), r.expected) << r.target << " from " << r.current;
+  const Row rows[] = {{10, 350, 20}, {350, 10, -20}, {90, 0, 90},  {0, 270, 90}, {330, 30, -60},
+                      {180, 0, 180}, {0, 0, 0},      {359, 0, -1}, {0, 359, 1}};
+  for (const auto& r : rows)
+    EXPECT_FLOAT_EQ(YawDifference(r.target, r.current), r.expected) << r.target << " from " << r.current;
 }
 
 TEST_F(DrivingTest, TurnSizeAndLeanUseTheShortWayRound) {
@@ -129,10 +130,8 @@ TEST_F(DrivingTest, TurnSizeAndLeanUseTheShortWayRound) {
   };
   const Row rows[] = {
       {350, 10, true, false, false, 0.38f},  // 20 degrees right across north, not a 340 degree swing
-      {10, 350, false, true, false, 0.38f},
-      {0, 90, true, false, true, 0.48f},
-      {0, 3, false, false, false, 0.38f},
-      {180, 100, false, true, true, 0.48f},
+      {10, 350, false, true, false, 0.38f}, {0, 90, true, false, true, 0.48f},
+      {0, 3, false, false, false, 0.38f},   {180, 100, false, true, true, 0.48f},
   };
   Build(0);
   for (const auto& r : rows) {
