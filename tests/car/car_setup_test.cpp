@@ -68,11 +68,11 @@ TEST_F(CarSetupTest, EveryWeaponCarTemplateCarriesItsOwnDriver) {
   };
   auto is = []<class T>(T*) { return [](const PlayerController* d) { return dynamic_cast<const T*>(d) != nullptr; }; };
   const Row rows[] = {
-      {1, "Car_Fire", is((Player_Fire_car*)nullptr)},        {2, "Car_Rinho", is((Player_Rhino_car*)nullptr)},
+      {1, "Car_Fire", is((Player_Fire_car*)nullptr)},         {2, "Car_Rinho", is((Player_Rhino_car*)nullptr)},
       {3, "Car_Lighting", is((Player_Lighning_Car*)nullptr)}, {4, "Car_Panther", is((Player_Panther_car*)nullptr)},
-      {5, "Car_Health", is((Player_Health_car*)nullptr)},    {6, "Car_Poisson", is((Player_Poison_car*)nullptr)},
-      {9, "Car_Ice", is((Player_Ice_car*)nullptr)},          {11, "Car_Archer", is((Player_Acher_car*)nullptr)},
-      {12, "Car_Crane", is((Player_Crane_car*)nullptr)},     {13, "Car_Rocket", is((Player_Rocket_car*)nullptr)},
+      {5, "Car_Health", is((Player_Health_car*)nullptr)},     {6, "Car_Poisson", is((Player_Poison_car*)nullptr)},
+      {9, "Car_Ice", is((Player_Ice_car*)nullptr)},           {11, "Car_Archer", is((Player_Acher_car*)nullptr)},
+      {12, "Car_Crane", is((Player_Crane_car*)nullptr)},      {13, "Car_Rocket", is((Player_Rocket_car*)nullptr)},
       {16, "Car_Sword", is((Player_Sword_car*)nullptr)},
   };
   for (const auto& r : rows) {

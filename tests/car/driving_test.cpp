@@ -160,3 +160,27 @@ TEST_F(DrivingTest, ADeadCarWithItsBodyHiddenRisesAndItsStickIsZeroed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a stick the keyboard axes drive, mirrored for team 1; a turn of
+// 45 degrees or more starts on the 0.5 ramp.
+TEST_P(TeamDrivingTest, TheKeyboardDrivesWithoutAStick) {
+  const int team = GetParam();
+  const float s = team == 1 ? -1.0f : 1.0f;
+  SetLocalTeam(team);
+  mainCamera = AddCamera("Main Camera", true);
+  car = AddCar("Car", team, false, kSpeed);
+  Steps(2);
+  eng::Input& input = eng::Input::Of(w);
+  input.SetAxisOverride("Vertical", s);  // towards +z on the ground for either team
+  Steps(1);
+  EXPECT_NEAR(Velocity().z, kSpeed * kDt, 1e-5f);
+  input.SetAxisOverride("Vertical", 0);
+  input.SetAxisOverride("Horizontal", s);
+  Steps(1);
+  EXPECT_NEAR(Velocity().x, kSpeed * (1 - 0.48f) * kDt, 1e-5f);
+  EXPECT_TRUE(car->isRotatePlayer);
+}
+
+}  // namespace
