@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "match/launcher.hpp"
+#include "match/tutorial.hpp"
 
 using eng::Vector2;
 
@@ -32,6 +33,8 @@ void FixedJoystick::Update() {
 }
 
 void FixedJoystick::OnPointerDown(eng::ui::PointerEventData& e) {
+  // The tutorial's guide waits for the first touch of the stick.
+  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->gameObject().SendMessage(kTutorialTouch);
   SetAlpha(1);
   transform().SetPosition({e.position.x, e.position.y, 0});
   joystickPosition = BackgroundScreenPosition();

@@ -17,6 +17,8 @@ class FixedJoystick : public plat::kits::Joystick {
   static constexpr eng::Vector3 kRestLocalPosition{-459, -195, 0};
   static constexpr eng::Vector3 kDisabledWorldPosition{240, 235, 0};
   static constexpr float kIdleAlpha = 0.2f;
+  // The message every touch-down sends to the tutorial's object.
+  static constexpr const char* kTutorialTouch = "DownJoystick";
 
   float timeStart = 1;  // the car's start ramp; 0.5 after every release
   float timeStop = 1;   // the car's glide; 0.5 after every release

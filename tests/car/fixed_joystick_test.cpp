@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "car_fixture.hpp"
+#include "match/tutorial.hpp"
 
 using eng::Vector2;
 
@@ -82,10 +83,18 @@ TEST_F(FixedJoystickTest, NoCarOrAFlagCarrierGivesNoInput) {
   EXPECT_EQ(Handle(), Vector2::zero());
 }
 
-TEST_F(FixedJoystickTest, TheTutorialStartsBright) {
+TEST_F(FixedJoystickTest, TheTutorialStartsBrightAndHearsEveryTouch) {
   Launcher::modeGame = ModeType::TUTORIAL;
+  auto* tutorial = w.CreateObject("Tutorial")->AddComponent<Tutorial>();
+  int touches = 0;
+  tutorial->OnMessage(FixedJoystick::kTutorialTouch, [&](const std::any&) { ++touches; });
   w.Step(kStep);
   EXPECT_EQ(Alpha(), 1);
+  for (int i = 0; i < 2; ++i) {
+    events.PointerDown(stick->BackgroundScreenPosition());
+    events.PointerUp(stick->BackgroundScreenPosition());
+  }
+  EXPECT_EQ(touches, 2);
 }
 
 }  // namespace
