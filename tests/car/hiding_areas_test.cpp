@@ -69,6 +69,30 @@ TEST_F(HidingTest, AnAreaIsDrawnWhileTheOwnCarOrATeamMateIsInIt) {
   EXPECT_FALSE(mainCamera->Sees(enemy->gameObject()));
 }
 
+TEST_F(HidingTest, LeavingAnAreaADrawnTeamBotStillOnItKeepsItDrawn) {
+  PlayerController* own = AddCar("Own", 0);
+  Steps(2);
+  const int hidden3 = Layer("ChildHiden3");
+  eng::GameObject* bot = w.CreateObject("Bot");
+  bot->SetTag("Player");
+  bot->SetLayer(hidden3);  // the bots hide themselves
+  auto* botProfile = bot->AddComponent<ProfileBotController>();
+  botProfile->isReady = true;
+  botProfile->Bot.teamID = 0;
+  MoveTo(own, 20);
+  Steps(2);
+  MoveTo(own, 0);
+  Steps(2);
+  EXPECT_EQ(own->gameObject().layer(), Layer("Player"));
+  EXPECT_TRUE(BothCamerasSee(hidden3));
+  botProfile->Bot.teamID = 1;  // an enemy bot there instead
+  MoveTo(own, 20);
+  Steps(2);
+  MoveTo(own, 0);
+  Steps(2);
+  EXPECT_TRUE(NoCameraSees(hidden3));
+}
+
 TEST_F(HidingTest, ATeamMateLeavingTheMatchFromAnAreaTakesItsLayerAlong) {
   PlayerController* own = AddCar("Own", 0);
   PlayerController* mate = AddCar("Mate", 0, true);

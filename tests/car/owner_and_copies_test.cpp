@@ -50,10 +50,12 @@ TEST(OwnerAndCopies, OnlyTheOwnerDrivesAndItSendsEachFlameChangeOnce) {
     ASSERT_NE(c.Instantiate("DrivingTestRhino", {}, eng::Quaternion::identity()), nullptr);
   });
   auto car = [](eng::World& w) { return w.FindObjectOfType<Player_Rhino_car>(); };
-  ASSERT_TRUE(rc.StepUntil([&] { return rc.Get<bool>(1, [&](eng::World& w, RoomClient&) { return car(w) != nullptr; }); }));
+  ASSERT_TRUE(
+      rc.StepUntil([&] { return rc.Get<bool>(1, [&](eng::World& w, RoomClient&) { return car(w) != nullptr; }); }));
   rc.Step(3);
   auto calls = [&](int i) {
-    return rc.Get<std::vector<bool>>(i, [&](eng::World& w, RoomClient&) { return car(w)->GetComponent<FlameCalls>()->calls; });
+    return rc.Get<std::vector<bool>>(
+        i, [&](eng::World& w, RoomClient&) { return car(w)->GetComponent<FlameCalls>()->calls; });
   };
   auto drive = [&](int i, float axis) {
     rc.On(i, [axis](eng::World& w, RoomClient&) { eng::Input::Of(w).SetAxisOverride("Vertical", axis); });
