@@ -69,7 +69,7 @@ struct MatchScenesTest : ::testing::Test {
     for (const auto& p : points) n += p ? 1 : 0;
     return n;
   }
-  // Every hide layer carries at least one trigger area.
+  // Every hide layer carries at least one trigger area tagged as a hiding area.
   void ExpectEveryHideLayer() {
     for (int i = 1; i <= 6; ++i) {
       const std::string name = "Hiden" + std::to_string(i);
@@ -77,7 +77,7 @@ struct MatchScenesTest : ::testing::Test {
       ASSERT_GE(layer, 0) << name;
       int areas = 0;
       for (const auto* c : world.FindObjectsOfType<eng::Collider>())
-        areas += c->isTrigger() && c->gameObject().layer() == layer;
+        areas += c->isTrigger() && c->gameObject().layer() == layer && c->gameObject().CompareTag("Hiden");
       EXPECT_GE(areas, 1) << name;
     }
   }
