@@ -1,6 +1,7 @@
 #include "app/scenes/game_scenes.hpp"
 
 #include "app/app_components.hpp"
+#include "car/car_profile_components.hpp"
 #include "combat/combat_components.hpp"
 #include "common/common_components.hpp"
 #include "data/menu/menu_components.hpp"
@@ -19,6 +20,7 @@ std::vector<std::string> RegisterGameScenes(const std::filesystem::path& content
   RegisterShopComponents();
   RegisterSocialComponents();
   RegisterMatchComponents();
+  RegisterCarProfileComponents();
   RegisterCombatComponents();
   RegisterAppComponents();
   return eng::scene::RegisterDescriptions({contentFolder / "scenes", contentFolder / "templates"});

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "car/profile_player.hpp"
 #include "common/car_template_names.hpp"
-#include "match/profile_player.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
 namespace {
