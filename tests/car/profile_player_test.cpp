@@ -80,7 +80,13 @@ TEST(ProfileFromMatchRecords, ThousandthsDivideAsTheFieldsTypesSay) {
       {"hp 52000, two respawns: 52 - 7 * 2", {.hp = 52000}, 2, 0, 38, 0, 0, 0, 0, 0, 0},
       {"critical 150 truncates to 0", {.hp = 1000, .critical = 150}, 0, 0, 1, 0, 0, 0, 0, 0, 0},
       {"ints truncate, floats keep their fraction",
-       {.hp = 9999, .dame = 12345, .size = 2500, .armorBreak = 3999, .critical = 1200, .def = 300, .speed = 7500,
+       {.hp = 9999,
+        .dame = 12345,
+        .size = 2500,
+        .armorBreak = 3999,
+        .critical = 1200,
+        .def = 300,
+        .speed = 7500,
         .range = 6250},
        0,
        12,
@@ -205,8 +211,8 @@ TEST(ProfileSkills, RangesAndAreasBySkillIndex) {
     float range, area;
   };
   const std::vector<Case> cases = {
-      {4, true, 0, 1, 2},  {4, true, 1, 2, 20},  {4, true, 2, 3, 30},  {11, true, 2, 2, 30}, {4, true, 3, 4, 40},
-      {4, true, 4, 5, 2},  {4, true, -1, 5, 2},  {4, false, 0, 5, 2},  {4, false, 2, 5, 2},
+      {4, true, 0, 1, 2}, {4, true, 1, 2, 20}, {4, true, 2, 3, 30}, {11, true, 2, 2, 30}, {4, true, 3, 4, 40},
+      {4, true, 4, 5, 2}, {4, true, -1, 5, 2}, {4, false, 0, 5, 2}, {4, false, 2, 5, 2},
   };
   eng::World w;
   for (const Case& c : cases) {
@@ -238,7 +244,8 @@ Model BuildModel(eng::World& w, int materials) {
   m.look->listLevel1Objects = {m.tier0};
   m.look->listLevel2Objects = {m.tier1};
   m.look->listLevel3Objects = {m.tier2};
-  for (int k = 0; k < materials; ++k) m.look->listMats.push_back(std::make_shared<eng::Material>("mat" + std::to_string(k)));
+  for (int k = 0; k < materials; ++k)
+    m.look->listMats.push_back(std::make_shared<eng::Material>("mat" + std::to_string(k)));
   eng::GameObject* body = w.CreateObject("Body", &car->transform());
   m.body = body->AddComponent<eng::SkinnedMeshRenderer>();
   m.child = w.CreateObject("Wheel", &body->transform())->AddComponent<eng::SkinnedMeshRenderer>();
@@ -259,9 +266,9 @@ TEST(ProfileLook, EachStarTierShowsItsPartsAndMaterial) {
     const char* material;
   };
   const std::vector<Case> cases = {
-      {0, 4, "100", "mat0"}, {4, 4, "100", "mat0"}, {5, 4, "010", "mat1"},  {9, 4, "010", "mat1"},
-      {10, 4, "001", "mat2"}, {14, 4, "001", "mat2"}, {15, 4, "111", "mat3"}, {15, 3, "111", "(0)"},
-      {12, 2, "001", "(0)"},
+      {0, 4, "100", "mat0"},  {4, 4, "100", "mat0"},  {5, 4, "010", "mat1"},
+      {9, 4, "010", "mat1"},  {10, 4, "001", "mat2"}, {14, 4, "001", "mat2"},
+      {15, 4, "111", "mat3"}, {15, 3, "111", "(0)"},  {12, 2, "001", "(0)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("star " + std::to_string(c.star) + " with " + std::to_string(c.materials) + " materials");
@@ -302,9 +309,9 @@ TEST(ProfileReceive, UnusableOwnerDataIsIgnoredAndUsableDataTakenOnce) {
     bool taken;
   };
   const std::vector<Case> cases = {
-      {"usable", 4, 6, "u9", true},          {"car id 0 is usable", 0, 1, "u9", true},
-      {"empty user id", 4, 6, "", false},    {"negative car id", -1, 6, "u9", false},
-      {"star 0", 4, 0, "u9", false},         {"negative star", 4, -2, "u9", false},
+      {"usable", 4, 6, "u9", true},       {"car id 0 is usable", 0, 1, "u9", true},
+      {"empty user id", 4, 6, "", false}, {"negative car id", -1, 6, "u9", false},
+      {"star 0", 4, 0, "u9", false},      {"negative star", 4, -2, "u9", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
