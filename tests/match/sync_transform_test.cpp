@@ -134,8 +134,8 @@ TEST_F(SyncTransformRoom, AfterTheSnapTheCopyGlidesTowardsTheTargetPushedByTheDe
       int frame;
       float x, yaw;
     };
-    const std::vector<Frame> frames = {{1, 3.515f, 13.5f}, {2, 5.03f, 27},   {4, 8.06f, 54},
-                                       {6, 11.09f, 81},    {7, 12.1f, 90},   {9, 12.1f, 90}};
+    const std::vector<Frame> frames = {{1, 3.515f, 13.5f}, {2, 5.03f, 27}, {4, 8.06f, 54},
+                                       {6, 11.09f, 81},    {7, 12.1f, 90}, {9, 12.1f, 90}};
     int done = 0;
     for (const Frame& f : frames) {
       while (done < f.frame) {
