@@ -33,8 +33,7 @@ void LevelController::SetLevel(int iLevel) {
       Show(listLevel2Objects, false);
       Show(listLevel3Objects, true);
       break;
-    default:
-      break;
+    default: break;
   }
   eng::GameObject* body = bodyMesh.get();
   UpdateMesh(body ? &body->transform() : nullptr, iLevel);

@@ -112,16 +112,11 @@ float ProfilePlayer::GetRangeSkill(int index) const {
   if (listLevels.empty()) return kDefaultRange;
   const LevelItem& e = listLevels.front();
   switch (index) {
-    case 0:
-      return e.rankSkill1;
-    case 1:
-      return e.rankSkill2;
-    case 2:
-      return carID == kAcherCarID ? e.rankSkill2 : e.rankSkill3;
-    case 3:
-      return e.rankSkill4;
-    default:
-      return kDefaultRange;
+    case 0: return e.rankSkill1;
+    case 1: return e.rankSkill2;
+    case 2: return carID == kAcherCarID ? e.rankSkill2 : e.rankSkill3;
+    case 3: return e.rankSkill4;
+    default: return kDefaultRange;
   }
 }
 
@@ -129,21 +124,18 @@ float ProfilePlayer::GetActiveArea(int index) const {
   if (listLevels.empty()) return kDefaultArea;
   const LevelItem& e = listLevels.front();
   switch (index) {
-    case 1:
-      return e.active_areaSkill2;
-    case 2:
-      return e.active_areaSkill3;
-    case 3:
-      return e.active_areaSkill4;
-    default:
-      return kDefaultArea;
+    case 1: return e.active_areaSkill2;
+    case 2: return e.active_areaSkill3;
+    case 3: return e.active_areaSkill4;
+    default: return kDefaultArea;
   }
 }
 
 void ProfilePlayer::SetInfor(int carID_) {
   const GameManager* manager = GameManager::Instance.get();
   const GenericUserInfor* user = manager ? UserRecord(*manager, userID) : nullptr;
-  const GenericCarInfor* car = user && user->listCar && !user->listCar->empty() ? CarRecord(user->listCar, carID) : nullptr;
+  const GenericCarInfor* car =
+      user && user->listCar && !user->listCar->empty() ? CarRecord(user->listCar, carID) : nullptr;
   if (!car || !car->profile) {
     SetInforLocal(carID_);
     return;
@@ -209,8 +201,7 @@ void ProfilePlayer::SetProfilePlayer(const std::string& jUserId, const UserCar& 
   StartCoroutine(AddToScoreboard());
   SetLeveCar(userCar.star);
   if (const GameManager* manager = GameManager::Instance.get())
-    if (const GenericUserInfor* user = UserRecord(*manager, jUserId); user && CarRecord(user->listCar, carID))
-      return;
+    if (const GenericUserInfor* user = UserRecord(*manager, jUserId); user && CarRecord(user->listCar, carID)) return;
   nlohmann::ordered_json car = {{"carId", userCar.carId}, {"star", userCar.star}};
   nlohmann::ordered_json list = nlohmann::ordered_json::array({{{"uId", jUserId}, {"carList", {car}}}});
   OSNet::CSCarInfoPlayer{*NetwowkData::uid, list.dump()}.Send();

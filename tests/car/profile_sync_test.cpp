@@ -95,13 +95,12 @@ TEST(ProfileSync, FullRecordsEveryHalfSecondAndTheCopyTakesTheFirstUsableProfile
       if (!car) return Seen{};
       const auto* sync = car->GetComponent<SyncAttributePlayer>();
       const auto* profile = car->GetComponent<ProfilePlayer>();
-      return Seen{sync->condition, profile->userID,         profile->carID,
+      return Seen{sync->condition,          profile->userID,  profile->carID,
                   sync->onceReceiveProfile, profile->isReady, sync->healthType.maxHealth};
     });
     if (!ownerReady)
-      ownerReady = room.Get<bool>(0, [](eng::World& w, RoomClient&) {
-        return w.Find(kCar)->GetComponent<ProfilePlayer>()->isReady;
-      });
+      ownerReady = room.Get<bool>(
+          0, [](eng::World& w, RoomClient&) { return w.Find(kCar)->GetComponent<ProfilePlayer>()->isReady; });
     if (ownerReady && firstReadyFrame < 0) firstReadyFrame = frame;
     if (!ownerReady) {
       EXPECT_EQ(seen.userID, "") << "frame " << frame << ": nothing usable before the owner is ready";
