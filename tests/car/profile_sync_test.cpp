@@ -1,7 +1,8 @@
 // A car's attribute record between its owner and a copy on another client:
 // a full record every half second and a bare flag in between, zeros and an
 // empty user id while the owner's profile is not ready, and the copy's
-// profile taking the first usable data once and becoming ready.
+// profile taking the first usable data once and becoming ready, with its
+// team from the owner's room property.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,6 +78,7 @@ TEST(ProfileSync, FullRecordsEveryHalfSecondAndTheCopyTakesTheFirstUsableProfile
   room.On(0, [](eng::World&, RoomClient& c) {
     *NetwowkData::uid = "owner-uid";
     GiveCatalogue(6);
+    c.SetCustomProperties({{"teamID", std::int32_t{1}}});  // the owner's team, read by the copies
     eng::GameObject* car = c.Instantiate(kCar, {}, eng::Quaternion::identity());
     car->GetComponent<ProfilePlayer>()->carID = 4;  // as the spawn code does
   });
@@ -128,6 +130,9 @@ TEST(ProfileSync, FullRecordsEveryHalfSecondAndTheCopyTakesTheFirstUsableProfile
   EXPECT_EQ(last.carID, 4);
   EXPECT_TRUE(last.taken);
   EXPECT_TRUE(last.ready) << "the copy fills its table once its car is known";
+  EXPECT_EQ(
+      room.Get<int>(1, [](eng::World& w, RoomClient&) { return w.Find(kCar)->GetComponent<ProfilePlayer>()->teamID; }),
+      1);
   EXPECT_EQ(last.maxHealth, 0) << "without a damage component the counters go as zeros";
   // The first full record after the owner became ready is the one taken.
   const auto takenAt = std::find_if(frames.begin(), frames.end(), [](const Seen& s) { return s.taken; });
