@@ -21,6 +21,7 @@
 #include "net/netwowk_data.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
+#include "tests/match/game_manager_scene.hpp"
 
 namespace {
 
@@ -138,6 +139,42 @@ TEST(ProfileSync, FullRecordsEveryHalfSecondAndTheCopyTakesTheFirstUsableProfile
   const auto takenAt = std::find_if(frames.begin(), frames.end(), [](const Seen& s) { return s.taken; });
   ASSERT_NE(takenAt, frames.end());
   EXPECT_LE(takenAt - frames.begin(), firstReadyFrame + 12);
+}
+
+// A shipped car template on two clients: the copy knows no owner of its own
+// until the owner's record says whose car it is, and follows the owner's
+// position and profile.
+TEST(ProfileSync, AShippedCarsCopyLearnsItsOwnerAndFollowsIt) {
+  gmtest::RegisterContent();
+  RoomClientsOptions options;
+  options.setup = [](int, eng::World&, RoomClient& c) { SetUpRoomService(c); };
+  RoomClients room(2, options);
+  ASSERT_TRUE(room.ConnectAll());
+  ASSERT_TRUE(room.JoinAll("arena"));
+  room.On(1, [](eng::World&, RoomClient&) { *NetwowkData::uid = "other-uid"; });
+  room.On(0, [](eng::World&, RoomClient& c) {
+    *NetwowkData::uid = "owner-uid";
+    GiveCatalogue(3);
+    c.Instantiate("Car_Panther", {}, eng::Quaternion::identity())->GetComponent<ProfilePlayer>()->carID = 4;
+  });
+  const auto copy = [&] {
+    return room.Get<const ProfilePlayer*>(1, [](eng::World& w, RoomClient&) -> const ProfilePlayer* {
+      eng::GameObject* car = w.Find("Car_Panther");
+      return car ? car->GetComponent<ProfilePlayer>() : nullptr;
+    });
+  };
+  ASSERT_TRUE(room.StepUntil([&] { return copy() != nullptr; }, 20));
+  const ProfilePlayer* profile = copy();
+  EXPECT_EQ(room.Get<std::string>(1, [profile](eng::World&, RoomClient&) { return profile->userID; }), "");
+  room.On(0, [](eng::World& w, RoomClient&) { w.Find("Car_Panther")->transform().SetPosition({6, 0, 0}); });
+  ASSERT_TRUE(room.StepUntil(
+      [&] { return room.Get<bool>(1, [profile](eng::World&, RoomClient&) { return profile->userID == "owner-uid"; }); },
+      60));
+  room.Step(30);
+  room.On(1, [profile](eng::World&, RoomClient&) {
+    EXPECT_EQ(profile->carID, 4);
+    EXPECT_NEAR(profile->transform().position().x, 6, 0.05f);
+  });
 }
 
 }  // namespace
