@@ -2,6 +2,7 @@
 
 #include "app/start_up_link.hpp"
 #include "app/start_up_reactions.hpp"
+#include "car/car_profile_components.hpp"
 #include "combat/combat_reactions.hpp"
 #include "data/menu/store_reactions.hpp"
 #include "match/match_reactions.hpp"
@@ -27,6 +28,7 @@ void Compose() {
   RegisterStoreScreensLink();
   RegisterLocalizationLink();
   RegisterMatchSceneLink();
+  RegisterCarProfileView();
   RegisterVideoRewardLink();
   RegisterRankLink();
   RegisterStoreReactions();

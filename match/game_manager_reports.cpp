@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "match/car_profile_view.hpp"
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
-#include "match/profile_player.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/cs_startup.hpp"
 #include "net/netwowk_data.hpp"
@@ -28,8 +28,7 @@ eng::Routine GameManager::IEPushInfoServer() {
       bool ownerMissing = false;
       for (eng::GameObject* car : world().FindGameObjectsWithTag("Player")) {
         if (!car->GetComponent<HealthPlayer>()) continue;
-        const ProfilePlayer* profile = car->GetComponent<ProfilePlayer>();
-        const std::string uid = profile ? profile->userID : std::string();
+        const std::string uid = CarProfileView::Get().OwnerUserID(*car).value_or(std::string());
         ownerMissing = ownerMissing || uid.empty();
         users.push_back(uid);
       }
@@ -59,7 +58,6 @@ void GameManager::PushInfoEndBattle() {
   // The own car's damage manager sends its end-of-battle report once it is
   // part of the match: the car is found here by its owner's id.
   for (eng::GameObject* car : world().FindGameObjectsWithTag("Player")) {
-    const ProfilePlayer* profile = car->GetComponent<ProfilePlayer>();
-    if (profile && profile->userID == *NetwowkData::uid) car->SendMessage("EndBattle");
+    if (CarProfileView::Get().OwnerUserID(*car) == *NetwowkData::uid) car->SendMessage("EndBattle");
   }
 }

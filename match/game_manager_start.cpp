@@ -10,11 +10,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
+#include "match/car_profile_view.hpp"
 #include "match/game_manager.hpp"
 #include "match/game_manager_values.hpp"
 #include "match/launcher.hpp"
 #include "match/player_data.hpp"
-#include "match/profile_player.hpp"
 #include "match/ui_play_game_manager.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
@@ -168,11 +168,7 @@ eng::Routine GameManager::IEGeneratePlayerIO(int carid) {
                                 eng::Quaternion::identity());
   if (!pPlayer) co_return;  // no such template: the match goes on without the own car
   co_await eng::WaitUntil([this] { return static_cast<bool>(pPlayer); });
-  if (ProfilePlayer* profile = pPlayer->GetComponent<ProfilePlayer>()) {
-    profile->carID = *Launcher::carID;
-    profile->star = StarCar(*Launcher::carID);
-    profile->SetPlayer(UserCar{profile->carID, profile->star});
-  }
+  CarProfileView::Get().SetUpOwnCar(*pPlayer, {*Launcher::carID, StarCar(*Launcher::carID), {}, {}});
   if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetActivePlayer(pPlayer.get(), *Launcher::carID);
   co_await eng::WaitSeconds(1);
   // The skill bar binds its joysticks here once it is part of the match.
@@ -226,13 +222,8 @@ eng::Routine GameManager::IEGeneratePlayerTeamMode(int carID, int numberRespawnO
                                 eng::Quaternion::identity());
   if (!pPlayer) co_return;  // no such template: the match goes on without the own car
   co_await eng::WaitUntil([this] { return static_cast<bool>(pPlayer); });
-  if (ProfilePlayer* profile = pPlayer->GetComponent<ProfilePlayer>()) {
-    profile->numberRespawn = numberRespawnOrder;
+  if (CarProfileView::Get().SetUpOwnCar(*pPlayer, {carID, StarCar(carID), teamID, numberRespawnOrder})) {
     playerPos = pPlayer->transform().position();
-    profile->teamID = teamID;
-    profile->carID = carID;
-    profile->star = StarCar(carID);
-    profile->SetPlayer(UserCar{carID, profile->star});
     if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetActivePlayer(pPlayer.get(), carID);
   }
   co_await eng::WaitSeconds(1);

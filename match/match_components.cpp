@@ -13,12 +13,12 @@
 #include "match/map_control.hpp"
 #include "match/matches.hpp"
 #include "match/objects_manager.hpp"
-#include "match/profile_player.hpp"
 #include "match/random_map.hpp"
 #include "match/restore_player.hpp"
 #include "match/show_hide_manager.hpp"
 #include "match/spawn_event_map.hpp"
 #include "match/spawn_item.hpp"
+#include "match/sync_transform.hpp"
 #include "match/tutorial.hpp"
 #include "match/tutorial_manager.hpp"
 #include "match/ui_play_game_manager.hpp"
@@ -68,7 +68,12 @@ void RegisterMatchComponents() {
       .Field("txtDemoTimer", &UIPlayGameManager::txtDemoTimer)
       .Field("panelEndDemo", &UIPlayGameManager::panelEndDemo);
   // The parts of a match car the match manager writes and reads.
-  eng::scene::Describe<ProfilePlayer>("ProfilePlayer");
+  eng::scene::Describe<SyncTransform>("SyncTransform")
+      .Field("rateSync", &SyncTransform::rateSync)
+      .Field("isBot", &SyncTransform::isBot)
+      .Field("m_SynchronizePosition", &SyncTransform::m_SynchronizePosition)
+      .Field("m_SynchronizeRotation", &SyncTransform::m_SynchronizeRotation)
+      .Field("m_SynchronizeScale", &SyncTransform::m_SynchronizeScale);
   eng::scene::Describe<HealthPlayer>("HealthPlayer");
   eng::scene::Describe<ProfileBotController>("ProfileBotController");
   eng::scene::Describe<TutorialManager>("TutorialManager").Field("panelTutorial", &TutorialManager::panelTutorial);

@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/slider.hpp"
 #include "match/game_manager.hpp"
+#include "match/sync_transform.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/network_view.hpp"
@@ -154,8 +155,10 @@ void RandomMap::RPC_BtnSetSeriTransPlayer(float s) {
       // A player's car object is named after the player's nickname (the user id).
       eng::GameObject* car = world().Find(player->nickName);
       if (!car) continue;
-      // The cars' transform sync is not part of the client yet: once it is,
-      // its rate is set here from `s`.
+      if (SyncTransform* sync = car->GetComponent<SyncTransform>()) {
+        sync->SeriTransform(s);
+        continue;
+      }
       eng::Log::Info("transform-sync rate " + std::to_string(s) + ": car \"" + player->nickName +
                      "\" has no sync part; skipped");
     }

@@ -2,6 +2,7 @@
 
 #include "app/app_components.hpp"
 #include "car/car_components.hpp"
+#include "car/car_profile_components.hpp"
 #include "combat/combat_components.hpp"
 #include "common/common_components.hpp"
 #include "data/menu/menu_components.hpp"
@@ -21,6 +22,7 @@ std::vector<std::string> RegisterGameScenes(const std::filesystem::path& content
   RegisterSocialComponents();
   RegisterMatchComponents();
   RegisterCarComponents();
+  RegisterCarProfileComponents();
   RegisterCombatComponents();
   RegisterAppComponents();
   return eng::scene::RegisterDescriptions({contentFolder / "scenes", contentFolder / "templates"});

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "car/profile_player.hpp"
 #include "match/health_player.hpp"
-#include "match/profile_player.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "match/bot_parts.hpp"
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
+#include "match/room_custom_types.hpp"
 #include "match/ui_play_game_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/testing/room_clients.hpp"
@@ -133,6 +134,9 @@ struct Room {
     RoomClientsOptions o;
     o.frameSeconds = frame;
     o.disconnectTimeoutMs = 60000;
+    // The room's record types, as the start-up registers them: the cars'
+    // attribute records use them.
+    o.setup = [](int, eng::World&, RoomClient& c) { SetUpRoomService(c); };
     return o;
   }
 

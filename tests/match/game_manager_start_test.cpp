@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "car/profile_player.hpp"
 #include "common/car_template_names.hpp"
-#include "match/profile_player.hpp"
+#include "data/menu/menu_data.hpp"
+#include "match/car_profile_view.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
 namespace {
@@ -145,6 +147,59 @@ TEST(GameManagerStart, ATeamRespawnReplacesTheOwnCar) {
 
 // A team match starts once every player has loaded it; the master then
 // tells the server the battle is ready with the room's user ids.
+// Through the car's profile view the own new car takes its car, star, team
+// and respawn count, shows its star tier, and asks the game server for the
+// car's record unless the manager holds it already; the owner's id reads back.
+TEST(GameManagerStart, TheOwnCarsProfileIsSetUpAndAsksForAMissingCarRecord) {
+  for (const bool recordHeld : {false, true}) {
+    SCOPED_TRACE(recordHeld ? "record held" : "no record");
+    Room room(1);
+    ASSERT_TRUE(room.room.ConnectAll());
+    ASSERT_TRUE(room.room.JoinAll("5"));
+    room.On(0, [&](eng::World& w, RoomClient&) {
+      SignIn(w, 0, 1, {2});
+      RovarkGenericInfor::CarUserDetail owned;
+      owned.car_id = 2;
+      owned.star = 7;
+      MenuData::_menuData->listUserCarsDetails = {owned};
+      GameManager* gm = BuildMatch(w, {ModeType::TEAM, {0}, {100}});
+      if (recordHeld) {
+        GenericCarInfor car;
+        car.car_id = 2;
+        GenericUserInfor user;
+        user.userID = "user-0";
+        user.listCar = std::vector<GenericCarInfor>{car};
+        gm->listGenericUsers = {user};
+      }
+      gm->GeneratePlayerTeamMode(2, 3);
+    });
+    room.room.Step(20);
+    room.On(0, [](eng::World&, RoomClient&) {
+      eng::GameObject* car = Manager()->pPlayer.get();
+      ASSERT_NE(car, nullptr);
+      const ProfilePlayer* profile = car->GetComponent<ProfilePlayer>();
+      EXPECT_EQ(profile->carID, 2);
+      EXPECT_EQ(profile->star, 7);
+      EXPECT_EQ(profile->teamID, 1);
+      EXPECT_EQ(profile->numberRespawn, 3);
+      EXPECT_EQ(CarProfileView::Get().OwnerUserID(*car), "user-0");
+      EXPECT_EQ(CarProfileView::Get().OwnerUserID(*Manager()->spawnPoints.front()), std::nullopt);
+      // Star 7 is tier 1.
+      EXPECT_FALSE(car->transform().Find("Level1")->gameObject().activeSelf());
+      EXPECT_TRUE(car->transform().Find("Level2")->gameObject().activeSelf());
+    });
+    const std::vector<Json> asked = room.Sent(0, "car_info_player");
+    if (recordHeld) {
+      EXPECT_TRUE(asked.empty());
+    } else {
+      ASSERT_EQ(asked.size(), 1u);
+      EXPECT_EQ(asked[0]["uid"], "user-0");
+      EXPECT_EQ(Json::parse(asked[0]["carList"].get<std::string>()),
+                Json::parse(R"([{"uId":"user-0","carList":[{"carId":2,"star":7}]}])"));
+    }
+  }
+}
+
 TEST(GameManagerStart, ATeamMatchStartsWhenEveryPlayerIsOnGameAndTheMasterReportsItReady) {
   Room room(2);
   ASSERT_TRUE(room.room.ConnectAll());

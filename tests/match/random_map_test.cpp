@@ -15,6 +15,7 @@
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
 #include "match/random_map.hpp"
+#include "match/sync_transform.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/support/sent_requests.hpp"
@@ -264,6 +265,27 @@ TEST(MapChoice, TheDebugSyncRateControlShowsTheValueAndSkipsCarsItCannotTune) {
       },
       10));
   EXPECT_EQ(room.Get<std::string>(0, [](eng::World& w, RoomClient&) { return MapOf(w)->txtValueP->text(); }), "0.5");
+}
+
+TEST(MapChoice, TheDebugSyncRateControlTunesTheTransformSyncOfEachPlayersCar) {
+  RoomClients room(1);
+  ASSERT_TRUE(room.ConnectAll());
+  ASSERT_TRUE(CreateAlone(room));
+  room.On(0, [](eng::World& w, RoomClient& c) {
+    Launcher::modeGame = ModeType::TEAM;
+    RandomMap* map = BuildArena(w);
+    w.CreateObject(c.LocalPlayer()->nickName)->AddComponent<SyncTransform>();
+    eng::ui::Slider* slider = w.CreateObject("RateSlider")->AddComponent<eng::ui::Slider>();
+    slider->SetValue(0.5f);
+    map->BtnSetSeriTransPlayer(*slider);
+  });
+  const auto rate = [&] {
+    return room.Get<float>(0, [](eng::World& w, RoomClient& c) {
+      return w.Find(c.LocalPlayer()->nickName)->GetComponent<SyncTransform>()->rateSync;
+    });
+  };
+  room.Step(2);
+  EXPECT_FLOAT_EQ(rate(), 0.5f) << "from the default 3";
 }
 
 }  // namespace

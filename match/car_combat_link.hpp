@@ -1,0 +1,49 @@
+#pragma once
+// What a car's synchronizers and profile read from and hand to the car's
+// damage component, which the combat layer above provides. With no
+// implementation registered, or an object without a damage component, the
+// values read are zero and what is handed over is dropped.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/view_link.hpp"
+#include "engine/core/game_object.hpp"
+
+class CarCombatLink : public ViewLink<CarCombatLink> {
+ public:
+  virtual ~CarCombatLink() = default;
+  static CarCombatLink& Get() { return RegisteredOrEmpty(); }
+
+  // The counters and name a car's attribute record carries.
+  struct Attributes {
+    std::string playerName;
+    int maxHealth = 0, score = 0, kill = 0, deathNm = 0, supPortNm = 0;
+  };
+
+  // Health and shield of the car; 0 without a damage component.
+  virtual int currentHealth(const eng::GameObject& /*car*/) { return 0; }
+  virtual int extraHealth(const eng::GameObject& /*car*/) { return 0; }
+  virtual void SetExtraHealth(eng::GameObject& /*car*/, int /*value*/) {}
+  // A health pair read from the owner's state.
+  virtual void DecodeCurrentHealth(eng::GameObject& /*car*/, std::int16_t /*currentHealth*/,
+                                   std::int16_t /*extraHealth*/) {}
+
+  // The counters to send; nullopt without a damage component.
+  virtual std::optional<Attributes> AttributesOf(const eng::GameObject& /*car*/) { return std::nullopt; }
+  // The counters and name bytes read from the owner's attribute record.
+  virtual void DecodeReceiveData(eng::GameObject& /*car*/, std::int16_t /*maxHealth*/, std::int16_t /*score*/,
+                                 std::int16_t /*kill*/, std::int16_t /*deathNm*/, std::int16_t /*support*/,
+                                 const std::vector<std::uint8_t>& /*name*/) {}
+
+  // Whether the match records of this car's player have arrived.
+  virtual bool IsCarInfoplayer(const eng::GameObject& /*car*/) { return false; }
+  // Hands the skill cooldowns and second cooldowns (skill index 0 to 3) to the
+  // car's weapon component.
+  virtual void SetCooldowns(eng::GameObject& /*car*/, std::vector<float> /*lstcooldown*/,
+                            std::vector<float> /*lstCoolDownTwice*/) {}
+
+  // Registers the car with the match's scoreboard; false while there is none.
+  virtual bool AddToScoreboard(eng::GameObject& /*car*/, const std::string& /*userID*/) { return false; }
+};
