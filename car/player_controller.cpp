@@ -4,6 +4,7 @@
 #include "car/driving/car_layers.hpp"
 #include "car/driving/fixed_joystick.hpp"
 #include "car/driving/yaw.hpp"
+#include "car/profile_player.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
@@ -116,8 +117,20 @@ void PlayerController::Start() {
   StartCoroutine(WaiProfile());
 }
 
+// The car's match profile, when the car has one, is what the driving reads.
+void PlayerController::ReadProfile() {
+  const ProfilePlayer* match = GetComponent<ProfilePlayer>();
+  if (!match) return;
+  profile.isReady = match->isReady && !match->listLevels.empty();
+  profile.teamID = match->teamID;
+  if (profile.isReady) profile.speed = match->listLevels.front().speed;
+}
+
 eng::Routine PlayerController::WaiProfile() {
-  co_await eng::WaitUntil([this] { return profile.isReady; });
+  co_await eng::WaitUntil([this] {
+    ReadProfile();
+    return profile.isReady;
+  });
   maxSpeed = speed = crrSpeed = profile.speed;
   RestorePlayer* registry = RestorePlayer::Instance.get();
   if (!registry) co_return;

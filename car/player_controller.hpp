@@ -49,6 +49,8 @@ class PlayerController : public eng::Component, public eng::PhysicsListener, pub
   float minPitchT = 0.5f;  // a pitch and a ramp-time threshold
   float maxPitchT = 0.5f;  // a ramp-time threshold
   bool isStop = false;     // true: no per-frame step and no driving
+  // Read from the car's ProfilePlayer while the driving waits for it; a car
+  // without one is driven from what its scene or spawn code sets here.
   DrivingProfile profile;
   bool isRotatePlayer = false;         // a large turn (45 degrees or more) is under way
   bool isTimeStart = false;            // the small-turn ramp has been armed
@@ -90,6 +92,7 @@ class PlayerController : public eng::Component, public eng::PhysicsListener, pub
 
  private:
   eng::Routine WaiProfile();
+  void ReadProfile();
   float& TimeStart();
   int MirrorSign() const;
   void KeyboardDrive(float dt);

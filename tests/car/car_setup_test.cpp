@@ -6,6 +6,7 @@
 #include "car/driving/camera_follow.hpp"
 #include "car/driving/climb_button_control.hpp"
 #include "car/driving/player_cars.hpp"
+#include "car/profile_player.hpp"
 #include "car_fixture.hpp"
 #include "engine/scene/component_type.hpp"
 #include "match/game_manager.hpp"
@@ -57,6 +58,23 @@ TEST_F(CarSetupTest, AReadyProfileSetsTheSpeedsAndRegistersTheCarWithTheArenaOnc
     EXPECT_EQ(registry->teamB.size(), r.teamB);
   }
   w.MakeCurrent();
+}
+
+// A car with a match profile drives from it: the driving waits until the
+// profile has its first level entry and takes that entry's speed and the team.
+TEST_F(CarSetupTest, TheCarsMatchProfileIsWhatTheDrivingReads) {
+  eng::GameObject* object = w.CreateObject("Car");
+  auto* match = object->AddComponent<ProfilePlayer>();
+  auto* car = object->AddComponent<Player_Ice_car>();
+  for (int i = 0; i < 5; ++i) w.Step(kStep);
+  EXPECT_EQ(car->speed, 0) << "no driving before the profile is ready";
+  match->listLevels.resize(1);
+  match->listLevels[0].speed = 9;
+  match->teamID = 1;
+  match->isReady = true;
+  for (int i = 0; i < 5; ++i) w.Step(kStep);
+  EXPECT_EQ(car->maxSpeed, 9);
+  EXPECT_EQ(car->profile.teamID, 1);
 }
 
 TEST_F(CarSetupTest, EveryWeaponCarTemplateCarriesItsOwnDriver) {
