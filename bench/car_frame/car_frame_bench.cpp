@@ -69,8 +69,8 @@ struct StateRecordCounter : eng::Component, plat::room::SerializeObserver {
   }
 };
 
-// The shipped template as a match spawns it: with a body for the physics to
-// move, the engine sound the driving tunes, and the record counter.
+// The shipped template as a match spawns it (with its body and engine sound),
+// plus the record counter.
 bool RegisterBenchCars() {
   static std::once_flag once;
   static bool ok = true;
@@ -84,10 +84,6 @@ bool RegisterBenchCars() {
       }
       eng::RegisterTemplate(kBenchPrefix + std::string(car.templateName), [shipped](eng::World& w) {
         eng::GameObject* root = (*shipped)(w);
-        root->AddComponent<eng::Rigidbody>()->SetUseGravity(false);
-        eng::GameObject* engine = w.CreateObject("Engine", &root->transform());
-        engine->AddComponent<eng::AudioSource>();
-        root->GetComponent<PlayerController>()->audionIdle = engine;
         root->AddComponent<StateRecordCounter>();
         return root;
       });
