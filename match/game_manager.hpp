@@ -143,4 +143,5 @@ class GameManager : public plat::room::CallbackTarget {
   eng::GameObject* SpawnPointOf(int teamID, int index) const;
   int DrawSpawnIndex();
   void SendUpdateBot(const char* action, int botId) const;
+  bool SpawnOwnCar(int carID, const eng::GameObject* point);
 };

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/car_template_names.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "match/bot_parts.hpp"
@@ -68,7 +69,7 @@ eng::Routine GameManager::IEGenerateBots(float timeDelay, BotInfor::PlayerBot bo
     botsInGame.emplace_back(object);
     listIDBotsInGame.push_back(bot.botID);
   }
-  if (modeGame == ModeType::IO) SendUpdateBot("createbot", bot.botID);
+  if (modeGame == ModeType::IO) SendUpdateBot(PrefsKeys::CreateBot, bot.botID);
 }
 
 eng::Routine GameManager::IEDestroyBots(float timeDelay, int id) {
@@ -87,7 +88,7 @@ eng::Routine GameManager::IEDestroyBots(float timeDelay, int id) {
     botsInGame.erase(botsInGame.begin() + static_cast<std::ptrdiff_t>(i));
     if (auto it = std::find(listIDBotsInGame.begin(), listIDBotsInGame.end(), id); it != listIDBotsInGame.end())
       listIDBotsInGame.erase(it);
-    SendUpdateBot("destroybot", id);
+    SendUpdateBot(PrefsKeys::DestroyBot, id);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/manage_event_log.hpp"
+#include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "match/game_manager.hpp"
@@ -49,7 +50,8 @@ void GameManager::OnPlayerLeftRoom(const plat::room::Player& player) {
 
 void GameManager::OnLeftRoom() {
   const std::string& scene = world().activeSceneName();
-  if (scene == "GamePlayIO" || scene == "GamePlayTeamMatch") world().LoadScene("Menu");
+  if (scene == PrefsKeys::SceneModeIOName || scene == PrefsKeys::SceneModeTeamName)
+    world().LoadScene(PrefsKeys::SceneMenuName);
 }
 
 void GameManager::OnMasterClientSwitched(const plat::room::Player& /*newMaster*/) {

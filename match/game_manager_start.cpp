@@ -6,6 +6,7 @@
 
 #include "common/car_template_names.hpp"
 #include "common/manage_event_log.hpp"
+#include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
@@ -92,7 +93,7 @@ void GameManager::Start() {
   plat::room::RoomClient* client = Room();
   if (!client || !client->IsConnected()) {
     eng::Log::Warning("match: no room-service connection; back to the menu");
-    world().LoadScene("Menu");
+    world().LoadScene(PrefsKeys::SceneMenuName);
     return;
   }
   const plat::room::Room* room = client->CurrentRoom();
@@ -158,15 +159,20 @@ eng::GameObject* GameManager::SpawnPointOf(int teamID, int index) const {
   return point;
 }
 
+// The own car, owned by this client, at the point; false (the match goes on
+// without it) with no point, no room link or no such template.
+bool GameManager::SpawnOwnCar(int carID, const eng::GameObject* point) {
+  plat::room::RoomClient* client = Room();
+  if (!point || !client) return false;
+  pPlayer = client->Instantiate(car_templates::NameCarPlay(carID), point->transform().position(),
+                                eng::Quaternion::identity());
+  return static_cast<bool>(pPlayer);
+}
+
 eng::Routine GameManager::IEGeneratePlayerIO(int carid) {
   co_await eng::WaitSeconds(0.5);
   if (modeGame != ModeType::TEAM) co_await eng::WaitUntil([this] { return !spawnPoints.empty(); });
-  eng::GameObject* point = SpawnPointOf(0, DrawSpawnIndex());
-  plat::room::RoomClient* client = Room();
-  if (!point || !client) co_return;
-  pPlayer = client->Instantiate(car_templates::NameCarPlay(carid), point->transform().position(),
-                                eng::Quaternion::identity());
-  if (!pPlayer) co_return;  // no such template: the match goes on without the own car
+  if (!SpawnOwnCar(carid, SpawnPointOf(0, DrawSpawnIndex()))) co_return;
   co_await eng::WaitUntil([this] { return static_cast<bool>(pPlayer); });
   CarProfileView::Get().SetUpOwnCar(*pPlayer, {*Launcher::carID, StarCar(*Launcher::carID), {}, {}});
   if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetActivePlayer(pPlayer.get(), *Launcher::carID);
@@ -215,12 +221,7 @@ eng::Routine GameManager::IEGeneratePlayerTeamMode(int carID, int numberRespawnO
     co_await eng::WaitEndOfFrame();
   }
   co_await eng::WaitSeconds(0.2);
-  eng::GameObject* point = SpawnPointOf(teamID, index);
-  plat::room::RoomClient* client = Room();
-  if (!point || !client) co_return;
-  pPlayer = client->Instantiate(car_templates::NameCarPlay(carID), point->transform().position(),
-                                eng::Quaternion::identity());
-  if (!pPlayer) co_return;  // no such template: the match goes on without the own car
+  if (!SpawnOwnCar(carID, SpawnPointOf(teamID, index))) co_return;
   co_await eng::WaitUntil([this] { return static_cast<bool>(pPlayer); });
   if (CarProfileView::Get().SetUpOwnCar(*pPlayer, {carID, StarCar(carID), teamID, numberRespawnOrder})) {
     playerPos = pPlayer->transform().position();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/prefs_keys.hpp"
 #include "engine/core/async_operation.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/routine.hpp"
@@ -38,9 +39,9 @@ class Launcher : public plat::room::CallbackTarget {
   static inline eng::PerWorld<int> roomName{-1};
 
   // Room names, limits and the fixed region of the roads.
-  static constexpr const char* kSceneIO = "GamePlayIO";
-  static constexpr const char* kSceneTeam = "GamePlayTeamMatch";
-  static constexpr const char* kSceneMenu = "Menu";
+  static constexpr const char* kSceneIO = PrefsKeys::SceneModeIOName;
+  static constexpr const char* kSceneTeam = PrefsKeys::SceneModeTeamName;
+  static constexpr const char* kSceneMenu = PrefsKeys::SceneMenuName;
   static constexpr const char* kFixedRegion = "asia";
   static constexpr const char* kReadyKey = "Realdy";
   static constexpr int kDisconnectTimeoutMs = 30000;

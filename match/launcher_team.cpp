@@ -8,6 +8,7 @@
 
 #include "common/manage_event_log.hpp"
 #include "data/menu/menu_data.hpp"
+#include "data/text/id_list.hpp"
 #include "engine/core/log.hpp"
 #include "match/launcher.hpp"
 #include "match/launcher_menu.hpp"
@@ -120,9 +121,7 @@ void Launcher::GetPlayersReady() {
 std::string Launcher::GetListUsersIDsReady() {
   GetPlayersReady();
   if (listUsersIDsReady.empty()) return {};
-  std::string text = "[";
-  for (std::size_t i = 0; i < listUsersIDsReady.size(); ++i) text += (i ? "," : "") + listUsersIDsReady[i];
-  return text + "]";
+  return rec::IdListText(listUsersIDsReady);
 }
 
 void Launcher::OnStartGameButtonClicked() {
