@@ -4,10 +4,10 @@
 #include <array>
 
 #include "app/sound_components.hpp"
-#include "combat/object_pooler.hpp"
 #include "common/prefs_keys.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "match/object_pooler.hpp"
 
 namespace {
 

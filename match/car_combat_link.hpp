@@ -1,5 +1,5 @@
 #pragma once
-// What a car's synchronizers and profile read from and hand to the car's
+// What a car's synchronizers, profile and weapons read from and hand to the
 // damage component, which the combat layer above provides. With no
 // implementation registered, or an object without a damage component, the
 // values read are zero and what is handed over is dropped.
@@ -46,4 +46,27 @@ class CarCombatLink : public ViewLink<CarCombatLink> {
 
   // Registers the car with the match's scoreboard; false while there is none.
   virtual bool AddToScoreboard(eng::GameObject& /*car*/, const std::string& /*userID*/) { return false; }
+
+  // The status the weapons test before a cast; nullopt without a damage component.
+  struct Status {
+    bool isStun = false, isSlient = false, isPushFar = false;
+  };
+  virtual std::optional<Status> StatusOf(const eng::GameObject& /*car*/) { return std::nullopt; }
+  // A timed shield of maxHealth x percentDef; false without a damage component.
+  virtual bool DefBuff(eng::GameObject& /*car*/, float /*percentDef*/, float /*time*/) { return false; }
+  // Heals the car; false without a damage component.
+  virtual bool AddHealth(eng::GameObject& /*car*/, int /*addHealth*/) { return false; }
+
+  // What a car hands a projectile before activating it.
+  struct Shot {
+    eng::GameObject* owner = nullptr;
+    bool isBot = false;
+    int star = 0;
+    int typeTurret = 0;  // 0 Rote, 1 Region, 2 None
+    float offset = 0, alpha = 0, percentBuffDame = 0;
+    std::string userID;
+    std::optional<int> teamID;  // set only in team matches
+  };
+  // Fills the projectile component of `projectile`; false when it has none.
+  virtual bool ArmProjectile(eng::GameObject& /*projectile*/, const Shot& /*shot*/) { return false; }
 };

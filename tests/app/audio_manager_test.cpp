@@ -10,11 +10,11 @@
 #include "app/random_sound.hpp"
 #include "app/scenes/game_scenes.hpp"
 #include "app/sound_components.hpp"
-#include "combat/object_pooler.hpp"
 #include "common/prefs_keys.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/scene/description.hpp"
+#include "match/object_pooler.hpp"
 
 namespace {
 

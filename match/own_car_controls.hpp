@@ -1,0 +1,19 @@
+#pragma once
+// What the match HUD and the match manager ask of the on-screen controls of
+// the own car, which live with the car above the match: hand the HUD's
+// driving stick to the car, and bind the skill panel to the car's weapons.
+// The car registers its implementation at composition; with none
+// registered nothing is bound.
+#include "common/view_link.hpp"
+#include "engine/core/game_object.hpp"
+
+class OwnCarControls : public ViewLink<OwnCarControls> {
+ public:
+  virtual ~OwnCarControls() = default;
+  static OwnCarControls& Get() { return RegisteredOrEmpty(); }
+
+  // The driving stick on `stickObject` steers the car, and the car reads it.
+  virtual void BindDriving(eng::GameObject& /*stickObject*/, eng::GameObject& /*car*/) {}
+  // The match's skill panel binds to the car's weapons (when both exist).
+  virtual void BindSkills(eng::GameObject& /*car*/) {}
+};
