@@ -118,14 +118,13 @@ class PlayerShooterManager : public eng::Component, public IPlayerShooter {
                            const std::string& tagBlet, eng::Vector3 blSpawnPos, eng::Quaternion blspawnRot,
                            float perCentAddDame, float offset, float alpha, int typeTurret);
   virtual bool PlayerCanSeeObject(eng::GameObject* objView);
-  virtual void HdleShooting(bool isAttack, eng::Transform* turret, bool isPanther, eng::Ref<eng::GameObject>& nearestObj,
-                            float radiusShoot);
+  virtual void HdleShooting(bool isAttack, eng::Transform* turret, bool isPanther,
+                            eng::Ref<eng::GameObject>& nearestObj, float radiusShoot);
 
   // The receiver of "Rpc_AttackSkill" on every client: checks that the call
   // comes from the car's owner and that the car's statistics are known, then
   // plays the cast out (PlayAttackSkill).
-  void Rpc_AttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet,
-                       const plat::room::MessageInfo& info);
+  void Rpc_AttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet, const plat::room::MessageInfo& info);
   // Plays one cast out on this client; the car types override it.
   virtual void PlayAttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet);
 
