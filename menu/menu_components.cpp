@@ -1,11 +1,56 @@
 #include "menu/menu_components.hpp"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/describe.hpp"
 #include "menu/change_name_control.hpp"
+#include "menu/click.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/ui_control.hpp"
+#include "menu/widgets/button_click_manager.hpp"
+#include "menu/widgets/ignore_ui_raycast_when_inactive.hpp"
+#include "menu/widgets/placeholders.hpp"
+#include "menu/widgets/timed_hide.hpp"
+#include "menu/widgets/toggle_selection.hpp"
+
+namespace {
+
+// Picture tables are written as lists of sprite names.
+std::vector<eng::ui::Sprite> Sprites(std::vector<std::string> names) {
+  std::vector<eng::ui::Sprite> sprites;
+  sprites.reserve(names.size());
+  for (auto& name : names) sprites.push_back(eng::ui::Sprite{std::move(name), {}});
+  return sprites;
+}
+
+template <std::vector<eng::ui::Sprite> MenuSpriteTables::*Table>
+void SetTable(UIcontrol& ui, std::vector<std::string> names) {
+  ui.*Table = Sprites(std::move(names));
+}
+
+void RegisterWidgets() {
+  eng::scene::Describe<OffObject>("OffObject").Field("timerOff", &OffObject::timerOff);
+  eng::scene::Describe<HideObjByParent>("HideObjByParent")
+      .Field("parent", &HideObjByParent::parent)
+      .Field("timerOff", &HideObjByParent::timerOff)
+      .Field("isStop", &HideObjByParent::isStop);
+  eng::scene::Describe<ToggleSelection>("ToggleSelection").Field("images", &ToggleSelection::images);
+  eng::scene::Describe<IgnoreUiRaycastWhenInactive>("IgnoreUiRaycastWhenInactive");
+  eng::scene::Describe<ButtonClickManager>("ButtonClickManager")
+      .Field("name", &ButtonClickManager::name)
+      .Field("screen", &ButtonClickManager::screen);
+  eng::scene::Describe<Click>("Click");
+  eng::scene::Describe<ControlTabHome>("ControlTabHome");
+  eng::scene::Describe<ControlSetting>("ControlSetting");
+  eng::scene::Describe<PositionObject>("PositionObject");
+}
+
+}  // namespace
 
 void RegisterMenuComponents() {
+  RegisterWidgets();
   eng::scene::Describe<UIcontrol>("UIcontrol")
       .Field("canvasMainMenu", &UIcontrol::canvasMainMenu)
       .Field("carModels", &UIcontrol::carModels)
@@ -42,6 +87,16 @@ void RegisterMenuComponents() {
       .Field("txtShortCarId", &UIcontrol::txtShortCarId)
       .Field("popupLevelUp", &UIcontrol::popupLevelUp)
       .Field("txtLevelUpValues", &UIcontrol::txtLevelUpValues)
+      .Field("popupReward", &UIcontrol::popupReward)
+      .Setter<std::vector<std::string>>("listCarsSprites", SetTable<&MenuSpriteTables::listCarsSprites>)
+      .Setter<std::vector<std::string>>("listCarSpecialSprites", SetTable<&MenuSpriteTables::listCarSpecialSprites>)
+      .Setter<std::vector<std::string>>("listCoins", SetTable<&MenuSpriteTables::listCoins>)
+      .Setter<std::vector<std::string>>("listGems", SetTable<&MenuSpriteTables::listGems>)
+      .Setter<std::vector<std::string>>("listChests", SetTable<&MenuSpriteTables::listChests>)
+      .Setter<std::string>("spriteExp",
+                           [](UIcontrol& ui, std::string name) {
+                             ui.spriteExp = {std::move(name), {}};
+                           })
       .Method("ButtonShowHome", &UIcontrol::ButtonShowHome);
   eng::scene::Describe<ChangeNameControl>("ChangeNameControl")
       .Field("popupSuccess", &ChangeNameControl::popupSuccess)

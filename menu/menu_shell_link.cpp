@@ -47,6 +47,13 @@ class UIcontrolShell final : public MenuShell {
   static UIcontrol& Ui() { return *UIcontrol::_uiControl; }
 };
 
+// The menu shell's picture tables for the reward items; read only while `Up()`.
+class UIcontrolSprites final : public MenuSprites {
+ public:
+  bool Up() const override { return UIcontrol::_uiControl.get() != nullptr; }
+  const MenuSpriteTables& Tables() const override { return *UIcontrol::_uiControl; }
+};
+
 // Forwards to the settings screen of the current world; called only while `Up()`.
 class SettingProfilePanel final : public SettingsPanel {
  public:
@@ -64,4 +71,5 @@ class SettingProfilePanel final : public SettingsPanel {
 void RegisterMenuShellLink() {
   MenuShell::Provide<UIcontrolShell>();
   SettingsPanel::Provide<SettingProfilePanel>();
+  MenuSprites::Provide<UIcontrolSprites>();
 }

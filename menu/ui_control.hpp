@@ -7,14 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "common/menu_sprites.hpp"
 #include "common/screen_widgets.hpp"
 #include "data/records/account_records.hpp"
 #include "data/records/car_records.hpp"
+#include "data/records/shop_records.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
+#include "shop/rewards/popup_reward_controller.hpp"
 
-class UIcontrol : public eng::Component {
+// The picture tables (`listCoins`, `listCarsSprites`, ...) come from
+// MenuSpriteTables; the reward items read them through the MenuSprites view.
+class UIcontrol : public eng::Component, public MenuSpriteTables {
  public:
   static inline eng::PerWorld<eng::Ref<UIcontrol>> _uiControl;
 
@@ -45,6 +50,8 @@ class UIcontrol : public eng::Component {
   // The match-loading panel, the tutorial panel and the car showcase the
   // launcher hides when a connection starts.
   eng::Ref<eng::GameObject> panelLoading, panelTutorial, listPlayersObjects;
+  // The reward popup of tasks, trophies, mail, offers (type 0) and the auto bonus (type 1).
+  eng::Ref<PopupRewardController> popupReward;
 
   void Awake() override { _uiControl = this; }
 
@@ -81,6 +88,10 @@ class UIcontrol : public eng::Component {
   std::string UserName() const;
   void EnableMenu() { screen::Show(carModels, true); }
   void ShowPanelLoading(bool isShow) { screen::Show(panelLoading, isShow); }
+  void ShowPopupReward(const std::vector<RovarkGenericInfor::RewardDetail>& list, int type) {
+    if (!popupReward) popupReward = world().FindObjectOfType<PopupRewardController>(true);
+    if (auto* popup = popupReward.get()) popup->GenerateReward(list, type);
+  }
   // The team lobby: the room number, and the start button for the room's master.
   void ShowMainLobbyPanel(bool isMaster, int roomId);
   void UpdateTeamModeRoom(const std::string& players) { screen::ShowText(txtTeamRoomPlayers, players); }

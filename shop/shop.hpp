@@ -32,4 +32,8 @@ class Shop : public eng::Component {
   void BindGridData();
   void BindCarsGridData(int gemRefresh, int maxRefresh, int curRefresh, const rec::Text& currentDate,
                         const rec::Text& nextDate);
+
+  // How many of a two-row reward display's `quantity` car entries go to the
+  // upper row (after the coins and gems); the rest go to the lower row.
+  static int GetNumberColumn(int quantity);
 };

@@ -7,10 +7,12 @@
 #include "shop/daily_login_controller.hpp"
 #include "shop/garage_controller.hpp"
 #include "shop/giftcode_control.hpp"
+#include "shop/rewards/reward_components.hpp"
 #include "shop/shop.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 
 void RegisterShopComponents() {
+  RegisterRewardComponents();
   eng::scene::Describe<Shop>("Shop")
       .Field("controlGroup", &Shop::controlGroup)
       .Field("gridCoins", &Shop::gridCoins)

@@ -1,0 +1,3 @@
+#pragma once
+// Field tables of the reward popup and the reward items.
+void RegisterRewardComponents();
