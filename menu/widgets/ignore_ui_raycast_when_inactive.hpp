@@ -6,7 +6,5 @@
 
 class IgnoreUiRaycastWhenInactive : public eng::Component, public eng::ui::ICanvasRaycastFilter {
  public:
-  bool IsRaycastLocationValid(eng::Vector2 /*screenPoint*/) const override {
-    return gameObject().activeInHierarchy();
-  }
+  bool IsRaycastLocationValid(eng::Vector2 /*screenPoint*/) const override { return gameObject().activeInHierarchy(); }
 };

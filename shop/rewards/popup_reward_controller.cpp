@@ -24,8 +24,7 @@ void PopupRewardController::Awake() {
   targetContentX = defaultContentX;
 }
 
-void PopupRewardController::GenerateReward(const std::vector<RovarkGenericInfor::RewardDetail>& listReward,
-                                           int type) {
+void PopupRewardController::GenerateReward(const std::vector<RovarkGenericInfor::RewardDetail>& listReward, int type) {
   if (listReward.empty()) return;
   SetupTitle(type);
   // A new list replaces a flight still running.

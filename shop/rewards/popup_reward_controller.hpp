@@ -15,8 +15,8 @@
 class PopupRewardController : public eng::Component {
  public:
   bool isScale = false;
-  eng::Template rewardItem;                // carries a DailyRewardItem
-  eng::Ref<eng::GameObject> content;       // the row (a grid layout)
+  eng::Template rewardItem;           // carries a DailyRewardItem
+  eng::Ref<eng::GameObject> content;  // the row (a grid layout)
   eng::Ref<eng::GameObject> confirmButton;
   eng::Ref<eng::ui::ScrollRect> rewardScrollView;
   eng::Ref<eng::GameObject> startPos, centerPos;

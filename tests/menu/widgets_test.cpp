@@ -55,8 +55,8 @@ TEST_F(WidgetsTest, HideObjByParentEndsOnTimerParentOrStop) {
     float timerOff;
     int framesBefore;  // frames before the event
     bool hideParent, setStop;
-    bool shownAtOnce;     // right after the showing
-    bool shownAfterEvent; // one frame after the event
+    bool shownAtOnce;      // right after the showing
+    bool shownAfterEvent;  // one frame after the event
   };
   const std::vector<Case> cases = {
       {"timer 0", 0, 0, false, false, false, false},
@@ -159,9 +159,12 @@ TEST_F(ButtonAnalyticsTest, NoButtonOrAnUnknownScreenLogsNothing) {
 }
 
 TEST(ScreenNameTest, ValuesAreLoggedByName) {
-  const std::vector<std::pair<int, const char*>> cases = {
-      {0, "menu_main"}, {4, "menu_achievement_trophies"}, {17, "menu_shop_chest"},
-      {27, "menu_create_team_match_friend"}, {32, "menu_popup_reward_daily_login"}, {35, "gift_code"}};
+  const std::vector<std::pair<int, const char*>> cases = {{0, "menu_main"},
+                                                          {4, "menu_achievement_trophies"},
+                                                          {17, "menu_shop_chest"},
+                                                          {27, "menu_create_team_match_friend"},
+                                                          {32, "menu_popup_reward_daily_login"},
+                                                          {35, "gift_code"}};
   for (const auto& [value, name] : cases) EXPECT_EQ(ScreenNameText(static_cast<ScreenName>(value)), name) << value;
   EXPECT_FALSE(ScreenNameText(static_cast<ScreenName>(36)));
   EXPECT_FALSE(ScreenNameText(static_cast<ScreenName>(-1)));

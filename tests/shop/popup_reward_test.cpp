@@ -77,8 +77,7 @@ TEST_F(PopupRewardTest, RowMovesAndScrollingByRewardCount) {
       EXPECT_NEAR(RowX(), c.rowShift, 0.01f) << c.rewards;
     }
     EXPECT_EQ(Scroll()->horizontal, c.scrolls) << c.rewards;
-    EXPECT_EQ(Scroll()->movementType,
-              c.scrolls ? eng::ui::MovementType::Clamped : eng::ui::MovementType::Unrestricted);
+    EXPECT_EQ(Scroll()->movementType, c.scrolls ? eng::ui::MovementType::Clamped : eng::ui::MovementType::Unrestricted);
     EXPECT_EQ(cbtest::TextAt(world, kFirstValue), "x100");
 
     popup->ClosePopupReward();

@@ -103,10 +103,9 @@ TEST_F(RewardItemsTest, AmountTiersOfEachItem) {
     int daily, bonus, card, label;
   };
   const std::vector<Row> rows = {
-      {-7, 0, -1, -1, 4},        {0, 0, -1, -1, 4},         {1, 0, 0, 0, 0},        {500, 0, 0, 0, 0},
-      {501, 1, 1, 1, 1},         {1000, 1, 1, 1, 1},        {1001, 2, 2, 2, 2},     {2000, 2, 2, 2, 2},
-      {2001, 3, 3, 3, 3},        {5000, 3, 3, 3, 3},        {5001, 4, 4, 4, 4},     {10000, 4, 4, 4, 4},
-      {10001, 4, 4, 5, 4},       {3000000000LL, 4, 4, 5, 4},
+      {-7, 0, -1, -1, 4}, {0, 0, -1, -1, 4},   {1, 0, 0, 0, 0},     {500, 0, 0, 0, 0},          {501, 1, 1, 1, 1},
+      {1000, 1, 1, 1, 1}, {1001, 2, 2, 2, 2},  {2000, 2, 2, 2, 2},  {2001, 3, 3, 3, 3},         {5000, 3, 3, 3, 3},
+      {5001, 4, 4, 4, 4}, {10000, 4, 4, 4, 4}, {10001, 4, 4, 5, 4}, {3000000000LL, 4, 4, 5, 4},
   };
   for (const Row& r : rows) {
     DailyRewardItem* daily = Daily();
@@ -176,10 +175,10 @@ TEST_F(RewardItemsTest, DailyRewardItemPicturesByType) {
     return r;
   };
   const std::vector<Case> cases = {
-      {R(1, 0, 0, 0), "coin0", "x0"},     {R(2, 2500, 0, 0), "gem3", "x2500"},  {R(3, 4, 2, 0), "card1", "x4"},
-      {R(3, 4, 0, 0), "card0", "x4"},     {R(3, 4, 9, 0), "card0", "x4"},       {R(4, 1, 0, 2), "chest1", "x1"},
-      {R(4, 1, 0, 0), "chest0", "x1"},    {R(4, 1, 0, 7), "chest0", "x1"},      {R(5, 300, 0, 0), "exp", "x300"},
-      {R(9, 300, 0, 0), "before", ""},    {R(0, 300, 0, 0), "before", ""},
+      {R(1, 0, 0, 0), "coin0", "x0"},  {R(2, 2500, 0, 0), "gem3", "x2500"}, {R(3, 4, 2, 0), "card1", "x4"},
+      {R(3, 4, 0, 0), "card0", "x4"},  {R(3, 4, 9, 0), "card0", "x4"},      {R(4, 1, 0, 2), "chest1", "x1"},
+      {R(4, 1, 0, 0), "chest0", "x1"}, {R(4, 1, 0, 7), "chest0", "x1"},     {R(5, 300, 0, 0), "exp", "x300"},
+      {R(9, 300, 0, 0), "before", ""}, {R(0, 300, 0, 0), "before", ""},
   };
   for (const Case& c : cases) {
     DailyRewardItem* item = Daily();
@@ -273,8 +272,8 @@ TEST_F(RewardItemsTest, FloatingLabelRisesFadesAndRemovesItself) {
 }
 
 TEST(GetNumberColumnTest, UpperRowShareOfTheCars) {
-  const std::vector<std::pair<int, int>> cases = {{1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2},   {6, 2},  {7, 3},
-                                                  {8, 3}, {0, 0}, {9, 9}, {12, 12}, {-3, -3}};
+  const std::vector<std::pair<int, int>> cases = {{1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2},   {6, 2},
+                                                  {7, 3}, {8, 3}, {0, 0}, {9, 9}, {12, 12}, {-3, -3}};
   for (const auto& [quantity, upper] : cases) EXPECT_EQ(Shop::GetNumberColumn(quantity), upper) << quantity;
 }
 
