@@ -31,7 +31,7 @@ class ScoreController : public eng::Component {
   static inline eng::PerWorld<eng::Ref<ScoreController>> Instance;
 
   eng::Ref<eng::GameObject> panel_ScoreBoard;
-  eng::Ref<eng::GameObject> imgMiniMap;  // carries an opacity group
+  eng::Ref<eng::GameObject> imgMiniMap;               // carries an opacity group
   std::vector<eng::Ref<eng::GameObject>> scoresShow;  // rows, each with "TxtScore" and "TxtName"
 
   // Key to car object, in the order the keys were first added.

@@ -10,8 +10,8 @@
 #include "platform/room/network_view.hpp"
 
 namespace {
-constexpr float kTurnRate = 12;    // turret and direction line, per second
-constexpr float kMarkerRate = 8;   // area marker centre, per second
+constexpr float kTurnRate = 12;   // turret and direction line, per second
+constexpr float kMarkerRate = 8;  // area marker centre, per second
 constexpr float kCraneLineRate = 10;
 constexpr eng::Vector3 kMarkerRest{0, 0.05f, 0};
 
@@ -115,7 +115,8 @@ void PlayerShooterManager::RotateTurret(eng::Transform* turret, Joystick_GunRota
     turret->SetRotation(rotationTurret);
     timer -= dt;
   } else if (!(turret->localRotation() == eng::Quaternion::identity())) {
-    turret->SetLocalRotation(eng::Quaternion::Lerp(turret->localRotation(), eng::Quaternion::identity(), dt * kTurnRate));
+    turret->SetLocalRotation(
+        eng::Quaternion::Lerp(turret->localRotation(), eng::Quaternion::identity(), dt * kTurnRate));
     if (line) line->transform().SetRotation(turret->rotation());
   }
 }
@@ -142,8 +143,8 @@ void PlayerShooterManager::RotateTurret_Re(int index, Joystick_GunRotate_directi
   blSpawnPos2 = {here.x, 0.05f, here.z};
 }
 
-void PlayerShooterManager::RotateTurretCrane2(eng::Transform* turret, eng::Transform* turret03,
-                                              eng::Transform* archery, Joystick_GunRotate_direction* joySkill) {
+void PlayerShooterManager::RotateTurretCrane2(eng::Transform* turret, eng::Transform* turret03, eng::Transform* archery,
+                                              Joystick_GunRotate_direction* joySkill) {
   if (!HasInput(joySkill)) return;
   const eng::Quaternion aim = AimOf(*joySkill);
   for (eng::Transform* part : {turret03, turret, archery})
@@ -152,6 +153,7 @@ void PlayerShooterManager::RotateTurretCrane2(eng::Transform* turret, eng::Trans
   View()->RPC("OnTurretRotationCrane2", plat::room::RpcTarget::All, aim, rotationOf(turret), rotationOf(turret03),
               rotationOf(archery));
   if (eng::GameObject* line = lineDir.get())
-    line->transform().SetRotation(eng::Quaternion::Lerp(line->transform().rotation(), aim, StepTime() * kCraneLineRate));
+    line->transform().SetRotation(
+        eng::Quaternion::Lerp(line->transform().rotation(), aim, StepTime() * kCraneLineRate));
   timer = kAimHold;
 }

@@ -12,9 +12,8 @@
 #include "match/object_pooler.hpp"
 
 bool PlayerShooterManager::SpawnBullet(eng::GameObject* bullet, eng::Animator* anim, const std::string& nameAnim,
-                                       const std::string& tagBlet, eng::Vector3 blSpawnPos,
-                                       eng::Quaternion blspawnRot, float perCentAddDame, float offset, float alpha,
-                                       int typeTurret) {
+                                       const std::string& tagBlet, eng::Vector3 blSpawnPos, eng::Quaternion blspawnRot,
+                                       float perCentAddDame, float offset, float alpha, int typeTurret) {
   ObjectPooler* pool = ObjectPooler::sharedInstance.get();
   const ProfilePlayer* p = profile.get();
   if (!pool || !p || !p->isCarInfoplayer) return false;
@@ -56,7 +55,8 @@ void PlayerShooterManager::InsLineReg(int index) {
   const eng::Vector3 base = SkillControl::originalRegScale;
   if (auto* reg = marker->GetComponent<LineReg>()) {
     reg->owner = &gameObject();
-    if (eng::GameObject* sphere = reg->sphere.get()) sphere->transform().SetLocalScale({base.x * area, base.y * area, base.z});
+    if (eng::GameObject* sphere = reg->sphere.get())
+      sphere->transform().SetLocalScale({base.x * area, base.y * area, base.z});
   }
   marker->SetActive(true);
 }
