@@ -2,6 +2,7 @@
 // common cast of car types without a weapon class of their own.
 #include "car/weapons/player_shooter_manager.hpp"
 
+#include <any>
 #include <string>
 
 #include "car/player_controller.hpp"
@@ -36,6 +37,8 @@ void PlayerShooterManager::Awake() {
   plat::room::NetworkView* view = View();
   view->RegisterRpc("Rpc_AttackSkill", &PlayerShooterManager::Rpc_AttackSkill, this);
   view->RegisterRpc("OnTurretRotationCrane2", &PlayerShooterManager::OnTurretRotationCrane2, this);
+  // The damage component sends "OnDie" to the car's components when it is taken out.
+  OnMessage("OnDie", [this](const std::any&) { OnDie(); });
 }
 
 void PlayerShooterManager::Start() {

@@ -73,8 +73,12 @@ struct Board : ::testing::Test {
   }
 
   std::string Text(int row, const char* child) {
-    return board->scoresShow[static_cast<std::size_t>(row)]->transform().Find(child)->gameObject()
-        .GetComponent<eng::ui::Text>()->text();
+    return board->scoresShow[static_cast<std::size_t>(row)]
+        ->transform()
+        .Find(child)
+        ->gameObject()
+        .GetComponent<eng::ui::Text>()
+        ->text();
   }
 };
 
@@ -108,8 +112,7 @@ TEST_F(Board, RowsSortByScoreFillWithZerosAndColourOwnAndTeam) {
              {cyan + "mate" + end, green + "me" + end, white + "foe" + end, white + "0" + end, white + "0" + end}},
         Case{ModeType::IO,
              "free-for-all: no cyan",
-             {white + "mate" + end, green + "me" + end, white + "foe" + end, white + "0" + end,
-              white + "0" + end}}}) {
+             {white + "mate" + end, green + "me" + end, white + "foe" + end, white + "0" + end, white + "0" + end}}}) {
     eng::World& world = w;
     for (auto& [key, car] : board->listPlayersObjs) world.Destroy(car.get());
     world.Step(0.02f);
@@ -160,9 +163,8 @@ TEST_F(Board, AScoreTextSplitsIntoItsTwoChildren) {
   eng::GameObject* target = w.CreateObject("Target", &source->transform());
   auto* a = w.CreateObject("A", &target->transform())->AddComponent<eng::ui::Text>();
   auto* b = w.CreateObject("B", &target->transform())->AddComponent<eng::ui::Text>();
-  for (const auto& [shown, first, second] :
-       std::vector<std::tuple<std::string, std::string, std::string>>{{"bob_12", "bob", "12"}, {"0", "0", "0"},
-                                                                      {"solo", "solo", ""}}) {
+  for (const auto& [shown, first, second] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"bob_12", "bob", "12"}, {"0", "0", "0"}, {"solo", "solo", ""}}) {
     text->SetText(shown);
     board->OnScoreValueChanged(target);
     EXPECT_EQ(a->text(), first) << shown;
