@@ -1,10 +1,16 @@
 #include "car/car_components.hpp"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "car/driving/camera_follow.hpp"
 #include "car/driving/climb_button_control.hpp"
 #include "car/driving/fixed_joystick.hpp"
 #include "car/driving/player_cars.hpp"
 #include "car/driving/stand_alone_sticks.hpp"
+#include "car/weapons/line_markers.hpp"
+#include "car/weapons/player_shooter_manager.hpp"
 #include "engine/scene/describe.hpp"
 
 namespace {
@@ -54,6 +60,33 @@ void RegisterCarComponents() {
   eng::scene::Describe<JoyStick_Control>("JoyStick_Control");
   DescribeGunStick<Joystick_GunRotate>("Joystick_GunRotate");
   DescribeGunStick<Joystick_GunRotate_Region>("Joystick_GunRotate_Region");
+  eng::scene::Describe<PlayerShooterManager>("PlayerShooterManager")
+      .Field("regionSellect", &PlayerShooterManager::regionSellect)
+      .Field("positionSpawnSkill0", &PlayerShooterManager::positionSpawnSkill0)
+      .Field("positionSpawnSkill1", &PlayerShooterManager::positionSpawnSkill1)
+      .Field("positionSpawnSkill2", &PlayerShooterManager::positionSpawnSkill2)
+      .Field("positionSpawnSkill3", &PlayerShooterManager::positionSpawnSkill3)
+      .Field("lineGun2", &PlayerShooterManager::lineGun2)
+      .Field("animPlayer", &PlayerShooterManager::animPlayer)
+      .Field("rid", &PlayerShooterManager::rid)
+      .Field("offset0", &PlayerShooterManager::offset0)
+      .Field("offset1", &PlayerShooterManager::offset1)
+      .Field("offset2", &PlayerShooterManager::offset2)
+      .Field("offset3", &PlayerShooterManager::offset3)
+      .Field("isFireCar", &PlayerShooterManager::isFireCar)
+      .Field("lstcooldown", &PlayerShooterManager::lstcooldown)
+      .Field("lstbulletName", &PlayerShooterManager::lstbulletName)
+      .Field("lstskillType", &PlayerShooterManager::lstskillType)
+      .Field("listCanShowBuff", &PlayerShooterManager::listCanShowBuff)
+      .Setter<std::vector<std::string>>("lstIcon",
+                                        [](PlayerShooterManager& w, std::vector<std::string> names) {
+                                          w.lstIcon.clear();
+                                          for (std::string& name : names) w.lstIcon.push_back({std::move(name), {}});
+                                        })
+      .Field("lstCoolDownTwice", &PlayerShooterManager::lstCoolDownTwice)
+      .Field("lstSkillTwice", &PlayerShooterManager::lstSkillTwice);
+  eng::scene::Describe<LineDir>("LineDir").Field("height", &LineDir::height);
+  eng::scene::Describe<LineReg>("LineReg").Field("sphere", &LineReg::sphere);
   eng::scene::Describe<CameraFollow>("CameraFollow").Field("target", &CameraFollow::target);
   eng::scene::Describe<ClimbButtonControl>("ClimbButtonControl")
       .Field("buttonClimbBonus", &ClimbButtonControl::buttonClimbBonus)

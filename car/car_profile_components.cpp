@@ -81,6 +81,11 @@ class ProfileView : public CarProfileView {
     if (!profile) return std::nullopt;
     return profile->userID;
   }
+  std::optional<int> TeamOf(const eng::GameObject& car) override {
+    const ProfilePlayer* profile = car.GetComponent<ProfilePlayer>();
+    if (!profile) return std::nullopt;
+    return profile->teamID;
+  }
 };
 
 }  // namespace

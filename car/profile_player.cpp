@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "car/weapons/player_shooter_manager.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "match/car_combat_link.hpp"
 #include "match/game_manager.hpp"
+#include "match/score_controller.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/network_view.hpp"
@@ -97,8 +99,10 @@ eng::Routine ProfilePlayer::WaitCarInfo() {
   // Without a fill the cooldowns come from the template's entry 0.
   if (!listLevels.empty()) {
     const LevelItem& e = listLevels.front();
-    CarCombatLink::Get().SetCooldowns(gameObject(), {e.delaySkill1, e.delaySkill2, e.delaySkill3, e.delaySkill4},
-                                      {0, e.active_duration2, e.active_duration3, e.active_duration4});
+    if (auto* weapons = gameObject().GetComponent<PlayerShooterManager>()) {
+      weapons->lstcooldown = {e.delaySkill1, e.delaySkill2, e.delaySkill3, e.delaySkill4};
+      weapons->lstCoolDownTwice = {0, e.active_duration2, e.active_duration3, e.active_duration4};
+    }
   }
   isCarInfoplayer = true;
 }
@@ -208,7 +212,8 @@ void ProfilePlayer::SetProfilePlayer(const std::string& jUserId, const UserCar& 
 }
 
 eng::Routine ProfilePlayer::AddToScoreboard() {
-  co_await eng::WaitUntil([this] { return CarCombatLink::Get().AddToScoreboard(gameObject(), userID); });
+  co_await eng::WaitUntil([] { return ScoreController::Instance.get() != nullptr; });
+  ScoreController::Instance->AddPlayer(&gameObject(), userID);
   isAddScore = true;
 }
 

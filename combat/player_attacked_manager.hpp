@@ -1,9 +1,12 @@
 #pragma once
 // The damage manager of a car. This holds the battle-reward values that the
-// end-of-battle replies write for the end screens; the combat flow fills in
-// the rest.
+// end-of-battle replies write for the end screens, the status the weapons
+// test before a cast, and the health with its timed shields; the combat flow
+// fills in the rest.
 #include <cstdint>
+#include <vector>
 
+#include "engine/core/routine.hpp"
 #include "engine/core/world.hpp"
 
 class PlayerAttackedManager : public eng::Component {
@@ -14,4 +17,17 @@ class PlayerAttackedManager : public eng::Component {
   std::int64_t respawnGem = 0;  // gem price of a respawn (free-for-all)
   std::int64_t gifCoin = 0;     // coins won in the battle
   int typeBox = 0;
+
+  // Stunned, silenced, pushed away.
+  bool isStun = false, isSlient = false, isPushFar = false;
+  int maxHealth = 0, currentHealth = 0, extraHealth = 0;
+
+  // When the car's statistics are known: a shield of maxHealth x percentDef
+  // for `time` seconds; each call is its own entry with its own timer.
+  void DefBuff(float percentDef, float time);
+  // Heals by addHealth, never past maxHealth; nothing when the bar is full.
+  void AddHealth(int addHealth);
+
+ private:
+  eng::Routine RemoveShield(int amount, float time);
 };

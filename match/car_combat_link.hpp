@@ -39,13 +39,6 @@ class CarCombatLink : public ViewLink<CarCombatLink> {
 
   // Whether the match records of this car's player have arrived.
   virtual bool IsCarInfoplayer(const eng::GameObject& /*car*/) { return false; }
-  // Hands the skill cooldowns and second cooldowns (skill index 0 to 3) to the
-  // car's weapon component.
-  virtual void SetCooldowns(eng::GameObject& /*car*/, std::vector<float> /*lstcooldown*/,
-                            std::vector<float> /*lstCoolDownTwice*/) {}
-
-  // Registers the car with the match's scoreboard; false while there is none.
-  virtual bool AddToScoreboard(eng::GameObject& /*car*/, const std::string& /*userID*/) { return false; }
 
   // The status the weapons test before a cast; nullopt without a damage component.
   struct Status {

@@ -28,4 +28,6 @@ class CarProfileView : public ViewLink<CarProfileView> {
   virtual bool SetUpOwnCar(eng::GameObject& /*car*/, const OwnCar& /*values*/) { return false; }
   // The user id of the car's driver; nullopt when the object has no profile.
   virtual std::optional<std::string> OwnerUserID(const eng::GameObject& /*car*/) { return std::nullopt; }
+  // The team of the car's driver; nullopt when the object has no profile.
+  virtual std::optional<int> TeamOf(const eng::GameObject& /*car*/) { return std::nullopt; }
 };

@@ -12,9 +12,11 @@
 #include "match/launcher.hpp"
 #include "match/map_control.hpp"
 #include "match/matches.hpp"
+#include "match/object_pooler.hpp"
 #include "match/objects_manager.hpp"
 #include "match/random_map.hpp"
 #include "match/restore_player.hpp"
+#include "match/score_controller.hpp"
 #include "match/show_hide_manager.hpp"
 #include "match/spawn_event_map.hpp"
 #include "match/spawn_item.hpp"
@@ -23,7 +25,41 @@
 #include "match/tutorial_manager.hpp"
 #include "match/ui_play_game_manager.hpp"
 
+// A pool item in a description: {"tag", "objectToPool", "amountToPool",
+// "shouldExpand"}; an unknown key is refused.
+template <>
+struct eng::scene::Codec<ObjectPoolItem> {
+  static bool Decode(const Value& v, ObjectPoolItem& out, Resolver& r) {
+    if (!v.isObject()) return r.Fail("expected a pool item object"), false;
+    for (const auto& [key, value] : v.members()) {
+      bool ok = false;
+      if (key == "tag")
+        ok = Codec<std::string>::Decode(value, out.tag, r);
+      else if (key == "objectToPool")
+        ok = Codec<eng::Template>::Decode(value, out.objectToPool, r);
+      else if (key == "amountToPool")
+        ok = Codec<int>::Decode(value, out.amountToPool, r);
+      else if (key == "shouldExpand")
+        ok = Codec<bool>::Decode(value, out.shouldExpand, r);
+      else
+        return r.Fail("no pool item field \"" + key + "\""), false;
+      if (!ok) return r.Fail(key), false;
+    }
+    return true;
+  }
+};
+
 void RegisterMatchComponents() {
+  eng::scene::Describe<ObjectPooler>("ObjectPooler")
+      .Field("itemsToPool", &ObjectPooler::itemsToPool)
+      .Field("holderTemplate", &ObjectPooler::holderTemplate);
+  eng::scene::Describe<ScoreController>("ScoreController")
+      .Field("panel_ScoreBoard", &ScoreController::panel_ScoreBoard)
+      .Field("imgMiniMap", &ScoreController::imgMiniMap)
+      .Field("scoresShow", &ScoreController::scoresShow)
+      .Method("BtnZoomScoreBoard", &ScoreController::BtnZoomScoreBoard)
+      .Method("BtnZoomMiniMap", &ScoreController::BtnZoomMiniMap);
+  eng::scene::Describe<Scores>("Scores");
   eng::scene::Describe<ChoosePlayMode>("ChoosePlayMode")
       .Field("popupAccessFailed", &ChoosePlayMode::popupAccessFailed)
       .Field("fieldRoomIDInput", &ChoosePlayMode::fieldRoomIDInput);

@@ -1,8 +1,9 @@
 #pragma once
 // The match scene's pool of reusable objects, keyed by the tag of each
 // item's template. Objects are created on demand, handed out inactive, and
-// are free again once they are switched off. The combat flow adds the
-// per-shooter projectile pools.
+// are free again once they are switched off. Projectiles have a pool per
+// shooter: a holder object named after the shooter's key, made from the
+// holder template, with its own list of projectiles.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,7 @@ class ObjectPooler : public eng::Component {
 
   std::vector<ObjectPoolItem> itemsToPool;
   std::vector<eng::Ref<eng::GameObject>> pooledObjects;
+  eng::Template holderTemplate;  // one shooter's projectile holder; a bare object when unset
   bool isReady = false;
 
   void Awake() override { sharedInstance = this; }
@@ -61,6 +63,70 @@ class ObjectPooler : public eng::Component {
     return made;
   }
 
+  // A free projectile of that tag from the shooter's own pool (`name`: for a
+  // player car its user id, "_" and its car id), made when none is free. The
+  // shooter's holder is made on first use. nullptr when the tag has no
+  // template or before start-up. The object comes back inactive.
+  eng::GameObject* GetBullet(const std::string& name, std::string_view tag) {
+    if (!isReady) return nullptr;
+    auto item = listAllObjects_.find(std::string(tag));
+    Holder* holder = HolderOf(name);
+    if (holder) {
+      for (const auto& ref : holder->bullets) {
+        eng::GameObject* object = ref.get();
+        if (object && !object->destroyPending() && object->CompareTag(tag) && !object->activeInHierarchy())
+          return object;
+      }
+    }
+    if (item == listAllObjects_.end() || !item->second.objectToPool) return nullptr;
+    if (!holder) holder = MakeHolder(name);
+    if (!holder) return nullptr;
+    eng::Transform* home = &holder->object->transform();
+    eng::GameObject* made = world().Build([&]() -> eng::GameObject* {
+      eng::GameObject* copy = world().Instantiate(item->second.objectToPool, home);
+      if (copy) {
+        copy->SetTag(item->second.tag);
+        copy->SetActive(false);
+      }
+      return copy;
+    });
+    if (!made) return nullptr;
+    holder->bullets.emplace_back(made);
+    return made;
+  }
+
+  // The holder object of a shooter's projectiles; nullptr when there is none yet.
+  eng::GameObject* BulletHolder(const std::string& name) {
+    Holder* holder = HolderOf(name);
+    return holder ? holder->object.get() : nullptr;
+  }
+
  private:
+  struct Holder {
+    std::string name;
+    eng::Ref<eng::GameObject> object;
+    std::vector<eng::Ref<eng::GameObject>> bullets;
+  };
+
+  Holder* HolderOf(const std::string& name) {
+    for (Holder& h : holders_)
+      if (h.name == name && h.object) return &h;
+    return nullptr;
+  }
+
+  Holder* MakeHolder(const std::string& name) {
+    eng::GameObject* made = world().Build([&]() -> eng::GameObject* {
+      eng::GameObject* object =
+          holderTemplate ? world().Instantiate(holderTemplate, &transform()) : world().CreateObject(name, &transform());
+      if (object) object->SetName(name);
+      return object;
+    });
+    if (!made) return nullptr;
+    std::erase_if(holders_, [&](const Holder& h) { return h.name == name; });
+    holders_.push_back(Holder{name, made, {}});
+    return &holders_.back();
+  }
+
   std::unordered_map<std::string, ObjectPoolItem> listAllObjects_;
+  std::vector<Holder> holders_;
 };

@@ -24,8 +24,8 @@ class LineDir : public eng::Component {
 
 class LineReg : public eng::Component {
  public:
-  eng::Ref<eng::GameObject> owner;  // the car
-  eng::Ref<eng::Transform> sphere;  // the area sphere, scaled for the skill
+  eng::Ref<eng::GameObject> owner;   // the car
+  eng::Ref<eng::GameObject> sphere;  // the area sphere, scaled for the skill
 
   void Update() override {
     eng::GameObject* car = owner.get();

@@ -32,21 +32,27 @@ class PlayerController;
 class ProfilePlayer;
 class Skillattributes;
 class SyncTransform;
+namespace plat::room {
+class NetworkView;
+}
 
 class PlayerShooterManager : public eng::Component, public IPlayerShooter {
  public:
   // Projectile turret kinds handed to a projectile (`Bullet.TypeTurret`).
   enum TypeTurret : int { Rote = 0, Region = 1, None = 2 };
 
-  // Taken from the car's own components when the object is created.
-  eng::Ref<eng::Component> playerHealthManager;  // the car's damage component, when it has one
+  // Taken from the car's own components when the object is created. The
+  // damage component belongs to the combat layer above and is reached through
+  // CarCombatLink (status, shield, heal); this handle stays empty here.
+  eng::Ref<eng::Component> playerHealthManager;
   eng::Ref<ProfilePlayer> profile;
   eng::Ref<PlayerController> control;
   eng::Ref<SyncTransform> syncTransform;
 
   // Scene-supplied on the car's template.
   eng::Ref<eng::GameObject> regionSellect;  // ground ring showing a skill's range
-  eng::Ref<eng::Transform> positionSpawnSkill0, positionSpawnSkill1, positionSpawnSkill2, positionSpawnSkill3;
+  // Spawn points (muzzles) of each skill: objects, weakly held, read by their transforms.
+  eng::Ref<eng::GameObject> positionSpawnSkill0, positionSpawnSkill1, positionSpawnSkill2, positionSpawnSkill3;
   eng::Ref<eng::GameObject> lineGun2;  // extra aim line, hidden on death
   eng::Ref<eng::Animator> animPlayer;
   eng::Ref<eng::Rigidbody> rid;  // taken when not set
@@ -141,11 +147,36 @@ class PlayerShooterManager : public eng::Component, public IPlayerShooter {
   float ActiveAreaOf(int skillIndex) const;
   eng::Transform* SpawnPointOf(int skillIndex) const;
   float OffsetOf(int skillIndex) const;
+  eng::Vector3 ScaleRegionOf(int skillIndex) const;
+  // The damage bonus a projectile of that skill carries: its entry of
+  // listPercentDameSkills when above 0, else 0.
+  float PercentDameOf(int skillIndex) const;
+  // The pool tag of a skill's projectile; empty for an index outside the list.
+  std::string BulletNameOf(int skillIndex) const;
+  // The skill's aim joystick (skills 1 to 3): the car's own copy, else the
+  // one the HUD handed over; nullptr otherwise.
+  Joystick_GunRotate_direction* JoystickOf(int skillIndex) const;
+  // The team of a car object: its profile's, else its bot record's, else -1.
+  static int TeamOf(const eng::GameObject& car);
+
+  static constexpr float kDistanceUnit = 2.5f;  // world units per range unit
+  static constexpr float kAimHold = 0.5f;       // seconds a stored aim is held
 
  protected:
   eng::Routine GetRangeSkill();
   void SetScaleRegionSkill();
+  plat::room::NetworkView* View();
+  // The per-step factor of a turret or marker turn.
+  float StepTime() const;
 
  private:
+  eng::Routine IEAddDame(float percentDame, float activeTime, int skillIndex);
+  eng::Routine IEAddSpeed(float activeTime);
+  eng::Routine IEAddHealth(int addHealth, float activeTime, float activeDame, bool isDirect);
+  eng::Routine IEAddRange(float addRange, float activeTime, int skillIndex);
+  eng::Routine IENormalSpeed(float time);
+  void AddRangeTo(int skillIndex, float amount);
+
+  std::vector<eng::Ref<eng::GameObject>> listTeamatePlayers;
   eng::Ref<Joystick_GunRotate_direction> joySkill01_, joySkill02_, joySkill03_;
 };
