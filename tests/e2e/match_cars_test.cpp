@@ -51,7 +51,9 @@ eng::GameObject* OwnCar(eng::World&) { return GameManager::Instance ? GameManage
 ::testing::AssertionResult FetchGarage(MatchKit& kit, int i) {
   kit.On(i, [](eng::World&) { OSNet::CSGarage{*NetwowkData::uid}.Send(); });
   if (kit.StepUntil(
-          [&] { return kit.Get<bool>(i, [](eng::World&) { return !MenuData::_menuData->listUserCarsDetails.empty(); }); },
+          [&] {
+            return kit.Get<bool>(i, [](eng::World&) { return !MenuData::_menuData->listUserCarsDetails.empty(); });
+          },
           400))
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "client " << i << " has no garage list";
@@ -73,8 +75,8 @@ TEST(MatchCars, ACopySnapsOntoItsOwnersPoseThenGlidesAfterItAndTakesItsProfile) 
   ASSERT_TRUE(kit.SignInAll());
   ASSERT_TRUE(FetchGarage(kit, 0));
   cbtest::StartFreeForAll(kit, 0);
-  ASSERT_TRUE(kit.StepUntil([&] { return kit.Get<bool>(0, [](eng::World& w) { return OwnCar(w) != nullptr; }); },
-                            kRoadFrames));
+  ASSERT_TRUE(
+      kit.StepUntil([&] { return kit.Get<bool>(0, [](eng::World& w) { return OwnCar(w) != nullptr; }); }, kRoadFrames));
   // The owner's car stands a few metres from where it was spawned before the
   // second client arrives, so its copy is made at the spawn point.
   eng::Vector3 start;
@@ -87,8 +89,8 @@ TEST(MatchCars, ACopySnapsOntoItsOwnersPoseThenGlidesAfterItAndTakesItsProfile) 
   kit.Step(5);
   const int owner = ActorOf(kit, 0);
   cbtest::StartFreeForAll(kit, 1);
-  ASSERT_TRUE(kit.StepUntil(
-      [&] { return kit.Get<bool>(1, [&](eng::World& w) { return CarOf(w, owner) != nullptr; }); }, kRoadFrames));
+  ASSERT_TRUE(kit.StepUntil([&] { return kit.Get<bool>(1, [&](eng::World& w) { return CarOf(w, owner) != nullptr; }); },
+                            kRoadFrames));
   ASSERT_EQ(cbtest::RoomOf(kit, 1), cbtest::RoomOf(kit, 0));
 
   struct CopyState {
@@ -156,7 +158,8 @@ TEST(MatchCars, ACopySnapsOntoItsOwnersPoseThenGlidesAfterItAndTakesItsProfile) 
   // copy's profile is that of client 0's car.
   ASSERT_GE(fullRecords.size(), 5u);
   for (std::size_t k = 1; k < fullRecords.size(); ++k)
-    EXPECT_EQ(fullRecords[k] - fullRecords[k - 1], 10) << "full records " << fullRecords[k - 1] << ", " << fullRecords[k];
+    EXPECT_EQ(fullRecords[k] - fullRecords[k - 1], 10)
+        << "full records " << fullRecords[k - 1] << ", " << fullRecords[k];
   struct Profile {
     bool isReady = false;
     bool isCarInfoplayer = false;
@@ -187,9 +190,7 @@ TEST(MatchCars, ACopySnapsOntoItsOwnersPoseThenGlidesAfterItAndTakesItsProfile) 
 // The own car's tap of the basic attack runs "Rpc_AttackSkill" on every
 // client: on the owner before AttackSkill returns, on the others on their
 // copies; each client aims the tap itself at the car nearest to the caster.
-// Needs the weapon component on the cars' templates and its working base
-// (the weapons work); until that is merged this test stays disabled.
-TEST(MatchCars, DISABLED_ATapOfTheOwnCarIsAimedByEveryClientAtTheNearestCar) {
+TEST(MatchCars, ATapOfTheOwnCarIsAimedByEveryClientAtTheNearestCar) {
   MatchKit kit({{"cast-device-a", 1}, {"cast-device-b", 2}, {"cast-device-c", 3}});
   ASSERT_TRUE(kit.SignInAll());
   for (int i = 0; i < kit.size(); ++i) ASSERT_TRUE(FetchGarage(kit, i));
@@ -212,7 +213,8 @@ TEST(MatchCars, DISABLED_ATapOfTheOwnCarIsAimedByEveryClientAtTheNearestCar) {
       },
       kRoadFrames));
 
-  // Far from the arena's bots: client 1's car 3 m from the caster, client 2's 6 m.
+  // Far from the arena's bots: client 1's car 3 m from the caster, client 2's
+  // 6 m (give or take what the bodies settle by).
   const eng::Vector3 spot{400, 0, 400};
   const eng::Vector3 offsets[] = {{0, 0, 0}, {3, 0, 0}, {0, 0, 6}};
   for (int i = 0; i < kit.size(); ++i)
@@ -227,7 +229,7 @@ TEST(MatchCars, DISABLED_ATapOfTheOwnCarIsAimedByEveryClientAtTheNearestCar) {
           for (int c = 0; c < kit.size(); ++c)
             if (!kit.Get<bool>(i, [&](eng::World& w) {
                   const eng::GameObject* car = CarOf(w, actors[static_cast<std::size_t>(c)]);
-                  return car && Near(car->transform().position(), spot + offsets[c], 0.01f);
+                  return car && Near(car->transform().position(), spot + offsets[c], 0.3f);
                 }))
               return false;
         return true;
@@ -254,8 +256,7 @@ TEST(MatchCars, DISABLED_ATapOfTheOwnCarIsAimedByEveryClientAtTheNearestCar) {
     EXPECT_FLOAT_EQ(aim.timer, 0.5f);
   });
   for (int i : {1, 2}) {
-    ASSERT_TRUE(
-        kit.StepUntil([&] { return kit.Get<Aim>(i, aimOfCaster).target != nullptr; }, 5))
+    ASSERT_TRUE(kit.StepUntil([&] { return kit.Get<Aim>(i, aimOfCaster).target != nullptr; }, 5))
         << "client " << i << " plays the tap out on its copy";
     kit.On(i, [&](eng::World& w) {
       const Aim aim = aimOfCaster(w);
