@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cmd/carbattle/script_calls.hpp"
+#include "cmd/carbattle/script_reports.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/event_system.hpp"
 
@@ -12,8 +13,8 @@ namespace {
 // Verb -> the smallest and largest argument count (-1: any).
 const std::map<std::string, std::pair<int, int>>& Verbs() {
   static const std::map<std::string, std::pair<int, int>> verbs = {
-      {"press", {1, 1}},       {"type", {2, -1}}, {"drag", {3, 4}},  {"wait", {1, 1}},   {"wait-scene", {1, 2}},
-      {"wait-object", {1, 1}}, {"quit", {0, 0}},  {"call", {1, -1}}, {"set-car", {1, 1}}};
+      {"press", {1, 1}},       {"type", {2, -1}}, {"drag", {3, 4}},  {"wait", {1, 1}},    {"wait-scene", {1, 2}},
+      {"wait-object", {1, 1}}, {"quit", {0, 0}},  {"call", {1, -1}}, {"set-car", {1, 1}}, {"report", {1, 1}}};
   return verbs;
 }
 
@@ -81,6 +82,10 @@ bool Script::Parse(const std::string& text, std::string& error) {
         return false;
       }
     }
+    if (command.verb == "report" && !FindScriptReport(command.args[0])) {
+      error = "script line " + std::to_string(number) + ": nothing to report named \"" + command.args[0] + "\"";
+      return false;
+    }
     if (command.verb == "type") {
       const auto at = line.find(command.args[0]) + command.args[0].size();
       command.rest = line.substr(std::min(line.size(), at + 1));
@@ -122,6 +127,10 @@ void Script::Tick(eng::World& world, const std::function<void(nlohmann::ordered_
           c.args[0], {static_cast<float>(std::stod(c.args[1])), static_cast<float>(std::stod(c.args[2]))}, frames);
     } else if (c.verb == "call") {
       ok = FindScriptCall(c.args[0])->run(world, {c.args.begin() + 1, c.args.end()});
+    } else if (c.verb == "report") {
+      nlohmann::ordered_json state = nlohmann::ordered_json::object();
+      ok = FindScriptReport(c.args[0])->read(world, state);
+      if (ok) entry["state"] = std::move(state);
     } else if (c.verb == "set-car") {
       SetScriptCar(world, static_cast<int>(std::stod(c.args[0])));
     } else if (c.verb == "quit") {

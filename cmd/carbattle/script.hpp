@@ -7,10 +7,14 @@
 //   type PATH TEXT...          type TEXT into the input field at PATH (replacing its text)
 //   drag PATH DX DY [FRAMES]   drag from the object's centre by (DX, DY) pixels (default 10 frames)
 //   wait SECONDS               wait this much game time
-//   wait-scene NAME [SECONDS]  wait until NAME is the active scene (at most SECONDS of game time: then it fails and the
-//   script goes on) wait-object PATH           wait until an active object is found at PATH call NAME [ARGS...] call a
-//   named entry point of the game (table: script_calls.hpp) set-car N                  the car taken into the next
-//   match quit                       end the run (exit code 0)
+//   wait-scene NAME [SECONDS]  wait until NAME is the active scene (at most SECONDS of game
+//                              time: then it fails and the script goes on)
+//   wait-object PATH           wait until an active object is found at PATH
+//   call NAME [ARGS...]        call a named entry point of the game (table: script_calls.hpp)
+//   report NAME                log the state of a named object under "state" (table:
+//                              script_reports.hpp); fails when the object is absent
+//   set-car N                  the car taken into the next match
+//   quit                       end the run (exit code 0)
 //
 // PATH is a hierarchy path from a root object, e.g. "CanvasDownload/PopupReconnect/BtnReconnect".
 //

@@ -138,6 +138,12 @@ void RoomClient::ClearRoom() {
 // ---- frame phases -----------------------------------------------------
 
 void RoomClient::OnNetworkPhase() {
+  // The scene this client followed has loaded by now (a load runs at the end
+  // of the frame that asked for it): what arrived after it goes to that scene.
+  if (heldForScene_) {
+    heldForScene_ = false;
+    queueRunning_ = true;
+  }
   if (transport_) {
     std::vector<TransportEvent> events;
     transport_->Poll(events);
@@ -359,7 +365,7 @@ bool RoomClient::SetRoomCustomProperties(const Properties& changes) {
 }
 
 // The scene-loaded hook tells the room.
-void RoomClient::LoadLevel(const std::string& sceneName) { world_.LoadScene(sceneName); }
+void RoomClient::LoadLevel(const std::string& sceneName) { HoldMessagesWhileLoading(sceneName); }
 
 // A master that syncs scenes tells the room every scene it enters, however it
 // was loaded, so that joiners follow it.
@@ -374,7 +380,17 @@ void RoomClient::SyncScene() {
   if (!automaticallySyncScene || !InRoom() || IsMasterClient()) return;
   auto it = room_->customProperties.find("curScn");
   const auto* scene = it == room_->customProperties.end() ? nullptr : std::get_if<std::string>(&it->second);
-  if (scene && *scene != world_.activeSceneName()) world_.LoadScene(*scene);
+  if (scene && *scene != world_.activeSceneName()) HoldMessagesWhileLoading(*scene);
+}
+
+// Messages after a scene change wait for the new scene: objects the room
+// replays to a joiner would otherwise be made in the old scene and go with it.
+void RoomClient::HoldMessagesWhileLoading(const std::string& sceneName) {
+  if (queueRunning_) {
+    queueRunning_ = false;
+    heldForScene_ = true;
+  }
+  world_.LoadScene(sceneName);
 }
 
 // ---- time -------------------------------------------------------------

@@ -164,6 +164,7 @@ class RoomClient : public Service {
   GameObject* InstantiateAs(const std::string& templateName, Vector3 position, Quaternion rotation,
                             std::vector<Value> data, bool roomObject);
   void SyncScene();
+  void HoldMessagesWhileLoading(const std::string& sceneName);
   void PublishScene(const std::string& sceneName);
   PlayerLookup Players() const;
 
@@ -195,6 +196,7 @@ class RoomClient : public Service {
   std::deque<Pending> pending_;
   std::vector<Bytes> outgoing_;
   bool queueRunning_ = true;
+  bool heldForScene_ = false;  // paused by a scene change until the next frame
   int sendRate_ = 20;
   int serializationRate_ = 20;
   double sendClock_ = 0;

@@ -10,28 +10,16 @@
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
 #include "net/netwowk_data.hpp"
+#include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
 namespace {
 
+using cbtest::kRoadFrames;
 using cbtest::MatchKit;
+using cbtest::SceneOf;
+using cbtest::StartFreeForAll;
 using Json = nlohmann::ordered_json;
-
-constexpr int kRoadFrames = 1200;
-
-std::string SceneOf(MatchKit& kit, int i) {
-  return kit.Get<std::string>(i, [](eng::World& w) { return w.activeSceneName(); });
-}
-
-// Client i takes the free-for-all road from its menu.
-void StartFreeForAll(MatchKit& kit, int i) {
-  kit.On(i, [](eng::World&) {
-    Launcher* launcher = Launcher::_launcher.get();
-    ASSERT_NE(launcher, nullptr) << "the menu holds a launcher";
-    launcher->ChooseModeIO();
-    launcher->Connect();
-  });
-}
 
 int BotObjects(eng::World& world) {
   int n = 0;
@@ -79,20 +67,7 @@ TEST(MatchRoads, FreeForAllFromTheMenuIntoTheArena) {
 TEST(MatchRoads, WhenTheMasterLeavesTheNextOneTakesOverTheBots) {
   MatchKit kit({{"master-device-a", 1}, {"master-device-b", 2}, {"master-device-c", 3}});
   ASSERT_TRUE(kit.SignInAll());
-  // One after another, so the first is alone when it loads the arena and the
-  // others follow it into the same room.
-  for (int i = 0; i < kit.size(); ++i) {
-    StartFreeForAll(kit, i);
-    ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, i) == "GamePlayIO"; }, kRoadFrames)) << i;
-  }
-  auto roomOf = [&](int i) {
-    return kit.Get<std::string>(i, [](eng::World& w) {
-      const auto* room = MatchKit::Room(w).CurrentRoom();
-      return room ? room->name : std::string();
-    });
-  };
-  ASSERT_EQ(roomOf(1), roomOf(0));
-  ASSERT_EQ(roomOf(2), roomOf(0));
+  ASSERT_TRUE(cbtest::AllIntoOneArena(kit));
   auto isMaster = [&](int i) {
     return kit.Get<bool>(i, [](eng::World& w) { return MatchKit::Room(w).IsMasterClient(); });
   };

@@ -1,6 +1,7 @@
 // The automation script's game entry points: "call NAME ARGS" for the names
-// of its table and "set-car N"; what the parser refuses, naming the line, and
-// what a call does in a world with or without the object it needs.
+// of its table, "set-car N" and "report NAME"; what the parser refuses,
+// naming the line, and what a call or report does in a world with or without
+// the object it needs.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,7 +9,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "car/player_controller.hpp"
+#include "car/weapons/player_shooter_manager.hpp"
+#include "car/weapons/skill_player_in_game.hpp"
 #include "cmd/carbattle/script.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "match/game_manager.hpp"
@@ -37,6 +42,10 @@ TEST(ScriptCalls, TheParserTakesKnownEntryPointsAndRefusesTheRest) {
       {"set-car 2 3", "line 1: cannot read"},
       {"wait-scene Menu 900", ""},
       {"wait-scene Menu soon", "a number is expected"},
+      {"report own-car\nreport skill-hud", ""},
+      {"wait 1\nreport own-cars", "line 2: nothing to report named \"own-cars\""},
+      {"report", "line 1: cannot read"},
+      {"report own-car skill-hud", "line 1: cannot read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -107,6 +116,46 @@ TEST(ScriptCalls, ASceneWaitWithALimitFailsOnceItPasses) {
   EXPECT_EQ(entries[0]["ok"], false);
   EXPECT_NEAR(failedAt, 2.1, 0.15);
   EXPECT_EQ(*Launcher::carID, 9);
+}
+
+// A report logs the named object's state, and fails without the object.
+TEST(ScriptCalls, AReportLogsTheOwnCarAndTheSkillPanelOrFailsWithoutThem) {
+  eng::Log::SetEnabled(false);
+  eng::World world;
+  auto entries = RunScript(world, "report own-car\nreport skill-hud");
+  ASSERT_EQ(entries.size(), 2u);
+  for (const auto& entry : entries) {
+    EXPECT_EQ(entry["ok"], false) << entry.dump();
+    EXPECT_FALSE(entry.contains("state"));
+  }
+
+  eng::GameObject* hudObject = world.CreateObject("SkillPanel");
+  auto* hud = hudObject->AddComponent<SkillPlayerInGame>();
+  SkillPlayerInGame::_instance = hud;
+  eng::GameObject* car = world.CreateObject("Car_Rinho");
+  car->transform().SetPosition({1.5f, 0, -4});
+  auto* driving = car->AddComponent<PlayerController>();
+  auto* weapons = car->AddComponent<PlayerShooterManager>();
+  world.Step(0.02f);
+  PlayerController::LocalPlayerInstance = car;  // as the driving marks the owner's car
+  driving->speed = 7;
+  driving->isDead = true;
+  entries = RunScript(world, "report own-car\nreport skill-hud");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0]["ok"], true);
+  EXPECT_EQ(entries[0]["state"],
+            (nlohmann::ordered_json{
+                {"name", "Car_Rinho"}, {"position", {1.5, 0, -4}}, {"speed", 7}, {"velocity", 0}, {"isDead", true}}));
+  EXPECT_EQ(entries[1]["ok"], true);
+  EXPECT_EQ(entries[1]["state"], (nlohmann::ordered_json{{"isSetActived", false}, {"car", nullptr}, {"skills", 0}}))
+      << "an unbound panel names no car";
+
+  hud->isSetActived = true;
+  weapons->skills.resize(4);
+  entries = RunScript(world, "report skill-hud");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["state"], (nlohmann::ordered_json{{"isSetActived", true}, {"car", "Car_Rinho"}, {"skills", 4}}));
+  eng::Log::SetEnabled(true);
 }
 
 }  // namespace

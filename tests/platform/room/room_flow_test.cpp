@@ -209,3 +209,39 @@ TEST(RoomFlow, JoinersFollowTheScenesTheMasterEnters) {
   room->On(0, [](World&, RoomClient& c) { c.LoadLevel("FollowedB"); });
   EXPECT_TRUE(room->StepUntil([&] { return scene(1) == "FollowedB"; }));
 }
+
+// A joiner that follows the master into its scene keeps what the room already
+// holds: the objects replayed to it are made in that scene, not in the one
+// it leaves, and take their state from then on.
+TEST(RoomFlow, AJoinerFollowingTheMastersSceneKeepsTheObjectsAlreadyInTheRoom) {
+  if (!SceneExists("FollowedA")) RegisterScene("FollowedA", [](World&) {});
+  ScriptedRoom room(2);
+  ASSERT_TRUE(room->ConnectAll());
+  room->On(0, [](World&, RoomClient& c) {
+    c.automaticallySyncScene = true;
+    c.CreateRoom("arena");
+  });
+  ASSERT_TRUE(room->StepUntil([&] { return room->Get<bool>(0, [](World&, RoomClient& c) { return c.InRoom(); }); }));
+  room->On(0, [](World&, RoomClient& c) { c.LoadLevel("FollowedA"); });
+  room->Step(2);
+  const int own = InstantiateBox(*room, 0, false, 7);
+  const int shared = InstantiateBox(*room, 0, true, 8);
+  room->Step(2);
+  room->On(1, [](World&, RoomClient& c) {
+    c.automaticallySyncScene = true;
+    c.JoinRoom("arena");
+  });
+  ASSERT_TRUE(room->StepUntil([&] {
+    return room->Get<std::string>(1, [](World& w, RoomClient&) { return w.activeSceneName(); }) == "FollowedA";
+  }));
+  room->Step(3);
+  room->On(1, [&](World& w, RoomClient& c) {
+    const Counter* a = ScriptedRoom::Box(w, c, own);
+    const Counter* b = ScriptedRoom::Box(w, c, shared);
+    ASSERT_NE(a, nullptr) << "the master's own object";
+    ASSERT_NE(b, nullptr) << "the room's object";
+    EXPECT_EQ(a->value, 7);
+    EXPECT_EQ(b->value, 8);
+    EXPECT_TRUE(c.isMessageQueueRunning());
+  });
+}

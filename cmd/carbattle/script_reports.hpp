@@ -1,0 +1,28 @@
+#pragma once
+// The objects an automation script may report on by name ("report NAME"):
+//
+//   own-car    the own car: its name, position [x, y, z], drive speed, body
+//              speed ("velocity") and isDead
+//   skill-hud  the skill panel: isSetActived, the name of the car it is bound
+//              to (null while unbound) and that car's weapon slot count
+//
+// A report fails (its event-log entry says "ok": false) when the object is
+// not in the current world.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+class World;
+}
+
+struct ScriptReport {
+  const char* name;
+  // The object's state, or false when the object is absent.
+  bool (*read)(eng::World& world, nlohmann::ordered_json& state);
+};
+
+// The table entry of `name`, or nullptr.
+const ScriptReport* FindScriptReport(const std::string& name);
+const std::vector<ScriptReport>& ScriptReports();
