@@ -3,6 +3,7 @@
 #include "app/start_up_link.hpp"
 #include "app/start_up_reactions.hpp"
 #include "car/car_profile_components.hpp"
+#include "car/own_car_controls_link.hpp"
 #include "combat/combat_reactions.hpp"
 #include "data/menu/store_reactions.hpp"
 #include "match/match_reactions.hpp"
@@ -29,6 +30,7 @@ void Compose() {
   RegisterLocalizationLink();
   RegisterMatchSceneLink();
   RegisterCarProfileView();
+  RegisterOwnCarControls();
   RegisterVideoRewardLink();
   RegisterRankLink();
   RegisterStoreReactions();
