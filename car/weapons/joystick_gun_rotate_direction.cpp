@@ -249,6 +249,6 @@ void Joystick_GunRotate_direction::resetStatusJoystick() {
 void Joystick_GunRotate_direction::SetDirection() {
   if (panelRegion) panelRegion->transform().SetLocalPosition(eng::Vector3::zero());
   if (eng::ui::RectTransform* bg = backgroundRect())
-    bg->SetSizeDelta({static_cast<float>(SkillControl::sizeRegionDirection),
-                      static_cast<float>(SkillControl::sizeRegionDirection)});
+    bg->SetSizeDelta(
+        {static_cast<float>(SkillControl::sizeRegionDirection), static_cast<float>(SkillControl::sizeRegionDirection)});
 }

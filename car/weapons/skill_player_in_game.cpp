@@ -38,6 +38,8 @@ Joystick_GunRotate_direction* StickOfControl(const Skillattributes& slot, int ty
 
 void SkillPlayerInGame::Awake() {
   _instance = this;
+  stickFromScene_ = {static_cast<bool>(joystickSkill01), static_cast<bool>(joystickSkill02),
+                     static_cast<bool>(joystickSkill03)};
   isSetActived = false;
   ShowControls(false);
   lastPress = world().clock().Now();
@@ -61,12 +63,14 @@ void SkillPlayerInGame::SetActivePlayer(eng::GameObject* playerObj) {
   playerIG_ = playerObj;
   shooting_ = shooterComponent;
   auto* manager = dynamic_cast<PlayerShooterManager*>(shooterComponent);
-  // A stick the scene leaves unset is the one of slot n's control for the
+  // A stick the scene leaves unset is the one of slot n's control for this
   // car's skill type (each slot holds a direction and an area stick).
   for (auto [n, stick] : {std::pair{1, &joystickSkill01}, {2, &joystickSkill02}, {3, &joystickSkill03}}) {
     const auto i = static_cast<std::size_t>(n);
-    if (*stick || !manager || i >= manager->lstskillType.size()) continue;
-    if (Skillattributes* slot = Slot(n)) *stick = StickOfControl(*slot, manager->lstskillType[i]);
+    if (stickFromScene_[i - 1]) continue;
+    Skillattributes* slot = Slot(n);
+    *stick =
+        slot && manager && i < manager->lstskillType.size() ? StickOfControl(*slot, manager->lstskillType[i]) : nullptr;
   }
   shooter->joySkill01(joystickSkill01.get());
   shooter->joySkill02(joystickSkill02.get());
@@ -202,9 +206,11 @@ void SkillPlayerInGame::StunEffect(int skillIndex) {
 }
 
 void SkillPlayerInGame::ShowOrHideControl(bool joystickMove, bool skill0, bool skill1, bool skill2, bool skill3) {
-  const std::array<std::pair<eng::GameObject*, bool>, 5> parts{
-      {{btnMove.get(), joystickMove}, {btnSkill0.get(), skill0}, {btnSkill1.get(), skill1}, {btnSkill2.get(), skill2},
-       {btnSkill3.get(), skill3}}};
+  const std::array<std::pair<eng::GameObject*, bool>, 5> parts{{{btnMove.get(), joystickMove},
+                                                                {btnSkill0.get(), skill0},
+                                                                {btnSkill1.get(), skill1},
+                                                                {btnSkill2.get(), skill2},
+                                                                {btnSkill3.get(), skill3}}};
   for (const auto& [object, show] : parts)
     if (object) object->SetActive(show);
 }

@@ -30,6 +30,7 @@ class SkillPlayerInGame : public eng::Component {
   // Scene-supplied.
   eng::Ref<eng::ui::CanvasGroup> groupControl;    // the whole panel
   std::vector<eng::Ref<Skillattributes>> skills;  // by skill index
+  // Unset: at each binding, the stick of the slot's control for the car's skill type.
   eng::Ref<Joystick_GunRotate_direction> joystickSkill01, joystickSkill02, joystickSkill03;
   eng::Ref<eng::GameObject> btnMove;
   eng::Ref<eng::GameObject> btnSkill0, btnSkill1, btnSkill2, btnSkill3;
@@ -43,7 +44,9 @@ class SkillPlayerInGame : public eng::Component {
   void Attack(int skillIndex, bool isClick);
   void BlurControl(bool isBlur, bool _isStun);
   void SilentControl(bool isSilent, bool _isStun);
-  // The press lock: true when this press may go on (Algorithm in the .cpp).
+  // The press lock: true when 300 ms have passed since the last accepted
+  // press, the slot exists and no other control is held; the other slots
+  // are then masked until PointerUp.
   bool CanUseSKill(int skillIndex);
   void PointerUp();
   // -1: every slot; an index in range: that slot; anything else: nothing.
@@ -76,4 +79,5 @@ class SkillPlayerInGame : public eng::Component {
   bool onceActiveSKill = false;
   bool isStun = false;
   std::chrono::system_clock::time_point lastPress;
+  std::array<bool, 3> stickFromScene_{};  // which of the three sticks the scene set
 };

@@ -67,18 +67,17 @@ TEST(HudDrivingScene, TheHudsStickDrivesTheBoundOwnCar) {
     events.PointerMove(at + eng::Vector2{0, 30});
     EXPECT_GT(stick->Vertical(), 0.9f) << "the touch reaches the stick";
   });
-  const eng::Vector3 before = room.Get<eng::Vector3>(0, [](eng::World& w, RoomClient&) {
-    return w.Find("Car_Panther")->transform().position();
-  });
+  const eng::Vector3 before = room.Get<eng::Vector3>(
+      0, [](eng::World& w, RoomClient&) { return w.Find("Car_Panther")->transform().position(); });
   room.Step(150);
-  const eng::Vector3 after = room.Get<eng::Vector3>(0, [](eng::World& w, RoomClient&) {
-    return w.Find("Car_Panther")->transform().position();
-  });
+  const eng::Vector3 after = room.Get<eng::Vector3>(
+      0, [](eng::World& w, RoomClient&) { return w.Find("Car_Panther")->transform().position(); });
   EXPECT_GT(after.z - before.z, 1) << "the car drove up the screen";
   EXPECT_NEAR(after.x, before.x, 0.1f);
   room.On(0, [](eng::World& w, RoomClient&) {
     auto& events = w.service<eng::ui::EventSystem>();
-    events.PointerUp(w.Find("CanvasPlay/HudControls/MoveStick")->GetComponent<FixedJoystick>()->BackgroundScreenPosition());
+    events.PointerUp(
+        w.Find("CanvasPlay/HudControls/MoveStick")->GetComponent<FixedJoystick>()->BackgroundScreenPosition());
   });
 }
 

@@ -29,7 +29,9 @@ struct RecordingShooter : PlayerShooterManager {
   }
   void FindTarget(int n) override { calls.push_back("FindTarget(" + std::to_string(n) + ")"); }
   void SetDataSkill() override { calls.push_back("SetDataSkill"); }
-  void SetClick(bool isClick) override { calls.push_back(std::string("SetClick(") + (isClick ? "true" : "false") + ")"); }
+  void SetClick(bool isClick) override {
+    calls.push_back(std::string("SetClick(") + (isClick ? "true" : "false") + ")");
+  }
   int Count(const std::string& call) const {
     int n = 0;
     for (const auto& c : calls) n += c == call;
@@ -89,8 +91,8 @@ struct SkillPanelWorld : CarWorld {
     hud = panel->AddComponent<SkillPlayerInGame>();
     hud->groupControl = group;
     for (int i = 0; i < 4; ++i) {
-      eng::GameObject* slot = eng::ui::CreateRect(w, "Slot" + std::to_string(i), &controls->transform(), {160, 160},
-                                                  kSlotAt[i]);
+      eng::GameObject* slot =
+          eng::ui::CreateRect(w, "Slot" + std::to_string(i), &controls->transform(), {160, 160}, kSlotAt[i]);
       slot->AddComponent<eng::ui::CanvasGroup>();
       Skillattributes* attributes = slots[i] = slot->AddComponent<Skillattributes>();
       attributes->index = i;

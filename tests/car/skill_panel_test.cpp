@@ -55,6 +55,13 @@ TEST_F(SkillPanelTest, BindingCopiesTheCarsSkillsShowsEachControlAndReplacesTheC
   EXPECT_EQ(StickOf(2)->transform().parent()->gameObject().name(), "Area");
   EXPECT_EQ(shooter->joySkill03(), StickOf(3));
   EXPECT_EQ(StickOf(3)->typeSkill(), 3);
+  // Bound again to a car whose skill 2 is aimed by direction.
+  shooter->lstskillType[2] = 2;
+  hud->SetActivePlayer(&shooter->gameObject());
+  EXPECT_EQ(shooter->skills.size(), 4u);
+  EXPECT_EQ(shooter->joySkill02(), StickOf(2));
+  EXPECT_EQ(StickOf(2)->transform().parent()->gameObject().name(), "Direction");
+  EXPECT_FALSE(slots[2]->transform().GetChild(3)->gameObject().activeSelf());
   Run(0.1f);
   EXPECT_FLOAT_EQ(StickOf(1)->coolTime, 2) << "the stick takes its slot's cooldown";
   EXPECT_FLOAT_EQ(ButtonOf(0)->coolTime, 1.5f);
