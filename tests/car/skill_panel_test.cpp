@@ -2,9 +2,13 @@
 // silence masks, buff timers, and the tap button with its cooldown.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "car/driving/car_constants.hpp"
+#include "match/tutorial.hpp"
 #include "skill_panel_fixture.hpp"
 
 namespace {
@@ -192,6 +196,26 @@ TEST_F(SkillPanelTest, TheTapButtonOfTypeOneFiresOnTouchDownOthersOnReleaseThenI
     EXPECT_TRUE(button->GetComponent<eng::ui::Image>()->raycastTarget);
     EXPECT_FALSE(hud->pressActive()) << "the release freed the press lock";
   }
+}
+
+TEST_F(SkillPanelTest, TheTutorialHearsTheBasicAttackAndTheSecondAndThirdSkillsPresses) {
+  auto* tutorial = w.CreateObject("Tutorial")->AddComponent<Tutorial>();
+  std::vector<std::string> heard;
+  for (const char* message : {"PressAutoTarget", "PressSkill2", "PressSkill3"})
+    tutorial->OnMessage(message, [&heard, message](const std::any&) { heard.emplace_back(message); });
+  AddShooterCar({1, 2, 2, 3});
+  BindAndSettle();
+  for (const char* path : {"Slot0/Tap/Button", "Slot1/Direction/Stick", "Slot2/Direction/Stick", "Slot3/Area/Stick"}) {
+    const auto at = events.ScreenCenterOf(std::string("Canvas/SkillPanel/Controls/") + path);
+    ASSERT_TRUE(at) << path;
+    events.PointerDown(*at);
+    events.PointerUp(*at);
+    Run(0.4f);
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"PressAutoTarget", "PressSkill2", "PressSkill3"}));
+  EXPECT_EQ(shooter->Count("AttackSk(0,tap)") + shooter->Count("AttackSk(1,tap)") + shooter->Count("AttackSk(2,tap)") +
+                shooter->Count("AttackSk(3,tap)"),
+            4);
 }
 
 TEST(SkillCooldownTextTest, WholeSecondsAboveOneOneDecimalBelow) {
