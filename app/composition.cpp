@@ -4,6 +4,7 @@
 #include "app/start_up_reactions.hpp"
 #include "car/car_profile_components.hpp"
 #include "combat/car_combat_view.hpp"
+#include "car/own_car_controls_link.hpp"
 #include "combat/combat_reactions.hpp"
 #include "data/menu/store_reactions.hpp"
 #include "match/match_reactions.hpp"
@@ -31,6 +32,7 @@ void Compose() {
   RegisterMatchSceneLink();
   RegisterCarProfileView();
   RegisterCarCombatView();
+  RegisterOwnCarControls();
   RegisterVideoRewardLink();
   RegisterRankLink();
   RegisterStoreReactions();

@@ -11,6 +11,12 @@
 #include "car/driving/stand_alone_sticks.hpp"
 #include "car/weapons/line_markers.hpp"
 #include "car/weapons/player_shooter_manager.hpp"
+#include "car/weapons/cooldown_button.hpp"
+#include "car/weapons/exitruntime_control.hpp"
+#include "car/weapons/joystick_gun_rotate_direction.hpp"
+#include "car/weapons/skill_button_cotrol.hpp"
+#include "car/weapons/skill_player_in_game.hpp"
+#include "car/weapons/skillattributes.hpp"
 #include "engine/scene/describe.hpp"
 
 namespace {
@@ -32,6 +38,44 @@ eng::scene::Describe<Car> DescribeDriver(const char* name) {
 template <class Stick>
 void DescribeGunStick(const char* name) {
   eng::scene::Describe<Stick>(name).Field("coolTime", &Joystick_GunRotate::coolTime);
+}
+
+// The skill panel: its manager, slots, controls and drop zone.
+void RegisterSkillPanelComponents() {
+  eng::scene::Describe<SkillPlayerInGame>("SkillPlayerInGame")
+      .Field("exitControl", &SkillPlayerInGame::exitControl)
+      .Field("groupControl", &SkillPlayerInGame::groupControl)
+      .Field("skills", &SkillPlayerInGame::skills)
+      .Field("joystickSkill01", &SkillPlayerInGame::joystickSkill01)
+      .Field("joystickSkill02", &SkillPlayerInGame::joystickSkill02)
+      .Field("joystickSkill03", &SkillPlayerInGame::joystickSkill03)
+      .Field("btnMove", &SkillPlayerInGame::btnMove)
+      .Field("btnSkill0", &SkillPlayerInGame::btnSkill0)
+      .Field("btnSkill1", &SkillPlayerInGame::btnSkill1)
+      .Field("btnSkill2", &SkillPlayerInGame::btnSkill2)
+      .Field("btnSkill3", &SkillPlayerInGame::btnSkill3)
+      .Method("ResetControl", &SkillPlayerInGame::ResetControl);
+  eng::scene::Describe<Skillattributes>("Skillattributes")
+      .Field("index", &Skillattributes::index)
+      .Field("buffEffect", &Skillattributes::buffEffect)
+      .Field("imgBuff", &Skillattributes::imgBuff)
+      .Field("imgCoolDownTwice", &Skillattributes::imgCoolDownTwice);
+  eng::scene::Describe<CooldownButton>("CooldownButton")
+      .Requires("Image")
+      .Field("imgCover", &CooldownButton::imgCover)
+      .Field("txtTime", &CooldownButton::txtTime)
+      .Field("coolTime", &CooldownButton::coolTime);
+  eng::scene::Describe<Joystick_GunRotate_direction>("Joystick_GunRotate_direction")
+      .Field("background", &Joystick_GunRotate_direction::background)
+      .Field("handle", &Joystick_GunRotate_direction::handle)
+      .Field("imgCover", &Joystick_GunRotate_direction::imgCover)
+      .Field("txtTime", &Joystick_GunRotate_direction::txtTime)
+      .Field("panelRegion", &Joystick_GunRotate_direction::panelRegion)
+      .Field("coolTime", &Joystick_GunRotate_direction::coolTime);
+  eng::scene::Describe<ExitruntimeControl>("ExitruntimeControl");
+  eng::scene::Describe<SkillButtonCotrol>("SkillButtonCotrol")
+      .Method("SkillsMouseDown", &SkillButtonCotrol::SkillsMouseDown)
+      .Method("SkillsMouseUp", &SkillButtonCotrol::SkillsMouseUp);
 }
 
 }  // namespace
@@ -92,4 +136,5 @@ void RegisterCarComponents() {
       .Field("buttonClimbBonus", &ClimbButtonControl::buttonClimbBonus)
       .Method("EnableClimbButton", &ClimbButtonControl::EnableClimbButton)
       .Method("DisableClimbButton", &ClimbButtonControl::DisableClimbButton);
+  RegisterSkillPanelComponents();
 }

@@ -144,4 +144,7 @@ class GameManager : public plat::room::CallbackTarget {
   int DrawSpawnIndex();
   void SendUpdateBot(const char* action, int botId) const;
   bool SpawnOwnCar(int carID, const eng::GameObject* point);
+  // Binds the skill panel to the own car the first time one is spawned.
+  void BindSkillsOnce();
+  bool skillsBound_ = false;
 };

@@ -15,6 +15,7 @@
 #include "match/game_manager.hpp"
 #include "match/game_manager_values.hpp"
 #include "match/launcher.hpp"
+#include "match/own_car_controls.hpp"
 #include "match/player_data.hpp"
 #include "match/ui_play_game_manager.hpp"
 #include "net/messages/cs_match.hpp"
@@ -177,7 +178,13 @@ eng::Routine GameManager::IEGeneratePlayerIO(int carid) {
   CarProfileView::Get().SetUpOwnCar(*pPlayer, {*Launcher::carID, StarCar(*Launcher::carID), {}, {}});
   if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetActivePlayer(pPlayer.get(), *Launcher::carID);
   co_await eng::WaitSeconds(1);
-  // The skill bar binds its joysticks here once it is part of the match.
+  BindSkillsOnce();
+}
+
+void GameManager::BindSkillsOnce() {
+  if (skillsBound_ || !pPlayer) return;
+  skillsBound_ = true;
+  OwnCarControls::Get().BindSkills(*pPlayer);
 }
 
 eng::Routine GameManager::IEEnableSpawnButon() {
@@ -228,6 +235,7 @@ eng::Routine GameManager::IEGeneratePlayerTeamMode(int carID, int numberRespawnO
     if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetActivePlayer(pPlayer.get(), carID);
   }
   co_await eng::WaitSeconds(1);
+  BindSkillsOnce();
 }
 
 int GameManager::StarCar(int carID) const {

@@ -102,7 +102,8 @@ void RegisterMatchComponents() {
       .Field("txtNotify", &UIPlayGameManager::txtNotify)
       .Field("panelDemoTimer", &UIPlayGameManager::panelDemoTimer)
       .Field("txtDemoTimer", &UIPlayGameManager::txtDemoTimer)
-      .Field("panelEndDemo", &UIPlayGameManager::panelEndDemo);
+      .Field("panelEndDemo", &UIPlayGameManager::panelEndDemo)
+      .Field("joystick", &UIPlayGameManager::joystick);
   // The parts of a match car the match manager writes and reads.
   eng::scene::Describe<SyncTransform>("SyncTransform")
       .Field("rateSync", &SyncTransform::rateSync)

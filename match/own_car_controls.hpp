@@ -14,6 +14,8 @@ class OwnCarControls : public ViewLink<OwnCarControls> {
 
   // The driving stick on `stickObject` steers the car, and the car reads it.
   virtual void BindDriving(eng::GameObject& /*stickObject*/, eng::GameObject& /*car*/) {}
+  // The car's driving component; null when it has none.
+  virtual eng::Component* DrivingOf(eng::GameObject& /*car*/) { return nullptr; }
   // The match's skill panel binds to the car's weapons (when both exist).
   virtual void BindSkills(eng::GameObject& /*car*/) {}
 };

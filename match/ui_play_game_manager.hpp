@@ -21,8 +21,13 @@ class UIPlayGameManager : public eng::Component {
   eng::Ref<eng::GameObject> panelDemoTimer;
   eng::Ref<eng::ui::Text> txtDemoTimer;
   eng::Ref<eng::GameObject> panelEndDemo;
-  // The car the joystick and the HUD drive.
-  eng::Ref<eng::GameObject> activePlayer;
+  // Scene-supplied: the object of the driving stick that steers the own car.
+  eng::Ref<eng::GameObject> joystick;
+  // The own car and its driving component, set by SetActivePlayer.
+  eng::Ref<eng::GameObject> PlayerCar;
+  eng::Ref<eng::Component> playerControl;
+  // Paid revivals left in the current free-for-all run.
+  int iNumberRespawnIO = 3;
 
   void Awake() override { Instance = this; }
 
@@ -40,7 +45,9 @@ class UIPlayGameManager : public eng::Component {
     std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
     screen::ShowText(txtDemoTimer, text);
   }
-  void SetActivePlayer(eng::GameObject* car, int /*carID*/) { activePlayer = car; }
+  // Binds the HUD's driving stick to the own car; a free-for-all run gets
+  // its full allowance of paid revivals.
+  void SetActivePlayer(eng::GameObject* objPlayer, int sttPlayer);
   void ShowEndDemo() {
     screen::Show(panelDemoTimer, false);
     screen::Show(panelEndDemo, true);

@@ -80,7 +80,7 @@ TEST(GameManagerStart, TheOwnCarSpawnsAtADrawnPointButNeverTheLastWithItsProfile
         EXPECT_TRUE(car->CompareTag("Player"));
         ASSERT_NE(car->GetComponent<ProfilePlayer>(), nullptr);
         EXPECT_EQ(car->GetComponent<ProfilePlayer>()->carID, 4);
-        EXPECT_EQ(UIPlayGameManager::Instance->activePlayer, car);
+        EXPECT_EQ(UIPlayGameManager::Instance->PlayerCar, car);
       });
     }
     EXPECT_TRUE(std::includes(c.allowed.begin(), c.allowed.end(), seen.begin(), seen.end()));

@@ -1,0 +1,32 @@
+#include "car/own_car_controls_link.hpp"
+
+#include "car/driving/fixed_joystick.hpp"
+#include "car/player_controller.hpp"
+#include "car/weapons/skill_player_in_game.hpp"
+#include "engine/core/log.hpp"
+#include "match/own_car_controls.hpp"
+
+namespace {
+
+class OwnCarControlsLink : public OwnCarControls {
+ public:
+  void BindDriving(eng::GameObject& stickObject, eng::GameObject& car) override {
+    auto* stick = stickObject.GetComponent<FixedJoystick>();
+    if (!stick) {
+      eng::Log::Warning("HUD: " + stickObject.name() + " is no driving stick; the car is not bound");
+      return;
+    }
+    stick->SetMoveCharacter(&car);
+    if (auto* move = car.GetComponent<IPlayerMove>()) move->SetJoystick(stick);
+  }
+
+  eng::Component* DrivingOf(eng::GameObject& car) override { return car.GetComponent<PlayerController>(); }
+
+  void BindSkills(eng::GameObject& car) override {
+    if (SkillPlayerInGame* panel = SkillPlayerInGame::_instance.get()) panel->SetActivePlayer(&car);
+  }
+};
+
+}  // namespace
+
+void RegisterOwnCarControls() { OwnCarControls::Provide<OwnCarControlsLink>(); }
