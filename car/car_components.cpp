@@ -9,11 +9,11 @@
 #include "car/driving/fixed_joystick.hpp"
 #include "car/driving/player_cars.hpp"
 #include "car/driving/stand_alone_sticks.hpp"
-#include "car/weapons/line_markers.hpp"
-#include "car/weapons/player_shooter_manager.hpp"
 #include "car/weapons/cooldown_button.hpp"
 #include "car/weapons/exitruntime_control.hpp"
 #include "car/weapons/joystick_gun_rotate_direction.hpp"
+#include "car/weapons/line_markers.hpp"
+#include "car/weapons/player_shooter_manager.hpp"
 #include "car/weapons/skill_button_cotrol.hpp"
 #include "car/weapons/skill_player_in_game.hpp"
 #include "car/weapons/skillattributes.hpp"
@@ -124,8 +124,7 @@ void RegisterCarComponents() {
       .Field("listCanShowBuff", &PlayerShooterManager::listCanShowBuff)
       .Setter<std::vector<std::string>>("lstIcon",
                                         [](PlayerShooterManager& w, std::vector<std::string> names) {
-                                          w.lstIcon.clear();
-                                          for (std::string& name : names) w.lstIcon.push_back({std::move(name), {}});
+                                          w.lstIcon = eng::ui::SpritesNamed(std::move(names));
                                         })
       .Field("lstCoolDownTwice", &PlayerShooterManager::lstCoolDownTwice)
       .Field("lstSkillTwice", &PlayerShooterManager::lstSkillTwice);

@@ -146,5 +146,5 @@ class GameManager : public plat::room::CallbackTarget {
   bool SpawnOwnCar(int carID, const eng::GameObject* point);
   // Binds the skill panel to the own car the first time one is spawned.
   void BindSkillsOnce();
-  bool skillsBound_ = false;
+  eng::Ref<eng::GameObject> skillsBoundCar_;  // the own car the skill panel was bound to
 };

@@ -181,9 +181,11 @@ eng::Routine GameManager::IEGeneratePlayerIO(int carid) {
   BindSkillsOnce();
 }
 
+// Once per own car: a team respawn brings a new car, and the skill panel
+// would otherwise stay bound to the destroyed one.
 void GameManager::BindSkillsOnce() {
-  if (skillsBound_ || !pPlayer) return;
-  skillsBound_ = true;
+  if (!pPlayer || skillsBoundCar_ == pPlayer) return;
+  skillsBoundCar_ = pPlayer;
   OwnCarControls::Get().BindSkills(*pPlayer);
 }
 

@@ -17,17 +17,9 @@
 
 namespace {
 
-// Picture tables are written as lists of sprite names.
-std::vector<eng::ui::Sprite> Sprites(std::vector<std::string> names) {
-  std::vector<eng::ui::Sprite> sprites;
-  sprites.reserve(names.size());
-  for (auto& name : names) sprites.push_back(eng::ui::Sprite{std::move(name), {}});
-  return sprites;
-}
-
 template <std::vector<eng::ui::Sprite> MenuSpriteTables::*Table>
 void SetTable(UIcontrol& ui, std::vector<std::string> names) {
-  ui.*Table = Sprites(std::move(names));
+  ui.*Table = eng::ui::SpritesNamed(std::move(names));
 }
 
 void RegisterWidgets() {

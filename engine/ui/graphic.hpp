@@ -3,6 +3,7 @@
 // target), Image (sprite, fill), Text (string with rich-text tags kept as
 // text) and Outline (an effect colour on the same object).
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/math/color.hpp"
@@ -20,6 +21,14 @@ struct Sprite {
   bool empty() const { return name.empty(); }
   bool operator==(const Sprite& o) const { return name == o.name && size.x == o.size.x && size.y == o.size.y; }
 };
+
+// Sprites by name, as scene descriptions write picture lists.
+inline std::vector<Sprite> SpritesNamed(std::vector<std::string> names) {
+  std::vector<Sprite> sprites;
+  sprites.reserve(names.size());
+  for (auto& name : names) sprites.push_back(Sprite{std::move(name), {}});
+  return sprites;
+}
 
 class Graphic : public Component {
  public:

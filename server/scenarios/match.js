@@ -66,7 +66,7 @@ function carInfo(carId, star) {
   return {
     carId: Number(carId) || 1,
     stars: Number(star) || 1,
-    profile: { hp: 10000, def: 100, speed: 9000, size: 2000, dame: 800, armorBreak: 10, critical: 15, rank: 7000 },
+    profile: { hp: 10000, def: 100, speed: 450000, size: 2000, dame: 800, armorBreak: 10, critical: 15, rank: 7000 },
     skills: [],
   };
 }

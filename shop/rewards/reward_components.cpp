@@ -10,17 +10,7 @@
 #include "shop/rewards/popup_reward_controller.hpp"
 #include "shop/rewards/reward_items.hpp"
 
-namespace {
-
-// Picture lists are written as lists of sprite names.
-std::vector<eng::ui::Sprite> Sprites(std::vector<std::string> names) {
-  std::vector<eng::ui::Sprite> sprites;
-  sprites.reserve(names.size());
-  for (auto& name : names) sprites.push_back(eng::ui::Sprite{std::move(name), {}});
-  return sprites;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void RegisterRewardComponents() {
   eng::scene::Describe<PopupRewardController>("PopupRewardController")
@@ -41,10 +31,13 @@ void RegisterRewardComponents() {
       .Field("itemBG", &ItemOpenCard::itemBG)
       .Field("imgBorder", &ItemOpenCard::imgBorder)
       .Field("txtQuantity", &ItemOpenCard::txtQuantity)
-      .Setter<std::vector<std::string>>(
-          "listCoins", [](ItemOpenCard& c, std::vector<std::string> names) { c.listCoins = Sprites(std::move(names)); })
-      .Setter<std::vector<std::string>>(
-          "listGems", [](ItemOpenCard& c, std::vector<std::string> names) { c.listGems = Sprites(std::move(names)); });
+      .Setter<std::vector<std::string>>("listCoins",
+                                        [](ItemOpenCard& c, std::vector<std::string> names) {
+                                          c.listCoins = eng::ui::SpritesNamed(std::move(names));
+                                        })
+      .Setter<std::vector<std::string>>("listGems", [](ItemOpenCard& c, std::vector<std::string> names) {
+        c.listGems = eng::ui::SpritesNamed(std::move(names));
+      });
   eng::scene::Describe<ItemSpecialOpenCard>("ItemSpecialOpenCard")
       .Field("imgItem", &ItemSpecialOpenCard::imgItem)
       .Field("txtQuantity", &ItemSpecialOpenCard::txtQuantity)

@@ -6,6 +6,7 @@
 #include "car/own_car_controls_link.hpp"
 #include "car/player_controller.hpp"
 #include "car/profile_player.hpp"
+#include "car/weapons/player_shooter_manager.hpp"
 #include "car/weapons/skill_player_in_game.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/event_system.hpp"
@@ -22,12 +23,17 @@ using plat::room::RoomClient;
 using plat::room::testkit::RoomClients;
 using plat::room::testkit::RoomClientsOptions;
 
-TEST(HudDrivingScene, TheHudsStickDrivesTheBoundOwnCar) {
+// One client with the match's room types, its content and the car's controls.
+RoomClientsOptions MatchClient() {
   gmtest::RegisterContent();
   RegisterOwnCarControls();
   RoomClientsOptions options;
   options.setup = [](int, eng::World&, RoomClient& c) { SetUpRoomService(c); };
-  RoomClients room(1, options);
+  return options;
+}
+
+TEST(HudDrivingScene, TheHudsStickDrivesTheBoundOwnCar) {
+  RoomClients room(1, MatchClient());
   ASSERT_TRUE(room.ConnectAll());
   ASSERT_TRUE(room.JoinAll("arena"));
   room.On(0, [](eng::World& w, RoomClient& c) {
@@ -79,6 +85,40 @@ TEST(HudDrivingScene, TheHudsStickDrivesTheBoundOwnCar) {
     events.PointerUp(
         w.Find("CanvasPlay/HudControls/MoveStick")->GetComponent<FixedJoystick>()->BackgroundScreenPosition());
   });
+}
+
+// In the shipped team scene the match binds the skill panel to the own car
+// it spawns, and binds it again to the car a respawn brings.
+TEST(HudDrivingScene, TheMatchBindsTheSkillPanelToEachNewOwnCar) {
+  RoomClients room(1, MatchClient());
+  ASSERT_TRUE(room.ConnectAll());
+  ASSERT_TRUE(room.JoinAll("77"));
+  room.On(0, [](eng::World& w, RoomClient&) {
+    Launcher::modeGame = ModeType::TEAM;
+    w.LoadScene("GamePlayTeamMatch");
+    w.Step(0.02f);
+    gmtest::SignIn(w, 0, 0, {2, 5}, 2);  // after the load, which clears the old scene's objects
+    ASSERT_NE(GameManager::Instance.get(), nullptr);
+    GameManager::Instance->GeneratePlayerTeamMode(2, 0);
+  });
+  // Each spawn binds after the car's first second.
+  const auto boundTo = [&room](const char* carName) {
+    return room.Get<bool>(0, [carName](eng::World&, RoomClient&) {
+      SkillPlayerInGame* panel = SkillPlayerInGame::_instance.get();
+      GameManager* gm = GameManager::Instance.get();
+      if (!panel || !gm || !gm->pPlayer || gm->pPlayer->name() != carName) return false;
+      auto* weapons = gm->pPlayer->GetComponent<PlayerShooterManager>();
+      if (!weapons || weapons->skills.size() != panel->skills.size()) return false;
+      for (std::size_t i = 0; i < panel->skills.size(); ++i)
+        if (weapons->skills[i] != panel->skills[i]) return false;
+      return panel->isSetActived;
+    });
+  };
+  room.Step(90);
+  EXPECT_TRUE(boundTo("Car_Rinho"));
+  room.On(0, [](eng::World&, RoomClient&) { GameManager::Instance->GeneratePlayerTeamMode(5, 1); });
+  room.Step(90);
+  EXPECT_TRUE(boundTo("Car_Health"));
 }
 
 }  // namespace

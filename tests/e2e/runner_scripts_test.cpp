@@ -25,6 +25,7 @@ struct ScriptRun {
   std::vector<std::string> scenes;
   std::vector<Json> failedCommands, violations;
   std::vector<std::string> sentInMatch;  // requests sent while in "GamePlayIO"
+  std::vector<Json> reports;             // the states the script's "report" commands logged
 };
 
 ScriptRun RunScript(const std::string& data, const std::string& script) {
@@ -42,6 +43,8 @@ ScriptRun RunScript(const std::string& data, const std::string& script) {
     if (type == "scene") run.scenes.push_back(entry.value("name", ""));
     if (type == "script" && !entry.value("ok", false)) run.failedCommands.push_back(entry);
     if (type == "catalogue_violation") run.violations.push_back(entry);
+    if (type == "script" && entry.value("command", "") == "report" && entry.contains("state"))
+      run.reports.push_back(Json{{"name", entry["args"][0]}, {"state", entry["state"]}});
     if (type == "sent" && !run.scenes.empty() && run.scenes.back() == "GamePlayIO")
       run.sentInMatch.push_back(entry.value("event", ""));
   }
@@ -75,6 +78,17 @@ TEST_P(RunnerScripts, PlaysItsMatchAndComesBackToTheMenu) {
     EXPECT_TRUE(Has(run.sentInMatch, "updatebot")) << "the server's bots fill the room";
   } else {
     EXPECT_FALSE(Has(run.sentInMatch, "io_startbattle")) << "a demo is no battle";
+    // The skill panel is bound to the own car, and the HUD's stick drives it.
+    ASSERT_EQ(run.reports.size(), 3u);
+    const Json& hud = run.reports[0]["state"];
+    EXPECT_EQ(hud["isSetActived"], true);
+    EXPECT_EQ(hud["car"], "Car_Fire");
+    EXPECT_EQ(hud["skills"], 4);
+    const Json& before = run.reports[1]["state"];
+    const Json& after = run.reports[2]["state"];
+    EXPECT_EQ(before["name"], "Car_Fire");
+    const float dz = after["position"][2].get<float>() - before["position"][2].get<float>();
+    EXPECT_GT(dz, 1.0f) << "a drag up the screen drives the car forward: " << before.dump() << " " << after.dump();
   }
 }
 
