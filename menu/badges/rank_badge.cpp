@@ -50,7 +50,7 @@ eng::Routine UIcontrol::IWaitTrophiesData() {
   co_await eng::WaitUntil([] { return MenuData::_menuData->listGameRanks.has_value(); });
   auto& store = *MenuData::_menuData;
   if (!store.curUserTropies || !store.listTropies || !store.listGameRanks) co_return;
-  store.claimableInTrophy += rank_badge::ClaimableTrophies(*store.curUserTropies, *store.listTropies,
-                                                            *store.listGameRanks);
+  store.claimableInTrophy +=
+      rank_badge::ClaimableTrophies(*store.curUserTropies, *store.listTropies, *store.listGameRanks);
   SetupMissionNoti();
 }

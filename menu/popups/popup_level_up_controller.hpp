@@ -21,9 +21,9 @@ class PopupLevelUpController : public eng::Component {
   // The fifteen values of the server's level-up text, in its order; the
   // maximum car levels are not shown.
   void BindLevelUpInfor(int levelPrevious, int levelCurrent, int autoBattleCarSlotPrevious,
-                        int autoBattleCarSlotCurrent, int maxLevelCarPrevious, int maxLevelCarCurrent,
-                        int coinPrevious, int coinCurrent, int expPrevious, int expCurrent, int carPrevious,
-                        int carCurrent, int coinTime, int expTime, int carTime);
+                        int autoBattleCarSlotCurrent, int maxLevelCarPrevious, int maxLevelCarCurrent, int coinPrevious,
+                        int coinCurrent, int expPrevious, int expCurrent, int carPrevious, int carCurrent, int coinTime,
+                        int expTime, int carTime);
   void ShowLevelupPopup();
   void ClosePopup();
   // Fills the popup with sample values and shows it.

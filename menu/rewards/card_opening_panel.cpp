@@ -22,17 +22,13 @@ void DestroyAllChildren(eng::GameObject* parent) {
 int UIcontrol::GetNumberCardUp(int totalCard) {
   switch (totalCard) {
     case 2:
-    case 3:
-      return 2;
+    case 3: return 2;
     case 4:
-    case 5:
-      return 3;
+    case 5: return 3;
     case 6:
     case 7:
-    case 8:
-      return 4;
-    default:
-      return 1;
+    case 8: return 4;
+    default: return 1;
   }
 }
 

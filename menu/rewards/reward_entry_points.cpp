@@ -26,10 +26,10 @@ void UIcontrol::ShowLevelUp(int levelPrevious, int levelCurrent, int autoBattleC
                             int autoBattleCarSlotCurrent, int maxLevelCarPrevious, int maxLevelCarCurrent,
                             int coinPrevious, int coinCurrent, int expPrevious, int expCurrent, int carPrevious,
                             int carCurrent, int coinTime, int expTime, int carTime) {
-  StartCoroutine(WaitRewardPopupClosed({levelPrevious, levelCurrent, autoBattleCarSlotPrevious,
-                                        autoBattleCarSlotCurrent, maxLevelCarPrevious, maxLevelCarCurrent,
-                                        coinPrevious, coinCurrent, expPrevious, expCurrent, carPrevious, carCurrent,
-                                        coinTime, expTime, carTime}));
+  StartCoroutine(
+      WaitRewardPopupClosed({levelPrevious, levelCurrent, autoBattleCarSlotPrevious, autoBattleCarSlotCurrent,
+                             maxLevelCarPrevious, maxLevelCarCurrent, coinPrevious, coinCurrent, expPrevious,
+                             expCurrent, carPrevious, carCurrent, coinTime, expTime, carTime}));
 }
 
 eng::Routine UIcontrol::WaitRewardPopupClosed(std::vector<int> v) {
