@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/scene/describe.hpp"
+#include "menu/box_bonus_item.hpp"
 #include "menu/change_name_control.hpp"
 #include "menu/click.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/popups/popup_level_up_controller.hpp"
+#include "menu/popups/popup_manager.hpp"
 #include "menu/ui_control.hpp"
 #include "menu/widgets/button_click_manager.hpp"
 #include "menu/widgets/ignore_ui_raycast_when_inactive.hpp"
@@ -129,5 +131,34 @@ void RegisterMenuComponents() {
       .Field("popupSuccess", &ChangeNameControl::popupSuccess)
       .Field("popupError", &ChangeNameControl::popupError)
       .Field("txtErrorType", &ChangeNameControl::txtErrorType);
-  eng::scene::Describe<MainMenu>("MainMenu").Field("imgBoxOpening", &MainMenu::imgBoxOpening);
+  eng::scene::Describe<MainMenu>("MainMenu")
+      .Field("imgBoxOpening", &MainMenu::imgBoxOpening)
+      .Field("objTapUnlock", &MainMenu::objTapUnlock)
+      .Field("objBreakButton", &MainMenu::objBreakButton);
+  eng::scene::Describe<BoxBonusItem>("BoxBonusItem").Field("slotID", &BoxBonusItem::slotID);
+  eng::scene::Describe<PopupManager>("PopupManager")
+      .Field("panelPopupOpenbox", &PopupManager::panelPopupOpenbox)
+      .Field("imgTypebox", &PopupManager::imgTypebox)
+      .Field("imgFxBox", &PopupManager::imgFxBox)
+      .Field("txtNameBox", &PopupManager::txtNameBox)
+      .Field("txtCoin", &PopupManager::txtCoin)
+      .Field("txtGem", &PopupManager::txtGem)
+      .Field("txtCard", &PopupManager::txtCard)
+      .Field("txtTimeUnlock", &PopupManager::txtTimeUnlock)
+      .Field("txtGemUnlock", &PopupManager::txtGemUnlock)
+      .Field("btnUnlocktime", &PopupManager::btnUnlocktime)
+      .Field("txtInprogress", &PopupManager::txtInprogress)
+      .Field("btnPurchase", &PopupManager::btnPurchase)
+      .Field("imgbtnUnlockgem", &PopupManager::imgbtnUnlockgem)
+      .Setter<std::string>("spactivebtn",
+                           [](PopupManager& p, std::string name) {
+                             p.spactivebtn = {std::move(name), {}};
+                           })
+      .Setter<std::string>("spUnactivebtn",
+                           [](PopupManager& p, std::string name) {
+                             p.spUnactivebtn = {std::move(name), {}};
+                           })
+      .Method("ClickUnlockTime", &PopupManager::ClickUnlockTime)
+      .Method("ClickUnlockGem", &PopupManager::ClickUnlockGem)
+      .Method("ClosepanelPopupOpenBox", &PopupManager::ClosepanelPopupOpenBox);
 }

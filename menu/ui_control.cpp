@@ -10,6 +10,7 @@
 #include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "menu/popups/popup_manager.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_shop.hpp"
@@ -69,6 +70,7 @@ void UIcontrol::InitInfor(const std::string& userName, const std::string&, const
 void UIcontrol::ActiveMainMenu() { screen::Show(canvasMainMenu, true); }
 
 void UIcontrol::ButtonShowHome() {
+  if (auto* unlockPopup = world().FindObjectOfType<PopupManager>(true)) unlockPopup->ClosePopupOpenBox();
   screen::Show(panelHome, true);
   eng::PlayerPrefs::SetInt(PrefsKeys::activeMenu, 0);
 }

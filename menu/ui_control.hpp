@@ -102,6 +102,10 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   // The top bar's user name, trimmed.
   std::string UserName() const;
   void EnableMenu() { screen::Show(carModels, true); }
+  // Hides the menu around a chest reveal.
+  void DisableMenu() { screen::Show(carModels, false); }
+  // The top bar's gem count (0 when the label holds no plain number).
+  std::int64_t UserGems() const;
   void ShowPanelLoading(bool isShow) { screen::Show(panelLoading, isShow); }
   void ShowPopupReward(const std::vector<RovarkGenericInfor::RewardDetail>& list, int type);
   // The team lobby: the room number, and the start button for the room's master.

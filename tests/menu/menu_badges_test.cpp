@@ -202,10 +202,10 @@ TEST_F(MenuBadgesTest, GarageBadgeAndRepairWaitsOnePerSlotAcrossDecodings) {
   Run(20);
   const double now = world.clock().realtimeSinceStartup;
   // Slot 1 repairs with 40 s left read 10 s ago; slot 2 is repaired; slot 3 empty.
-  Store().garageSlots = std::vector<GarageSlot>{{.slot = 1, .carId = 5, .status = 1, .timeLeft = 40,
-                                                 .timeFromGameStart = now - 10},
-                                                {.slot = 2, .carId = 6, .status = 2},
-                                                {.slot = 3}};
+  Store().garageSlots =
+      std::vector<GarageSlot>{{.slot = 1, .carId = 5, .status = 1, .timeLeft = 40, .timeFromGameStart = now - 10},
+                              {.slot = 2, .carId = 6, .status = 2},
+                              {.slot = 3}};
   shell->Wait4RepairingCars();
   shell->Wait4RepairingCars();  // a second decoding replaces the first one's wait
   Run(29);

@@ -113,9 +113,7 @@ std::vector<RewardInfor> Cards(int n) {
 }
 
 TEST_F(RewardDisplayTest, CardPanelSplitsTheItemsIntoTwoRows) {
-  const struct {
-    int items, up, down;
-  } cases[] = {{5, 3, 2}, {9, 1, 8}, {1, 1, 0}};
+  const struct { int items, up, down; } cases[] = {{5, 3, 2}, {9, 1, 8}, {1, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.items);
     auto list = Cards(c.items);
