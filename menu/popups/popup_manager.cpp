@@ -26,9 +26,7 @@ eng::GameObject* ParentOf(const eng::Ref<eng::ui::Text>& text) {
   return parent ? &parent->gameObject() : nullptr;
 }
 
-eng::GameObject* ObjectOf(const eng::Ref<eng::ui::Text>& text) {
-  return text ? &text->gameObject() : nullptr;
-}
+eng::GameObject* ObjectOf(const eng::Ref<eng::ui::Text>& text) { return text ? &text->gameObject() : nullptr; }
 
 void ShowButton(const eng::Ref<eng::ui::Button>& button, bool shown) {
   if (eng::ui::Button* b = button.get()) b->gameObject().SetActive(shown);
@@ -37,9 +35,9 @@ void ShowButton(const eng::Ref<eng::ui::Button>& button, bool shown) {
 }  // namespace
 
 void PopupManager::OpenpanelPopupUnlockBox(BoxBonusItem* item, const eng::ui::Sprite& spbox,
-                                           const eng::ui::Sprite& spFxBox, int type, float sTimeunlock,
-                                           int sGemunlock, int sValueCombo, int sMinCoinValue, int sMaxCoinValue,
-                                           int sMinGemValue, int sMaxGemValue, int slot, int isPopupUnlockbox) {
+                                           const eng::ui::Sprite& spFxBox, int type, float sTimeunlock, int sGemunlock,
+                                           int sValueCombo, int sMinCoinValue, int sMaxCoinValue, int sMinGemValue,
+                                           int sMaxGemValue, int slot, int isPopupUnlockbox) {
   openPopUp = isPopupUnlockbox == 0;
   timeunlock = sTimeunlock;
   boxbunusitem = item;

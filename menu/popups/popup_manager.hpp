@@ -33,10 +33,9 @@ class PopupManager : public Singleton<PopupManager> {
 
   // isPopupUnlockbox: 1 for a closed chest (full time and price), 0 for an
   // unlocking one (remaining time; the price comes with the next countdown step).
-  void OpenpanelPopupUnlockBox(BoxBonusItem* boxbunusitem, const eng::ui::Sprite& spbox,
-                               const eng::ui::Sprite& spFxBox, int typeBox, float sTimeunlock, int sGemunlock,
-                               int sValueCombo, int sMinCoinValue, int sMaxCoinValue, int sMinGemValue,
-                               int sMaxGemValue, int slotid, int isPopupUnlockbox);
+  void OpenpanelPopupUnlockBox(BoxBonusItem* boxbunusitem, const eng::ui::Sprite& spbox, const eng::ui::Sprite& spFxBox,
+                               int typeBox, float sTimeunlock, int sGemunlock, int sValueCombo, int sMinCoinValue,
+                               int sMaxCoinValue, int sMinGemValue, int sMaxGemValue, int slotid, int isPopupUnlockbox);
   // The gem button is usable while the user holds at least `gem` gems.
   void SetGemUnlock(int gem);
   // From the slot countdown; a negative price leaves the gem button as it is.

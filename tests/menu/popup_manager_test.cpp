@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "common/manage_event_log.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "common/manage_event_log.hpp"
-#include "platform/kits/analytics.hpp"
 #include "menu/box_bonus_item.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/popups/duration_text.hpp"
 #include "menu/popups/popup_manager.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
+#include "platform/kits/analytics.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
