@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "menu/popups/popup_level_up_controller.hpp"
 #include "menu/ui_control.hpp"
+#include "shop/rewards/panel_reward_item_mail.hpp"
 #include "shop/rewards/reward_items.hpp"
 #include "tests/support/screens.hpp"
 
@@ -164,6 +167,26 @@ TEST_F(RewardDisplayTest, DailyLoginFromAnotherScreenOpensTheHomeScreenFirst) {
   shell->ShowDailyLogin();
   EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/PanelHome"));
   EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/PopupDailyLogin"));
+}
+
+TEST_F(RewardDisplayTest, VideoRewardMessageAndTheFloatingGemLabel) {
+  shell->ShowVideoRewardPopup("notify_video_failed");
+  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/PanelVideoPopup"));
+  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/PanelVideoPopup/PanelPopupNotify"));
+  shell->CloseVideoRewardNotify();
+  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/PanelVideoPopup"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/PanelVideoPopup/PanelPopupNotify"));
+
+  auto video = std::make_shared<RovarkGenericInfor::UIVideoRewardInfo>();
+  video->valueGems = 25;
+  MenuData::_menuData->uiVideoRewardInfo = video;
+  shell->SpawnVideoReward();
+  const eng::GameObject* canvas = cbtest::At(world, "CanvasMenu/CanvasMainMenu");
+  ASSERT_EQ(canvas->transform().childCount(), 1);
+  const eng::GameObject& label = canvas->transform().GetChild(0)->gameObject();
+  EXPECT_TRUE(label.activeSelf());
+  EXPECT_EQ(label.GetComponent<eng::ui::RectTransform>()->anchoredPosition(), eng::Vector2(0, -130));
+  EXPECT_EQ(label.GetComponent<PanelRewardItemMail>()->txtValue->text(), "25");
 }
 
 }  // namespace
