@@ -24,6 +24,13 @@ class MainMenu : public eng::Component {
   // Scene-supplied: the mark of a chest slot whose opening started.
   eng::Ref<eng::GameObject> imgBoxOpening;
 
+  // True while some slot is unlocking with time left.
+  static inline eng::PerWorld<bool> isCountDown;
+  int boxSlotID = 0;  // the slot whose unlock or opening was asked for last
+  int typebox = 0;    // the chest type the next reveal shows
+  // The carousel's unlock and open-now buttons.
+  eng::Ref<eng::GameObject> objTapUnlock, objBreakButton;
+
   void Awake() override { _mainMenu = this; }
   void ActiveMainMenu(const std::string& boxListJson) { boxList = boxListJson; }
   void SetDetailGem(int slotId, float remainTime, float maxTime, int maxGemRewardNow) {

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/scene/describe.hpp"
+#include "menu/box_bonus_item.hpp"
 #include "menu/change_name_control.hpp"
 #include "menu/click.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/popups/popup_level_up_controller.hpp"
+#include "menu/popups/popup_manager.hpp"
 #include "menu/ui_control.hpp"
 #include "menu/widgets/button_click_manager.hpp"
 #include "menu/widgets/ignore_ui_raycast_when_inactive.hpp"
@@ -50,12 +53,14 @@ void RegisterMenuComponents() {
       .Field("txtUserName", &UIcontrol::txtUserName)
       .Field("txtUserCoins", &UIcontrol::txtUserCoins)
       .Field("txtUserGems", &UIcontrol::txtUserGems)
-      .Field("notiMission", &UIcontrol::notiMission)
-      .Field("txtNotiMission", &UIcontrol::txtNotiMission)
-      .Field("notiGarage", &UIcontrol::notiGarage)
-      .Field("txtNotiGarage", &UIcontrol::txtNotiGarage)
-      .Field("notiTrophy", &UIcontrol::notiTrophy)
-      .Field("imgAutoBattleFill", &UIcontrol::imgAutoBattleFill)
+      .Field("ListRankUserSprite", &UIcontrol::ListRankUserSprite)
+      .Field("StarsInRank", &UIcontrol::StarsInRank)
+      .Field("TrophyClaimableNoti", &UIcontrol::TrophyClaimableNoti)
+      .Field("MissionNoti", &UIcontrol::MissionNoti)
+      .Field("txtMissionValue", &UIcontrol::txtMissionValue)
+      .Field("GarageNoti", &UIcontrol::GarageNoti)
+      .Field("txtGarageValue", &UIcontrol::txtGarageValue)
+      .Field("AutoBattleNoti", &UIcontrol::AutoBattleNoti)
       .Field("panelMaintaince", &UIcontrol::panelMaintaince)
       .Field("panelDisconnected", &UIcontrol::panelDisconnected)
       .Field("panelConfirm", &UIcontrol::panelConfirm)
@@ -70,16 +75,24 @@ void RegisterMenuComponents() {
       .Field("txtTeamRoomPlayers", &UIcontrol::txtTeamRoomPlayers)
       .Field("panelInvitedRooms", &UIcontrol::panelInvitedRooms)
       .Field("txtInvitedRooms", &UIcontrol::txtInvitedRooms)
-      .Field("popupDailyLogin", &UIcontrol::popupDailyLogin)
-      .Field("popupDailyReward", &UIcontrol::popupDailyReward)
+      .Field("panelDailyLogin", &UIcontrol::panelDailyLogin)
+      .Field("panelDailyReward", &UIcontrol::panelDailyReward)
       .Field("panelShortCarInfo", &UIcontrol::panelShortCarInfo)
       .Field("panelLoading", &UIcontrol::panelLoading)
       .Field("panelTutorial", &UIcontrol::panelTutorial)
       .Field("listPlayersObjects", &UIcontrol::listPlayersObjects)
       .Field("txtShortCarId", &UIcontrol::txtShortCarId)
-      .Field("popupLevelUp", &UIcontrol::popupLevelUp)
-      .Field("txtLevelUpValues", &UIcontrol::txtLevelUpValues)
-      .Field("popupReward", &UIcontrol::popupReward)
+      .Field("panelLevelup", &UIcontrol::panelLevelup)
+      .Field("panelRewardPopup", &UIcontrol::panelRewardPopup)
+      .Field("panelVideoPopup", &UIcontrol::panelVideoPopup)
+      .Field("panelPopupNotify", &UIcontrol::panelPopupNotify)
+      .Field("txtVideoRewardMessage", &UIcontrol::txtVideoRewardMessage)
+      .Field("RewardItem", &UIcontrol::RewardItem)
+      .Field("panelOpenCard", &UIcontrol::panelOpenCard)
+      .Field("panelCardUp", &UIcontrol::panelCardUp)
+      .Field("panelCardDown", &UIcontrol::panelCardDown)
+      .Field("itemOpenCardPrefab", &UIcontrol::itemOpenCardPrefab)
+      .Field("itemSpecialOpenCardPrefab", &UIcontrol::itemSpecialOpenCardPrefab)
       .Setter<std::vector<std::string>>("listCarsSprites", SetTable<&MenuSpriteTables::listCarsSprites>)
       .Setter<std::vector<std::string>>("listCarSpecialSprites", SetTable<&MenuSpriteTables::listCarSpecialSprites>)
       .Setter<std::vector<std::string>>("listCoins", SetTable<&MenuSpriteTables::listCoins>)
@@ -89,10 +102,55 @@ void RegisterMenuComponents() {
                            [](UIcontrol& ui, std::string name) {
                              ui.spriteExp = {std::move(name), {}};
                            })
-      .Method("ButtonShowHome", &UIcontrol::ButtonShowHome);
+      .Method("ButtonShowHome", &UIcontrol::ButtonShowHome)
+      .Method("CloseVideoRewardNotify", &UIcontrol::CloseVideoRewardNotify)
+      .Method("ClosePanelOpenCard", &UIcontrol::ClosePanelOpenCard);
+  eng::scene::Describe<PopupLevelUpController>("PopupLevelUpController")
+      .Field("timeWait", &PopupLevelUpController::timeWait)
+      .Field("txtPrevLevel", &PopupLevelUpController::txtPrevLevel)
+      .Field("txtCurLevel", &PopupLevelUpController::txtCurLevel)
+      .Field("txtSlotIncrease", &PopupLevelUpController::txtSlotIncrease)
+      .Field("txtCoin", &PopupLevelUpController::txtCoin)
+      .Field("txtExp", &PopupLevelUpController::txtExp)
+      .Field("txtCarPart", &PopupLevelUpController::txtCarPart)
+      .Field("scrollViewLevel", &PopupLevelUpController::scrollViewLevel)
+      .Field("panelLevelUpInfor", &PopupLevelUpController::panelLevelUpInfor)
+      .Field("SkullLevelUp", &PopupLevelUpController::SkullLevelUp)
+      .Field("targetPosition", &PopupLevelUpController::targetPosition)
+      .Field("btnConfirm", &PopupLevelUpController::btnConfirm)
+      .Method("ClosePopup", &PopupLevelUpController::ClosePopup);
   eng::scene::Describe<ChangeNameControl>("ChangeNameControl")
       .Field("popupSuccess", &ChangeNameControl::popupSuccess)
       .Field("popupError", &ChangeNameControl::popupError)
       .Field("txtErrorType", &ChangeNameControl::txtErrorType);
-  eng::scene::Describe<MainMenu>("MainMenu").Field("imgBoxOpening", &MainMenu::imgBoxOpening);
+  eng::scene::Describe<MainMenu>("MainMenu")
+      .Field("imgBoxOpening", &MainMenu::imgBoxOpening)
+      .Field("objTapUnlock", &MainMenu::objTapUnlock)
+      .Field("objBreakButton", &MainMenu::objBreakButton);
+  eng::scene::Describe<BoxBonusItem>("BoxBonusItem").Field("slotID", &BoxBonusItem::slotID);
+  eng::scene::Describe<PopupManager>("PopupManager")
+      .Field("panelPopupOpenbox", &PopupManager::panelPopupOpenbox)
+      .Field("imgTypebox", &PopupManager::imgTypebox)
+      .Field("imgFxBox", &PopupManager::imgFxBox)
+      .Field("txtNameBox", &PopupManager::txtNameBox)
+      .Field("txtCoin", &PopupManager::txtCoin)
+      .Field("txtGem", &PopupManager::txtGem)
+      .Field("txtCard", &PopupManager::txtCard)
+      .Field("txtTimeUnlock", &PopupManager::txtTimeUnlock)
+      .Field("txtGemUnlock", &PopupManager::txtGemUnlock)
+      .Field("btnUnlocktime", &PopupManager::btnUnlocktime)
+      .Field("txtInprogress", &PopupManager::txtInprogress)
+      .Field("btnPurchase", &PopupManager::btnPurchase)
+      .Field("imgbtnUnlockgem", &PopupManager::imgbtnUnlockgem)
+      .Setter<std::string>("spactivebtn",
+                           [](PopupManager& p, std::string name) {
+                             p.spactivebtn = {std::move(name), {}};
+                           })
+      .Setter<std::string>("spUnactivebtn",
+                           [](PopupManager& p, std::string name) {
+                             p.spUnactivebtn = {std::move(name), {}};
+                           })
+      .Method("ClickUnlockTime", &PopupManager::ClickUnlockTime)
+      .Method("ClickUnlockGem", &PopupManager::ClickUnlockGem)
+      .Method("ClosepanelPopupOpenBox", &PopupManager::ClosepanelPopupOpenBox);
 }

@@ -10,6 +10,7 @@
 #include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "menu/popups/popup_manager.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_shop.hpp"
@@ -69,6 +70,7 @@ void UIcontrol::InitInfor(const std::string& userName, const std::string&, const
 void UIcontrol::ActiveMainMenu() { screen::Show(canvasMainMenu, true); }
 
 void UIcontrol::ButtonShowHome() {
+  if (auto* unlockPopup = world().FindObjectOfType<PopupManager>(true)) unlockPopup->ClosePopupOpenBox();
   screen::Show(panelHome, true);
   eng::PlayerPrefs::SetInt(PrefsKeys::activeMenu, 0);
 }
@@ -155,35 +157,4 @@ void UIcontrol::ShowInvitedRooms(const std::string& inviteList) {
 void UIcontrol::ShowShortCarInfo(const RovarkGenericInfor::CarUserDetail& car) {
   screen::ShowText(txtShortCarId, std::to_string(car.car_id));
   screen::Show(panelShortCarInfo, true);
-}
-
-void UIcontrol::SetupAutoBattleNoti(float maxSecondAuto, double elapsedSeconds) {
-  eng::ui::Image* fill = imgAutoBattleFill.get();
-  if (!fill) return;
-  const double share = maxSecondAuto > 0 ? elapsedSeconds / maxSecondAuto : 1.0;
-  fill->SetFillAmount(static_cast<float>(std::clamp(share, 0.0, 1.0)));
-}
-
-void UIcontrol::ShowLevelUp(int levelPrevious, int levelCurrent, int autoBattleCarSlotPrevious,
-                            int autoBattleCarSlotCurrent, int maxLevelCarPrevious, int maxLevelCarCurrent,
-                            int coinPrevious, int coinCurrent, int expPrevious, int expCurrent, int carPrevious,
-                            int carCurrent, int coinTime, int expTime, int carTime) {
-  const int values[] = {levelPrevious,
-                        levelCurrent,
-                        autoBattleCarSlotPrevious,
-                        autoBattleCarSlotCurrent,
-                        maxLevelCarPrevious,
-                        maxLevelCarCurrent,
-                        coinPrevious,
-                        coinCurrent,
-                        expPrevious,
-                        expCurrent,
-                        carPrevious,
-                        carCurrent,
-                        coinTime,
-                        expTime,
-                        carTime};
-  const std::size_t shown = std::min(txtLevelUpValues.size(), std::size(values));
-  for (std::size_t i = 0; i < shown; ++i) screen::ShowText(txtLevelUpValues[i], std::to_string(values[i]));
-  screen::Show(popupLevelUp, true);
 }

@@ -11,6 +11,7 @@
 #include "common/screen_widgets.hpp"
 #include "data/records/account_records.hpp"
 #include "data/records/car_records.hpp"
+#include "data/records/progression_records.hpp"
 #include "data/records/shop_records.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
@@ -29,9 +30,13 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   eng::Ref<eng::GameObject> carModels;
   eng::Ref<eng::GameObject> panelHome;
   eng::Ref<eng::ui::Text> txtUserName, txtUserCoins, txtUserGems;
-  eng::Ref<eng::GameObject> notiMission, notiGarage, notiTrophy;
-  eng::Ref<eng::ui::Text> txtNotiMission, txtNotiGarage;
-  eng::Ref<eng::ui::Image> imgAutoBattleFill;
+  // The home screen's badges: one rank badge per rank (rank r at r - 1), the
+  // star slots (child c of StarsInRank is column c of two slots; a slot's
+  // child 0 is its lit star), and the trophy, task, garage and auto-battle badges.
+  std::vector<eng::Ref<eng::GameObject>> ListRankUserSprite;
+  eng::Ref<eng::GameObject> StarsInRank;
+  eng::Ref<eng::GameObject> TrophyClaimableNoti, MissionNoti, GarageNoti, AutoBattleNoti;
+  eng::Ref<eng::ui::Text> txtMissionValue, txtGarageValue;
   // The panels and popups of the shell.
   eng::Ref<eng::GameObject> panelMaintaince, panelDisconnected, panelConfirm, panelLoggedOut, panelLoadingData;
   eng::Ref<eng::GameObject> statusReconnected;
@@ -41,17 +46,27 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   eng::Ref<eng::ui::Text> txtLobbyRoomId, txtTeamRoomPlayers;
   eng::Ref<eng::GameObject> panelInvitedRooms;
   eng::Ref<eng::ui::Text> txtInvitedRooms;
-  eng::Ref<eng::GameObject> popupDailyLogin, popupDailyReward;
+  eng::Ref<eng::GameObject> panelDailyLogin, panelDailyReward;
   eng::Ref<eng::GameObject> panelShortCarInfo;
   eng::Ref<eng::ui::Text> txtShortCarId;
-  // The level-up popup and its fifteen value texts, in ShowLevelUp's order.
-  eng::Ref<eng::GameObject> popupLevelUp;
-  std::vector<eng::Ref<eng::ui::Text>> txtLevelUpValues;
+  // The level-up popup (it carries a PopupLevelUpController).
+  eng::Ref<eng::GameObject> panelLevelup;
+  // The video-reward message and the floating gem label after a video.
+  eng::Ref<eng::GameObject> panelVideoPopup, panelPopupNotify;
+  eng::Ref<eng::ui::Text> txtVideoRewardMessage;
+  eng::Template RewardItem;  // carries a PanelRewardItemMail
+  // The card-opening panel: its two rows and the card templates (ItemOpenCard,
+  // ItemSpecialOpenCard); isReadClose: the reveal has finished; isTapClose:
+  // the user asked to close.
+  eng::Ref<eng::GameObject> panelOpenCard, panelCardUp, panelCardDown;
+  eng::Template itemOpenCardPrefab, itemSpecialOpenCardPrefab;
+  bool isReadClose = false, isTapClose = false;
   // The match-loading panel, the tutorial panel and the car showcase the
   // launcher hides when a connection starts.
   eng::Ref<eng::GameObject> panelLoading, panelTutorial, listPlayersObjects;
-  // The reward popup of tasks, trophies, mail, offers (type 0) and the auto bonus (type 1).
-  eng::Ref<PopupRewardController> popupReward;
+  // The reward popup of tasks, trophies, mail, offers (type 0) and the auto
+  // bonus (type 1); found in the scene when not set.
+  eng::Ref<eng::GameObject> panelRewardPopup;
 
   void Awake() override { _uiControl = this; }
 
@@ -87,41 +102,68 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   // The top bar's user name, trimmed.
   std::string UserName() const;
   void EnableMenu() { screen::Show(carModels, true); }
+  // Hides the menu around a chest reveal.
+  void DisableMenu() { screen::Show(carModels, false); }
+  // The top bar's gem count (0 when the label holds no plain number).
+  std::int64_t UserGems() const;
   void ShowPanelLoading(bool isShow) { screen::Show(panelLoading, isShow); }
-  void ShowPopupReward(const std::vector<RovarkGenericInfor::RewardDetail>& list, int type) {
-    if (!popupReward) popupReward = world().FindObjectOfType<PopupRewardController>(true);
-    if (auto* popup = popupReward.get()) popup->GenerateReward(list, type);
-  }
+  void ShowPopupReward(const std::vector<RovarkGenericInfor::RewardDetail>& list, int type);
   // The team lobby: the room number, and the start button for the room's master.
   void ShowMainLobbyPanel(bool isMaster, int roomId);
   void UpdateTeamModeRoom(const std::string& players) { screen::ShowText(txtTeamRoomPlayers, players); }
   void ShowInvitedRooms(const std::string& inviteList);
-  void SetupClaimable4TrophyNoti(bool canReward) { screen::Show(notiTrophy, canReward); }
+  void SetupClaimable4TrophyNoti(bool canClaim) { screen::Show(TrophyClaimableNoti, canClaim); }
   void ShowPlayerObject(int carId) { shownCarId = carId; }
   int shownCarId = 0;  // the car the showcase holds
 
   // Entries used by the menu store (the menu flow fills them in).
   // Shows the mission badge with the sum of the store's claimable counters.
   void SetupMissionNoti();
-  void ShowDailyLogin() { screen::Show(popupDailyLogin, true); }
-  void showDailyReward() { screen::Show(popupDailyReward, true); }
-  // The trophy badge shows while the store has trophies to claim.
+  // The daily login opens on the home screen.
+  void ShowDailyLogin();
+  void showDailyReward() { screen::Show(panelDailyReward, true); }
+  // The rank badge and its stars, once the store holds the ranks and the user's rank.
   void SetupTrophyNotification();
   // The garage badge shows the number of repaired cars.
-  void SetupGarageNoti(int count) { screen::Badge(notiGarage, txtNotiGarage, count); }
-  // Waits for the cars under repair (the garage flow fills in the timers).
-  void Wait4RepairingCars() {}
+  void SetupGarageNoti(int value);
+  // One wait per repairing slot, until its repair should have ended; then the
+  // slots are asked for again. A new call replaces the waits of the last one.
+  void Wait4RepairingCars();
+  // Recounts the claimable trophies into the store's counter (adds to it).
+  eng::Routine IWaitTrophiesData();
   // The current screen of the menu; 0 is the home screen.
   int getmenuIndex() const { return menuIndex; }
   void ShowShortCarInfo(const RovarkGenericInfor::CarUserDetail& car);
-  // The auto-battle gauge fills with the elapsed share of the longest run.
-  void SetupAutoBattleNoti(float maxSecondAuto, double elapsedSeconds);
+  // The auto-battle badge lights once 80 % of the longest run has passed.
+  void SetupAutoBattleNoti(float maxSecondAuto, double elaspedTime);
   void ShowLevelUp(int levelPrevious, int levelCurrent, int autoBattleCarSlotPrevious, int autoBattleCarSlotCurrent,
                    int maxLevelCarPrevious, int maxLevelCarCurrent, int coinPrevious, int coinCurrent, int expPrevious,
                    int expCurrent, int carPrevious, int carCurrent, int coinTime, int expTime, int carTime);
   int menuIndex = 0;
 
+  // The video-reward message in the current language, and its close.
+  void ShowVideoRewardPopup(const std::string& key);
+  void CloseVideoRewardNotify();
+  // The floating gem label after a rewarded video.
+  eng::Routine IESpawnReward();
+  void SpawnVideoReward();
+  // The card-opening panel: reveals the claimed items row by row.
+  void SetCanvas(bool hasComboValue, std::vector<RewardInfor>& listClaimItem);
+  static int GetNumberCardUp(int totalCard);
+  void SpawnItem(const RewardInfor& claimItem, eng::GameObject* parent);
+  void ClosePanelOpenCard();
+  // Hands a chest-slot list to the home screen.
+  void DecodeBoxesMessage(const std::string& msgBoxesBonus);
+
  private:
+  eng::Routine WaitRankData();
+  eng::Routine WaitRepair(float seconds);
+  eng::Routine WaitAutoBattle(float seconds);
+  eng::Routine WaitRewardPopupClosed(std::vector<int> levelUp);
+  eng::Routine RevealCards();
+  eng::Routine RevealRow(eng::Ref<eng::GameObject> row, bool lastRow);
+  eng::GameObject* RewardPopupObject();
+  std::vector<eng::RoutineHandle> repairWaits_;  // the pending waits of the last decoding
   // Shows or hides a panel; a change is logged for the event log.
   void Panel(const char* name, const eng::Ref<eng::GameObject>& panel, bool shown);
 };

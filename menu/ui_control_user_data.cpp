@@ -24,3 +24,14 @@ std::string UIcontrol::UserName() const {
   const auto last = name.find_last_not_of(" \t\r\n");
   return name.substr(first, last - first + 1);
 }
+
+std::int64_t UIcontrol::UserGems() const {
+  const eng::ui::Text* shown = txtUserGems.get();
+  if (!shown || shown->text().empty() || shown->text().size() > 18) return 0;
+  std::int64_t gems = 0;
+  for (const char c : shown->text()) {
+    if (c < '0' || c > '9') return 0;  // decimal digits only
+    gems = gems * 10 + (c - '0');
+  }
+  return gems;
+}

@@ -22,6 +22,7 @@
 #include "match/matches.hpp"
 #include "menu/change_name_control.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/popups/popup_level_up_controller.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/ads.hpp"
@@ -154,7 +155,8 @@ TEST_F(GameScenesTest, MenuSceneHoldsTheShellHomeScreenAndStore) {
             cbtest::At(world, "CanvasMenu/TopBar/TxtUserName")->GetComponent<eng::ui::Text>());
   EXPECT_EQ(shell->txtNotify.get(),
             cbtest::At(world, "CanvasMenu/PanelNotify/TxtNotify")->GetComponent<eng::ui::Text>());
-  EXPECT_EQ(shell->txtLevelUpValues.size(), 15u);
+  ASSERT_TRUE(shell->panelLevelup);
+  EXPECT_TRUE(shell->panelLevelup->GetComponent<PopupLevelUpController>());
 
   // The other screens wait closed until the menu opens them; their
   // components bind once shown.

@@ -155,30 +155,35 @@ TEST_F(RewardFixture, RankLadderAndOwnRank) {
   EXPECT_EQ(store().listGameRanks->at(0).rankBoxList->at(0).maxGemValue, 5);
   EXPECT_TRUE(store().listGameRanks->at(1).rankBoxList->empty());
 
-  store().claimableInTrophy = 2;
   store().DecodeUserRank(rec::Text("not json"));
   ASSERT_TRUE(store().userRank);
   EXPECT_EQ(store().userRank->rankUser, 0);
-  EXPECT_TRUE(Shown("CanvasMenu/TopBar/NotiTrophy"));  // the rank refreshes the trophy badge
+  Frames(1);
+  EXPECT_FALSE(Shown("CanvasMenu/TopBar/RankBadge/Rank1"));  // rank 0 has no badge
   store().DecodeUserRank(rec::Text(R"({"pointUser":40,"rank":3})"));
   EXPECT_EQ(store().userRank->pointUser, 40);
+  Frames(1);
+  EXPECT_FALSE(Shown("CanvasMenu/TopBar/RankBadge/Rank2"));  // past the ladder: the badge stays
+  store().DecodeUserRank(rec::Text(R"({"pointUser":60,"rank":1})"));
+  Frames(1);
+  EXPECT_TRUE(Shown("CanvasMenu/TopBar/RankBadge/Rank1"));  // the rank refreshes the rank badge
 }
 
 TEST_F(RewardFixture, GarageSlotsDriveTheBadge) {
   struct Case {
     const char* slots;
-    const char* badge;  // the count shown, empty when the badge hides
+    const char* badge;  // the count shown; the badge hides at 0
   };
   const Case cases[] = {
       {R"([{"status":0},{"status":1},{"status":2},{"status":2}])", "2"},
       {R"([{"status":0},{"status":2}])", "1"},
-      {R"([{"status":0},{"status":0}])", ""},
+      {R"([{"status":0},{"status":0}])", "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.slots);
     store().DecodeGarageSlot(rec::Text(c.slots), {});
     EXPECT_EQ(TextOf("CanvasMenu/TopBar/NotiGarage/TxtCount"), c.badge);
-    EXPECT_EQ(Shown("CanvasMenu/TopBar/NotiGarage"), *c.badge != '\0');
+    EXPECT_EQ(Shown("CanvasMenu/TopBar/NotiGarage"), std::string(c.badge) != "0");
   }
   store().DecodeGarageSlot(rec::Text(R"([{"slot":1,"status":0,"carId":5,"timeLeft":9}])"), {});
   EXPECT_EQ(store().garageSlots->at(0).carId, 0);
@@ -222,30 +227,33 @@ TEST_F(RewardFixture, GarageInfoVideoAndAutoBonus) {
   EXPECT_EQ(store().uiVideoRewardInfo->limit, 5);
   EXPECT_EQ(store().uiVideoRewardInfo->valueGems, 3);
 
+  constexpr const char* kAutoBattle = "CanvasMenu/TopBar/AutoBattleNoti";
+  store().CheckAutoBattleTime(rec::Text(R"({"maxSecondAuto":3600})"), rec::Text("1/1/2026 10:00:00 AM"),
+                              rec::Text("1/1/2026 10:50:00 AM"));
+  EXPECT_TRUE(Shown(kAutoBattle));  // 3000 s of a 3600 s run: past four fifths
   store().CheckAutoBattleTime(rec::Text(R"({"maxSecondAuto":3600.5})"), rec::Text("1/1/2026 10:00:00 AM"),
                               rec::Text("1/1/2026 10:30:00 AM"));
-  const auto* gauge = cbtest::At(world, "CanvasMenu/TopBar/AutoBattle/ImgFill")->GetComponent<eng::ui::Image>();
-  ASSERT_TRUE(gauge);
-  EXPECT_FLOAT_EQ(gauge->fillAmount(), static_cast<float>(1800.0 / 3600.5));  // half an hour of the longest run
+  EXPECT_FALSE(Shown(kAutoBattle));  // half an hour of the longest run: not yet
   store().CheckAutoBattleTime(rec::Text(R"({"maxSecondAuto":1})"), rec::Text("garbage"), rec::Text("1/1/2026"));
-  EXPECT_FLOAT_EQ(gauge->fillAmount(), static_cast<float>(1800.0 / 3600.5));  // unreadable start: silently nothing
+  EXPECT_FALSE(Shown(kAutoBattle));  // unreadable start: silently nothing
 }
 
 TEST_F(RewardFixture, LevelUpPassesFifteenValuesInOrder) {
-  // The popup's value texts, in the order of the fifteen values.
-  auto shown = [&] {
-    std::vector<std::string> texts;
-    const auto& popup = cbtest::At(world, "CanvasMenu/PopupLevelUp")->transform();
-    for (int i = 0; i < popup.childCount(); ++i)
-      texts.push_back(popup.GetChild(i)->gameObject().GetComponent<eng::ui::Text>()->text());
-    return texts;
-  };
+  auto text = [&](const std::string& path) { return TextOf("CanvasMenu/PopupLevelUp/" + path); };
   EXPECT_FALSE(Shown("CanvasMenu/PopupLevelUp"));
-  store().DecodeLevelUp(rec::Text(R"({"levelPrevious":1,"levelCurrent":2,"maxLevelCarCurrent":6})"));
+  store().DecodeLevelUp(rec::Text(
+      R"({"levelPrevious":1,"levelCurrent":2,"autoBattleCarSlotCurrent":1,"maxLevelCarCurrent":6,
+          "autoBattleReward":{"coinCurrent":4,"expPrevious":2,"expCurrent":5,"carCurrent":7,"coinTime":60,"expTime":70}})"));
+  Frames(1);
   EXPECT_TRUE(Shown("CanvasMenu/PopupLevelUp"));
-  EXPECT_EQ(shown(),
-            (std::vector<std::string>{"1", "2", "0", "0", "0", "6", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(text("ScrollViewLevel/Viewport/Content/TxtPrevLevel"), "1");
+  EXPECT_EQ(text("ScrollViewLevel/Viewport/Content/TxtCurLevel"), "2");
+  EXPECT_EQ(text("PanelLevelUpInfor/TxtSlotIncrease"), "(+1)");
+  EXPECT_EQ(text("PanelLevelUpInfor/TxtCoin"), "0<color=#1EF33C>(+4)</color>/60s");
+  EXPECT_EQ(text("PanelLevelUpInfor/TxtExp"), "2<color=#1EF33C>(+3)</color>/70s");
+  EXPECT_EQ(text("PanelLevelUpInfor/TxtCarPart"), "0<color=#1EF33C>(+7)</color>/0s");
   store().DecodeLevelUp(rec::Text(R"({"autoBattleReward":{"coinPrevious":1,"carTime":15}})"));
-  EXPECT_EQ(shown().at(6), "1");
-  EXPECT_EQ(shown().at(14), "15");
+  Frames(1);
+  EXPECT_EQ(text("PanelLevelUpInfor/TxtCoin"), "1<color=#1EF33C>(+-1)</color>/0s");
+  EXPECT_EQ(text("PanelLevelUpInfor/TxtCarPart"), "0<color=#1EF33C>(+0)</color>/15s");
 }
