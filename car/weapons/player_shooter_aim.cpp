@@ -16,14 +16,14 @@ constexpr float kCraneLineRate = 10;
 constexpr eng::Vector3 kMarkerRest{0, 0.05f, 0};
 
 // The yaw part of a rotation: its x and z parts dropped.
-eng::Quaternion Yaw(eng::Quaternion q) {
+eng::Quaternion YawPart(eng::Quaternion q) {
   q.x = 0;
   q.z = 0;
   return q;
 }
 
 eng::Quaternion AimOf(const Joystick_GunRotate_direction& stick) {
-  return Yaw(eng::Quaternion::LookRotation({stick.Horizontal(), 0, stick.Vertical()}));
+  return YawPart(eng::Quaternion::LookRotation({stick.Horizontal(), 0, stick.Vertical()}));
 }
 
 bool HasInput(const Joystick_GunRotate_direction* stick) {
@@ -86,7 +86,7 @@ void PlayerShooterManager::HdleShooting(bool isAttack, eng::Transform* turret, b
   if (!turret) return;
   const eng::Vector3 at = target->transform().position();
   turret->LookAt({at.x, turret->position().y, at.z});
-  OnTurretRotation(Yaw(turret->rotation()));
+  OnTurretRotation(YawPart(turret->rotation()));
 }
 
 bool PlayerShooterManager::PlayerCanSeeObject(eng::GameObject* objView) {

@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int kAllSkills = -1;
-bool IsSkill(int index) { return index >= 0 && index < 4; }
 
 void ShowBuffEffect(int skillIndex, float activeTime) {
   if (SkillPlayerInGame* hud = SkillPlayerInGame::_instance.get()) hud->ShowBuffEffect(skillIndex, activeTime);

@@ -15,11 +15,6 @@
 #include "match/sync_transform.hpp"
 #include "platform/room/network_view.hpp"
 
-namespace {
-constexpr int kSkills = 4;
-bool IsSkill(int index) { return index >= 0 && index < kSkills; }
-}  // namespace
-
 plat::room::NetworkView* PlayerShooterManager::View() {
   return gameObject().GetOrAddComponent<plat::room::NetworkView>();
 }

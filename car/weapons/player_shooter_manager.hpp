@@ -38,6 +38,10 @@ class NetworkView;
 
 class PlayerShooterManager : public eng::Component, public IPlayerShooter {
  public:
+  // The basic attack and three skills, by skill index 0..3.
+  static constexpr int kSkills = 4;
+  static constexpr bool IsSkill(int index) { return index >= 0 && index < kSkills; }
+
   // Projectile turret kinds handed to a projectile (`Bullet.TypeTurret`).
   enum TypeTurret : int { Rote = 0, Region = 1, None = 2 };
 
