@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/describe.hpp"
+#include "menu/cars/car_model_components.hpp"
 #include "menu/change_name_control.hpp"
 #include "menu/click.hpp"
 #include "menu/main_menu.hpp"
@@ -51,6 +52,7 @@ void RegisterWidgets() {
 
 void RegisterMenuComponents() {
   RegisterWidgets();
+  RegisterCarModelComponents();
   eng::scene::Describe<UIcontrol>("UIcontrol")
       .Field("canvasMainMenu", &UIcontrol::canvasMainMenu)
       .Field("carModels", &UIcontrol::carModels)
@@ -85,6 +87,10 @@ void RegisterMenuComponents() {
       .Field("panelTutorial", &UIcontrol::panelTutorial)
       .Field("listPlayersObjects", &UIcontrol::listPlayersObjects)
       .Field("txtShortCarId", &UIcontrol::txtShortCarId)
+      .Field("secondCamera", &UIcontrol::secondCamera)
+      .Field("txtCarPart", &UIcontrol::txtCarPart)
+      .Field("txtDura", &UIcontrol::txtDura)
+      .Field("goCarDura", &UIcontrol::goCarDura)
       .Field("popupLevelUp", &UIcontrol::popupLevelUp)
       .Field("txtLevelUpValues", &UIcontrol::txtLevelUpValues)
       .Field("popupReward", &UIcontrol::popupReward)
@@ -97,7 +103,8 @@ void RegisterMenuComponents() {
                            [](UIcontrol& ui, std::string name) {
                              ui.spriteExp = {std::move(name), {}};
                            })
-      .Method("ButtonShowHome", &UIcontrol::ButtonShowHome);
+      .Method("ButtonShowHome", &UIcontrol::ButtonShowHome)
+      .Method("ButtonHomeShowCarInfor", &UIcontrol::ButtonHomeShowCarInfor);
   eng::scene::Describe<ChangeNameControl>("ChangeNameControl")
       .Field("popupSuccess", &ChangeNameControl::popupSuccess)
       .Field("popupError", &ChangeNameControl::popupError)

@@ -152,11 +152,6 @@ void UIcontrol::ShowInvitedRooms(const std::string& inviteList) {
   screen::Show(panelInvitedRooms, true);
 }
 
-void UIcontrol::ShowShortCarInfo(const RovarkGenericInfor::CarUserDetail& car) {
-  screen::ShowText(txtShortCarId, std::to_string(car.car_id));
-  screen::Show(panelShortCarInfo, true);
-}
-
 void UIcontrol::SetupAutoBattleNoti(float maxSecondAuto, double elapsedSeconds) {
   eng::ui::Image* fill = imgAutoBattleFill.get();
   if (!fill) return;
