@@ -108,9 +108,8 @@ void UIcontrol::ShowCarInfor(int carID) {
 void UIcontrol::ButtonCarInfor(bool isNextPrev) {
   menuIndex = 6;
   eng::PlayerPrefs::SetInt(PrefsKeys::activeMenu, 6);
-  StartCoroutine(WhenCarInforUp(this, [isNextPrev](UIcontrol&, CarInfor& details) {
-    details.SetNextPrevButton(isNextPrev);
-  }));
+  StartCoroutine(
+      WhenCarInforUp(this, [isNextPrev](UIcontrol&, CarInfor& details) { details.SetNextPrevButton(isNextPrev); }));
 }
 
 void UIcontrol::ButtonHomeShowCarInfor() {

@@ -47,8 +47,7 @@ void RotateCarController::SetLevel(int iLevel) {
       SetActive(listLevel2Objects, false);
       SetActive(listLevel3Objects, true);
       break;
-    default:
-      break;
+    default: break;
   }
   UpdateMesh(Body(), iLevel);
 }
@@ -63,7 +62,7 @@ void RotateCarController::UpdateMesh(eng::Transform* meshTrans, int materialInde
 
 void RotateCarController::UpdateSkin(eng::Transform* meshTrans, int skinID, int iLevel) {
   const std::vector<std::string>& textures = skinID >= 2 ? listSkins1 : listSkins;
-  if (!IsIndex(skinID, textures.size()) || !IsIndex(iLevel, textures.size())) return;
+  if (listSkins.empty() || !IsIndex(skinID, textures.size()) || !IsIndex(iLevel, textures.size())) return;
   const std::string& texture = textures[static_cast<std::size_t>(iLevel)];
   EachNode(meshTrans, [&texture](eng::GameObject& node) {
     if (auto* mesh = node.GetComponent<eng::SkinnedMeshRenderer>()) mesh->material().SetMainTexture(texture);

@@ -42,8 +42,9 @@ class RotateCarController : public eng::Component, public eng::ui::IDragHandler 
   // material listMats[materialIndex]; nothing when the index is out of range.
   void UpdateMesh(eng::Transform* meshTrans, int materialIndex);
   // Every skinned mesh at or under meshTrans, depth first, takes the level's
-  // texture of the skin's list on its own first material; nothing when the
-  // skin id is not below that list's length or the level is not an index of it.
+  // texture of the skin's list on its own first material; nothing without a
+  // `listSkins`, or when the skin id is not below the chosen list's length or
+  // the level is not an index of it.
   void UpdateSkin(eng::Transform* meshTrans, int skinID, int iLevel);
 
   void OnEnable() override;

@@ -138,9 +138,13 @@ TEST_F(CarModelsTest, SkinTakesTheTextureOfItsListAndLevel) {
   struct Row {
     int skinID, level;
     std::string texture;  // empty: the texture stays as it was
-  } rows[] = {{1, 1, "Car_Fire_skin1_tier1"}, {0, 2, "Car_Fire_skin1_tier2"}, {2, 1, "Car_Fire_skin2_tier1"},
+  } rows[] = {{1, 1, "Car_Fire_skin1_tier1"},
+              {0, 2, "Car_Fire_skin1_tier2"},
+              {2, 1, "Car_Fire_skin2_tier1"},
               {5, 1, ""},  // skin 5 needs more than five entries in the second list
-              {-1, 0, ""},  {1, -1, ""}, {1, 3, ""}};
+              {-1, 0, ""},
+              {1, -1, ""},
+              {1, 3, ""}};
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.skinID << "," << row.level);
     Body(1).material().SetMainTexture("before");
@@ -151,17 +155,19 @@ TEST_F(CarModelsTest, SkinTakesTheTextureOfItsListAndLevel) {
   ui->SetPlayerObjectSkin(1, 5, 1);
   EXPECT_EQ(Body(1).material().mainTexture(), "b");
 
-  model.listSkins.clear();  // no list for low skins: nothing, whatever the ids
-  Body(1).material().SetMainTexture("before");
-  ui->SetPlayerObjectSkin(1, 0, 0);
-  EXPECT_EQ(Body(1).material().mainTexture(), "before");
-
   // A level set after a skin replaces it with the level's material; a skin set after stays.
   ui->SetPlayerObjectSkin(1, 2, 0);
   ui->SetPlayerObjectLevel(1, 0);
   EXPECT_EQ(Body(1).material().mainTexture(), "");
   ui->SetPlayerObjectSkin(1, 2, 0);
   EXPECT_EQ(Body(1).material().mainTexture(), "a");
+
+  model.listSkins.clear();  // without the list of low skins no skin applies
+  for (int skinID : {0, 2}) {
+    Body(1).material().SetMainTexture("before");
+    ui->SetPlayerObjectSkin(1, skinID, 0);
+    EXPECT_EQ(Body(1).material().mainTexture(), "before") << skinID;
+  }
 }
 
 TEST_F(CarModelsTest, ModelTurnsUnlessStillAndDisablingUndoesTheTurns) {
@@ -172,9 +178,9 @@ TEST_F(CarModelsTest, ModelTurnsUnlessStillAndDisablingUndoesTheTurns) {
   EXPECT_GT(eng::Quaternion::Angle(start, model.transform().localRotation()), 1.0f);
   // Turned about its own downward axis.
   const float turned = eng::Quaternion::Angle(start, model.transform().localRotation());
-  EXPECT_LT(eng::Quaternion::Angle(start * eng::Quaternion::AngleAxis(turned, {0, -1, 0}),
-                                   model.transform().localRotation()),
-            1e-2f);
+  EXPECT_LT(
+      eng::Quaternion::Angle(start * eng::Quaternion::AngleAxis(turned, {0, -1, 0}), model.transform().localRotation()),
+      1e-2f);
 
   Child(1)->SetActive(false);  // hidden: the turns are undone
   EXPECT_LT(eng::Quaternion::Angle(start, model.transform().localRotation()), 1e-3f);
