@@ -1,5 +1,6 @@
 #include "app/composition.hpp"
 
+#include "app/car_model_sources_link.hpp"
 #include "app/start_up_link.hpp"
 #include "app/start_up_reactions.hpp"
 #include "car/car_profile_components.hpp"
@@ -27,6 +28,7 @@ void Compose() {
   RegisterMenuShellLink();
   RegisterLauncherMenuLink();
   RegisterStartUpLink();
+  RegisterCarModelSourcesLink();
   RegisterStoreScreensLink();
   RegisterLocalizationLink();
   RegisterMatchSceneLink();

@@ -6,6 +6,7 @@
 
 #include "engine/scene/describe.hpp"
 #include "menu/box_bonus_item.hpp"
+#include "menu/cars/car_model_components.hpp"
 #include "menu/change_name_control.hpp"
 #include "menu/click.hpp"
 #include "menu/main_menu.hpp"
@@ -46,6 +47,7 @@ void RegisterWidgets() {
 
 void RegisterMenuComponents() {
   RegisterWidgets();
+  RegisterCarModelComponents();
   eng::scene::Describe<UIcontrol>("UIcontrol")
       .Field("canvasMainMenu", &UIcontrol::canvasMainMenu)
       .Field("carModels", &UIcontrol::carModels)
@@ -93,6 +95,10 @@ void RegisterMenuComponents() {
       .Field("panelCardDown", &UIcontrol::panelCardDown)
       .Field("itemOpenCardPrefab", &UIcontrol::itemOpenCardPrefab)
       .Field("itemSpecialOpenCardPrefab", &UIcontrol::itemSpecialOpenCardPrefab)
+      .Field("secondCamera", &UIcontrol::secondCamera)
+      .Field("txtCarPart", &UIcontrol::txtCarPart)
+      .Field("txtDura", &UIcontrol::txtDura)
+      .Field("goCarDura", &UIcontrol::goCarDura)
       .Setter<std::vector<std::string>>("listCarsSprites", SetTable<&MenuSpriteTables::listCarsSprites>)
       .Setter<std::vector<std::string>>("listCarSpecialSprites", SetTable<&MenuSpriteTables::listCarSpecialSprites>)
       .Setter<std::vector<std::string>>("listCoins", SetTable<&MenuSpriteTables::listCoins>)
@@ -104,7 +110,8 @@ void RegisterMenuComponents() {
                            })
       .Method("ButtonShowHome", &UIcontrol::ButtonShowHome)
       .Method("CloseVideoRewardNotify", &UIcontrol::CloseVideoRewardNotify)
-      .Method("ClosePanelOpenCard", &UIcontrol::ClosePanelOpenCard);
+      .Method("ClosePanelOpenCard", &UIcontrol::ClosePanelOpenCard)
+      .Method("ButtonHomeShowCarInfor", &UIcontrol::ButtonHomeShowCarInfor);
   eng::scene::Describe<PopupLevelUpController>("PopupLevelUpController")
       .Field("timeWait", &PopupLevelUpController::timeWait)
       .Field("txtPrevLevel", &PopupLevelUpController::txtPrevLevel)

@@ -153,8 +153,3 @@ void UIcontrol::ShowInvitedRooms(const std::string& inviteList) {
   screen::ShowText(txtInvitedRooms, inviteList);
   screen::Show(panelInvitedRooms, true);
 }
-
-void UIcontrol::ShowShortCarInfo(const RovarkGenericInfor::CarUserDetail& car) {
-  screen::ShowText(txtShortCarId, std::to_string(car.car_id));
-  screen::Show(panelShortCarInfo, true);
-}

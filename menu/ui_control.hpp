@@ -68,7 +68,10 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   // bonus (type 1); found in the scene when not set.
   eng::Ref<eng::GameObject> panelRewardPopup;
 
-  void Awake() override { _uiControl = this; }
+  void Awake() override {
+    _uiControl = this;
+    FillPlayersObjects();
+  }
 
   // Fills the menu with the user's data and sends the menu's start burst.
   void InitInfor(const std::string& userName, const std::string& avatarUrl, const std::shared_ptr<GameData>& gameData);
@@ -113,8 +116,25 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   void UpdateTeamModeRoom(const std::string& players) { screen::ShowText(txtTeamRoomPlayers, players); }
   void ShowInvitedRooms(const std::string& inviteList);
   void SetupClaimable4TrophyNoti(bool canClaim) { screen::Show(TrophyClaimableNoti, canClaim); }
-  void ShowPlayerObject(int carId) { shownCarId = carId; }
   int shownCarId = 0;  // the car the showcase holds
+
+  // The car-model rack (`listPlayersObjects`, one model per car type: car id
+  // n is child n - 1, wrapping round the child count; ids below 1 select no
+  // model) and the home car card.
+  eng::Ref<eng::GameObject> secondCamera;  // while active, models show still
+  eng::Ref<eng::ui::Text> txtCarPart, txtDura;
+  eng::Ref<eng::GameObject> goCarDura;
+  // Instantiates the downloaded model templates, in order, under the rack.
+  void FillPlayersObjects();
+  void ShowPlayerObject(int carID);
+  void SetPlayerObjectLevel(int carID, int level);
+  void SetPlayerObjectSkin(int carID, int skinID, int level);
+  eng::GameObject* GetPlayerObject(int carID) const;
+  void ShowCarInfor(int carID);
+  void ButtonHomeShowCarInfor();
+  // Opens the car details; the details component gets the flag once it exists.
+  void ButtonCarInfor(bool isNextPrev);
+  bool CheckCarUserOwned(int carID) const;
 
   // Entries used by the menu store (the menu flow fills them in).
   // Shows the mission badge with the sum of the store's claimable counters.

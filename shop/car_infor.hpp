@@ -18,4 +18,9 @@ class CarInfor : public eng::Component {
   void Awake() override { instance = this; }
   void PlayUpgradeAnimation() { screen::Show(effectUpgrade, true); }
   void UpdateCar(int carId) { screen::ShowText(txtCarId, std::to_string(carId)); }
+  // Fills the panel's texts for a car (the panel flow adds its other texts).
+  void FillTextInfor(int carID) { UpdateCar(carID); }
+  // Whether the panel offers the next and previous car buttons.
+  bool isNextPrev = false;
+  void SetNextPrevButton(bool shown) { isNextPrev = shown; }
 };

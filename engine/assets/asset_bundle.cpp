@@ -43,7 +43,10 @@ Template AssetBundle::LoadAsset(std::string_view templateName) const {
     Log::Warning("Asset bundle \"" + name_ + "\" has no \"" + std::string(templateName) + "\"");
     return {};
   }
-  Template found{std::string(templateName)};
+  // A template registered under "<bundle>/<name>" is this bundle's own
+  // version of a name that other bundles also list.
+  Template found{name_ + "/" + std::string(templateName)};
+  if (name_.empty() || !found.valid()) found = Template{std::string(templateName)};
   if (!found.valid()) {
     Log::Warning("Asset bundle \"" + name_ + "\" names \"" + found.name + "\", which is not a registered template");
     return {};

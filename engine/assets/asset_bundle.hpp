@@ -41,8 +41,9 @@ class AssetBundle {
   bool Contains(std::string_view templateName) const;
   bool loaded() const { return loaded_; }
 
-  // The template when the bundle lists it and it is registered; an empty
-  // Template (logged) otherwise, and after Unload.
+  // The template when the bundle lists it and it is registered, preferring
+  // one registered as "<bundle name>/<template name>"; an empty Template
+  // (logged) otherwise, and after Unload.
   Template LoadAsset(std::string_view templateName) const;
   std::shared_ptr<AssetLoadRequest> LoadAssetAsync(std::string_view templateName) const;
 

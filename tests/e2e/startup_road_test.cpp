@@ -163,6 +163,15 @@ TEST_F(StartupRoad, DefaultRoadHoldsLocalizationMenuSoundsAndAdStart) {
   for (const auto& e : run.OfType("error")) ADD_FAILURE() << e.dump();
 }
 
+// The menu's rack holds the models of the car-model bundle, not the match
+// cars of the same names (those have no idle sound).
+TEST_F(StartupRoad, MenuRackHoldsTheModelBundlesCars) {
+  const ClientRun run = RunClient(
+      "--script " + WriteScript("wait-scene Menu\nwait-object CanvasMenu/CarModels/Car_Fire/IdleSound\nquit\n"));
+  ASSERT_EQ(run.exitCode, 0) << "the menu model never showed";
+  for (const auto& e : run.OfType("error")) ADD_FAILURE() << e.dump();
+}
+
 // The asset check's refusals: each shows its popup and starts no download.
 TEST_F(StartupRoad, AssetRefusalsShowTheirPopups) {
   struct Case {

@@ -155,3 +155,16 @@ TEST_F(BundleCacheTest, CorruptCachedFileIsDroppedAndDownloadedAgain) {
 }
 
 }  // namespace
+
+// Two bundles may list one name: a bundle takes the template registered
+// under "<its name>/<name>" when there is one, else the plain name.
+TEST(AssetBundleTest, ABundleScopedTemplateWinsOverThePlainName) {
+  RegisterTemplate("ScopedTest/BundleTest_CarA", [](World& w) { return w.CreateObject("scoped"); });
+  const auto scoped = AssetBundle::Parse(R"({"name": "ScopedTest", "templates": ["BundleTest_CarA"]})");
+  const auto other = AssetBundle::Parse(R"({"name": "OtherTest", "templates": ["BundleTest_CarA"]})");
+  const auto unnamed = AssetBundle::Parse(R"({"templates": ["BundleTest_CarA"]})");
+  ASSERT_TRUE(scoped.bundle && other.bundle && unnamed.bundle);
+  EXPECT_EQ(scoped.bundle->LoadAsset("BundleTest_CarA").name, "ScopedTest/BundleTest_CarA");
+  EXPECT_EQ(other.bundle->LoadAsset("BundleTest_CarA").name, "BundleTest_CarA");
+  EXPECT_EQ(unnamed.bundle->LoadAsset("BundleTest_CarA").name, "BundleTest_CarA");
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the start-up layer's menu car models and menu sound event.
+void RegisterCarModelSourcesLink();

@@ -1,0 +1,3 @@
+#pragma once
+// Field tables of the menu's car-model components.
+void RegisterCarModelComponents();
