@@ -1,6 +1,7 @@
 #include "app/composition.hpp"
 
 #include "app/car_model_sources_link.hpp"
+#include "app/chest_sources_link.hpp"
 #include "app/start_up_link.hpp"
 #include "app/start_up_reactions.hpp"
 #include "car/car_profile_components.hpp"
@@ -29,6 +30,7 @@ void Compose() {
   RegisterLauncherMenuLink();
   RegisterStartUpLink();
   RegisterCarModelSourcesLink();
+  RegisterChestSourcesLink();
   RegisterStoreScreensLink();
   RegisterLocalizationLink();
   RegisterMatchSceneLink();

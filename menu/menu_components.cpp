@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "engine/scene/describe.hpp"
-#include "menu/box_bonus_item.hpp"
 #include "menu/cars/car_model_components.hpp"
 #include "menu/change_name_control.hpp"
 #include "menu/click.hpp"
-#include "menu/main_menu.hpp"
+#include "menu/home/home_components.hpp"
 #include "menu/popups/popup_level_up_controller.hpp"
 #include "menu/popups/popup_manager.hpp"
 #include "menu/ui_control.hpp"
@@ -48,6 +47,7 @@ void RegisterWidgets() {
 void RegisterMenuComponents() {
   RegisterWidgets();
   RegisterCarModelComponents();
+  RegisterHomeComponents();
   eng::scene::Describe<UIcontrol>("UIcontrol")
       .Field("canvasMainMenu", &UIcontrol::canvasMainMenu)
       .Field("carModels", &UIcontrol::carModels)
@@ -130,11 +130,6 @@ void RegisterMenuComponents() {
       .Field("popupSuccess", &ChangeNameControl::popupSuccess)
       .Field("popupError", &ChangeNameControl::popupError)
       .Field("txtErrorType", &ChangeNameControl::txtErrorType);
-  eng::scene::Describe<MainMenu>("MainMenu")
-      .Field("imgBoxOpening", &MainMenu::imgBoxOpening)
-      .Field("objTapUnlock", &MainMenu::objTapUnlock)
-      .Field("objBreakButton", &MainMenu::objBreakButton);
-  eng::scene::Describe<BoxBonusItem>("BoxBonusItem").Field("slotID", &BoxBonusItem::slotID);
   eng::scene::Describe<PopupManager>("PopupManager")
       .Field("panelPopupOpenbox", &PopupManager::panelPopupOpenbox)
       .Field("imgTypebox", &PopupManager::imgTypebox)

@@ -107,6 +107,8 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   void EnableMenu() { screen::Show(carModels, true); }
   // Hides the menu around a chest reveal.
   void DisableMenu() { screen::Show(carModels, false); }
+  // Gives the menu back after a chest reveal.
+  void RestoreMenu() { EnableMenu(); }
   // The top bar's gem count (0 when the label holds no plain number).
   std::int64_t UserGems() const;
   void ShowPanelLoading(bool isShow) { screen::Show(panelLoading, isShow); }

@@ -127,7 +127,7 @@ class MenuWorld {
            "the car catalogue, once");
     Expect(entries(TabMenuProfile::instance->history) == 10 && entries(TabMenuProfile::instance->favorite) == 11,
            "battle history and favourite cars");
-    Expect(entries(MainMenu::_mainMenu->boxList) == 4, "chest slots");
+    Expect(MainMenu::_mainMenu->listBonusBoxes.size() == 4, "chest slots");
   }
 
   std::size_t frames() const { return frames_.size(); }

@@ -12,6 +12,7 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const match = require('./match');
+const chests = require('./chests');
 
 const ASSET_VERSION = '1.0.0';
 const BUNDLES = ['modelbox', 'modelcar', 'modelcargameplay', 'modelcarbotgameplay', 'modelpopup'];
@@ -146,6 +147,11 @@ function onConnect(context) {
   const query = context && context.query ? context.query : {};
   if (!query.session) return [];
   return [{ event: 'relogin2', data: ok({ uid: context.state && context.state.uid ? context.state.uid : '' }) }];
+}
+
+// The home screen's chest slots: see chests.js. Entries above win.
+for (const [event, handler] of Object.entries(chests.chestReplies({ ok, fail, gameData }))) {
+  if (!replies[event]) replies[event] = handler;
 }
 
 // The menu's requests: each reply's fields come from menu/<event>.json

@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of the home screen's components.
+void RegisterHomeComponents();

@@ -1,0 +1,105 @@
+'use strict';
+// The home screen's chest slots, per connection: "boxlist" lists slots in
+// every state (closed, unlocking, ready, inert; slot 5 is empty),
+// "startopenbox" starts a closed chest's unlock at its full time, "box_detail"
+// tells an unlocking slot's time left and price, and "endopenbox" opens a
+// chest (type 1 when its time has run out, type 2 for its gem price) with its
+// gifts and the wallet after it. Unlock times run on the server's clock.
+
+// type 1..5 (Wood..Diamond), state 0 closed, 1 unlocking, 2 inert.
+function startingSlots(now) {
+  const chest = (slotId, type, state, maxTime, maxGem, valueCombo, unlockStart) => ({
+    slotId, type, state, maxTime, maxGem, valueCombo, unlockStart,
+    minCoinValue: 50 * type, maxCoinValue: 100 * type, minGemValue: type, maxGemValue: 2 * type,
+  });
+  return [
+    chest(1, 1, 0, 3600, 10, 2, null),
+    chest(2, 3, 1, 7200, 24, 5, now - 1800 * 1000),
+    chest(3, 4, 1, 600, 6, 5, now - 600 * 1000),  // ready: its time has run out
+    chest(4, 5, 2, 28800, 48, 9, null),
+  ];
+}
+
+function remaining(slot, now) {
+  if (slot.state !== 1 || slot.unlockStart === null) return slot.maxTime;
+  return Math.max(0, slot.maxTime - Math.floor((now - slot.unlockStart) / 1000));
+}
+
+function priceNow(slot, now) {
+  return slot.maxTime > 0 ? Math.ceil((remaining(slot, now) / slot.maxTime) * slot.maxGem) : 0;
+}
+
+function chestReplies({ ok, fail, gameData }) {
+  const slotsOf = (context) => {
+    if (!context.state.chestSlots) context.state.chestSlots = startingSlots(Date.now());
+    return context.state.chestSlots;
+  };
+  const wallet = (context) => {
+    if (!context.state.chestWallet) context.state.chestWallet = gameData();
+    return context.state.chestWallet;
+  };
+  const find = (context, payload) => {
+    const slotId = Number(payload && payload.slotId);
+    return slotsOf(context).find((slot) => slot.slotId === slotId) || null;
+  };
+
+  return {
+    boxlist: (payload, context) => {
+      const now = Date.now();
+      const list = slotsOf(context).map((slot) => ({
+        slotId: slot.slotId, type: slot.type, state: slot.state,
+        remainTime: remaining(slot, now), maxTime: slot.maxTime, maxGem: slot.maxGem, valueCombo: slot.valueCombo,
+        minCoinValue: slot.minCoinValue, maxCoinValue: slot.maxCoinValue,
+        minGemValue: slot.minGemValue, maxGemValue: slot.maxGemValue,
+      }));
+      return { event: 'boxlist', data: ok({ boxList: JSON.stringify(list) }) };
+    },
+
+    box_detail: (payload, context) => {
+      const slot = find(context, payload);
+      if (!slot) return { event: 'box_detail', data: fail({ box: '' }) };
+      const now = Date.now();
+      const box = { slotId: slot.slotId, remainTime: remaining(slot, now), maxTime: slot.maxTime,
+        maxGemRewardNow: priceNow(slot, now) };
+      return { event: 'box_detail', data: ok({ box: JSON.stringify(box) }) };
+    },
+
+    // One chest unlocks by time at once.
+    startopenbox: (payload, context) => {
+      const slot = find(context, payload);
+      const busy = slotsOf(context).some((s) => s.state === 1 && remaining(s, Date.now()) > 0);
+      if (!slot || slot.state !== 0 || busy) return { event: 'startopenbox', data: fail() };
+      slot.state = 1;
+      slot.unlockStart = Date.now();
+      return { event: 'startopenbox', data: ok() };
+    },
+
+    endopenbox: (payload, context) => {
+      const slot = find(context, payload);
+      const type = Number(payload && payload.type);
+      const now = Date.now();
+      const fields = { gifts: '', gameData: wallet(context), slotId: Number(payload && payload.slotId) || 0 };
+      if (!slot || slot.state === 2) return { event: 'endopenbox', data: fail(fields) };
+      const money = wallet(context);
+      if (type === 1) {
+        if (slot.state !== 1 || remaining(slot, now) > 0) return { event: 'endopenbox', data: fail(fields) };
+      } else if (type === 2) {
+        const price = slot.state === 0 ? slot.maxGem : priceNow(slot, now);
+        if (money.gem < price) return { event: 'endopenbox', data: fail(fields) };  // an exact balance pays
+        money.gem -= price;
+      } else {
+        return { event: 'endopenbox', data: fail(fields) };
+      }
+      const gifts = {
+        gem: slot.minGemValue, coin: slot.minCoinValue,
+        car: Array.from({ length: slot.valueCombo }, (unused, i) => ({ carId: (i % 5) + 1, quantity: i + 1 })),
+      };
+      money.gem += gifts.gem;
+      money.coin += gifts.coin;
+      context.state.chestSlots = slotsOf(context).filter((s) => s !== slot);
+      return { event: 'endopenbox', data: ok({ ...fields, gifts: JSON.stringify(gifts), gameData: money }) };
+    },
+  };
+}
+
+module.exports = { chestReplies, startingSlots };
