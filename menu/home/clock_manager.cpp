@@ -40,4 +40,3 @@ void ClockManager::UpdateClock() {
     TurnHand(*clock, hours_[i]);
   }
 }
-

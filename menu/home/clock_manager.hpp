@@ -19,4 +19,3 @@ class ClockManager : public eng::Component {
   std::vector<eng::Ref<eng::GameObject>> clocks_;
   std::vector<int> hours_;
 };
-

@@ -29,8 +29,9 @@ void HomeCarousel::OnCurrentPageChanged(int page) {
     for (std::size_t i = 0; i < dots_.size(); ++i)
       if (eng::ui::Image* dot = dots_[i].get()) dot->color = static_cast<int>(i) == page ? kDotCurrent : kDotOther;
   }
-  const BoxBonusItem* slot =
-      page >= 0 && static_cast<std::size_t>(page) < items_.size() ? items_[static_cast<std::size_t>(page)].get() : nullptr;
+  const BoxBonusItem* slot = page >= 0 && static_cast<std::size_t>(page) < items_.size()
+                                 ? items_[static_cast<std::size_t>(page)].get()
+                                 : nullptr;
   screen::Show(objTapUnlock, slot && slot->showTap());
   screen::Show(objBreakButton, slot && slot->showBreak());
   actionPage_ = page;

@@ -152,8 +152,7 @@ eng::Routine MainMenu::BindItems() {
       if (box.slotId != item->slotID) continue;
       item->InitInfor(true, SpriteFor(listspDotBox, box.type), SpriteFor(listspBox, box.type),
                       SpriteFor(listBoxEffect, box.type), box.type, box.state, box.remainTime, box.maxTime, box.gem,
-                      box.gemMax, box.valueCombo, box.minCoinValue, box.maxCoinValue, box.minGemValue,
-                      box.maxGemValue);
+                      box.gemMax, box.valueCombo, box.minCoinValue, box.maxCoinValue, box.minGemValue, box.maxGemValue);
     }
   }
 }
@@ -170,5 +169,6 @@ void MainMenu::StartOpenBoxFinished() {
 
 void MainMenu::SetDetailGem(int slotID, float remainTime, float maxTime, int maxGem) {
   for (const auto& item : listbox)
-    if (BoxBonusItem* slot = item.get(); slot && slot->slotID == slotID) slot->SetDataFromServer(remainTime, maxTime, maxGem);
+    if (BoxBonusItem* slot = item.get(); slot && slot->slotID == slotID)
+      slot->SetDataFromServer(remainTime, maxTime, maxGem);
 }
