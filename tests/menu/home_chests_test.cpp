@@ -32,8 +32,8 @@ TEST(ChestPriceTest, ShareOfTheTimeLeftRoundedUp) {
     float remain, max;
     int gemMax, price;
   } cases[] = {
-      {1800, 3600, 10, 5},  {1801, 3600, 10, 6}, {3600, 3600, 10, 10}, {1, 3600, 10, 1},
-      {0, 3600, 10, 0},     {1800, 0, 10, 0},    {1800, -5, 10, 0},    // no full time: free
+      {1800, 3600, 10, 5},    {1801, 3600, 10, 6}, {3600, 3600, 10, 10}, {1, 3600, 10, 1},
+      {0, 3600, 10, 0},       {1800, 0, 10, 0},    {1800, -5, 10, 0},  // no full time: free
       {1e30f, 1e-30f, 10, 0},                                          // out of range reads as 0
   };
   for (const auto& c : cases)
@@ -60,13 +60,14 @@ struct HomeChestsTest : ::testing::Test {
     shell = UIcontrol::_uiControl.get();
     home = MainMenu::_mainMenu.get();
     ASSERT_TRUE(shell && home);
-    for (int i = 1; i <= 4; ++i)
-      slots.push_back(cbtest::At(world, Slot(i))->GetComponent<BoxBonusItem>());
+    for (int i = 1; i <= 4; ++i) slots.push_back(cbtest::At(world, Slot(i))->GetComponent<BoxBonusItem>());
     shell->ShowTopBar("ann", 0, 100);
   }
   void TearDown() override { eng::Log::SetEnabled(true); }
 
-  static std::string Slot(int slot) { return std::string(kHome) + "/ScrollView/ListBoxesItems/Slot" + std::to_string(slot); }
+  static std::string Slot(int slot) {
+    return std::string(kHome) + "/ScrollView/ListBoxesItems/Slot" + std::to_string(slot);
+  }
   std::string SlotText(int slot, const char* child) { return cbtest::TextAt(world, Slot(slot) + "/" + child); }
   bool SlotShows(int slot, const char* child) { return cbtest::ActiveAt(world, Slot(slot) + "/" + child); }
   std::string SlotSprite(int slot, const char* child) {
@@ -206,7 +207,8 @@ TEST_F(HomeChestsTest, ChestRoadFromClosedToTheReveal) {
   Json cards = Json::array();
   for (int i = 0; i < 5; ++i) cards.push_back({{"carId", i + 1}, {"quantity", 2}});
   const Json gameData = {{"coin", 700}, {"gem", 5000000000LL}};
-  Reply("endopenbox", {{"gifts", Json{{"gem", 3}, {"coin", 40}, {"car", cards}}.dump()}, {"gameData", gameData}, {"slotId", 1}});
+  Reply("endopenbox",
+        {{"gifts", Json{{"gem", 3}, {"coin", 40}, {"car", cards}}.dump()}, {"gameData", gameData}, {"slotId", 1}});
   EXPECT_EQ(shell->UserGems(), 5000000000LL);
   EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/CarModels"));  // the menu gives way to the reveal
   EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kHome) + "/ListBoxes"));
@@ -233,9 +235,7 @@ TEST_F(HomeChestsTest, ChestRoadFromClosedToTheReveal) {
 }
 
 TEST_F(HomeChestsTest, GiftCardsSplitOverTheRows) {
-  const struct {
-    int cards, up, down;
-  } cases[] = {{1, 0, 1}, {5, 2, 3}, {9, 9, 0}, {0, 0, 0}};
+  const struct { int cards, up, down; } cases[] = {{1, 0, 1}, {5, 2, 3}, {9, 9, 0}, {0, 0, 0}};
   for (const auto& c : cases) {
     Json cards = Json::array();
     for (int i = 0; i < c.cards; ++i) cards.push_back({{"carId", 1}, {"quantity", 1}});
@@ -258,12 +258,14 @@ TEST_F(HomeChestsTest, FailedOpeningRestoresTheMenu) {
 }
 
 TEST_F(HomeChestsTest, ServerDetailsAndEmptyListsUpdateTheSlots) {
-  BoxList(Json::array({{{"slotId", 2}, {"type", 3}, {"state", 1}, {"remainTime", 600}, {"maxTime", 1200}, {"maxGem", 8}}}));
+  BoxList(
+      Json::array({{{"slotId", 2}, {"type", 3}, {"state", 1}, {"remainTime", 600}, {"maxTime", 1200}, {"maxGem", 8}}}));
   // A tap on an unlocking chest opens the popup in progress and asks for the details.
   slots[1]->ClickOpenBox();
   EXPECT_TRUE(PopupManager::Instance()->openPopUp);
   EXPECT_EQ(sent.Of("box_detail"), (std::vector<Json>{{{"slotId", 2}}}));
-  Reply("box_detail", {{"box", Json{{"slotId", 2}, {"remainTime", -4}, {"maxTime", 900}, {"maxGemRewardNow", 0}}.dump()}});
+  Reply("box_detail",
+        {{"box", Json{{"slotId", 2}, {"remainTime", -4}, {"maxTime", 900}, {"maxGemRewardNow", 0}}.dump()}});
   EXPECT_EQ(slots[1]->remainTime, 0);
   EXPECT_EQ(slots[1]->maxTime, 900);
   EXPECT_EQ(slots[1]->gem, 0);
