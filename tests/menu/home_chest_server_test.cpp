@@ -61,9 +61,7 @@ struct HomeChestServerTest : ::testing::Test {
     }
     return true;
   }
-  BoxBonusItem* Slot(int slot) {
-    return cbtest::At(world, SlotPath(slot))->GetComponent<BoxBonusItem>();
-  }
+  BoxBonusItem* Slot(int slot) { return cbtest::At(world, SlotPath(slot))->GetComponent<BoxBonusItem>(); }
   int Rows(const std::string& row) { return cbtest::ChildCountAt(world, kHome + "/TapBonuses/" + row); }
 };
 

@@ -12,6 +12,8 @@
 #include "engine/core/world.hpp"
 #include "menu/box_bonus_item.hpp"
 #include "menu/home/chest_price.hpp"
+#include "menu/home/chest_sources.hpp"
+#include "menu/home/home_carousel.hpp"
 #include "menu/home/tab_bonus.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/popups/popup_manager.hpp"
@@ -358,6 +360,87 @@ TEST_F(HomeChestsTest, ClocksOfCountingSlotsTurnAQuarterPerStep) {
     EXPECT_NEAR(hand(2), 0, 0.01f);  // its entry has no time left
     EXPECT_NEAR(hand(3), 0, 0.01f);  // no entry
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up layer's chest templates, as downloaded: Diamond first.
+class DownloadedChests final : public ChestSources {
+ public:
+  const std::vector<eng::Template>* listBoxUI() override { return &templates; }
+  std::vector<eng::Template> templates{
+      {"Diamond_anim"}, {"Gold_anim"}, {"Sliver_anim"}, {"Bronze_anim"}, {"Wood_anim"}};
+};
+
+TEST_F(HomeChestsTest, TheHolderPlacesTheDownloadedChestsByTypeAndTheirEventsDriveTheReveal) {
+  ChestSources::Provide<DownloadedChests>();
+  eng::GameObject* holder = home->ListBoxes.get();
+  eng::GameObject* particle = cbtest::At(world, std::string(kHome) + "/ListBoxes/OpenBoxParticle");
+  holder->SetActive(true);
+  world.Step(0.02f);  // the holder starts
+  ASSERT_EQ(home->ListBox3d.size(), 5u);
+  const char* byType[] = {"Wood_anim", "Bronze_anim", "Sliver_anim", "Gold_anim", "Diamond_anim"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    ASSERT_TRUE(home->ListBox3d[i]) << i;
+    EXPECT_EQ(home->ListBox3d[i]->name().rfind(byType[i], 0), 0u) << home->ListBox3d[i]->name();
+    EXPECT_FALSE(home->ListBox3d[i]->activeSelf());
+  }
+  EXPECT_EQ(particle->transform().GetSiblingIndex(), holder->transform().childCount() - 1);
+
+  home->typebox = 4;
+  home->DecodeGiftInfor("{}", 3);
+  eng::GameObject* gold = home->ListBox3d[3].get();
+  EXPECT_TRUE(gold->activeSelf());
+  gold->transform().SetLocalPosition({5, 6, 7});
+  auto* holderAnimator = holder->GetComponent<eng::Animator>();
+  holderAnimator->SetEnabled(false);
+  gold->SendMessage("ShowOpenBoxParticle");
+  EXPECT_TRUE(particle->activeSelf());
+  EXPECT_EQ(particle->transform().localPosition().y, 6);
+  EXPECT_TRUE(holderAnimator->enabled());
+  gold->SendMessage("ShowBonus");
+  EXPECT_TRUE(home->tapBonuses->activeSelf());
+  gold->SendMessage("DisableParticle");
+  EXPECT_FALSE(particle->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeChestsTest, CarouselLightsTheCurrentDotAndItsButtonsActOnTheCurrentSlot) {
+  BoxList(
+      Json::array({{{"slotId", 1}, {"type", 1}, {"state", 0}, {"maxTime", 60}, {"maxGem", 3}},
+                   {{"slotId", 2}, {"type", 2}, {"state", 1}, {"remainTime", 30}, {"maxTime", 60}, {"maxGem", 3}}}));
+  world.Step(0.02f);  // the carousel builds its pages
+  HomeCarousel* carousel = home->carousel();
+  ASSERT_TRUE(carousel);
+  const std::string tap = std::string(kHome) + "/BtnTapUnlock", breakNow = std::string(kHome) + "/BtnBreak";
+  const auto dot = [&](int i) {
+    return cbtest::At(world, std::string(kHome) + "/Pagination/Dot" + std::to_string(i))
+        ->GetComponent<eng::ui::Image>();
+  };
+  const struct {
+    int page;
+    bool tap, breakNow;
+  } cases[] = {{1, false, true}, {0, true, false}, {3, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    carousel->SetPageImmediate(c.page);
+    EXPECT_EQ(cbtest::ActiveAt(world, tap), c.tap);
+    EXPECT_EQ(cbtest::ActiveAt(world, breakNow), c.breakNow);
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_EQ(dot(i)->color, i == c.page + 1 ? HomeCarousel::kDotCurrent : HomeCarousel::kDotOther) << i;
+  }
+  carousel->SetPageImmediate(1);
+  carousel->ClickBreak();  // acts on slot 2, as a tap on it does
+  EXPECT_TRUE(PopupManager::Instance()->openPopUp);
+  EXPECT_EQ(PopupManager::Instance()->slotid, 2);
+
+  cbtest::At(world, std::string(kHome) + "/Pagination/Dot3")->GetComponent<eng::ui::Button>()->Press();
+  EXPECT_EQ(carousel->currentPage(), 2);
 }
 
 }  // namespace
