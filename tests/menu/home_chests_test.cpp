@@ -444,3 +444,29 @@ TEST_F(HomeChestsTest, CarouselLightsTheCurrentDotAndItsButtonsActOnTheCurrentSl
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeChestsTest, ReadyAndTimelessUnlockingEntries) {
+  BoxList(Json::array({{{"slotId", 1}, {"type", 3}, {"state", 1}, {"remainTime", 0}, {"maxTime", 600}, {"maxGem", 9}},
+                       {{"slotId", 2}, {"type", 3}, {"state", 1}, {"remainTime", 5}, {"maxTime", 0}, {"maxGem", 9}}}));
+  // Slot 1 is ready at once, without a countdown.
+  EXPECT_FALSE(slots[0]->counting());
+  EXPECT_TRUE(SlotShows(1, "TxtOpenNow"));
+  // Slot 2 counts without a full time: free when decoded, then no price at all.
+  EXPECT_EQ(home->listBonusBoxes[1].gem, 0);
+  EXPECT_TRUE(*MainMenu::isCountDown);  // set by slot 2 alone
+  slots[1]->ClickOpenBox();
+  PopupManager* popup = PopupManager::Instance();
+  popup->SetGemUnlock(0);
+  Seconds(1);
+  EXPECT_EQ(slots[1]->gem, -1);
+  EXPECT_EQ(SlotText(2, "TxtAmount"), "0");
+  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/PanelPopupOpenbox/BtnPurchase/TxtGemUnlock"), "0");
+  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/PanelPopupOpenbox/TxtTimeUnlock"), "00min04");
+
+  BoxList(Json::array({{{"slotId", 1}, {"type", 3}, {"state", 1}, {"remainTime", 0}, {"maxTime", 600}}}));
+  EXPECT_FALSE(*MainMenu::isCountDown);
+}
+
+}  // namespace
