@@ -20,6 +20,7 @@
 #include "menu/ui_control.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
+#include "platform/kits/analytics.hpp"
 #include "shop/rewards/reward_items.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
@@ -223,6 +224,13 @@ TEST_F(HomeChestsTest, ChestRoadFromClosedToTheReveal) {
   EXPECT_EQ(rowText("ItemsUp", 0), "3");   // gems
   EXPECT_EQ(rowText("ItemsUp", 1), "40");  // coins
   EXPECT_EQ(rowText("ItemsUp", 2), "2");   // first card
+  // Each card is logged as received from this chest.
+  std::vector<plat::kits::AnalyticsParameter> methods;
+  for (const auto& e : world.service<plat::kits::AnalyticsKit>().events())
+    if (e.name == "receive_car")
+      for (const auto& p : e.parameters)
+        if (p.name == "method") methods.push_back(p);
+  EXPECT_EQ(methods, std::vector<plat::kits::AnalyticsParameter>(5, {"method", "chest_1"}));
 
   // The animation shows the bonus tab with only the plain close; hiding it restores the menu.
   home->ListBoxes->SendMessage("ShowBonus");
