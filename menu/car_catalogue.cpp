@@ -14,8 +14,15 @@
 #include "net/netwowk_data.hpp"
 
 namespace {
-using namespace RovarkGenericInfor;
+// The catalogue's records by their plain names (declarations, not the whole
+// namespace, so batched builds of this folder see no other names).
 using jr::K;
+using RovarkGenericInfor::CarClassInfor;
+using RovarkGenericInfor::GenericCarDescription;
+using RovarkGenericInfor::GenericCarInforDetail;
+using RovarkGenericInfor::GenericCarProfile;
+using RovarkGenericInfor::GenericCarSkillDescription;
+using RovarkGenericInfor::GenericCarSkillsDetail;
 
 // "rank" is the range, in skills and profiles alike.
 const auto kSkillKeys = std::make_tuple(

@@ -4,14 +4,10 @@
 
 #include "engine/math/quaternion.hpp"
 
-namespace {
-
-void TurnHand(eng::GameObject& clock, int hour) {
+void clock_hand::Turn(eng::GameObject& clock, int hour) {
   if (eng::Transform* hand = clock.transform().Find("HourLine"))
-    hand->SetRotation(eng::Quaternion::Euler({0, 0, clock_hand::Degrees(hour)}));
+    hand->SetRotation(eng::Quaternion::Euler({0, 0, Degrees(hour)}));
 }
-
-}  // namespace
 
 void Clock::Awake() {
   OnMessage("UpdateClock", [this](const std::any&) { UpdateClock(); });
@@ -19,5 +15,5 @@ void Clock::Awake() {
 
 void Clock::UpdateClock() {
   hour_ = clock_hand::Next(hour_);
-  TurnHand(gameObject(), hour_);
+  clock_hand::Turn(gameObject(), hour_);
 }

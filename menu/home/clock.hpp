@@ -7,6 +7,8 @@ namespace clock_hand {
 // The next hour of a hand that steps three hours, and the hand's z rotation.
 inline int Next(int hour) { return (hour + 3) % 12; }
 inline float Degrees(int hour) { return -30.0f * static_cast<float>(hour); }
+// Sets the clock's hour hand ("HourLine" child) to the hour.
+void Turn(eng::GameObject& clock, int hour);
 }  // namespace clock_hand
 
 // One clock on its own hour hand ("HourLine" child); back to 0 when enabled.

@@ -6,15 +6,6 @@
 #include "menu/home/clock.hpp"
 #include "menu/main_menu.hpp"
 
-namespace {
-
-void TurnHand(eng::GameObject& clock, int hour) {
-  if (eng::Transform* hand = clock.transform().Find("HourLine"))
-    hand->SetRotation(eng::Quaternion::Euler({0, 0, clock_hand::Degrees(hour)}));
-}
-
-}  // namespace
-
 void ClockManager::Awake() {
   OnMessage("UpdateClock", [this](const std::any&) { UpdateClock(); });
 }
@@ -37,6 +28,6 @@ void ClockManager::UpdateClock() {
     eng::GameObject* clock = clocks_[i].get();
     if (!clock || !clock->activeInHierarchy() || i >= entries.size() || !(entries[i].remainTime > 0)) continue;
     hours_[i] = clock_hand::Next(hours_[i]);
-    TurnHand(*clock, hours_[i]);
+    clock_hand::Turn(*clock, hours_[i]);
   }
 }
