@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/menu/menu_data.hpp"
+#include "menu/setting_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
 #include "tests/support/screens.hpp"
@@ -170,4 +171,32 @@ TEST_F(CarCatalogueTest, TextThatIsNotJsonIsLoggedAndChangesNothing) {
   EXPECT_NE(errors[0].find("not a JSON object"), std::string::npos) << errors[0];
   ASSERT_EQ(Cars().size(), 1u);
   EXPECT_EQ(Cars()[0].car_id, 8);
+}
+
+// The shipped texts name every car in both languages, four skills each, in
+// the order of the car ids; a language the file lacks gives no texts.
+TEST_F(CarCatalogueTest, ShippedDescriptionsCoverEveryCarInBothLanguages) {
+  const std::vector<int> ids = {1, 2, 3, 4, 5, 6, 9, 11, 12, 13, 16};
+  world.app().contentPath = CB_CONTENT_DIR;
+  world.MakeCurrent();
+  for (const char* code : {"en", "vi"}) {
+    SCOPED_TRACE(code);
+    *SettingProfile::languageCode = code;
+    ui->LoadingGenericCarsDescription();
+    const auto& texts = MenuData::_menuData->listGenericCarsDescriptions;
+    ASSERT_EQ(texts.size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      EXPECT_EQ(texts[i].car_id, ids[i]);
+      EXPECT_FALSE(texts[i].name.value_or("").empty());
+      EXPECT_FALSE(texts[i].car_description.value_or("").empty());
+      ASSERT_EQ(texts[i].skills->size(), 4u);
+      for (const auto& skill : *texts[i].skills) EXPECT_FALSE(skill.description.value_or("").empty());
+    }
+  }
+  EXPECT_EQ(MenuData::_menuData->listGenericCarsDescriptions.front().skills->front().name,
+            std::optional<std::string>("Phát Bắn Lửa"));
+  *SettingProfile::languageCode = "fr";
+  ui->LoadingGenericCarsDescription();
+  EXPECT_TRUE(MenuData::_menuData->listGenericCarsDescriptions.empty());
+  *SettingProfile::languageCode = "en";
 }

@@ -68,9 +68,13 @@ TEST_F(MenuEntryTest, InitInforFillsTheHeaderAndSendsTheStartBurstInOrder) {
   EXPECT_FLOAT_EQ(ui->sliderUserProgress->value(), 0.25f);
   EXPECT_EQ(*NetwowkData::userName, "Racer");
   const auto& properties = world.service<plat::kits::AnalyticsKit>().userProperties();
-  const std::map<std::string, std::string> expected = {
-      {"user_id", "u42"},        {"level", "7"},        {"current_gems", "5000000000"}, {"current_coins", "3000000000"},
-      {"current_exp", "150"},    {"car_number", "3"},   {"skin_number", "2"}};
+  const std::map<std::string, std::string> expected = {{"user_id", "u42"},
+                                                       {"level", "7"},
+                                                       {"current_gems", "5000000000"},
+                                                       {"current_coins", "3000000000"},
+                                                       {"current_exp", "150"},
+                                                       {"car_number", "3"},
+                                                       {"skin_number", "2"}};
   for (const auto& [name, value] : expected) EXPECT_EQ(properties.at(name), value) << name;
 
   std::vector<std::pair<std::string, nlohmann::ordered_json>> requests;
@@ -110,7 +114,7 @@ TEST_F(MenuEntryTest, HomeAfterInitInforByLoginKindAndFlags) {
     int kind;
     bool loginOver, reconnected, backed, home;
   } cases[] = {
-      {0, false, false, false, true}, {1, false, false, false, true}, {2, false, false, false, true},
+      {0, false, false, false, true},  {1, false, false, false, true}, {2, false, false, false, true},
       {3, false, false, false, false}, {3, true, false, false, true},  {3, false, true, false, true},
       {3, false, false, true, true},
   };
@@ -144,8 +148,8 @@ TEST_F(MenuEntryTest, WalletLabelsReadAndAddInSixtyFourBits) {
   struct Case {
     const char* label;
     std::int64_t read;
-  } cases[] = {{"3000000000", 3'000'000'000LL}, {"0", 0},  {"", 0},  {"12a", 0},
-               {"-5", 0},                       {" 7", 0}, {"1,000", 0}, {"9999999999999999999", 0}};
+  } cases[] = {{"3000000000", 3'000'000'000LL}, {"0", 0}, {"", 0}, {"12a", 0}, {"-5", 0}, {" 7", 0}, {"1,000", 0},
+               {"9999999999999999999", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     cbtest::At(world, "CanvasMenu/TopBar/TxtUserGems")->GetComponent<eng::ui::Text>()->SetText(c.label);
@@ -184,7 +188,7 @@ TEST_F(MenuEntryTest, AvatarLoadsFromHttpOnlyAndAFailureKeepsThePicture) {
   struct Case {
     std::string url;
     bool reachesServer;
-  } cases[] = {{"ftp://" + host + "/a.png", false}, {"file:///etc/passwd", false}, {"   ", false},
+  } cases[] = {{"ftp://" + host + "/a.png", false}, {"file:///etc/passwd", false},   {"   ", false},
                {server.Url("/big.png"), true},      {server.Url("/page.png"), true}, {server.Url("/gone.png"), true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
