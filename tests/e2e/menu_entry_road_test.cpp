@@ -82,8 +82,14 @@ TEST_F(MenuEntryRoad, DeviceLoginShowsTheUpperCasedNameSendsTheBurstAndEndsHome)
                  {"name", "Racer"},
                  {"avatarUrl", ""},
                  {"language", 1},
-                 {"gameData", {{"coin", 4294967297LL}, {"gem", 3000000000LL}, {"currentExp", 150},
-                               {"upgradeExp", 600}, {"level", 4}, {"carNumber", 1}, {"skinNumber", 0}}},
+                 {"gameData",
+                  {{"coin", 4294967297LL},
+                   {"gem", 3000000000LL},
+                   {"currentExp", 150},
+                   {"upgradeExp", 600},
+                   {"level", 4},
+                   {"carNumber", 1},
+                   {"skinNumber", 0}}},
                  {"maintenance", false}});
   world->LoadScene(PrefsKeys::SceneDownloadAssetsName);
   ASSERT_TRUE(StepUntil([&] { return Filled(); }));
@@ -102,16 +108,11 @@ TEST_F(MenuEntryRoad, DeviceLoginShowsTheUpperCasedNameSendsTheBurstAndEndsHome)
   const Json uid = {{"uid", "u-racer"}};
   const Json none = Json::object();
   const std::vector<std::pair<std::string, Json>> burst = {
-      {"boxlist", uid},
-      {"battle_history", {{"uid", "u-racer"}, {"page", 0}, {"PAGE_SIZE", 10}}},
-      {"favorite", uid},
-      {"garage_level_get", none},
-      {"video_reward_get", none},
-      {"garage_slot_get", none},
-      {"rank_user", uid},
-      {"rank_game", uid},
-      {"trophies_noti", none},
-      {"autobattle_get", uid}};
+      {"boxlist", uid},           {"battle_history", {{"uid", "u-racer"}, {"page", 0}, {"PAGE_SIZE", 10}}},
+      {"favorite", uid},          {"garage_level_get", none},
+      {"video_reward_get", none}, {"garage_slot_get", none},
+      {"rank_user", uid},         {"rank_game", uid},
+      {"trophies_noti", none},    {"autobattle_get", uid}};
   std::vector<cbtest::ReceivedEvent> received = server->Received();
   std::size_t at = 0;
   while (at < received.size() && received[at].event != "boxlist") ++at;

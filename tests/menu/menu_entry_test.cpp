@@ -236,3 +236,15 @@ TEST_F(MenuEntryTest, LoggedOutLeavesOnlyTheWarningAndReconnectStatusHidesAfterI
 }
 
 }  // namespace
+
+namespace {
+// A second menu controller in the same visit leaves the bound one in place.
+TEST_F(MenuEntryTest, ALaterControllerIsDestroyedAndTheBoundOneStays) {
+  eng::GameObject* second = world.CreateObject("SecondUIcontrol");
+  second->AddComponent<UIcontrol>();
+  world.Step(0.02f);
+  EXPECT_EQ(UIcontrol::_uiControl.get(), ui);
+  EXPECT_EQ(world.Find("SecondUIcontrol"), nullptr);
+  EXPECT_NE(world.Find("UIcontrol"), nullptr);
+}
+}  // namespace
