@@ -55,6 +55,9 @@ void RegisterMenuComponents() {
       .Field("txtUserName", &UIcontrol::txtUserName)
       .Field("txtUserCoins", &UIcontrol::txtUserCoins)
       .Field("txtUserGems", &UIcontrol::txtUserGems)
+      .Field("txtUserLevel", &UIcontrol::txtUserLevel)
+      .Field("sliderUserProgress", &UIcontrol::sliderUserProgress)
+      .Field("imgAvatar", &UIcontrol::imgAvatar)
       .Field("ListRankUserSprite", &UIcontrol::ListRankUserSprite)
       .Field("StarsInRank", &UIcontrol::StarsInRank)
       .Field("TrophyClaimableNoti", &UIcontrol::TrophyClaimableNoti)
@@ -109,6 +112,7 @@ void RegisterMenuComponents() {
                              ui.spriteExp = {std::move(name), {}};
                            })
       .Method("ButtonShowHome", &UIcontrol::ButtonShowHome)
+      .Method("QuitGame", &UIcontrol::QuitGame)
       .Method("CloseVideoRewardNotify", &UIcontrol::CloseVideoRewardNotify)
       .Method("ClosePanelOpenCard", &UIcontrol::ClosePanelOpenCard)
       .Method("ButtonHomeShowCarInfor", &UIcontrol::ButtonHomeShowCarInfor);

@@ -10,14 +10,37 @@
 #include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/canvas.hpp"
 #include "menu/popups/popup_manager.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/messages/cs_social.hpp"
 #include "net/netwowk_data.hpp"
+#include "net/video_reward_view.hpp"
 
 using namespace OSNet;
+
+namespace {
+// The confirmation panel's canvas group: interactable while an answer is awaited.
+eng::ui::CanvasGroup* AnswerGroup(const eng::Ref<eng::GameObject>& panel) {
+  eng::GameObject* object = panel.get();
+  return object ? object->GetComponent<eng::ui::CanvasGroup>() : nullptr;
+}
+}  // namespace
+
+void UIcontrol::Awake() {
+  if (UIcontrol* bound = _uiControl.get(); bound && bound != this) {
+    world().Destroy(&gameObject());
+    return;
+  }
+  _uiControl = this;
+  FillPlayersObjects();
+  Panel("match loading", panelLoading, false);
+  Panel("logged in elsewhere", panelLoggedOut, false);
+  Panel("login over", panelConfirm, false);
+  ShowLoadingDataPanel(false);
+}
 
 void UIcontrol::Panel(const char* name, const eng::Ref<eng::GameObject>& panel, bool shown) {
   eng::GameObject* object = panel.get();
@@ -32,17 +55,19 @@ void UIcontrol::ShowTopBar(const std::string& userName, std::int64_t coins, std:
   screen::ShowText(txtUserGems, std::to_string(gems));
 }
 
-void UIcontrol::InitInfor(const std::string& userName, const std::string&, const std::shared_ptr<GameData>& gameData) {
+void UIcontrol::InitInfor(const std::string& userName, const std::string& avatarUrl,
+                          const std::shared_ptr<GameData>& gameData) {
   Panel("login over", panelConfirm, false);
   Panel("logged in elsewhere", panelLoggedOut, false);
   Panel("server disconnected", panelDisconnected, false);
-  Panel("loading data", panelLoadingData, false);
+  ShowLoadingDataPanel(false);
+  ShowPanelLoading(false);
   std::string upper = userName;
   std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  if (gameData)
-    ShowTopBar(upper, gameData->coin, gameData->gem);
-  else
-    screen::ShowText(txtUserName, upper);
+  screen::ShowText(txtUserName, upper);
+  UpdateUserData(userName, gameData);
+  SetAvatarImg(avatarUrl, imgAvatar);
+  SetPlayerName();
   const Text uid = *NetwowkData::uid;
   CSBoxList{uid}.Send();
   CSBattleHistory{uid, 0}.Send();
@@ -57,17 +82,19 @@ void UIcontrol::InitInfor(const std::string& userName, const std::string&, const
   NetwowkData* net = NetwowkData::instance_.get();
   if (net) net->OnStartInit();
   if (net) {
-    const std::string stored = eng::PlayerPrefs::GetString(PrefsKeys::userlogintype, "0");
-    if (net->iLogin < 3 || (net->iLogin == 3 && stored != std::to_string(net->iLogin)) || net->IsLoginOver() ||
-        net->IsDataReconnected() || net->isMenuBacked)
-      ButtonShowHome();
+    // A sign-in from the settings screen stays there unless a login over
+    // another device, a reconnect or a return to the menu asks for home.
+    if (net->iLogin < 3 || net->IsLoginOver() || net->IsDataReconnected() || net->isMenuBacked) ButtonShowHome();
     net->SetIsLoginOver(false);
     net->SetIsDataReconnected(false);
     net->isMenuBacked = false;
   }
 }
 
-void UIcontrol::ActiveMainMenu() { screen::Show(canvasMainMenu, true); }
+void UIcontrol::ActiveMainMenu() {
+  ShowPanelLoading(false);
+  screen::Show(canvasMainMenu, true);
+}
 
 void UIcontrol::ButtonShowHome() {
   if (auto* unlockPopup = world().FindObjectOfType<PopupManager>(true)) unlockPopup->ClosePopupOpenBox();
@@ -103,18 +130,25 @@ void UIcontrol::ServerMaintaince() {
 void UIcontrol::ServerDisconnected(bool isDisconnected) {
   if (isDisconnected) screen::Show(carModels, false);
   Panel("server disconnected", panelDisconnected, isDisconnected);
-  screen::Show(canvasMainMenu, false);
+  // A rewarded video keeps its menu; otherwise the entry sequence shows the menu again.
+  if (!VideoRewardView::RegisteredOrEmpty().isWatchingVideoReward()) screen::Show(canvasMainMenu, false);
 }
 
 void UIcontrol::ShowConfirmPanel() {
   screen::Show(carModels, false);
+  ShowPanelLoading(false);
   Panel("logged in elsewhere", panelLoggedOut, false);
   Panel("server disconnected", panelDisconnected, false);
   Panel("loading data", panelLoadingData, false);
   Panel("login over", panelConfirm, true);
+  if (auto* group = AnswerGroup(panelConfirm)) group->interactable = true;
 }
 
 void UIcontrol::LogginOverConfirm(bool isAgree) {
+  eng::ui::CanvasGroup* group = AnswerGroup(panelConfirm);
+  if (group && !group->interactable) return;  // the panel was answered already
+  if (group) group->interactable = false;
+  screen::Show(canvasMainMenu, false);
   NetwowkData* net = NetwowkData::instance_.get();
   if (!isAgree) {
     world().Quit();
@@ -129,13 +163,17 @@ void UIcontrol::LogginOverConfirm(bool isAgree) {
     net->LoginStart(true);
 }
 
+void UIcontrol::QuitGame() { world().Quit(); }
+
 void UIcontrol::LoggedOut() {
+  if (eng::GameObject* lobby = world().Find("ListLobbyPlayers")) lobby->SetActive(false);
   NetwowkData* net = NetwowkData::instance_.get();
   if (net && (net->iLogin == 1 || net->iLogin == 3)) {
     net->LogOutGoogleSDK();
     eng::PlayerPrefs::SetString(PrefsKeys::userlogintype, "0");
   }
   ButtonShowHome();
+  ShowPanelLoading(false);
   Panel("login over", panelConfirm, false);
   Panel("server disconnected", panelDisconnected, false);
   Panel("loading data", panelLoadingData, false);

@@ -16,6 +16,7 @@
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/slider.hpp"
 #include "shop/rewards/popup_reward_controller.hpp"
 
 // The picture tables (`listCoins`, `listCarsSprites`, ...) come from
@@ -30,6 +31,10 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   eng::Ref<eng::GameObject> carModels;
   eng::Ref<eng::GameObject> panelHome;
   eng::Ref<eng::ui::Text> txtUserName, txtUserCoins, txtUserGems;
+  // The user header's level label, experience bar and avatar picture.
+  eng::Ref<eng::ui::Text> txtUserLevel;
+  eng::Ref<eng::ui::Slider> sliderUserProgress;
+  eng::Ref<eng::ui::Image> imgAvatar;
   // The home screen's badges: one rank badge per rank (rank r at r - 1), the
   // star slots (child c of StarsInRank is column c of two slots; a slot's
   // child 0 is its lit star), and the trophy, task, garage and auto-battle badges.
@@ -68,10 +73,10 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   // bonus (type 1); found in the scene when not set.
   eng::Ref<eng::GameObject> panelRewardPopup;
 
-  void Awake() override {
-    _uiControl = this;
-    FillPlayersObjects();
-  }
+  // The first controller of a menu visit binds `_uiControl`; a later one is
+  // destroyed. The bound one starts with its loading, warning and
+  // confirmation panels hidden.
+  void Awake() override;
 
   // Fills the menu with the user's data and sends the menu's start burst.
   void InitInfor(const std::string& userName, const std::string& avatarUrl, const std::shared_ptr<GameData>& gameData);
@@ -91,16 +96,27 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   void ServerMaintaince();
   void ServerDisconnected(bool isDisconnected);
   void ShowConfirmPanel();
+  // The confirmation panel's answers; its canvas group stops a second answer.
   void LogginOverConfirm(bool isAgree);
+  void QuitGame();
   void LoggedOut();
+  // Adds to the wallet labels, in 64 bits.
+  void UpdateUserInfor(std::int64_t numberAddedCoins, std::int64_t numberAddedGems);
+  // Loads the picture at an http(s) address into `imgAva`; a blank or refused
+  // address, a failed download or a body that is no picture keeps the image.
+  void SetAvatarImg(const std::string& avatarURL, eng::Ref<eng::ui::Image> imgAva);
+  // Stores the header name under "KV_playerName"; a rename shows the new name as given.
+  void SetPlayerName();
+  void SetNewUserName(const std::string& newName) { screen::ShowText(txtUserName, newName); }
   // The top bar shows the name and the wallet's coins and gems.
   void ShowTopBar(const std::string& userName, std::int64_t coins, std::int64_t gems);
 
   // Server replies' entry points (the menu flow fills them in).
   // The chest reward display returns to the home screen (0) or the shop (1).
   int iShowBonus = 0;
-  // The record becomes the stored wallet; the top bar shows the name and the
-  // 64-bit coin and gem counts.
+  // The record becomes the stored wallet and user name; the header shows the
+  // level, the experience bar and the 64-bit coin and gem counts, and the
+  // analytics user properties follow. Nothing happens without a record.
   void UpdateUserData(const std::string& userName, const std::shared_ptr<GameData>& gameData);
   // The top bar's user name, trimmed.
   std::string UserName() const;
@@ -109,8 +125,11 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   void DisableMenu() { screen::Show(carModels, false); }
   // Gives the menu back after a chest reveal.
   void RestoreMenu() { EnableMenu(); }
-  // The top bar's gem count (0 when the label holds no plain number).
+  // The header's gem, coin and level counts (0 when the label holds no plain
+  // decimal number).
   std::int64_t UserGems() const;
+  std::int64_t UserCoins() const;
+  int UserLevel() const;
   void ShowPanelLoading(bool isShow) { screen::Show(panelLoading, isShow); }
   void ShowPopupReward(const std::vector<RovarkGenericInfor::RewardDetail>& list, int type);
   // The team lobby: the room number, and the start button for the room's master.

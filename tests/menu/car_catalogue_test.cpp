@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/menu/menu_data.hpp"
+#include "menu/setting_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
 #include "tests/support/screens.hpp"
@@ -118,4 +119,84 @@ TEST_F(CarCatalogueTest, WrongTypesDecodeWhatTheyCanAndAreLoggedOncePerKey) {
                                              "\"cars_classes.class_id\" (1x)",
                                              "\"cars_classes.class_name\" (1x)"};
   EXPECT_EQ(refused, expected);
+}
+
+// The skill list of a car is its "skill_id" text split at commas and joined
+// with the pool by id; pieces that are empty, unparsable or unknown are
+// skipped, repeats kept. An entry without "skill_id" gets no skills and the
+// entries after it still decode.
+TEST_F(CarCatalogueTest, SkillIdTextsJoinThePoolPieceByPiece) {
+  struct Case {
+    const char* entry;  // the "skill_id" member of the profile entry, or none
+    std::vector<int> skills;
+  } cases[] = {
+      {R"("skill_id": "3,,x,7",)", {3, 7}},
+      {R"("skill_id": "5,5",)", {5, 5}},
+      {R"("skill_id": "7,42,3",)", {7, 3}},  // 42 is not in the pool
+      {R"("skill_id": " 3 , 7",)", {3, 7}},
+      {R"("skill_id": "",)", {}},
+      {"", {}},  // no "skill_id" at all
+  };
+  std::string profiles;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    profiles += (i ? ", " : "") + std::string("{") + cases[i].entry + R"("car_id": )" + std::to_string(i + 1) + "}";
+  const std::string file = R"({"skill": [{"skill_id": 3, "dame": 30}, {"skill_id": 5}, {"skill_id": 7, "dame": 70}],
+    "profile": [)" + profiles +
+                           R"(],
+    "cars_classes": [{"language_id": 1, "class_id": 2, "class_name": "Tank"}]})";
+  ASSERT_TRUE(ui->LoadingGenericCarsProfiles(Write(file)));
+  ASSERT_EQ(Cars().size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].entry);
+    EXPECT_EQ(Cars()[i].car_id, int(i + 1));
+    std::vector<int> ids;
+    for (const auto& skill : *Cars()[i].skills) ids.push_back(skill.skill_id);
+    EXPECT_EQ(ids, cases[i].skills);
+  }
+  EXPECT_EQ(MenuData::_menuData->listGenericCarsClasses.size(), 1u);  // decoding went on past the entry without ids
+  EXPECT_TRUE(MenuFilled());
+}
+
+// A file that is not JSON changes nothing and says so in the log.
+TEST_F(CarCatalogueTest, TextThatIsNotJsonIsLoggedAndChangesNothing) {
+  ASSERT_TRUE(ui->LoadingGenericCarsProfiles(Write(R"({"profile": [{"car_id": 8, "skill_id": ""}]})")));
+  std::vector<std::string> errors;
+  eng::Log::SetSink([&](eng::LogLevel level, std::string_view text) {
+    if (level == eng::LogLevel::Error) errors.emplace_back(text);
+  });
+  const bool decoded = ui->LoadingGenericCarsProfiles(Write("<html>502 Bad Gateway</html>"));
+  eng::Log::SetSink({});
+  EXPECT_FALSE(decoded);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("not a JSON object"), std::string::npos) << errors[0];
+  ASSERT_EQ(Cars().size(), 1u);
+  EXPECT_EQ(Cars()[0].car_id, 8);
+}
+
+// The shipped texts name every car in both languages, four skills each, in
+// the order of the car ids; a language the file lacks gives no texts.
+TEST_F(CarCatalogueTest, ShippedDescriptionsCoverEveryCarInBothLanguages) {
+  const std::vector<int> ids = {1, 2, 3, 4, 5, 6, 9, 11, 12, 13, 16};
+  world.app().contentPath = CB_CONTENT_DIR;
+  world.MakeCurrent();
+  for (const char* code : {"en", "vi"}) {
+    SCOPED_TRACE(code);
+    *SettingProfile::languageCode = code;
+    ui->LoadingGenericCarsDescription();
+    const auto& texts = MenuData::_menuData->listGenericCarsDescriptions;
+    ASSERT_EQ(texts.size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      EXPECT_EQ(texts[i].car_id, ids[i]);
+      EXPECT_FALSE(texts[i].name.value_or("").empty());
+      EXPECT_FALSE(texts[i].car_description.value_or("").empty());
+      ASSERT_EQ(texts[i].skills->size(), 4u);
+      for (const auto& skill : *texts[i].skills) EXPECT_FALSE(skill.description.value_or("").empty());
+    }
+  }
+  EXPECT_EQ(MenuData::_menuData->listGenericCarsDescriptions.front().skills->front().name,
+            std::optional<std::string>("Phát Bắn Lửa"));
+  *SettingProfile::languageCode = "fr";
+  ui->LoadingGenericCarsDescription();
+  EXPECT_TRUE(MenuData::_menuData->listGenericCarsDescriptions.empty());
+  *SettingProfile::languageCode = "en";
 }
