@@ -25,5 +25,6 @@ std::vector<std::string> RegisterGameScenes(const std::filesystem::path& content
   RegisterCarProfileComponents();
   RegisterCombatComponents();
   RegisterAppComponents();
-  return eng::scene::RegisterDescriptions({contentFolder / "scenes", contentFolder / "templates"});
+  return eng::scene::RegisterDescriptions(
+      {contentFolder / "animators", contentFolder / "scenes", contentFolder / "templates"});
 }

@@ -62,7 +62,8 @@ void BM_RegisterShippedDescriptions(benchmark::State& state) {
   const std::filesystem::path content = CB_CONTENT_DIR;
   const long residentBefore = ResidentKb();
   for (auto _ : state)
-    benchmark::DoNotOptimize(eng::scene::RegisterDescriptions({content / "scenes", content / "templates"}));
+    benchmark::DoNotOptimize(
+        eng::scene::RegisterDescriptions({content / "animators", content / "scenes", content / "templates"}));
   ReportMemory(state, residentBefore);
 }
 BENCHMARK(BM_RegisterShippedDescriptions)->Unit(benchmark::kMillisecond);

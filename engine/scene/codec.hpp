@@ -3,7 +3,8 @@
 //   bool, integers, float, double, std::string, enums (as integers),
 //   Vector2/3 ([x, y(, z)]), Quaternion (euler degrees [x, y, z]),
 //   Color ([r, g, b(, a)], 0..1), Ref<GameObject> and Ref<SomeComponent>
-//   ("@path", or null for none), Template ("template:Name", or null), and
+//   ("@path", or null for none), Template ("template:Name", or null),
+//   ControllerName ("animator:Name", or null), and
 //   std::vector of any of these (a list).
 // Decode checks the value and writes `out`; on a refusal it reports through
 // the resolver and returns false.
@@ -158,6 +159,24 @@ struct Codec<Template> {
     std::string name = v.string().substr(prefix.size());
     if (!r.TemplateKnown(name)) return r.Fail("no template named \"" + name + "\""), false;
     out = Template{std::move(name)};
+    return true;
+  }
+};
+
+// A named animator controller, as a field reads it ("animator:Name").
+struct ControllerName {
+  std::string name;  // empty: none
+};
+
+template <>
+struct Codec<ControllerName> {
+  static bool Decode(const Value& v, ControllerName& out, Resolver& r) {
+    if (v.isNull()) return out = {}, true;
+    constexpr std::string_view prefix = "animator:";
+    if (!v.isString() || !v.string().starts_with(prefix)) return r.Fail("expected \"animator:Name\""), false;
+    std::string name = v.string().substr(prefix.size());
+    if (!r.ControllerKnown(name)) return r.Fail("no animator controller named \"" + name + "\""), false;
+    out = ControllerName{std::move(name)};
     return true;
   }
 };

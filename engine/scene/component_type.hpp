@@ -33,6 +33,8 @@ class Resolver {
   virtual bool ComponentAt(std::string_view ref, bool (*is)(const ComponentType&), Component* (*find)(GameObject&),
                            Component*& out) = 0;
   virtual bool TemplateKnown(std::string_view name) = 0;
+  // An animator controller of that name (registered, or read in the same batch).
+  virtual bool ControllerKnown(std::string_view name) = 0;
   // {"target": "@path", "call": "Type.Method"}: the bound call (empty while validating).
   virtual bool Call(const Value& entry, std::function<void()>& out) = 0;
 };

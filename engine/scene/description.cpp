@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator_controller_registry.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/description_model.hpp"
@@ -26,7 +27,9 @@ std::vector<std::filesystem::path> DescriptionFiles(const std::filesystem::path&
 
 void Register(std::shared_ptr<const detail::Description> d) {
   const std::string name = d->name;
-  if (d->kind == detail::Description::Kind::Scene)
+  if (d->kind == detail::Description::Kind::Animator)
+    RegisterAnimatorController(name, d->controller);
+  else if (d->kind == detail::Description::Kind::Scene)
     RegisterScene(name, [d](World& world) { detail::BuildDescription(*d, world); });
   else
     RegisterTemplate(name, [d](World& world) { return detail::BuildDescription(*d, world); });
@@ -56,13 +59,16 @@ std::vector<std::string> RegisterDescriptions(std::initializer_list<std::filesys
     }
   }
   // Template handles may name any template of this batch, whatever the order.
-  std::vector<std::string> templates;
+  // So may animator controller references.
+  std::vector<std::string> templates, controllers;
   for (const auto& f : read)
-    for (const auto& d : f.descriptions)
+    for (const auto& d : f.descriptions) {
       if (d->kind == detail::Description::Kind::Template) templates.push_back(d->name);
+      if (d->kind == detail::Description::Kind::Animator) controllers.push_back(d->name);
+    }
   for (const auto& f : read) {
     try {
-      for (const auto& d : f.descriptions) detail::CheckDescription(*d, templates);
+      for (const auto& d : f.descriptions) detail::CheckDescription(*d, templates, controllers);
     } catch (const detail::Refusal& r) {
       errors.push_back(r.text());
       continue;

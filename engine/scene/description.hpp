@@ -10,7 +10,7 @@
 namespace eng::scene {
 
 // Reads every description file (*.json, recursively) in the folders: each
-// file naming a "scene" or "template"(s) is checked with its includes and,
+// file naming a "scene", "template"(s) or "animator" (a controller) is checked with its includes and,
 // when sound, registered under its name; files that only hold objects are
 // pieces for others to include. Returns one error per refused file, as
 // "<file>: <entry>: <what is wrong>"; a refused file registers nothing.

@@ -34,6 +34,7 @@ class Binder final : public Resolver {
     return out != nullptr;
   }
   bool TemplateKnown(std::string_view) override { return true; }
+  bool ControllerKnown(std::string_view) override { return true; }
   bool Call(const Value& entry, std::function<void()>& out) override {
     const std::string& call = entry.Find("call")->string();
     const auto dot = call.find('.');

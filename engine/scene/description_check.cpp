@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/anim/animator_controller_registry.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/scene/description_model.hpp"
 
@@ -36,7 +37,10 @@ bool Provides(const ObjectDesc& o, bool (*is)(const ComponentType&)) {
 
 class Checker final : public Resolver {
  public:
-  Checker(const Description& d, const std::vector<std::string>& batch) : batch_(batch) { Index(d.roots, "", paths_); }
+  Checker(const Description& d, const std::vector<std::string>& batch, const std::vector<std::string>& controllers)
+      : batch_(batch), controllers_(controllers) {
+    Index(d.roots, "", paths_);
+  }
 
   void Fail(std::string message) override { error = error.empty() ? message : message + ": " + error; }
 
@@ -55,6 +59,10 @@ class Checker final : public Resolver {
   }
   bool TemplateKnown(std::string_view name) override {
     return FindTemplate(name) || std::find(batch_.begin(), batch_.end(), name) != batch_.end();
+  }
+  bool ControllerKnown(std::string_view name) override {
+    return FindAnimatorController(name) ||
+           std::find(controllers_.begin(), controllers_.end(), name) != controllers_.end();
   }
   bool Call(const Value& entry, std::function<void()>& out) override {
     out = {};
@@ -86,6 +94,7 @@ class Checker final : public Resolver {
   }
 
   const std::vector<std::string>& batch_;
+  const std::vector<std::string>& controllers_;
   std::map<std::string, const ObjectDesc*, std::less<>> paths_;
 };
 
@@ -103,10 +112,12 @@ void CheckObjects(const std::vector<ObjectDesc>& objects, Checker& checker) {
 
 }  // namespace
 
-void CheckDescription(const Description& d, const std::vector<std::string>& batchTemplates) {
+void CheckDescription(const Description& d, const std::vector<std::string>& batchTemplates,
+                      const std::vector<std::string>& batchControllers) {
+  if (d.kind == Description::Kind::Animator) return;  // checked whole when read
   if (d.kind == Description::Kind::Template && d.roots.size() != 1)
     throw Refusal{d.file, "(file)", "a template has exactly one root object"};
-  Checker checker(d, batchTemplates);
+  Checker checker(d, batchTemplates, batchControllers);
   CheckObjects(d.roots, checker);
 }
 

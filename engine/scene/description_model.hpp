@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator_controller.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/scene/component_type.hpp"
@@ -53,10 +54,11 @@ struct ObjectDesc {
 };
 
 struct Description {
-  enum class Kind { Scene, Template };
+  enum class Kind { Scene, Template, Animator };
   Kind kind = Kind::Scene;
   std::string name;
-  std::vector<ObjectDesc> roots;  // a template has exactly one
+  std::vector<ObjectDesc> roots;     // a template has exactly one; an animator none
+  AnimatorControllerPtr controller;  // an animator's
   std::string file;
 };
 
@@ -64,8 +66,13 @@ struct Description {
 // for a piece that is only included). Throws Refusal.
 std::vector<std::shared_ptr<Description>> ReadDescriptionFile(const std::filesystem::path& file,
                                                               const std::string& shownName);
-// Checks every value and reference (templates: registered or in `batch`). Throws Refusal.
-void CheckDescription(const Description& d, const std::vector<std::string>& batchTemplates);
+// An {"animator": ...} file's controller (its states, events and transitions
+// checked whole). Throws Refusal.
+std::shared_ptr<Description> ReadControllerDescription(const Value& top, const std::string& shownName);
+// Checks every value and reference (templates and animator controllers:
+// registered or in the batch). Throws Refusal.
+void CheckDescription(const Description& d, const std::vector<std::string>& batchTemplates,
+                      const std::vector<std::string>& batchControllers = {});
 // Builds the objects (inside the world's Build); returns the first root.
 GameObject* BuildDescription(const Description& d, World& world);
 

@@ -82,6 +82,7 @@ class PlainValues final : public Resolver {
     return false;
   }
   bool TemplateKnown(std::string_view) override { return false; }
+  bool ControllerKnown(std::string_view) override { return false; }
   bool Call(const Value&, std::function<void()>&) override { return false; }
   std::string error;
 };
@@ -237,6 +238,8 @@ std::vector<std::shared_ptr<Description>> ReadDescriptionFile(const std::filesys
     out.push_back(std::move(d));
   } else if (top.Find("template")) {
     out.push_back(ReadTemplate(top, at, "(file)"));
+  } else if (top.Find("animator")) {
+    out.push_back(ReadControllerDescription(top, shownName));
   } else if (const Value* group = top.Find("templates")) {
     OnlyKeys(top, {"templates"}, at, "(file)");
     if (!group->isArray()) Refuse(at, "templates", "expected a list of templates");

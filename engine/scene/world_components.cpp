@@ -1,5 +1,6 @@
 // The field tables of the engine's non-UI components.
 #include "engine/anim/animator.hpp"
+#include "engine/anim/animator_controller_registry.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -73,7 +74,10 @@ void RegisterWorldComponents() {
   Describe<Animator>("Animator")
       .Field("speed", &Animator::speed)
       .Field("keepStateOnDisable", &Animator::keepStateOnDisable)
-      .Field("unscaledTime", &Animator::unscaledTime);
+      .Field("unscaledTime", &Animator::unscaledTime)
+      .Setter<ControllerName>("controller", [](Animator& a, const ControllerName& c) {
+        a.SetController(c.name.empty() ? nullptr : FindAnimatorController(c.name));
+      });
   Describe<AudioSource>("AudioSource")
       .Field("mute", &AudioSource::mute)
       .Field("loop", &AudioSource::loop)

@@ -38,6 +38,13 @@ void ClearRow(const eng::Ref<eng::GameObject>& row) {
 
 TabBonus* Tab(const eng::Ref<eng::GameObject>& tab) { return tab ? tab->GetComponent<TabBonus>() : nullptr; }
 
+// The reveal's holder plays its opening again: the last reveal's end (or the
+// bonus menu closing) switched its animator off.
+void RestartReveal(eng::GameObject* holder) {
+  if (holder)
+    if (auto* anim = holder->GetComponent<eng::Animator>()) anim->SetEnabled(true);
+}
+
 // The chest model shown for a chest type: type t at t - 1, the first one for 0 or less.
 int ModelIndex(int type) { return type > 0 ? type - 1 : 0; }
 
@@ -45,6 +52,7 @@ int ModelIndex(int type) { return type > 0 ? type - 1 : 0; }
 
 void MainMenu::ShowOpenBox3d(int indexBox) {
   HideChildren(ListBoxes.get());
+  RestartReveal(ListBoxes.get());
   screen::Show(ListBoxes, true);
   // A type beyond the models shows the first model.
   const int index = indexBox >= 0 && static_cast<std::size_t>(indexBox) < ListBox3d.size() ? indexBox : 0;
@@ -55,6 +63,7 @@ void MainMenu::ShowOpenBox3d(int indexBox) {
 void MainMenu::StartShowingBonus() {
   eng::GameObject* holder = ListBoxes.get();
   HideChildren(holder);
+  RestartReveal(holder);
   screen::Show(ListBoxes, true);
   const int index = boxSlotID - 1;
   if (holder && index >= 0 && index < holder->transform().childCount())
