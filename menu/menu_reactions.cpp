@@ -141,6 +141,9 @@ void OnEndOpenBox(SCEndOpenBox& m) {
     ui->UpdateUserData(ui->UserName(), m.gameData);
   }
   if (MainMenu* home = MainMenu::_mainMenu.get()) home->DecodeGiftInfor(rec::TextString(m.gifts), m.slotId);
+  // The opened slot is empty now and an unlock may have ended with it: the
+  // home's slots (and its countdown flag) come from a fresh list.
+  CSBoxList{*NetwowkData::uid}.Send();
 }
 
 void OnRename(SCRename& m) {

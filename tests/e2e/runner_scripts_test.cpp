@@ -1,7 +1,7 @@
-// The shipped match scripts through the runner, with the stand-in game server
-// and the room server it starts itself: each signs in, plays its match in
-// "GamePlayIO" and comes back to "Menu", every command succeeding and every
-// request on the catalogue.
+// The shipped scripts through the runner, with the stand-in game server and
+// the room server it starts itself: each match script signs in, plays its
+// match in "GamePlayIO" and comes back to "Menu"; the chest script opens the
+// home's chests; every command succeeds and every request is on the catalogue.
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@ struct ScriptRun {
   std::vector<std::string> scenes;
   std::vector<Json> failedCommands, violations;
   std::vector<std::string> sentInMatch;  // requests sent while in "GamePlayIO"
+  std::vector<std::string> sent;         // every request sent
   std::vector<Json> reports;             // the states the script's "report" commands logged
 };
 
@@ -45,6 +46,7 @@ ScriptRun RunScript(const std::string& data, const std::string& script) {
     if (type == "catalogue_violation") run.violations.push_back(entry);
     if (type == "script" && entry.value("command", "") == "report" && entry.contains("state"))
       run.reports.push_back(Json{{"name", entry["args"][0]}, {"state", entry["state"]}});
+    if (type == "sent") run.sent.push_back(entry.value("event", ""));
     if (type == "sent" && !run.scenes.empty() && run.scenes.back() == "GamePlayIO")
       run.sentInMatch.push_back(entry.value("event", ""));
   }
@@ -98,5 +100,21 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RunnerScripts, ::testing::Values("demo_match.t
                            return name.substr(0, name.find('.')) == "demo_match" ? std::string("DemoMatch")
                                                                                  : std::string("FreeForAll");
                          });
+
+// The chests of the stand-in server: the ready one (slot 3) and the unlocking
+// one bought with gems (slot 2) open through their reveals; the closed one
+// (slot 1) starts its unlock.
+TEST(RunnerChestScript, OpensTheHomesChestsThroughTheirReveals) {
+  const std::string data = cbtest::MakeTempDir("cb-e2e-chests");
+  const ScriptRun run = RunScript(data, "open_chest.txt");
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"DownloadAsset", "Menu"}));
+  for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
+  for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
+  EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "endopenbox"), 2);
+  EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "startopenbox"), 1);
+}
 
 }  // namespace
