@@ -30,19 +30,26 @@ inline void Badge(const eng::Ref<eng::GameObject>& badge, const eng::Ref<eng::ui
   ShowText(text, count > 0 ? std::to_string(count) : std::string());
 }
 
-// Replaces the items of `container` with `count` objects named "Item 0",
-// "Item 1", ...; the old ones leave it at once and are destroyed at the end
-// of the frame.
-inline void Fill(const eng::Ref<eng::GameObject>& container, std::size_t count) {
-  eng::GameObject* list = container.get();
-  if (!list) return;
-  eng::Transform& at = list->transform();
-  eng::World& world = list->world();
+// Empties `container`: its items leave it at once and are destroyed at the
+// end of the frame.
+inline void Clear(eng::GameObject* container) {
+  if (!container) return;
+  eng::Transform& at = container->transform();
   while (at.childCount() > 0) {
     eng::GameObject& old = at.GetChild(at.childCount() - 1)->gameObject();
     old.transform().SetParent(nullptr, false);
-    world.Destroy(&old);
+    container->world().Destroy(&old);
   }
+}
+
+// Replaces the items of `container` with `count` objects named "Item 0",
+// "Item 1", ...
+inline void Fill(const eng::Ref<eng::GameObject>& container, std::size_t count) {
+  eng::GameObject* list = container.get();
+  if (!list) return;
+  Clear(list);
+  eng::Transform& at = list->transform();
+  eng::World& world = list->world();
   const std::size_t shown = std::min(count, kMaxListItems);
   for (std::size_t i = 0; i < shown; ++i) eng::ui::CreateRect(world, "Item " + std::to_string(i), &at);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/manage_event_log.hpp"
+#include "common/screen_widgets.hpp"
 #include "data/json_reader.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/anim/animator.hpp"
@@ -23,17 +24,6 @@ constexpr int kCoinReward = 1, kGemReward = 2, kCardReward = 3;
 void HideChildren(eng::GameObject* holder) {
   if (!holder) return;
   for (eng::Transform* child : holder->transform().children()) child->gameObject().SetActive(false);
-}
-
-void ClearRow(const eng::Ref<eng::GameObject>& row) {
-  eng::GameObject* parent = row.get();
-  if (!parent) return;
-  eng::Transform& at = parent->transform();
-  while (at.childCount() > 0) {
-    eng::GameObject& old = at.GetChild(at.childCount() - 1)->gameObject();
-    old.transform().SetParent(nullptr, false);
-    parent->world().Destroy(&old);
-  }
 }
 
 TabBonus* Tab(const eng::Ref<eng::GameObject>& tab) { return tab ? tab->GetComponent<TabBonus>() : nullptr; }
@@ -72,8 +62,8 @@ void MainMenu::StartShowingBonus() {
 }
 
 void MainMenu::DestroyAllBonusesItems() {
-  ClearRow(objItemsUpParent);
-  ClearRow(objItemsDownParent);
+  screen::Clear(objItemsUpParent.get());
+  screen::Clear(objItemsDownParent.get());
 }
 
 void MainMenu::AddRow(eng::GameObject* parent, int kind, std::int64_t quantity, int carId) {

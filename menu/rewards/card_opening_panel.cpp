@@ -1,23 +1,10 @@
 // The card-opening panel: the claimed items in two rows, revealed one card a
 // second; a tap during the reveal shows the rest at once and closes the panel
 // when the reveal ends.
+#include "common/screen_widgets.hpp"
 #include "engine/anim/animator.hpp"
 #include "menu/ui_control.hpp"
 #include "shop/rewards/reward_items.hpp"
-
-namespace {
-
-void DestroyAllChildren(eng::GameObject* parent) {
-  if (!parent) return;
-  eng::Transform& at = parent->transform();
-  while (at.childCount() > 0) {
-    eng::GameObject& old = at.GetChild(at.childCount() - 1)->gameObject();
-    old.transform().SetParent(nullptr, false);
-    parent->world().Destroy(&old);
-  }
-}
-
-}  // namespace
 
 int UIcontrol::GetNumberCardUp(int totalCard) {
   switch (totalCard) {
@@ -35,8 +22,8 @@ int UIcontrol::GetNumberCardUp(int totalCard) {
 void UIcontrol::SetCanvas(bool hasComboValue, std::vector<RewardInfor>& listClaimItem) {
   if (!hasComboValue) return;
   if (!listClaimItem.empty()) {
-    DestroyAllChildren(panelCardUp.get());
-    DestroyAllChildren(panelCardDown.get());
+    screen::Clear(panelCardUp.get());
+    screen::Clear(panelCardDown.get());
     const int count = static_cast<int>(std::min(listClaimItem.size(), screen::kMaxListItems));
     const int up = std::min(GetNumberCardUp(count), count);
     for (int i = 0; i < count; ++i)

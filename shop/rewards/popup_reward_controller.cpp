@@ -129,13 +129,8 @@ void PopupRewardController::ResetRow() {
     if (eng::GameObject* object = item.get()) world().Destroy(object);
   flying_.clear();
   if (eng::GameObject* row = content.get()) {
-    eng::Transform& at = row->transform();
-    while (at.childCount() > 0) {
-      eng::GameObject& old = at.GetChild(at.childCount() - 1)->gameObject();
-      old.transform().SetParent(nullptr, false);
-      world().Destroy(&old);
-    }
-    at.SetLocalPosition(defaultPosition);
+    screen::Clear(row);
+    row->transform().SetLocalPosition(defaultPosition);
   }
   targetContentX = defaultContentX;
   screen::Show(confirmButton, false);
