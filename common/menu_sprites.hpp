@@ -10,10 +10,13 @@
 
 struct MenuSpriteTables {
   std::vector<eng::ui::Sprite> listCarsSprites;        // car pictures
+  std::vector<eng::ui::Sprite> listCarsSprites1;       // second set of car pictures (history rows)
   std::vector<eng::ui::Sprite> listCarSpecialSprites;  // car card pictures
+  std::vector<eng::ui::Sprite> listLongSpriteCars;     // wide car pictures (lobby and profile rows)
+  std::vector<eng::ui::Sprite> listRankMedalSprites;   // rank r at r - 1
   std::vector<eng::ui::Sprite> listCoins, listGems;    // coin and gem piles by amount
   std::vector<eng::ui::Sprite> listChests;             // chest types 1..5
-  eng::ui::Sprite spriteExp;                           // experience
+  eng::ui::Sprite spriteSilveStar, spriteGoldStar, spriteCard, spriteExp;
 };
 
 class MenuSprites : public ViewLink<MenuSprites> {

@@ -37,4 +37,7 @@ class Matches : public eng::Component {
   // The start watchdog ran out: a battle entered from this menu is given up
   // on the game server, otherwise the lobby is left.
   void ClearRoom();
+  // The profile opens over the lobby: the lobby keeps its room id and master
+  // flag for its return (the lobby flow fills it in).
+  void ShowSettingProfile() {}
 };

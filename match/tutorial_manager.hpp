@@ -16,6 +16,16 @@ class TutorialManager : public eng::Component {
 
   void Awake() override { Instance = this; }
 
+  // Whether the tutorial has ended ("FinishTut" stored as 1).
+  static bool FinishTutStored() { return eng::PlayerPrefs::GetInt("FinishTut", 0) == 1; }
+  bool CheckFinishTut() const { return FinishTutStored(); }
+  // Whether the tutorial stands at its garage steps (stored "Step" 18 to 21);
+  // the step is recorded.
+  bool CheckShowGarage() {
+    currentStep = eng::PlayerPrefs::GetInt("Step", 0);
+    return currentStep >= 18 && currentStep <= 21;
+  }
+
   // Reads the stored step ("Step", default 0) and begins there: the step
   // panel shows.
   void BeginTutorial() {

@@ -8,9 +8,12 @@
 #include "menu/cars/car_model_components.hpp"
 #include "menu/change_name_control.hpp"
 #include "menu/click.hpp"
+#include "menu/control_menu.hpp"
 #include "menu/home/home_components.hpp"
+#include "menu/main_menu.hpp"
 #include "menu/popups/popup_level_up_controller.hpp"
 #include "menu/popups/popup_manager.hpp"
+#include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "menu/widgets/button_click_manager.hpp"
 #include "menu/widgets/ignore_ui_raycast_when_inactive.hpp"
@@ -19,6 +22,11 @@
 #include "menu/widgets/toggle_selection.hpp"
 
 namespace {
+
+template <eng::ui::Sprite MenuSpriteTables::*Picture>
+void SetSprite(UIcontrol& ui, std::string name) {
+  ui.*Picture = {std::move(name), {}};
+}
 
 template <std::vector<eng::ui::Sprite> MenuSpriteTables::*Table>
 void SetTable(UIcontrol& ui, std::vector<std::string> names) {
@@ -50,8 +58,29 @@ void RegisterMenuComponents() {
   RegisterHomeComponents();
   eng::scene::Describe<UIcontrol>("UIcontrol")
       .Field("canvasMainMenu", &UIcontrol::canvasMainMenu)
-      .Field("carModels", &UIcontrol::carModels)
-      .Field("panelHome", &UIcontrol::panelHome)
+      .Field("screenMenu", &UIcontrol::screenMenu)
+      .Field("_mainMenu", &UIcontrol::_mainMenu)
+      .Field("UIClick", &UIcontrol::UIClick)
+      .Field("PanelBackground", &UIcontrol::PanelBackground)
+      .Field("panelButtonDown", &UIcontrol::panelButtonDown)
+      .Field("animBtnBottomMenu", &UIcontrol::animBtnBottomMenu)
+      .Field("animBtnTopMenu", &UIcontrol::animBtnTopMenu)
+      .Field("animListPlayersControl", &UIcontrol::animListPlayersControl)
+      .Field("animCamera", &UIcontrol::animCamera)
+      .Field("missionTitle", &UIcontrol::missionTitle)
+      .Field("friendTitle", &UIcontrol::friendTitle)
+      .Field("mailTitle", &UIcontrol::mailTitle)
+      .Field("shopTitle", &UIcontrol::shopTitle)
+      .Field("playTitle", &UIcontrol::playTitle)
+      .Field("carTitle", &UIcontrol::carTitle)
+      .Field("settingTitle", &UIcontrol::settingTitle)
+      .Field("rankTitle", &UIcontrol::rankTitle)
+      .Field("btnCoin", &UIcontrol::btnCoin)
+      .Field("btnGem", &UIcontrol::btnGem)
+      .Field("panelMail", &UIcontrol::panelMail)
+      .Field("panelAutoBonus", &UIcontrol::panelAutoBonus)
+      .Field("playersLeftPos", &UIcontrol::playersLeftPos)
+      .Field("formNotify", &UIcontrol::formNotify)
       .Field("txtUserName", &UIcontrol::txtUserName)
       .Field("txtUserCoins", &UIcontrol::txtUserCoins)
       .Field("txtUserGems", &UIcontrol::txtUserGems)
@@ -67,12 +96,11 @@ void RegisterMenuComponents() {
       .Field("txtGarageValue", &UIcontrol::txtGarageValue)
       .Field("AutoBattleNoti", &UIcontrol::AutoBattleNoti)
       .Field("panelMaintaince", &UIcontrol::panelMaintaince)
-      .Field("panelDisconnected", &UIcontrol::panelDisconnected)
-      .Field("panelConfirm", &UIcontrol::panelConfirm)
-      .Field("panelLoggedOut", &UIcontrol::panelLoggedOut)
+      .Field("panelServerDisconnected", &UIcontrol::panelServerDisconnected)
+      .Field("panelLoginOver", &UIcontrol::panelLoginOver)
+      .Field("panelLoggedInOverWarning", &UIcontrol::panelLoggedInOverWarning)
       .Field("panelLoadingData", &UIcontrol::panelLoadingData)
-      .Field("statusReconnected", &UIcontrol::statusReconnected)
-      .Field("panelNotify", &UIcontrol::panelNotify)
+      .Field("textReconnectedStatuss", &UIcontrol::textReconnectedStatuss)
       .Field("txtNotify", &UIcontrol::txtNotify)
       .Field("panelMainLobby", &UIcontrol::panelMainLobby)
       .Field("btnStartBattle", &UIcontrol::btnStartBattle)
@@ -83,7 +111,7 @@ void RegisterMenuComponents() {
       .Field("panelDailyLogin", &UIcontrol::panelDailyLogin)
       .Field("panelDailyReward", &UIcontrol::panelDailyReward)
       .Field("panelShortCarInfo", &UIcontrol::panelShortCarInfo)
-      .Field("panelLoading", &UIcontrol::panelLoading)
+      .Field("panelLoadingGamePlay", &UIcontrol::panelLoadingGamePlay)
       .Field("panelTutorial", &UIcontrol::panelTutorial)
       .Field("listPlayersObjects", &UIcontrol::listPlayersObjects)
       .Field("txtShortCarId", &UIcontrol::txtShortCarId)
@@ -103,19 +131,52 @@ void RegisterMenuComponents() {
       .Field("txtDura", &UIcontrol::txtDura)
       .Field("goCarDura", &UIcontrol::goCarDura)
       .Setter<std::vector<std::string>>("listCarsSprites", SetTable<&MenuSpriteTables::listCarsSprites>)
+      .Setter<std::vector<std::string>>("listCarsSprites1", SetTable<&MenuSpriteTables::listCarsSprites1>)
       .Setter<std::vector<std::string>>("listCarSpecialSprites", SetTable<&MenuSpriteTables::listCarSpecialSprites>)
+      .Setter<std::vector<std::string>>("listLongSpriteCars", SetTable<&MenuSpriteTables::listLongSpriteCars>)
+      .Setter<std::vector<std::string>>("listRankMedalSprites", SetTable<&MenuSpriteTables::listRankMedalSprites>)
       .Setter<std::vector<std::string>>("listCoins", SetTable<&MenuSpriteTables::listCoins>)
       .Setter<std::vector<std::string>>("listGems", SetTable<&MenuSpriteTables::listGems>)
       .Setter<std::vector<std::string>>("listChests", SetTable<&MenuSpriteTables::listChests>)
-      .Setter<std::string>("spriteExp",
-                           [](UIcontrol& ui, std::string name) {
-                             ui.spriteExp = {std::move(name), {}};
-                           })
+      .Setter<std::string>("spriteSilveStar", SetSprite<&MenuSpriteTables::spriteSilveStar>)
+      .Setter<std::string>("spriteGoldStar", SetSprite<&MenuSpriteTables::spriteGoldStar>)
+      .Setter<std::string>("spriteCard", SetSprite<&MenuSpriteTables::spriteCard>)
+      .Setter<std::string>("spriteExp", SetSprite<&MenuSpriteTables::spriteExp>)
       .Method("ButtonShowHome", &UIcontrol::ButtonShowHome)
+      .Method("ButtonShowAchievement", &UIcontrol::ButtonShowAchievement)
+      .Method("ButtonShowTrophy", &UIcontrol::ButtonShowTrophy)
+      .Method("ButtonShowCarList", &UIcontrol::ButtonShowCarList)
+      .Method("ButtonCarInforExit", &UIcontrol::ButtonCarInforExit)
+      .Method("ButtonShowRank", &UIcontrol::ButtonShowRank)
+      .Method("ButtonShowShop", &UIcontrol::ButtonShowShop)
+      .Method("ButtonShowFriendList", &UIcontrol::ButtonShowFriendList)
+      .Method("ButtonShowFormSetting", &UIcontrol::ButtonShowFormSetting)
+      .Method("ButtonShowFormProfile", &UIcontrol::ButtonShowFormProfile)
+      .Method("ButtonShowMail", &UIcontrol::ButtonShowMail)
+      .Method("ButtonShowAutoBonus", &UIcontrol::ButtonShowAutoBonus)
+      .Method("ButtonShowGarage", &UIcontrol::ButtonShowGarage)
+      .Method("ButtonBackClicked", &UIcontrol::ButtonBackClicked)
+      .Method("ClickButton", &UIcontrol::ClickButton)
       .Method("QuitGame", &UIcontrol::QuitGame)
       .Method("CloseVideoRewardNotify", &UIcontrol::CloseVideoRewardNotify)
       .Method("ClosePanelOpenCard", &UIcontrol::ClosePanelOpenCard)
       .Method("ButtonHomeShowCarInfor", &UIcontrol::ButtonHomeShowCarInfor);
+  eng::scene::Describe<TabMenuProfile>("TabMenuProfile");
+  eng::scene::Describe<ControlMenu>("ControlMenu")
+      .Field("btnTabMisson", &ControlMenu::btnTabMisson)
+      .Field("btnTabCar", &ControlMenu::btnTabCar)
+      .Field("btnTabRank", &ControlMenu::btnTabRank)
+      .Field("btnTabHome", &ControlMenu::btnTabHome)
+      .Field("btnTabFriend", &ControlMenu::btnTabFriend)
+      .Field("btnTabShop", &ControlMenu::btnTabShop)
+      .Field("imgSelect", &ControlMenu::imgSelect)
+      .Method("TabMisson", &ControlMenu::TabMisson)
+      .Method("TabCar", &ControlMenu::TabCar)
+      .Method("TabRank", &ControlMenu::TabRank)
+      .Method("TabHome", &ControlMenu::TabHome)
+      .Method("TabFriend", &ControlMenu::TabFriend)
+      .Method("TabShop", &ControlMenu::TabShop)
+      .Method("TabStartGame", &ControlMenu::TabStartGame);
   eng::scene::Describe<PopupLevelUpController>("PopupLevelUpController")
       .Field("timeWait", &PopupLevelUpController::timeWait)
       .Field("txtPrevLevel", &PopupLevelUpController::txtPrevLevel)

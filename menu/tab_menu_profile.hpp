@@ -13,6 +13,8 @@ class TabMenuProfile : public eng::Component {
   std::string history, favorite, currentDate;
 
   void Awake() override { instance = this; }
+  // The profile shows the signed-in user (the profile flow fills it in).
+  void ShowUserProfile() {}
   void initHistory(const std::string& date, const std::string& historyJson) {
     currentDate = date;
     history = historyJson;

@@ -11,6 +11,8 @@
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/canvas.hpp"
+#include "match/launcher.hpp"
+#include "menu/main_menu.hpp"
 #include "menu/popups/popup_manager.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/cs_profile.hpp"
@@ -36,10 +38,14 @@ void UIcontrol::Awake() {
   }
   _uiControl = this;
   FillPlayersObjects();
-  Panel("match loading", panelLoading, false);
-  Panel("logged in elsewhere", panelLoggedOut, false);
-  Panel("login over", panelConfirm, false);
+  Panel("match loading", panelLoadingGamePlay, false);
+  Panel("logged in elsewhere", panelLoggedInOverWarning, false);
+  Panel("login over", panelLoginOver, false);
   ShowLoadingDataPanel(false);
+}
+
+void UIcontrol::Start() {
+  if (!gameLauncher) gameLauncher = Launcher::_launcher.get();
 }
 
 void UIcontrol::Panel(const char* name, const eng::Ref<eng::GameObject>& panel, bool shown) {
@@ -57,9 +63,9 @@ void UIcontrol::ShowTopBar(const std::string& userName, std::int64_t coins, std:
 
 void UIcontrol::InitInfor(const std::string& userName, const std::string& avatarUrl,
                           const std::shared_ptr<GameData>& gameData) {
-  Panel("login over", panelConfirm, false);
-  Panel("logged in elsewhere", panelLoggedOut, false);
-  Panel("server disconnected", panelDisconnected, false);
+  Panel("login over", panelLoginOver, false);
+  Panel("logged in elsewhere", panelLoggedInOverWarning, false);
+  Panel("server disconnected", panelServerDisconnected, false);
   ShowLoadingDataPanel(false);
   ShowPanelLoading(false);
   std::string upper = userName;
@@ -96,65 +102,54 @@ void UIcontrol::ActiveMainMenu() {
   screen::Show(canvasMainMenu, true);
 }
 
-void UIcontrol::ButtonShowHome() {
-  if (auto* unlockPopup = world().FindObjectOfType<PopupManager>(true)) unlockPopup->ClosePopupOpenBox();
-  screen::Show(panelHome, true);
-  eng::PlayerPrefs::SetInt(PrefsKeys::activeMenu, 0);
-}
-
 void UIcontrol::ShowLoadingDataPanel(bool isShow) {
   if (isShow) {
-    Panel("login over", panelConfirm, false);
-    Panel("logged in elsewhere", panelLoggedOut, false);
-    Panel("server disconnected", panelDisconnected, false);
+    Panel("login over", panelLoginOver, false);
+    Panel("logged in elsewhere", panelLoggedInOverWarning, false);
+    Panel("server disconnected", panelServerDisconnected, false);
   }
   Panel("loading data", panelLoadingData, isShow);
 }
 
-void UIcontrol::ShowNotify(std::string_view text) {
-  screen::ShowText(txtNotify, std::string(text));
-  screen::Show(panelNotify, true);
-  eng::Log::Info("notice shown: " + std::string(text));
-}
-
 void UIcontrol::ShowReconnectedStatus() {
-  screen::Show(statusReconnected, true);
-  Invoke([this] { screen::Show(statusReconnected, false); }, 3.0f);
+  screen::Show(textReconnectedStatuss, true);
+  Invoke([this] { screen::Show(textReconnectedStatuss, false); }, 3.0f);
 }
 
 void UIcontrol::ServerMaintaince() {
-  screen::Show(carModels, false);
+  screen::Show(listPlayersObjects, false);
   Panel("maintenance", panelMaintaince, true);
 }
 
 void UIcontrol::ServerDisconnected(bool isDisconnected) {
-  if (isDisconnected) screen::Show(carModels, false);
-  Panel("server disconnected", panelDisconnected, isDisconnected);
+  if (isDisconnected) screen::Show(listPlayersObjects, false);
+  Panel("server disconnected", panelServerDisconnected, isDisconnected);
   // A rewarded video keeps its menu; otherwise the entry sequence shows the menu again.
-  if (!VideoRewardView::RegisteredOrEmpty().isWatchingVideoReward()) screen::Show(canvasMainMenu, false);
+  if (!VideoRewardView::RegisteredOrEmpty().isWatchingVideoReward()) ResetMenu();
+  if (MainMenu* home = _mainMenu.get()) home->DiableBonusMenu();
 }
 
 void UIcontrol::ShowConfirmPanel() {
-  screen::Show(carModels, false);
+  screen::Show(listPlayersObjects, false);
   ShowPanelLoading(false);
-  Panel("logged in elsewhere", panelLoggedOut, false);
-  Panel("server disconnected", panelDisconnected, false);
+  Panel("logged in elsewhere", panelLoggedInOverWarning, false);
+  Panel("server disconnected", panelServerDisconnected, false);
   Panel("loading data", panelLoadingData, false);
-  Panel("login over", panelConfirm, true);
-  if (auto* group = AnswerGroup(panelConfirm)) group->interactable = true;
+  Panel("login over", panelLoginOver, true);
+  if (auto* group = AnswerGroup(panelLoginOver)) group->interactable = true;
 }
 
 void UIcontrol::LogginOverConfirm(bool isAgree) {
-  eng::ui::CanvasGroup* group = AnswerGroup(panelConfirm);
+  eng::ui::CanvasGroup* group = AnswerGroup(panelLoginOver);
   if (group && !group->interactable) return;  // the panel was answered already
   if (group) group->interactable = false;
-  screen::Show(canvasMainMenu, false);
+  ResetMenu();
   NetwowkData* net = NetwowkData::instance_.get();
   if (!isAgree) {
     world().Quit();
     return;
   }
-  Panel("login over", panelConfirm, false);
+  Panel("login over", panelLoginOver, false);
   if (!net) return;
   net->SetIsLoginOver(true);
   if (net->iLogin == 3)
@@ -174,10 +169,10 @@ void UIcontrol::LoggedOut() {
   }
   ButtonShowHome();
   ShowPanelLoading(false);
-  Panel("login over", panelConfirm, false);
-  Panel("server disconnected", panelDisconnected, false);
+  Panel("login over", panelLoginOver, false);
+  Panel("server disconnected", panelServerDisconnected, false);
   Panel("loading data", panelLoadingData, false);
-  Panel("logged in elsewhere", panelLoggedOut, true);
+  Panel("logged in elsewhere", panelLoggedInOverWarning, true);
   screen::Show(canvasMainMenu, false);
 }
 

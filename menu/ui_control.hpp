@@ -1,10 +1,14 @@
 #pragma once
 // The menu shell of the "Menu" scene: its panels, the top bar and the fill of
 // the menu with the logged-in user's data. Binds `_uiControl` while it lives.
+#include <array>
+#include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/menu_sprites.hpp"
@@ -13,23 +17,53 @@
 #include "data/records/car_records.hpp"
 #include "data/records/progression_records.hpp"
 #include "data/records/shop_records.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/per_world.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/slider.hpp"
 #include "shop/rewards/popup_reward_controller.hpp"
 
 // The picture tables (`listCoins`, `listCarsSprites`, ...) come from
 // MenuSpriteTables; the reward items read them through the MenuSprites view.
+class Launcher;
+class MainMenu;
+
 class UIcontrol : public eng::Component, public MenuSpriteTables {
  public:
   static inline eng::PerWorld<eng::Ref<UIcontrol>> _uiControl;
 
-  // Scene-supplied: the menu's main canvas, the car showcase, the home screen
-  // and the top bar's texts and badges.
+  // The persistent tab screens: the screen switcher puts them away by
+  // resetting and disabling their animator, never by deactivating them.
+  static constexpr std::array<std::string_view, 5> arrayActiveTapsNames = {"TapCarInfor", "TapMainMenu", "TapProfile",
+                                                                           "TapSetting", "CanvasTutorial"};
+
+  // Scene-supplied: the menu canvas (its direct children are the screens and
+  // the bars), the numbered screens (see ActiveScreenMenu), the home screen
+  // and the scene's match launcher.
   eng::Ref<eng::GameObject> canvasMainMenu;
-  eng::Ref<eng::GameObject> carModels;
-  eng::Ref<eng::GameObject> panelHome;
+  std::vector<eng::Ref<eng::GameObject>> screenMenu;
+  eng::Ref<MainMenu> _mainMenu;
+  eng::Ref<Launcher> gameLauncher;
+  eng::Ref<eng::AudioSource> UIClick;
+  // Full-screen backdrop behind the tab screens, and the bottom button panel.
+  eng::Ref<eng::GameObject> PanelBackground, panelButtonDown;
+  // The animators of the bottom bar, the top bar, the car-model rack and the
+  // menu camera.
+  eng::Ref<eng::Animator> animBtnBottomMenu, animBtnTopMenu, animListPlayersControl, animCamera;
+  // The top bar's screen titles and wallet buttons.
+  eng::Ref<eng::GameObject> missionTitle, friendTitle, mailTitle, shopTitle, playTitle, carTitle, settingTitle,
+      rankTitle;
+  eng::Ref<eng::GameObject> btnCoin, btnGem;
+  // The mail screen (it carries an animator) and the auto-bonus panel.
+  eng::Ref<eng::GameObject> panelMail, panelAutoBonus;
+  // Where the car-model rack stands in the car details view.
+  eng::Vector3 playersLeftPos{-10, 0, 0};
+  // The header's texts and badges.
   eng::Ref<eng::ui::Text> txtUserName, txtUserCoins, txtUserGems;
   // The user header's level label, experience bar and avatar picture.
   eng::Ref<eng::ui::Text> txtUserLevel;
@@ -43,9 +77,11 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   eng::Ref<eng::GameObject> TrophyClaimableNoti, MissionNoti, GarageNoti, AutoBattleNoti;
   eng::Ref<eng::ui::Text> txtMissionValue, txtGarageValue;
   // The panels and popups of the shell.
-  eng::Ref<eng::GameObject> panelMaintaince, panelDisconnected, panelConfirm, panelLoggedOut, panelLoadingData;
-  eng::Ref<eng::GameObject> statusReconnected;
-  eng::Ref<eng::GameObject> panelNotify;
+  eng::Ref<eng::GameObject> panelMaintaince, panelServerDisconnected, panelLoginOver, panelLoggedInOverWarning,
+      panelLoadingData;
+  eng::Ref<eng::GameObject> textReconnectedStatuss;
+  // The notification form and its text.
+  eng::Ref<eng::GameObject> formNotify;
   eng::Ref<eng::ui::Text> txtNotify;
   eng::Ref<eng::GameObject> panelMainLobby, btnStartBattle;
   eng::Ref<eng::ui::Text> txtLobbyRoomId, txtTeamRoomPlayers;
@@ -66,9 +102,9 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   eng::Ref<eng::GameObject> panelOpenCard, panelCardUp, panelCardDown;
   eng::Template itemOpenCardPrefab, itemSpecialOpenCardPrefab;
   bool isReadClose = false, isTapClose = false;
-  // The match-loading panel, the tutorial panel and the car showcase the
-  // launcher hides when a connection starts.
-  eng::Ref<eng::GameObject> panelLoading, panelTutorial, listPlayersObjects;
+  // The match-loading panel, the tutorial panel and the car-model rack (one
+  // model per car type).
+  eng::Ref<eng::GameObject> panelLoadingGamePlay, panelTutorial, listPlayersObjects;
   // The reward popup of tasks, trophies, mail, offers (type 0) and the auto
   // bonus (type 1); found in the scene when not set.
   eng::Ref<eng::GameObject> panelRewardPopup;
@@ -77,6 +113,8 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   // destroyed. The bound one starts with its loading, warning and
   // confirmation panels hidden.
   void Awake() override;
+  // Without a launcher set in the scene, the scene's bound one is used.
+  void Start() override;
 
   // Fills the menu with the user's data and sends the menu's start burst.
   void InitInfor(const std::string& userName, const std::string& avatarUrl, const std::shared_ptr<GameData>& gameData);
@@ -89,9 +127,7 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   void LoadingGenericCarsDescription();
   float GameVersion = 1;  // the catalogue file's version
   void ActiveMainMenu();
-  void ButtonShowHome();
   void ShowLoadingDataPanel(bool isShow);
-  void ShowNotify(std::string_view text);
   void ShowReconnectedStatus();
   void ServerMaintaince();
   void ServerDisconnected(bool isDisconnected);
@@ -120,17 +156,18 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   void UpdateUserData(const std::string& userName, const std::shared_ptr<GameData>& gameData);
   // The top bar's user name, trimmed.
   std::string UserName() const;
-  void EnableMenu() { screen::Show(carModels, true); }
-  // Hides the menu around a chest reveal.
-  void DisableMenu() { screen::Show(carModels, false); }
-  // Gives the menu back after a chest reveal.
-  void RestoreMenu() { EnableMenu(); }
+  // The menu around a chest reveal: hidden for it, given back after it (to
+  // the shop when the chest was bought there, `iShowBonus` 1).
+  void DisableMenu();
+  void EnableMenu();
+  void EnableShop();
+  void RestoreMenu();
   // The header's gem, coin and level counts (0 when the label holds no plain
   // decimal number).
   std::int64_t UserGems() const;
   std::int64_t UserCoins() const;
   int UserLevel() const;
-  void ShowPanelLoading(bool isShow) { screen::Show(panelLoading, isShow); }
+  void ShowPanelLoading(bool isShow) { screen::Show(panelLoadingGamePlay, isShow); }
   void ShowPopupReward(const std::vector<RovarkGenericInfor::RewardDetail>& list, int type);
   // The team lobby: the room number, and the start button for the room's master.
   void ShowMainLobbyPanel(bool isMaster, int roomId);
@@ -153,8 +190,6 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   eng::GameObject* GetPlayerObject(int carID) const;
   void ShowCarInfor(int carID);
   void ButtonHomeShowCarInfor();
-  // Opens the car details; the details component gets the flag once it exists.
-  void ButtonCarInfor(bool isNextPrev);
   bool CheckCarUserOwned(int carID) const;
 
   // Entries used by the menu store (the menu flow fills them in).
@@ -172,15 +207,12 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   void Wait4RepairingCars();
   // Recounts the claimable trophies into the store's counter (adds to it).
   eng::Routine IWaitTrophiesData();
-  // The current screen of the menu; 0 is the home screen.
-  int getmenuIndex() const { return menuIndex; }
   void ShowShortCarInfo(const RovarkGenericInfor::CarUserDetail& car);
   // The auto-battle badge lights once 80 % of the longest run has passed.
   void SetupAutoBattleNoti(float maxSecondAuto, double elaspedTime);
   void ShowLevelUp(int levelPrevious, int levelCurrent, int autoBattleCarSlotPrevious, int autoBattleCarSlotCurrent,
                    int maxLevelCarPrevious, int maxLevelCarCurrent, int coinPrevious, int coinCurrent, int expPrevious,
                    int expCurrent, int carPrevious, int carCurrent, int coinTime, int expTime, int carTime);
-  int menuIndex = 0;
 
   // The video-reward message in the current language, and its close.
   void ShowVideoRewardPopup(const std::string& key);
@@ -196,7 +228,73 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   // Hands a chest-slot list to the home screen.
   void DecodeBoxesMessage(const std::string& msgBoxesBonus);
 
+  // Screen navigation. `menuIndex` names the screen the back button returns
+  // to; the opening operations that own an index store it under
+  // "KV_activeMenu" (0 home, 1 tasks, 2 leaderboards, 3 car list, 4 friends,
+  // 5 shop, 6 car details, 7 team lobby; the garage's 14 is never stored).
+  int menuIndex = 0;
+  int getmenuIndex() const { return menuIndex; }
+  // Shows screen `screenNumber` of `screenMenu` and puts the others away.
+  void ActiveScreenMenu(int screenNumber, bool isShowListPlayers);
+  // Puts every screen of the menu canvas away and hides the canvas.
+  void ResetMenu();
+  // Hides every child of the menu canvas but the tab screens.
+  void DisableAllChildren();
+  // Hides the eight screen titles and shows the backdrop.
+  void hideAllTabname();
+  void ButtonShowHome();
+  void ButtonShowAchievement();
+  void ButtonShowTrophy();
+  void ButtonShowCarList(int filter);
+  // Opens the car details; the details component gets the flag once it exists.
+  void ButtonCarInfor(bool isNextPrev);
+  void ButtonCarInforExit();
+  void ButtonShowRank();
+  // Opens the shop; a tab of 0 or more is switched to once the shop exists.
+  void ButtonShowShop(int tab);
+  void ButtonShowFriendList();
+  void ButtonShowFormSetting();
+  void ButtonShowFormProfile();
+  void ButtonShowMail();
+  void ButtonShowAutoBonus();
+  void ButtonShowGarage();
+  // Reopens the screen of the stored index; nothing while a match loads.
+  void ButtonBackClicked();
+  // The team lobby's return (the mode choice and lobby flow fills it in).
+  void RestoreLobbyPanel() {}
+
+  // Shared services.
+  // The notification form shows the text for 20 s; each call runs its own timer.
+  void ShowNotify(std::string_view text);
+  void ClickButton();
+  // Removes every child object of `parent` (at the end of the frame).
+  void DestroyAllChildren(eng::Transform* parent);
+  // The button is locked for 2 s; each call runs its own lock.
+  void DeactiveButtonForSeconds(eng::ui::Button* button);
+  // The group is locked for 2 s; a new lock replaces the running one, whose
+  // group is given back first.
+  void DisableInterableForSeconds(eng::ui::CanvasGroup* group);
+  static int Round2Int(float value);
+  // A server timer's remaining whole seconds: `timeLeft` minus the seconds
+  // since `timeFromGameStart` (real time since start-up), negative once over.
+  std::chrono::seconds getTimeLeft(int timeLeft, double timeFromGameStart) const;
+  eng::RoutineHandle DisableCoroutine;
+
  private:
+  // The bars and the rack.
+  void SetBottomTab(std::string_view flag);
+  void SetTopFlags(std::initializer_list<std::pair<std::string_view, bool>> flags);
+  void PlayBottom(std::string_view state);
+  void ShowAnimatorObject(const eng::Ref<eng::Animator>& animator, bool shown);
+  void ShowOnly(const eng::Ref<eng::GameObject>& title);
+  void StoreMenuIndex(int index);
+  // Reads the stored index into `menuIndex`; true when it is the team lobby's 7.
+  bool ReadStoredIndexIsLobby();
+  bool TutorialFinished() const;
+  eng::Routine MoveRackToCarInfor(bool isNextPrev);
+  eng::Routine LockGroup(eng::Ref<eng::ui::CanvasGroup> group);
+  eng::Ref<eng::ui::CanvasGroup> lockedGroup_;  // the group DisableCoroutine holds
+  eng::Routine NotifyFor20s(std::string text);
   eng::Routine WaitRankData();
   eng::Routine WaitRepair(float seconds);
   eng::Routine WaitAutoBattle(float seconds);

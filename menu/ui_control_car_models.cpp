@@ -105,13 +105,6 @@ void UIcontrol::ShowCarInfor(int carID) {
   if ((details = CarInfor::instance.get())) details->SetNextPrevButton(false);
 }
 
-void UIcontrol::ButtonCarInfor(bool isNextPrev) {
-  menuIndex = 6;
-  eng::PlayerPrefs::SetInt(PrefsKeys::activeMenu, 6);
-  StartCoroutine(
-      WhenCarInforUp(this, [isNextPrev](UIcontrol&, CarInfor& details) { details.SetNextPrevButton(isNextPrev); }));
-}
-
 void UIcontrol::ButtonHomeShowCarInfor() {
   const auto* cars = UserCars();
   if (!cars || cars->empty()) return;

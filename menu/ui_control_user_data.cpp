@@ -11,6 +11,8 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/web/web_service.hpp"
 #include "menu/ui_control.hpp"
+
+#include "common/string_trim.hpp"
 #include "net/netwowk_data.hpp"
 
 namespace {
@@ -80,12 +82,7 @@ void UIcontrol::SetPlayerName() {
 
 std::string UIcontrol::UserName() const {
   const eng::ui::Text* shown = txtUserName.get();
-  if (!shown) return {};
-  const std::string& name = shown->text();
-  const auto first = name.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = name.find_last_not_of(" \t\r\n");
-  return name.substr(first, last - first + 1);
+  return shown ? text::Trim(shown->text()) : std::string();
 }
 
 std::int64_t UIcontrol::UserGems() const { return LabelNumber(txtUserGems); }

@@ -30,4 +30,6 @@ class AutoBonusControl : public eng::Component {
   }
   void BindCalculateInfor(bool isSaved) { screen::Show(imgSaved, isSaved); }
   void RewardClaim(const std::string&) { screen::Show(popupReward, true); }
+  // The panel closes (the home screen closes it as it opens).
+  void Close() { gameObject().SetActive(false); }
 };

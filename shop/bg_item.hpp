@@ -14,4 +14,7 @@ class BGItem : public eng::Component {
   void Awake() override { instance = this; }
   // Shows the whole collection, unfiltered: one item per car type.
   void FillUserInfor();
+  // The class filter the list shows (0 all; the collection flow draws it).
+  int filterIndex = 0;
+  void ButtonFilterClicked(int filter) { filterIndex = filter; }
 };

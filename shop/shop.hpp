@@ -36,4 +36,8 @@ class Shop : public eng::Component {
   // How many of a two-row reward display's `quantity` car entries go to the
   // upper row (after the coins and gems); the rest go to the lower row.
   static int GetNumberColumn(int quantity);
+
+  // The coin or gem tab the shop was opened on (the shop flow scrolls to it).
+  int moreTab = -1;
+  void GetMoreGemOrCoin(int tab) { moreTab = tab; }
 };

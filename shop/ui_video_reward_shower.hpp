@@ -20,4 +20,6 @@ class UIVideoRewardShower : public eng::Component {
   // Shows the button while today's videos are not used up, with the gems a
   // video gives (the video flow adds the countdown).
   void BindVideoRewardData();
+  // Refreshes the watch-video button as the home screen opens.
+  void SetWatchVideoButton() { BindVideoRewardData(); }
 };

@@ -24,6 +24,10 @@ class Achievement : public eng::Component {
   eng::Ref<eng::GameObject> popupReward, popupTrophyReward, popupPurchaseError;
 
   void Awake() override { _achievement = this; }
+  // The open tab: 0 daily tasks, 1 achievements, 2 the trophy road.
+  int tabIndex = 0;
+  // Opens the trophy road (the trophy flow fills in its wait).
+  void ShowTrophies() { tabIndex = 2; }
   void RewardClaim(const std::string&, int, int, int);
   // Waits for the claim's end (the task flow fills it in).
   void WaitFinishClaim() {}

@@ -46,8 +46,8 @@ bool SceneSettled(eng::World& world, const std::string& scene) {
       const auto* text = object ? object->GetComponent<eng::ui::Text>() : nullptr;
       return text && !text->text().empty();
     };
-    return *NetwowkData::userGameData && shows("CanvasMenu/TopBar/TxtUserName") &&
-           shows("CanvasMenu/TopBar/TxtUserCoins");
+    return *NetwowkData::userGameData && shows("CanvasMenu/CanvasMainMenu/TopBar/TxtUserName") &&
+           shows("CanvasMenu/CanvasMainMenu/TopBar/TxtUserCoins");
   }
   return true;
 }

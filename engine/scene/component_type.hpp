@@ -47,7 +47,8 @@ struct FieldInfo {
 
 struct MethodInfo {
   std::string name;
-  std::function<void(Component&)> call;
+  std::function<void(Component&)> call;              // a no-argument method
+  std::function<void(Component&, int)> callWithInt;  // a method taking one integer (the event's "argument")
 };
 
 struct ComponentType {

@@ -8,7 +8,7 @@
 // Field: a data member of the component (or of one of its bases).
 // Property: a value handed to a setter (void (C::*)(V)); Setter<V>: to a function.
 // Event: a widget event member, filled from a list of calls.
-// Method: a no-argument member an event entry may call.
+// Method: a no-argument (or one-integer) member an event entry may call.
 // Single: one per object. Requires: a type added before this one when missing.
 // OnAdd: runs right after the component is added (before any field is set).
 // The table is published when the statement ends.
@@ -97,7 +97,15 @@ class Describe {
 
   template <class C>
   requires std::is_base_of_v<C, T> Describe& Method(std::string name, void (C::*method)()) {
-    type_->methods.push_back({std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+    type_->methods.push_back({std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }, {}});
+    return *this;
+  }
+
+  // A one-integer member; an event entry calling it gives the "argument".
+  template <class C>
+  requires std::is_base_of_v<C, T> Describe& Method(std::string name, void (C::*method)(int)) {
+    type_->methods.push_back(
+        {std::move(name), {}, [method](Component& c, int argument) { (static_cast<T&>(c).*method)(argument); }});
     return *this;
   }
 

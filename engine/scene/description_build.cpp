@@ -43,6 +43,13 @@ class Binder final : public Resolver {
     GameObject* target = Find(entry.Find("target")->string());
     Component* component = target && type ? type->find(*target) : nullptr;
     if (!method || !component) return Fail("call \"" + call + "\" has no target"), false;
+    if (method->callWithInt) {
+      const int argument = static_cast<int>(entry.Find("argument")->integer());
+      out = [ref = Ref<Component>(component), fn = method->callWithInt, argument] {
+        if (Component* c = ref.get()) fn(*c, argument);
+      };
+      return true;
+    }
     out = [ref = Ref<Component>(component), fn = method->call] {
       if (Component* c = ref.get()) fn(*c);
     };

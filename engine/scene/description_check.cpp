@@ -1,6 +1,7 @@
 // Checks a read description before anything is built: every field value,
 // every "@path", component reference, template handle and event call.
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "engine/anim/animator_controller_registry.hpp"
@@ -66,14 +67,20 @@ class Checker final : public Resolver {
   }
   bool Call(const Value& entry, std::function<void()>& out) override {
     out = {};
-    if (!entry.isObject() || entry.members().size() != 2 || !entry.Find("target") || !entry.Find("call") ||
-        !entry.Find("target")->isString() || !entry.Find("call")->isString())
+    const Value* argument = entry.isObject() ? entry.Find("argument") : nullptr;
+    if (!entry.isObject() || entry.members().size() != (argument ? 3u : 2u) || !entry.Find("target") ||
+        !entry.Find("call") || !entry.Find("target")->isString() || !entry.Find("call")->isString())
       return Fail("expected {\"target\": \"@path\", \"call\": \"Component.Method\"}"), false;
     const std::string& call = entry.Find("call")->string();
     const auto dot = call.find('.');
     auto type = dot == std::string::npos ? nullptr : FindComponentType(call.substr(0, dot));
     if (!type) return Fail("unknown component in call \"" + call + "\""), false;
-    if (!type->Method(call.substr(dot + 1))) return Fail("unknown method \"" + call + "\""), false;
+    const MethodInfo* method = type->Method(call.substr(dot + 1));
+    if (!method) return Fail("unknown method \"" + call + "\""), false;
+    if (method->callWithInt &&
+        (!argument || !argument->isInteger() || argument->integer() < INT32_MIN || argument->integer() > INT32_MAX))
+      return Fail("call \"" + call + "\" needs an integer \"argument\""), false;
+    if (!method->callWithInt && argument) return Fail("call \"" + call + "\" takes no \"argument\""), false;
     const std::string& target = entry.Find("target")->string();
     const ObjectDesc* o = Find(target);
     if (!o) return false;

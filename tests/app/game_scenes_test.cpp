@@ -147,12 +147,12 @@ TEST_F(GameScenesTest, MenuSceneHoldsTheShellHomeScreenAndStore) {
   Load("Menu");
   auto* shell = Object("CanvasMenu/UIcontrol")->GetComponent<UIcontrol>();
   ASSERT_TRUE(shell);
-  EXPECT_TRUE(Object("CanvasMenu/MainMenu")->GetComponent<MainMenu>());
+  EXPECT_TRUE(cbtest::At(world, "CanvasMenu/CanvasMainMenu/TapMainMenu")->GetComponent<MainMenu>());
   EXPECT_TRUE(Object("MenuData")->GetComponent<MenuData>());
 
   // The shell's top bar and notice are wired to the objects at their paths.
   EXPECT_EQ(shell->txtUserName.get(),
-            cbtest::At(world, "CanvasMenu/TopBar/TxtUserName")->GetComponent<eng::ui::Text>());
+            cbtest::At(world, "CanvasMenu/CanvasMainMenu/TopBar/TxtUserName")->GetComponent<eng::ui::Text>());
   EXPECT_EQ(shell->txtNotify.get(),
             cbtest::At(world, "CanvasMenu/PanelNotify/TxtNotify")->GetComponent<eng::ui::Text>());
   ASSERT_TRUE(shell->panelLevelup);
@@ -166,19 +166,19 @@ TEST_F(GameScenesTest, MenuSceneHoldsTheShellHomeScreenAndStore) {
   } screens[] = {
       {"CanvasMenu/PopupDailyLogin", &Holds<DailyLoginController>},
       {"CanvasMenu/PopupDailyReward", &Holds<DailyLoginRewardController>},
-      {"CanvasMenu/Shop", &Holds<Shop>},
-      {"CanvasMenu/Garage", &Holds<GarageController>},
-      {"CanvasMenu/Collection", &Holds<BGItem>},
-      {"CanvasMenu/CarInfor", &Holds<CarInfor>},
+      {"CanvasMenu/CanvasMainMenu/Shop", &Holds<Shop>},
+      {"CanvasMenu/CanvasMainMenu/Garage", &Holds<GarageController>},
+      {"CanvasMenu/CanvasMainMenu/Collection", &Holds<BGItem>},
+      {"CanvasMenu/CanvasMainMenu/TapCarInfor", &Holds<CarInfor>},
       {"CanvasMenu/VideoReward", &Holds<UIVideoRewardShower>},
-      {"CanvasMenu/AutoBonus", &Holds<AutoBonusControl>},
+      {"CanvasMenu/CanvasMainMenu/AutoBonus", &Holds<AutoBonusControl>},
       {"CanvasMenu/Giftcode", &Holds<GiftcodeControl>},
       {"CanvasMenu/ChangeName", &Holds<ChangeNameControl>},
-      {"CanvasMenu/Tasks", &Holds<Achievement>},
-      {"CanvasMenu/Friends", &Holds<Friends>},
-      {"CanvasMenu/Mail", &Holds<Mail>},
-      {"CanvasMenu/ChoosePlayMode", &Holds<ChoosePlayMode>},
-      {"CanvasMenu/Matches", &Holds<Matches>},
+      {"CanvasMenu/CanvasMainMenu/Tasks", &Holds<Achievement>},
+      {"CanvasMenu/CanvasMainMenu/Friends", &Holds<Friends>},
+      {"CanvasMenu/CanvasMainMenu/Mail", &Holds<Mail>},
+      {"CanvasMenu/CanvasMainMenu/ChoosePlayMode", &Holds<ChoosePlayMode>},
+      {"CanvasMenu/CanvasMainMenu/Matches", &Holds<Matches>},
   };
   for (const auto& screen : screens) {
     SCOPED_TRACE(screen.path);
@@ -215,7 +215,8 @@ TEST_F(GameScenesTest, MenuSceneHoldsTheShellHomeScreenAndStore) {
   EXPECT_TRUE(world.service<plat::kits::AdsKit>().initialized());
 
   EXPECT_FALSE(Shop::shop);
-  cbtest::At(world, "CanvasMenu/Shop")->SetActive(true);
+  cbtest::At(world, "CanvasMenu/CanvasMainMenu")->SetActive(true);
+  cbtest::At(world, "CanvasMenu/CanvasMainMenu/Shop")->SetActive(true);
   EXPECT_TRUE(Shop::shop);
   // The friend-request badge lives in the open menu.
   EXPECT_TRUE(NewFriendRequest::instance);

@@ -123,13 +123,13 @@ TEST_F(ShopFixture, ShopListsKeepPlayableCarsAndRegisterEachSkuOnce) {
   const auto& ids = *InAppPurchase::kProductIDConsumableList;
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "pack.a"), 1);
   // The grids show one item per entry, with the daily cars' refresh price, count and next date.
-  EXPECT_EQ(Items("CanvasMenu/Shop/GridCars"), 2);
-  EXPECT_EQ(Items("CanvasMenu/Shop/GridCoins"), 1);
-  EXPECT_EQ(Items("CanvasMenu/Shop/GridGems"), 2);
-  EXPECT_EQ(Items("CanvasMenu/Shop/GridChests"), 1);
-  EXPECT_EQ(TextOf("CanvasMenu/Shop/TxtRefreshGem"), "50");
-  EXPECT_EQ(TextOf("CanvasMenu/Shop/TxtRefreshCount"), "1/3");
-  EXPECT_EQ(TextOf("CanvasMenu/Shop/TxtNextRefresh"), "d2");
+  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/GridCars"), 2);
+  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/GridCoins"), 1);
+  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/GridGems"), 2);
+  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/GridChests"), 1);
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Shop/TxtRefreshGem"), "50");
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Shop/TxtRefreshCount"), "1/3");
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Shop/TxtNextRefresh"), "d2");
 }
 
 TEST_F(ShopFixture, RefreshReplacesOnlyTheCarsAndTheCountersAndInactiveShopKeepsItsCarGrid) {
@@ -141,7 +141,7 @@ TEST_F(ShopFixture, RefreshReplacesOnlyTheCarsAndTheCountersAndInactiveShopKeeps
   EXPECT_EQ(store().listCoinsItems.size(), 1u);
   EXPECT_EQ(store().gemRefresh, 70);
   EXPECT_EQ(store().curRefresh, 2);
-  EXPECT_EQ(Items("CanvasMenu/Shop/GridCars"), 1);  // not rebuilt while the shop is inactive
+  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/GridCars"), 1);  // not rebuilt while the shop is inactive
 }
 
 TEST_F(ShopFixture, MissingListTextsLeaveEmptyLists) {

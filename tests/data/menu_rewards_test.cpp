@@ -159,14 +159,14 @@ TEST_F(RewardFixture, RankLadderAndOwnRank) {
   ASSERT_TRUE(store().userRank);
   EXPECT_EQ(store().userRank->rankUser, 0);
   Frames(1);
-  EXPECT_FALSE(Shown("CanvasMenu/TopBar/RankBadge/Rank1"));  // rank 0 has no badge
+  EXPECT_FALSE(Shown("CanvasMenu/CanvasMainMenu/TopBar/RankBadge/Rank1"));  // rank 0 has no badge
   store().DecodeUserRank(rec::Text(R"({"pointUser":40,"rank":3})"));
   EXPECT_EQ(store().userRank->pointUser, 40);
   Frames(1);
-  EXPECT_FALSE(Shown("CanvasMenu/TopBar/RankBadge/Rank2"));  // past the ladder: the badge stays
+  EXPECT_FALSE(Shown("CanvasMenu/CanvasMainMenu/TopBar/RankBadge/Rank2"));  // past the ladder: the badge stays
   store().DecodeUserRank(rec::Text(R"({"pointUser":60,"rank":1})"));
   Frames(1);
-  EXPECT_TRUE(Shown("CanvasMenu/TopBar/RankBadge/Rank1"));  // the rank refreshes the rank badge
+  EXPECT_TRUE(Shown("CanvasMenu/CanvasMainMenu/TopBar/RankBadge/Rank1"));  // the rank refreshes the rank badge
 }
 
 TEST_F(RewardFixture, GarageSlotsDriveTheBadge) {
@@ -182,8 +182,8 @@ TEST_F(RewardFixture, GarageSlotsDriveTheBadge) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.slots);
     store().DecodeGarageSlot(rec::Text(c.slots), {});
-    EXPECT_EQ(TextOf("CanvasMenu/TopBar/NotiGarage/TxtCount"), c.badge);
-    EXPECT_EQ(Shown("CanvasMenu/TopBar/NotiGarage"), std::string(c.badge) != "0");
+    EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/TopBar/NotiGarage/TxtCount"), c.badge);
+    EXPECT_EQ(Shown("CanvasMenu/CanvasMainMenu/TopBar/NotiGarage"), std::string(c.badge) != "0");
   }
   store().DecodeGarageSlot(rec::Text(R"([{"slot":1,"status":0,"carId":5,"timeLeft":9}])"), {});
   EXPECT_EQ(store().garageSlots->at(0).carId, 0);
@@ -217,17 +217,18 @@ TEST_F(RewardFixture, GarageInfoVideoAndAutoBonus) {
   EXPECT_EQ(store().garageInfo->garageSlotBase->at(0).value, 50);
   EXPECT_EQ(store().garageInfo->currentTimeServer, "b");
   EXPECT_EQ(store().garageInfo->numberMustFix, 30);
-  EXPECT_EQ(TextOf("CanvasMenu/Garage/TxtGarageLevel"), "3");  // the garage shows its level, price and videos
-  EXPECT_EQ(TextOf("CanvasMenu/Garage/TxtUpgradeCoin"), "100");
-  EXPECT_EQ(TextOf("CanvasMenu/Garage/BtnWatchVideo/TxtVideoCount"), "1/5");
-  EXPECT_TRUE(Shown("CanvasMenu/Garage/BtnWatchVideo"));
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Garage/TxtGarageLevel"),
+            "3");  // the garage shows its level, price and videos
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Garage/TxtUpgradeCoin"), "100");
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Garage/BtnWatchVideo/TxtVideoCount"), "1/5");
+  EXPECT_TRUE(Shown("CanvasMenu/CanvasMainMenu/Garage/BtnWatchVideo"));
 
   store().DecodeUIVideoReward(2, rec::Text("d"), rec::Text(R"({"limitSeenVideoInDay":5,"gemValueReward":3})"),
                               rec::Text("s"));
   EXPECT_EQ(store().uiVideoRewardInfo->limit, 5);
   EXPECT_EQ(store().uiVideoRewardInfo->valueGems, 3);
 
-  constexpr const char* kAutoBattle = "CanvasMenu/TopBar/AutoBattleNoti";
+  constexpr const char* kAutoBattle = "CanvasMenu/CanvasMainMenu/TopBar/AutoBattleNoti";
   store().CheckAutoBattleTime(rec::Text(R"({"maxSecondAuto":3600})"), rec::Text("1/1/2026 10:00:00 AM"),
                               rec::Text("1/1/2026 10:50:00 AM"));
   EXPECT_TRUE(Shown(kAutoBattle));  // 3000 s of a 3600 s run: past four fifths

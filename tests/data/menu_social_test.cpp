@@ -10,7 +10,7 @@ namespace R = RovarkGenericInfor;
 
 TEST_F(MenuFixture, FriendStateSplitsOnlineAndOffline) {
   OpenScreen<Friends>("social/friends.json");
-  constexpr const char* kList = "CanvasMenu/Friends/ListFriends";
+  constexpr const char* kList = "CanvasMenu/CanvasMainMenu/Friends/ListFriends";
   store().DecodeFriendsList(rec::Text(R"([{"uId":"a","state":0},{"uId":"b","state":2},{"uId":"c","state":256},
                                           {"uId":"d","state":"1","rank":4}])"));
   auto ids = [](const rec::List<R::UserInfor>& list) {
@@ -84,10 +84,10 @@ struct TaskFixture : MenuFixture {
     MenuFixture::SetUp();
     screen = OpenScreen<Achievement>("social/achievement.json");
   }
-  static constexpr const char* kDaily = "CanvasMenu/Tasks/ListDaily";
-  static constexpr const char* kAchievements = "CanvasMenu/Tasks/ListAchievements";
-  static constexpr const char* kMissionBadge = "CanvasMenu/TopBar/NotiMission";
-  static constexpr const char* kMissionCount = "CanvasMenu/TopBar/NotiMission/TxtCount";
+  static constexpr const char* kDaily = "CanvasMenu/CanvasMainMenu/Tasks/ListDaily";
+  static constexpr const char* kAchievements = "CanvasMenu/CanvasMainMenu/Tasks/ListAchievements";
+  static constexpr const char* kMissionBadge = "CanvasMenu/CanvasMainMenu/TopBar/NotiMission";
+  static constexpr const char* kMissionCount = "CanvasMenu/CanvasMainMenu/TopBar/NotiMission/TxtCount";
   static std::vector<int> Ids(const std::vector<R::TaskInfo>& tasks) {
     std::vector<int> out;
     for (const auto& t : tasks) out.push_back(t.id);
@@ -186,6 +186,6 @@ TEST_F(TaskFixture, EmptyRefreshReplyReloadsTheDailyTab) {
   EXPECT_EQ(store().gemsRefreshTask, 3);
   EXPECT_EQ(Items(kDaily), 2);
   store().ShowDailyTaskValue();
-  EXPECT_EQ(TextOf("CanvasMenu/Tasks/TxtGemsRefresh"), "3");
-  EXPECT_EQ(TextOf("CanvasMenu/Tasks/TxtGemsFinishNow"), "0");
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Tasks/TxtGemsRefresh"), "3");
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Tasks/TxtGemsFinishNow"), "0");
 }

@@ -74,6 +74,17 @@ class MenuEntryRoad : public ::testing::Test {
 
 TEST_F(MenuEntryRoad, DeviceLoginShowsTheUpperCasedNameSendsTheBurstAndEndsHome) {
   Start("default");
+  // The home screen asks for the wallet once signed in; the server answers with the login's.
+  server->Reply("gamedata", "gamedata",
+                {{"status", 1},
+                 {"gameData",
+                  {{"coin", 4294967297LL},
+                   {"gem", 3000000000LL},
+                   {"currentExp", 150},
+                   {"upgradeExp", 600},
+                   {"level", 4},
+                   {"carNumber", 1},
+                   {"skinNumber", 0}}}});
   server->Reply("login2", "login2",
                 {{"status", 1},
                  {"message", "Success"},
@@ -95,13 +106,14 @@ TEST_F(MenuEntryRoad, DeviceLoginShowsTheUpperCasedNameSendsTheBurstAndEndsHome)
   ASSERT_TRUE(StepUntil([&] { return Filled(); }));
   Run(0.2);
 
-  EXPECT_EQ(cbtest::TextAt(*world, "CanvasMenu/TopBar/TxtUserName"), "RACER");
+  EXPECT_EQ(cbtest::TextAt(*world, "CanvasMenu/CanvasMainMenu/TopBar/TxtUserName"), "RACER");
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::playerName, ""), "RACER");
-  EXPECT_EQ(cbtest::TextAt(*world, "CanvasMenu/TopBar/TxtUserGems"), "3000000000");
-  EXPECT_EQ(cbtest::TextAt(*world, "CanvasMenu/TopBar/TxtUserCoins"), "4294967297");
-  EXPECT_EQ(cbtest::TextAt(*world, "CanvasMenu/TopBar/TxtUserLevel"), "4");
+  EXPECT_EQ(cbtest::TextAt(*world, "CanvasMenu/CanvasMainMenu/TopBar/TxtUserGems"), "3000000000");
+  EXPECT_EQ(cbtest::TextAt(*world, "CanvasMenu/CanvasMainMenu/TopBar/TxtUserCoins"), "4294967297");
+  EXPECT_EQ(cbtest::TextAt(*world, "CanvasMenu/CanvasMainMenu/TopBar/TxtUserLevel"), "4");
   EXPECT_EQ(UIcontrol::_uiControl->UserGems(), 3'000'000'000LL);
-  EXPECT_TRUE(Shown("PanelHome"));  // a device login (kind 0) ends on the home screen
+  EXPECT_TRUE(cbtest::ScreenShown(
+      *world, "CanvasMenu/CanvasMainMenu/TapMainMenu"));  // a device login (kind 0) ends on the home screen
   EXPECT_TRUE(Shown("CanvasMainMenu"));
 
   // The burst after the catalogue, whole and in table order, as the server got it.
@@ -143,7 +155,7 @@ TEST_F(MenuEntryRoad, LoginOverAnotherDeviceThenNoticesPongAndLogout) {
   ASSERT_EQ(logins.size(), 2u);
   EXPECT_EQ(logins[0].data.value("isConfirm", -1), 0);
   EXPECT_EQ(logins[1].data.value("isConfirm", -1), 1);
-  EXPECT_TRUE(Shown("PanelHome"));
+  EXPECT_TRUE(cbtest::ScreenShown(*world, "CanvasMenu/CanvasMainMenu/TapMainMenu"));
   EXPECT_FALSE(NetwowkData::instance_->IsLoginOver());  // cleared by the menu fill
   ASSERT_TRUE(StepUntil([&] { return Shown("PanelNotify"); }));
   EXPECT_EQ(cbtest::TextAt(*world, "CanvasMenu/PanelNotify/TxtNotify"),

@@ -90,7 +90,7 @@ TEST(LauncherIO, TheTutorialStartSwapsTheMenuPanelsForTheLoadingPanel) {
       return o;
     };
     auto* ui = canvas->AddComponent<UIcontrol>();
-    ui->panelLoading = child("PanelLoading", false);
+    ui->panelLoadingGamePlay = child("PanelLoading", false);
     ui->panelTutorial = child("PanelTutorial", true);
     ui->listPlayersObjects = child("CarModels", true);
     Launcher::_launcher->controlPanel = child("ControlPanel", true);

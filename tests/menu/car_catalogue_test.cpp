@@ -31,7 +31,7 @@ struct CarCatalogueTest : ::testing::Test {
   }
   const auto& Cars() { return MenuData::_menuData->listGenericCarsDetails; }
   // A decoded catalogue fills the menu: the top bar shows the user's name.
-  bool MenuFilled() { return cbtest::TextAt(world, "CanvasMenu/TopBar/TxtUserName") == "ANN"; }
+  bool MenuFilled() { return cbtest::TextAt(world, "CanvasMenu/CanvasMainMenu/TopBar/TxtUserName") == "ANN"; }
 };
 }  // namespace
 

@@ -49,9 +49,9 @@ struct CarModelsTest : ::testing::Test {
       if (name == "Car_Saw") download->listCarUI.push_back(eng::Template{"modelcar/NotShipped"});
     }
     cbtest::AddScreen(world, "menu/ui_control.json");
-    cbtest::AddScreen(world, "shop/car_infor.json");
     ui = UIcontrol::_uiControl.get();
     ASSERT_TRUE(ui);
+    ui->ActiveMainMenu();
     rack = ui->listPlayersObjects.get();
     ASSERT_TRUE(rack);
     world.CreateObject("MenuData")->AddComponent<MenuData>();
@@ -243,7 +243,7 @@ TEST_F(CarModelsTest, CarInforShowsTheCatalogueLookThenTheOwnedCarsLevel) {
   EXPECT_TRUE(ui->GetPlayerObject(9)->activeSelf());
   EXPECT_TRUE(Model(9)->listLevel1Objects[0]->activeSelf());
   EXPECT_EQ(Body(9).sharedMaterial()->name(), "Car_Ice_tier0");
-  EXPECT_EQ(Text("CarInfor/TxtCarId"), "9");
+  EXPECT_EQ(Text("CanvasMainMenu/TapCarInfor/TxtCarId"), "9");
 
   ui->ShowCarInfor(2);  // owned with 7 stars: level 1
   EXPECT_FALSE(ui->GetPlayerObject(9)->activeSelf());
@@ -272,7 +272,7 @@ TEST_F(CarModelsTest, HomeCardTapOpensTheStoredCarOrTheFirst) {
     details->gameObject().SetActive(true);  // the details come up a frame later
     world.Step(0.02f);
     world.Step(0.02f);
-    EXPECT_EQ(Text("CarInfor/TxtCarId"), std::to_string(row.carID));
+    EXPECT_EQ(Text("CanvasMainMenu/TapCarInfor/TxtCarId"), std::to_string(row.carID));
     EXPECT_TRUE(ui->GetPlayerObject(row.carID)->activeSelf());
     EXPECT_FALSE(details->isNextPrev);
   }

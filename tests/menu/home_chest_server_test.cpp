@@ -10,6 +10,7 @@
 #include "engine/core/world.hpp"
 #include "menu/box_bonus_item.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/ui_control.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const std::string kHome = "CanvasMenu/MainMenu";
+const std::string kHome = "CanvasMenu/CanvasMainMenu/TapMainMenu";
 
 std::string SlotPath(int slot, const std::string& child = {}) {
   std::string path = kHome;
@@ -42,7 +43,7 @@ struct HomeChestServerTest : ::testing::Test {
     OSNet::NetManager::Instance().Start(server.Url());
     cbtest::AddScreen(world, "menu/ui_control.json");
     cbtest::AddScreen(world, "menu/popup_open_box.json");
-    cbtest::AddScreen(world, "menu/main_menu.json");
+    UIcontrol::_uiControl->ActiveMainMenu();  // the menu canvas opens, and the home screen in it
     home = MainMenu::_mainMenu.get();
     ASSERT_TRUE(home);
   }

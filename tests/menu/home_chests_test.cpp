@@ -28,7 +28,7 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-constexpr const char* kHome = "CanvasMenu/MainMenu";
+constexpr const char* kHome = "CanvasMenu/CanvasMainMenu/TapMainMenu";
 
 TEST(ChestPriceTest, ShareOfTheTimeLeftRoundedUp) {
   const struct {
@@ -59,8 +59,9 @@ struct HomeChestsTest : ::testing::Test {
     OSNet::NetManager::Instance().LoadEvents();
     cbtest::AddScreen(world, "menu/ui_control.json");
     cbtest::AddScreen(world, "menu/popup_open_box.json");
-    cbtest::AddScreen(world, "menu/main_menu.json");
     shell = UIcontrol::_uiControl.get();
+    ASSERT_TRUE(shell);
+    shell->ActiveMainMenu();  // the menu canvas opens, and the home screen in it
     home = MainMenu::_mainMenu.get();
     ASSERT_TRUE(shell && home);
     for (int i = 1; i <= 4; ++i) slots.push_back(cbtest::At(world, Slot(i))->GetComponent<BoxBonusItem>());

@@ -103,13 +103,13 @@ struct MenuBadgesTest : ::testing::Test {
     for (double t = 0; t < seconds; t += dt) world.Step(dt);
   }
   bool Lit(int slot) {
-    const std::string path = "CanvasMenu/TopBar/RankBadge/StarsInRank/Column" + std::to_string(slot / 2) + "/Slot" +
-                             std::to_string(slot) + "/Lit";
+    const std::string path = "CanvasMenu/CanvasMainMenu/TopBar/RankBadge/StarsInRank/Column" +
+                             std::to_string(slot / 2) + "/Slot" + std::to_string(slot) + "/Lit";
     return cbtest::ActiveAt(world, path);
   }
   bool SlotShown(int slot) {
-    return cbtest::ActiveAt(world, "CanvasMenu/TopBar/RankBadge/StarsInRank/Column" + std::to_string(slot / 2) +
-                                       "/Slot" + std::to_string(slot));
+    return cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/RankBadge/StarsInRank/Column" +
+                                       std::to_string(slot / 2) + "/Slot" + std::to_string(slot));
   }
   void SetUserRank(int rank, int points) {
     auto user = std::make_shared<UserRankInfo>();
@@ -123,12 +123,12 @@ TEST_F(MenuBadgesTest, RankBadgeWaitsForTheLadderThenShowsTheRankAndItsStars) {
   SetUserRank(1, 60);
   shell->SetupTrophyNotification();
   Run(0.5);
-  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/RankBadge/Rank1"));  // no ladder yet
+  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/RankBadge/Rank1"));  // no ladder yet
 
   Store().listGameRanks = std::vector<GameRank>{Rank(1, 0, 99), Rank(2, 100, 299)};
   Run(0.5);
-  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/RankBadge/Rank1"));
-  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/RankBadge/Rank2"));
+  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/RankBadge/Rank1"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/RankBadge/Rank2"));
   EXPECT_EQ((std::vector<bool>{Lit(0), Lit(1), Lit(2)}), (std::vector<bool>{true, true, false}));
   EXPECT_FALSE(SlotShown(3));
 
@@ -138,15 +138,15 @@ TEST_F(MenuBadgesTest, RankBadgeWaitsForTheLadderThenShowsTheRankAndItsStars) {
     SetUserRank(rank, 60);
     shell->SetupTrophyNotification();
     Run(0.5);
-    EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/RankBadge/Rank1"));
+    EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/RankBadge/Rank1"));
     EXPECT_TRUE(Lit(1));
   }
 
   SetUserRank(2, 100);
   shell->SetupTrophyNotification();
   Run(0.5);
-  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/RankBadge/Rank1"));
-  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/RankBadge/Rank2"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/RankBadge/Rank1"));
+  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/RankBadge/Rank2"));
   EXPECT_TRUE(SlotShown(3));
   EXPECT_EQ((std::vector<bool>{Lit(0), Lit(1), Lit(2), Lit(3)}), (std::vector<bool>(4, false)));
 }
@@ -155,13 +155,13 @@ TEST_F(MenuBadgesTest, TaskBadgeShowsTheSumOfTheClaimableCounters) {
   Store().claimableInDaily = 2;
   Store().claimableInMain = 1;
   shell->SetupMissionNoti();
-  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/NotiMission"));
-  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/TopBar/NotiMission/TxtCount"), "3");
+  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/NotiMission"));
+  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/CanvasMainMenu/TopBar/NotiMission/TxtCount"), "3");
 
   Store().claimableInDaily = Store().claimableInMain = 0;
   shell->SetupMissionNoti();
-  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/NotiMission"));
-  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/TopBar/NotiMission/TxtCount"), "0");
+  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/NotiMission"));
+  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/CanvasMainMenu/TopBar/NotiMission/TxtCount"), "0");
 }
 
 TEST_F(MenuBadgesTest, TrophyRecountAddsToTheCounterOnceTheDataIsThere) {
@@ -176,28 +176,28 @@ TEST_F(MenuBadgesTest, TrophyRecountAddsToTheCounterOnceTheDataIsThere) {
   Store().listGameRanks = std::vector<GameRank>{Rank(1, 0, 99)};
   Run(0.5);
   EXPECT_EQ(Store().claimableInTrophy, 3);
-  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/TopBar/NotiMission/TxtCount"), "3");
+  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/CanvasMainMenu/TopBar/NotiMission/TxtCount"), "3");
 }
 
 TEST_F(MenuBadgesTest, AutoBattleBadgeLightsAtFourFifthsOfTheLongestRun) {
   shell->SetupAutoBattleNoti(3600, 3000);
-  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/AutoBattleNoti"));
+  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/AutoBattleNoti"));
 
   shell->SetupAutoBattleNoti(3600, 2000);  // 880 s to go
-  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/AutoBattleNoti"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/AutoBattleNoti"));
   Run(879);
-  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/AutoBattleNoti"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/AutoBattleNoti"));
   Run(1.5);
-  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/AutoBattleNoti"));
+  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/AutoBattleNoti"));
 }
 
 TEST_F(MenuBadgesTest, GarageBadgeAndRepairWaitsOnePerSlotAcrossDecodings) {
   cbtest::SentRequests sent;
   shell->SetupGarageNoti(2);
-  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/NotiGarage"));
-  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/TopBar/NotiGarage/TxtCount"), "2");
+  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/NotiGarage"));
+  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/CanvasMainMenu/TopBar/NotiGarage/TxtCount"), "2");
   shell->SetupGarageNoti(0);
-  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/TopBar/NotiGarage"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/NotiGarage"));
 
   Run(20);
   const double now = world.clock().realtimeSinceStartup;

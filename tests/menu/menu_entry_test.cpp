@@ -50,7 +50,9 @@ struct MenuEntryTest : ::testing::Test {
     *NetwowkData::uid = "u42";
   }
   void TearDown() override { eng::Log::SetEnabled(true); }
-  std::string Text(const std::string& label) { return cbtest::TextAt(world, "CanvasMenu/TopBar/" + label); }
+  std::string Text(const std::string& label) {
+    return cbtest::TextAt(world, "CanvasMenu/CanvasMainMenu/TopBar/" + label);
+  }
   bool Shown(const std::string& path) { return cbtest::ActiveAt(world, "CanvasMenu/" + path); }
   void Run(double seconds) {
     for (double t = 0; t < seconds; t += 0.1) world.Step(0.1f);
@@ -120,13 +122,13 @@ TEST_F(MenuEntryTest, HomeAfterInitInforByLoginKindAndFlags) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " flags " << c.loginOver << c.reconnected << c.backed);
-    cbtest::At(world, "CanvasMenu/PanelHome")->SetActive(false);
+    ui->ButtonShowFormSetting();  // the home screen is put away
     net->iLogin = c.kind;
     net->SetIsLoginOver(c.loginOver);
     net->SetIsDataReconnected(c.reconnected);
     net->isMenuBacked = c.backed;
     ui->InitInfor("ann", "", Wallet(1, 1, 0, 0, 1));
-    EXPECT_EQ(Shown("PanelHome"), c.home);
+    EXPECT_EQ(cbtest::ScreenShown(world, "CanvasMenu/CanvasMainMenu/TapMainMenu"), c.home);
     EXPECT_FALSE(net->IsLoginOver() || net->IsDataReconnected() || net->isMenuBacked);
   }
   EXPECT_EQ(sent.Of("boxlist").size(), std::size(cases));
@@ -152,8 +154,8 @@ TEST_F(MenuEntryTest, WalletLabelsReadAndAddInSixtyFourBits) {
                {"9999999999999999999", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    cbtest::At(world, "CanvasMenu/TopBar/TxtUserGems")->GetComponent<eng::ui::Text>()->SetText(c.label);
-    cbtest::At(world, "CanvasMenu/TopBar/TxtUserCoins")->GetComponent<eng::ui::Text>()->SetText(c.label);
+    cbtest::At(world, "CanvasMenu/CanvasMainMenu/TopBar/TxtUserGems")->GetComponent<eng::ui::Text>()->SetText(c.label);
+    cbtest::At(world, "CanvasMenu/CanvasMainMenu/TopBar/TxtUserCoins")->GetComponent<eng::ui::Text>()->SetText(c.label);
     EXPECT_EQ(ui->UserGems(), c.read);
     EXPECT_EQ(ui->UserCoins(), c.read);
   }

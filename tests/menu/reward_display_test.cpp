@@ -163,9 +163,10 @@ TEST_F(RewardDisplayTest, CardPanelClosesAfterTheRevealOrAtTheEndOfItWhenTappedD
 }
 
 TEST_F(RewardDisplayTest, DailyLoginFromAnotherScreenOpensTheHomeScreenFirst) {
-  shell->menuIndex = 2;
+  shell->ButtonShowRank();
+  EXPECT_FALSE(cbtest::ScreenShown(world, "CanvasMenu/CanvasMainMenu/TapMainMenu"));
   shell->ShowDailyLogin();
-  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/PanelHome"));
+  EXPECT_TRUE(cbtest::ScreenShown(world, "CanvasMenu/CanvasMainMenu/TapMainMenu"));
   EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/PopupDailyLogin"));
 }
 
@@ -180,10 +181,11 @@ TEST_F(RewardDisplayTest, VideoRewardMessageAndTheFloatingGemLabel) {
   auto video = std::make_shared<RovarkGenericInfor::UIVideoRewardInfo>();
   video->valueGems = 25;
   MenuData::_menuData->uiVideoRewardInfo = video;
-  shell->SpawnVideoReward();
   const eng::GameObject* canvas = cbtest::At(world, "CanvasMenu/CanvasMainMenu");
-  ASSERT_EQ(canvas->transform().childCount(), 1);
-  const eng::GameObject& label = canvas->transform().GetChild(0)->gameObject();
+  const int before = canvas->transform().childCount();
+  shell->SpawnVideoReward();
+  ASSERT_EQ(canvas->transform().childCount(), before + 1);  // the label joins the menu canvas
+  const eng::GameObject& label = canvas->transform().GetChild(before)->gameObject();
   EXPECT_TRUE(label.activeSelf());
   EXPECT_EQ(label.GetComponent<eng::ui::RectTransform>()->anchoredPosition(), eng::Vector2(0, -130));
   EXPECT_EQ(label.GetComponent<PanelRewardItemMail>()->txtValue->text(), "25");

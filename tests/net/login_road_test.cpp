@@ -133,7 +133,7 @@ class LoginRoad : public ::testing::Test {
     return MenuData::_menuData->listGenericCarsDetails;
   }
   // The menu was filled: the top bar shows the user's name.
-  bool MenuFilled() { return Menu() && !TextOf("CanvasMenu/TopBar/TxtUserName").empty(); }
+  bool MenuFilled() { return Menu() && !TextOf("CanvasMenu/CanvasMainMenu/TopBar/TxtUserName").empty(); }
 
   // Start-up scene up to the asset list, then the menu.
   void StartToMenu() {
@@ -263,7 +263,7 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
   EXPECT_FALSE(NetwowkData::instance_->isLoginProcessing);
   EXPECT_EQ(NetwowkData::SHA256Encode(NetwowkData::CarProfilePath()),
             eng::crypto::Sha256Hex(std::string_view(profile)));
-  EXPECT_EQ(TextOf("CanvasMenu/TopBar/TxtUserCoins"), "5000");
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/TopBar/TxtUserCoins"), "5000");
 
   // After each connect the "session" query holds the last socket id, once.
   auto clients = server->Clients();

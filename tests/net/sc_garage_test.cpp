@@ -47,8 +47,8 @@ TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
   auto& store = LiveStore();
   Open<GarageController>("shop/garage.json");
   Open<BGItem>("shop/collection.json");
-  constexpr const char* kGarageCars = "CanvasMenu/Garage/ListCars";
-  constexpr const char* kCollection = "CanvasMenu/Collection/GridCars";
+  constexpr const char* kGarageCars = "CanvasMenu/CanvasMainMenu/Garage/ListCars";
+  constexpr const char* kCollection = "CanvasMenu/CanvasMainMenu/Collection/GridCars";
   store.listGenericCarsDetails.resize(3);  // the car types the collection shows
   const Json cars = Json::array({
       {{"carId", 3}, {"num", 4}, {"star", 2}, {"skins", {3, 1}}, {"createDate", "Mar 5, 2021 3:7:9 PM"}},
@@ -103,14 +103,14 @@ TEST_F(GarageReplies, CarIdsAndSkinsReadAsEveryReplyNumber) {
 TEST_F(GarageReplies, UpgradeReplacesTheFirstRecordOfTheCar) {
   auto& store = LiveStore();
   Open<CarInfor>("shop/car_infor.json");
-  constexpr const char* kEffect = "CanvasMenu/CarInfor/EffectUpgrade";
+  constexpr const char* kEffect = "CanvasMenu/CanvasMainMenu/TapCarInfor/EffectUpgrade";
   Reply("garage", Json{{"garage", R"([{"carId":3,"num":1,"createDate":"Mar 5, 2021 3:7:9 PM"},{"carId":3,"num":2}])"}});
   Reply("upgrade", Json{{"car", R"({"carId":3,"num":9,"star":4})"}});
   EXPECT_EQ(store.listUserCarsDetails[0].num, 9);
   EXPECT_EQ(store.listUserCarsDetails[0].createDate, rec::DateTime{}) << "the upgrade carries no date";
   EXPECT_EQ(store.listUserCarsDetails[1].num, 2);
   EXPECT_TRUE(Shown(kEffect));
-  EXPECT_EQ(TextOf("CanvasMenu/CarInfor/TxtCarId"), "3");
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/TapCarInfor/TxtCarId"), "3");
   cbtest::At(world, kEffect)->SetActive(false);
   Reply("upgrade", Json{{"car", ""}});
   EXPECT_FALSE(Shown(kEffect));

@@ -71,14 +71,14 @@ TEST_F(PurchaseReplies, SuccessCountsThePackStoresTheWalletAndUnlocksTheShop) {
   auto unlocks = [&](const Json& reply) {
     shop->EnableControl(false);
     Reply("purchase", reply);
-    return cbtest::At(world, "CanvasMenu/Shop")->GetComponent<eng::ui::CanvasGroup>()->interactable;
+    return cbtest::At(world, "CanvasMenu/CanvasMainMenu/Shop")->GetComponent<eng::ui::CanvasGroup>()->interactable;
   };
   EXPECT_TRUE(unlocks(Json{{"purchaseId", 12}, {"gameData", {{"coin", 4294967297LL}, {"gem", 3}}}}));
   EXPECT_TRUE(unlocks(Json{{"purchaseId", 12}}));
   EXPECT_EQ(PlayerPrefsManager::GetNumberIapPakage("12"), 2);
   ASSERT_TRUE(*NetwowkData::userGameData);
   EXPECT_EQ((*NetwowkData::userGameData)->coin, 4294967297LL);
-  EXPECT_EQ(TextOf("CanvasMenu/TopBar/TxtUserCoins"), "4294967297");
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/TopBar/TxtUserCoins"), "4294967297");
 
   EXPECT_TRUE(unlocks(Json{{"status", 0}}));
   EXPECT_EQ(PlayerPrefsManager::GetNumberIapPakage("12"), 2);
@@ -89,12 +89,12 @@ TEST_F(PurchaseReplies, ChestAndRefreshRepliesReachOnlyAnExistingShop) {
   Reply("openchest", Json{{"gifts", "{}"}, {"chestId", 2}});
   EXPECT_EQ(ui->iShowBonus, 0) << "no shop: nothing at all";
   auto* shop = Open<Shop>("shop/shop.json");
-  auto* input = cbtest::At(world, "CanvasMenu/Shop")->GetComponent<eng::ui::CanvasGroup>();
+  auto* input = cbtest::At(world, "CanvasMenu/CanvasMainMenu/Shop")->GetComponent<eng::ui::CanvasGroup>();
   shop->EnableControl(false);
   Reply("openchest", Json{{"gifts", "{\"gem\":1}"}, {"chestId", 2}});
   EXPECT_EQ(ui->iShowBonus, 1);
-  EXPECT_TRUE(Shown("CanvasMenu/Shop/PopupOpenChest"));
-  EXPECT_EQ(TextOf("CanvasMenu/Shop/PopupOpenChest/TxtChestId"), "2");
+  EXPECT_TRUE(Shown("CanvasMenu/CanvasMainMenu/Shop/PopupOpenChest"));
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Shop/PopupOpenChest/TxtChestId"), "2");
   EXPECT_TRUE(input->interactable);
   for (const char* event : {"openchest", "refreshshop"}) {  // refused replies unlock the shop too
     SCOPED_TRACE(event);

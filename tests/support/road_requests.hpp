@@ -47,6 +47,7 @@ inline std::vector<SentRequest> DeviceLoginRoad(const std::string& uid, const st
   std::vector<SentRequest> road = {
       {"login2", DeviceLogin(deviceId, token)},
       {"tracking_screen_condition", Json::object()},
+      {"gamedata", byUid},  // the home screen, shown again once signed in, asks for the wallet
       {"car_profile", byUid},
   };
   const std::vector<SentRequest> followUps = {

@@ -45,6 +45,7 @@ struct Gauge : eng::Component {
   std::string captionAtAwake = "<not awake>";
 
   void Press() { ++presses; }
+  void PressBy(int step) { presses += step; }
   void Awake() override { captionAtAwake = caption ? caption->text() : "<none>"; }
 };
 
@@ -66,7 +67,8 @@ void DescribeGauge() {
       .Field("spawn", &Gauge::spawn)
       .Field("numbers", &Gauge::numbers)
       .Field("items", &Gauge::items)
-      .Method("Press", &Gauge::Press);
+      .Method("Press", &Gauge::Press)
+      .Method("PressBy", &Gauge::PressBy);
 }
 
 // A fresh content folder per test: content/scenes and content/templates.
@@ -172,6 +174,16 @@ const BrokenCase kBroken[] = {
            "components": [{"type": "Image"}, {"type": "Button", "fields":
            {"onClick": [{"target": "@Root/Btn", "call": "Gauge.Press"}]}}]}]}]})"}},
      R"(content/scenes/A.json: objects/Root/Btn: Button.onClick: call 0: the object at "@Root/Btn" has no Gauge)"},
+    {"integer method called without its argument",
+     {{"scenes/A.json", R"({"scene": "Broken.R", "objects": [{"name": "Root", "components": [{"type": "Gauge"}],
+           "children": [{"name": "Btn", "components": [{"type": "Image"}, {"type": "Button", "fields":
+           {"onClick": [{"target": "@Root", "call": "Gauge.PressBy", "argument": 1.5}]}}]}]}]})"}},
+     R"(content/scenes/A.json: objects/Root/Btn: Button.onClick: call 0: call "Gauge.PressBy" needs an integer "argument")"},
+    {"argument to a method that takes none",
+     {{"scenes/A.json", R"({"scene": "Broken.S", "objects": [{"name": "Root", "components": [{"type": "Gauge"}],
+           "children": [{"name": "Btn", "components": [{"type": "Image"}, {"type": "Button", "fields":
+           {"onClick": [{"target": "@Root", "call": "Gauge.Press", "argument": 1}]}}]}]}]})"}},
+     R"(content/scenes/A.json: objects/Root/Btn: Button.onClick: call 0: call "Gauge.Press" takes no "argument")"},
     {"unknown object key",
      {{"scenes/A.json", R"({"scene": "Broken.P", "objects": [{"name": "Root", "actve": false}]})"}},
      R"(content/scenes/A.json: objects/Root: unknown key "actve")"},
@@ -215,7 +227,8 @@ TEST_F(DescriptionTest, SoundSceneBuildsEveryFieldReferenceIncludeAndCall) {
      "children": [{"include": "screens/panel.json"}]},
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Btn", "rect": {"size": [200, 80]}, "components": [{"type": "Image"}, {"type": "Button",
-       "fields": {"onClick": [{"target": "@Root", "call": "Gauge.Press"}]}}]}]},
+       "fields": {"onClick": [{"target": "@Root", "call": "Gauge.Press"},
+                              {"target": "@Root", "call": "Gauge.PressBy", "argument": 10}]}}]}]},
     {"name": "Later", "active": false}]})");
   ASSERT_EQ(RegisterAll(), std::vector<std::string>{});
   Load("Test.Good");
@@ -259,9 +272,9 @@ TEST_F(DescriptionTest, SoundSceneBuildsEveryFieldReferenceIncludeAndCall) {
   // Lifecycle waited until the whole tree and its values existed.
   EXPECT_EQ(g->captionAtAwake, "hello");
 
-  // The button's call reaches the component.
+  // The button's calls reach the component, the second with its argument.
   EXPECT_TRUE(world.service<eng::ui::EventSystem>().PressByPath("Canvas/Btn"));
-  EXPECT_EQ(g->presses, 1);
+  EXPECT_EQ(g->presses, 11);
 }
 
 TEST_F(DescriptionTest, TemplateBuildsAFreshTreeEachTime) {

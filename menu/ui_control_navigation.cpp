@@ -1,0 +1,404 @@
+// The menu's screen switcher, its opening operations and back navigation.
+#include <algorithm>
+#include <string>
+
+#include "common/prefs_keys.hpp"
+#include "common/string_trim.hpp"
+#include "data/menu/menu_data.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/text/number_parse.hpp"
+#include "match/matches.hpp"
+#include "match/tutorial_manager.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/popups/popup_manager.hpp"
+#include "menu/tab_menu_profile.hpp"
+#include "menu/ui_control.hpp"
+#include "net/netwowk_data.hpp"
+#include "shop/auto_bonus_control.hpp"
+#include "shop/bg_item.hpp"
+#include "shop/car_infor.hpp"
+#include "shop/shop.hpp"
+#include "shop/ui_video_reward_shower.hpp"
+#include "social/achievement.hpp"
+
+namespace {
+
+constexpr int kHomeScreen = 1, kShopScreen = 3;
+
+bool IsTabName(const std::string& name) {
+  const std::string trimmed = text::Trim(name);
+  return std::find(UIcontrol::arrayActiveTapsNames.begin(), UIcontrol::arrayActiveTapsNames.end(), trimmed) !=
+         UIcontrol::arrayActiveTapsNames.end();
+}
+
+eng::Animator* EnabledAnimator(eng::GameObject& object) {
+  auto* animator = object.GetComponent<eng::Animator>();
+  return animator && animator->enabled() ? animator : nullptr;
+}
+
+// Back to the initial state, and stopped.
+void PutAway(eng::Animator& animator) {
+  animator.Rebind();
+  animator.SetEnabled(false);
+}
+
+// The stored car-list filter ("KV_indexGarageFilter", 0 when unreadable).
+int StoredGarageFilter() {
+  return eng::text::ParseInt32(eng::PlayerPrefs::GetString(PrefsKeys::indexGarageFilter, "0")).value_or(0);
+}
+
+// Waits until a component of type T is bound, then calls `then` with it.
+template <class T>
+eng::Routine WhenUp(eng::PerWorld<eng::Ref<T>>& instance, std::function<void(T&)> then, double extraSeconds = 0) {
+  co_await eng::WaitUntil([&instance] { return instance.get() != nullptr; });
+  if (extraSeconds > 0) co_await eng::WaitSeconds(extraSeconds);
+  if (T* up = instance.get()) then(*up);
+}
+
+}  // namespace
+
+bool UIcontrol::TutorialFinished() const {
+  if (TutorialManager* tutorial = TutorialManager::Instance.get()) return tutorial->CheckFinishTut();
+  return TutorialManager::FinishTutStored();
+}
+
+void UIcontrol::ActiveScreenMenu(int screenNumber, bool isShowListPlayers) {
+  if (screenNumber < 0 || screenNumber >= static_cast<int>(screenMenu.size()) || !screenMenu[screenNumber]) {
+    eng::Log::Warning("menu screen " + std::to_string(screenNumber) + " does not exist");
+    return;
+  }
+  eng::GameObject& target = *screenMenu[screenNumber];
+  if (target.activeSelf() && EnabledAnimator(target)) return;  // already showing
+  if (!TutorialFinished() && screenNumber == kHomeScreen) {
+    TutorialManager* tutorial = TutorialManager::Instance.get();
+    if (tutorial && tutorial->CheckShowGarage()) return;
+  }
+  for (const eng::Ref<eng::GameObject>& screen : screenMenu) {
+    eng::GameObject* object = screen.get();
+    if (!object) continue;
+    eng::Animator* animator = EnabledAnimator(*object);
+    if (!animator) continue;
+    if (IsTabName(object->name()))
+      PutAway(*animator);
+    else
+      object->SetActive(false);
+  }
+  target.SetActive(true);
+  if (TutorialFinished()) screen::Show(listPlayersObjects, isShowListPlayers);
+  if (auto* animator = target.GetComponent<eng::Animator>(); animator && !animator->enabled())
+    animator->SetEnabled(true);
+}
+
+void UIcontrol::ResetMenu() {
+  eng::GameObject* canvas = canvasMainMenu.get();
+  if (!canvas) return;
+  for (eng::Transform* child : canvas->transform().children()) {
+    eng::GameObject& object = child->gameObject();
+    const bool tab = IsTabName(object.name());
+    if (tab) {
+      if (eng::Animator* animator = EnabledAnimator(object)) PutAway(*animator);
+      continue;
+    }
+    const std::string name = text::Trim(object.name());
+    if (name != "BGBtnTop" && name != "BGBtnDown") object.SetActive(false);
+  }
+  canvas->SetActive(false);
+}
+
+void UIcontrol::DisableAllChildren() {
+  eng::GameObject* canvas = canvasMainMenu.get();
+  if (!canvas) return;
+  for (eng::Transform* child : canvas->transform().children())
+    if (!IsTabName(child->gameObject().name())) child->gameObject().SetActive(false);
+}
+
+void UIcontrol::hideAllTabname() {
+  for (const auto* title :
+       {&missionTitle, &friendTitle, &mailTitle, &shopTitle, &playTitle, &carTitle, &settingTitle, &rankTitle})
+    screen::Show(*title, false);
+  screen::Show(PanelBackground, true);
+}
+
+void UIcontrol::ShowOnly(const eng::Ref<eng::GameObject>& title) {
+  hideAllTabname();
+  screen::Show(title, true);
+}
+
+void UIcontrol::SetBottomTab(std::string_view flag) {
+  eng::Animator* bar = animBtnBottomMenu.get();
+  if (!bar) return;
+  for (std::string_view tab : {"AchiOn", "NVOn", "RankOn", "HomeOn", "ShopOn", "FriendsOn", "MailOn"})
+    bar->SetBool(tab, tab == flag);
+}
+
+void UIcontrol::SetTopFlags(std::initializer_list<std::pair<std::string_view, bool>> flags) {
+  eng::Animator* bar = animBtnTopMenu.get();
+  if (!bar) return;
+  for (const auto& [name, value] : flags) bar->SetBool(name, value);
+}
+
+void UIcontrol::PlayBottom(std::string_view state) {
+  if (eng::Animator* bar = animBtnBottomMenu.get()) bar->Play(state);
+}
+
+void UIcontrol::ShowAnimatorObject(const eng::Ref<eng::Animator>& animator, bool shown) {
+  if (eng::Animator* a = animator.get()) a->gameObject().SetActive(shown);
+}
+
+void UIcontrol::StoreMenuIndex(int index) {
+  menuIndex = index;
+  eng::PlayerPrefs::SetString(PrefsKeys::activeMenu, std::to_string(index));
+  eng::PlayerPrefs::Save();
+}
+
+bool UIcontrol::ReadStoredIndexIsLobby() {
+  menuIndex = eng::text::ParseInt32(eng::PlayerPrefs::GetString(PrefsKeys::activeMenu, "0")).value_or(0);
+  return menuIndex == 7;
+}
+
+void UIcontrol::ButtonShowHome() {
+  menuIndex = 0;
+  if (eng::GameObject* canvas = canvasMainMenu.get(); canvas && !canvas->activeInHierarchy()) canvas->SetActive(true);
+  StoreMenuIndex(0);
+  screen::Show(secondCamera, false);
+  ShowAnimatorObject(animBtnBottomMenu, true);
+  if (eng::Animator* camera = animCamera.get()) camera->SetBool("isHome", true);
+  SetBottomTab("HomeOn");
+  if (eng::Animator* rack = animListPlayersControl.get(); rack && !rack->GetCurrentAnimatorStateInfo(0).IsName("ListPlayerCenter"))
+    rack->Rebind();
+  if (auto* unlockPopup = world().FindObjectOfType<PopupManager>(true)) unlockPopup->ClosePopupOpenBox();
+  ActiveScreenMenu(kHomeScreen, true);
+  if (MenuData::_menuData) {
+    const auto& cars = MenuData::_menuData->listUserCarsDetails;
+    int position = eng::text::ParseInt32(eng::PlayerPrefs::GetString(PrefsKeys::activeCar, "0")).value_or(0);
+    if (position < 0 || position >= static_cast<int>(cars.size())) position = 0;
+    if (!cars.empty()) {
+      const auto& car = cars[position];
+      ShowPlayerObject(car.car_id);
+      ShowShortCarInfo(car);
+      SetPlayerObjectLevel(car.car_id, car.star / 5);
+    }
+  }
+  if (eng::Animator* bottom = animBtnBottomMenu.get()) bottom->Rebind();
+  screen::Show(panelButtonDown, true);
+  ShowAnimatorObject(animBtnTopMenu, true);
+  SetTopFlags({{"isTab", false}, {"isHome", true}, {"isInfor", false}, {"isProfile", false}, {"isGara", false}});
+  screen::Show(btnGem, true);
+  screen::Show(btnCoin, true);
+  screen::Show(PanelBackground, false);
+  if (auto* autoBonus = world().FindObjectOfType<AutoBonusControl>(true)) autoBonus->Close();
+  StartCoroutine(WhenUp<UIVideoRewardShower>(UIVideoRewardShower::_uiVideoReward,
+                                             [](UIVideoRewardShower& video) { video.SetWatchVideoButton(); }));
+  eng::Log::Info("menu screen: home");
+}
+
+void UIcontrol::ButtonShowAchievement() {
+  StoreMenuIndex(1);
+  SetBottomTab("AchiOn");
+  ShowOnly(missionTitle);
+  SetTopFlags({{"isTab", true}, {"isHome", false}});
+  ActiveScreenMenu(0, false);
+  eng::Log::Info("menu screen: tasks");
+}
+
+void UIcontrol::ButtonShowTrophy() {
+  ButtonShowAchievement();
+  const auto showTrophies = [](Achievement& tasks) {
+    if (tasks.tabIndex == 2) return;
+    tasks.tabIndex = 2;
+    tasks.ShowTrophies();
+  };
+  if (Achievement* tasks = Achievement::_achievement.get())
+    showTrophies(*tasks);
+  else
+    StartCoroutine(WhenUp<Achievement>(Achievement::_achievement, [](Achievement& tasks) {
+      tasks.tabIndex = 2;
+      tasks.ShowTrophies();
+    }));
+}
+
+void UIcontrol::ButtonShowCarList(int filter) {
+  StoreMenuIndex(3);
+  SetBottomTab("NVOn");
+  ShowOnly(carTitle);
+  SetTopFlags({{"isTab", true}, {"isHome", false}});
+  ActiveScreenMenu(4, false);
+  if (BGItem* list = BGItem::instance.get()) list->ButtonFilterClicked(filter);
+  eng::Log::Info("menu screen: car list");
+}
+
+void UIcontrol::ButtonCarInfor(bool isNextPrev) {
+  menuIndex = 6;
+  if (eng::Animator* camera = animCamera.get()) camera->SetBool("isHome", false);
+  SetTopFlags({{"isHome", false}, {"isInfor", true}, {"isTab", false}, {"isGara", false}});
+  if (eng::Animator* bottom = animBtnBottomMenu.get()) bottom->SetBool("NVOn", false);
+  StoreMenuIndex(6);
+  StartCoroutine(MoveRackToCarInfor(isNextPrev));
+}
+
+eng::Routine UIcontrol::MoveRackToCarInfor(bool isNextPrev) {
+  if (eng::GameObject* rack = listPlayersObjects.get()) rack->transform().SetPosition(playersLeftPos);
+  co_await eng::WaitEndOfFrame();
+  SetBottomTab("NVOn");
+  PlayBottom("CarInfor");
+  ActiveScreenMenu(8, true);
+  if (eng::Animator* rack = animListPlayersControl.get()) rack->Play("ListPlayersLeft");
+  eng::Log::Info("menu screen: car details");
+  StartCoroutine(WhenUp<CarInfor>(CarInfor::instance,
+                                  [isNextPrev](CarInfor& details) { details.SetNextPrevButton(isNextPrev); }));
+}
+
+void UIcontrol::ButtonCarInforExit() {
+  if (eng::Animator* bottom = animBtnBottomMenu.get()) bottom->Rebind();
+  SetTopFlags({{"isInfor", false}, {"isTab", true}});
+  ButtonShowCarList(StoredGarageFilter());
+  screen::Show(PanelBackground, true);
+}
+
+void UIcontrol::ButtonShowRank() {
+  StoreMenuIndex(2);
+  SetBottomTab("RankOn");
+  ShowOnly(rankTitle);
+  SetTopFlags({{"isTab", true}, {"isHome", false}});
+  ActiveScreenMenu(2, false);
+  if (NetwowkData* net = NetwowkData::instance_.get()) net->BtnRank();
+  eng::Log::Info("menu screen: leaderboards");
+}
+
+void UIcontrol::ButtonShowShop(int tab) {
+  if (ReadStoredIndexIsLobby()) return;
+  if (menuIndex == 6) {
+    ShowAnimatorObject(animBtnBottomMenu, true);
+    if (eng::Animator* bottom = animBtnBottomMenu.get()) bottom->Rebind();
+  }
+  StoreMenuIndex(5);
+  if (eng::Animator* camera = animCamera.get()) camera->SetBool("isHome", true);
+  SetBottomTab("ShopOn");
+  ShowOnly(shopTitle);
+  SetTopFlags({{"isTab", true}, {"isHome", false}, {"isGara", false}, {"isInfor", false}});
+  ActiveScreenMenu(kShopScreen, false);
+  eng::Log::Info("menu screen: shop");
+  if (tab < 0) return;
+  if (Shop* shop = Shop::shop.get())
+    shop->GetMoreGemOrCoin(tab);
+  else
+    StartCoroutine(WhenUp<Shop>(Shop::shop, [tab](Shop& up) { up.GetMoreGemOrCoin(tab); }, 0.2));
+}
+
+void UIcontrol::ButtonShowFriendList() {
+  StoreMenuIndex(4);
+  SetBottomTab("FriendsOn");
+  ShowOnly(friendTitle);
+  SetTopFlags({{"isTab", true}, {"isHome", false}});
+  ActiveScreenMenu(5, false);
+  eng::Log::Info("menu screen: friends");
+}
+
+void UIcontrol::ButtonShowFormSetting() {
+  if (ReadStoredIndexIsLobby()) return;
+  ActiveScreenMenu(11, false);
+  ShowOnly(settingTitle);
+  SetBottomTab("");
+  PlayBottom("CarInfor");
+  SetTopFlags({{"isHome", false}, {"isTab", true}, {"isProfile", false}, {"isGara", false}});
+  eng::Log::Info("menu screen: settings");
+}
+
+void UIcontrol::ButtonShowFormProfile() {
+  if (ReadStoredIndexIsLobby())
+    if (Matches* lobby = Matches::instance.get()) lobby->ShowSettingProfile();
+  ActiveScreenMenu(10, false);
+  SetTopFlags({{"isHome", false}, {"isTab", false}, {"isProfile", true}});
+  screen::Show(secondCamera, true);
+  if (TabMenuProfile* profile = TabMenuProfile::instance.get()) profile->ShowUserProfile();
+  ShowAnimatorObject(animBtnBottomMenu, false);
+  eng::Log::Info("menu screen: profile");
+}
+
+void UIcontrol::ButtonShowMail() {
+  if (ReadStoredIndexIsLobby()) return;
+  if (eng::GameObject* mail = panelMail.get())
+    if (auto* animator = mail->GetComponent<eng::Animator>()) animator->SetEnabled(true);
+  StoreMenuIndex(menuIndex);
+  SetBottomTab("MailOn");
+  ShowOnly(mailTitle);
+  SetTopFlags({{"isTab", true}, {"isHome", false}, {"isProfile", false}});
+  ActiveScreenMenu(12, false);
+  eng::Log::Info("menu screen: mail");
+}
+
+void UIcontrol::ButtonShowAutoBonus() {
+  if (ReadStoredIndexIsLobby()) return;
+  ActiveScreenMenu(13, false);
+  hideAllTabname();
+  SetTopFlags({{"isTab", true}, {"isHome", false}});
+  PlayBottom("CarInfor");
+  screen::Show(panelAutoBonus, true);
+  if (menuIndex == 6 || menuIndex == 0) screen::Show(listPlayersObjects, false);
+  eng::Log::Info("menu screen: auto bonus");
+}
+
+void UIcontrol::ButtonShowGarage() {
+  menuIndex = 14;
+  if (eng::Animator* camera = animCamera.get()) camera->SetBool("isHome", false);
+  SetTopFlags({{"isGara", true}, {"isHome", false}, {"isInfor", false}, {"isProfile", false}, {"isTab", false}});
+  screen::Show(PanelBackground, false);
+  ActiveScreenMenu(14, true);
+  PlayBottom("CarInfor");
+  eng::Log::Info("menu screen: garage");
+}
+
+void UIcontrol::ButtonBackClicked() {
+  if (eng::GameObject* loading = panelLoadingGamePlay.get(); loading && loading->activeSelf()) return;
+  ReadStoredIndexIsLobby();
+  switch (menuIndex) {
+    case 1: ButtonShowAchievement(); break;
+    case 2: ButtonShowRank(); break;
+    case 3: ButtonShowCarList(StoredGarageFilter()); break;
+    case 4: ButtonShowFriendList(); break;
+    case 5: ButtonShowShop(1); break;
+    case 6: ButtonCarInfor(true); break;
+    case 7: RestoreLobbyPanel(); break;
+    default: ButtonShowHome(); break;
+  }
+}
+
+void UIcontrol::DisableMenu() {
+  ShowAnimatorObject(animBtnTopMenu, false);
+  ShowAnimatorObject(animBtnBottomMenu, false);
+  if (kHomeScreen < static_cast<int>(screenMenu.size()))
+    if (eng::GameObject* home = screenMenu[kHomeScreen].get())
+      if (auto* animator = home->GetComponent<eng::Animator>()) PutAway(*animator);
+  if (kShopScreen < static_cast<int>(screenMenu.size())) screen::Show(screenMenu[kShopScreen], false);
+  screen::Show(listPlayersObjects, false);
+}
+
+void UIcontrol::EnableMenu() {
+  ShowAnimatorObject(animBtnTopMenu, true);
+  ShowAnimatorObject(animBtnBottomMenu, true);
+  if (kHomeScreen < static_cast<int>(screenMenu.size()))
+    if (eng::GameObject* home = screenMenu[kHomeScreen].get())
+      if (auto* animator = home->GetComponent<eng::Animator>()) animator->SetEnabled(true);
+  screen::Show(listPlayersObjects, true);
+  if (MainMenu* home = _mainMenu.get()) home->DiableBonusMenu();
+}
+
+void UIcontrol::EnableShop() {
+  if (kShopScreen < static_cast<int>(screenMenu.size()))
+    if (eng::GameObject* shop = screenMenu[kShopScreen].get())
+      if (auto* animator = shop->GetComponent<eng::Animator>()) animator->SetEnabled(true);
+  ShowAnimatorObject(animBtnTopMenu, true);
+  ShowAnimatorObject(animBtnBottomMenu, true);
+  if (MainMenu* home = _mainMenu.get()) home->DiableBonusMenu();
+}
+
+void UIcontrol::RestoreMenu() {
+  if (iShowBonus == 0) {
+    EnableMenu();
+    return;
+  }
+  EnableShop();
+  ButtonShowShop(1);
+}
