@@ -28,6 +28,13 @@ inline std::string Frame(const std::string& event, const nlohmann::ordered_json&
   return "42" + nlohmann::ordered_json::array({event, payload}).dump();
 }
 
+// One reply of the replies folder as its frame.
+inline std::string ReplyFrame(const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::path(CB_BENCH_DIR) / "replies";
+  const auto reply = nlohmann::ordered_json::parse(ReadText(folder / (name + ".json")));
+  return Frame(reply.at("event").get<std::string>(), reply.at("fields"));
+}
+
 // Every reply's frame, in the order the menu asks for them after a login.
 inline std::vector<std::string> ReplyFrames() {
   static constexpr const char* kReplies[] = {"purchasepack_offers",
@@ -55,11 +62,7 @@ inline std::vector<std::string> ReplyFrames() {
                                              "battle_history",
                                              "favorite"};
   std::vector<std::string> frames;
-  const std::filesystem::path folder = std::filesystem::path(CB_BENCH_DIR) / "replies";
-  for (const char* name : kReplies) {
-    const auto reply = nlohmann::ordered_json::parse(ReadText(folder / (std::string(name) + ".json")));
-    frames.push_back(Frame(reply.at("event").get<std::string>(), reply.at("fields")));
-  }
+  for (const char* name : kReplies) frames.push_back(ReplyFrame(name));
   return frames;
 }
 

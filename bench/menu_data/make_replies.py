@@ -6,7 +6,8 @@ stand-in server writes them (JSON texts inside fields as JSON values; the
 benchmark sends them as text). The shapes follow the stand-in server's menu
 payloads (server/scenarios/menu); the lists are sized as a player some weeks
 into the game sees them: 11 cars, 50 friends, 30 mails, 20 tasks, a board of
-200 ranked players, a full shop and the package offers.
+200 ranked players, a full shop and the package offers, four chest slots
+(closed, unlocking, ready, inert) and the login reply that starts it all.
 Run it again after changing a shape: python3 bench/menu_data/make_replies.py
 """
 import json
@@ -178,14 +179,38 @@ def favorite():
     return {"favorite": rows, "currentDate": NOW}
 
 
+def chest_slots():
+    # As the stand-in server lists them (server/scenarios/chests.js): one slot
+    # in each state, the unlocking one half way, the ready one at no time left.
+    def slot(slot_id, kind, state, remain, max_time, max_gem, cards):
+        return {"slotId": slot_id, "type": kind, "state": state, "remainTime": remain, "maxTime": max_time,
+                "maxGem": max_gem, "valueCombo": cards, "minCoinValue": 50 * kind, "maxCoinValue": 100 * kind,
+                "minGemValue": kind, "maxGemValue": 2 * kind}
+
+    return {"boxList": [slot(1, 1, 0, 3600, 3600, 10, 2), slot(2, 3, 1, 3600, 7200, 24, 5),
+                        slot(3, 4, 1, 0, 600, 6, 5), slot(4, 5, 2, 28800, 28800, 48, 9)]}
+
+
+def login():
+    def mode(battles):
+        return {"battleNumber": battles, "killNumber": battles * 3, "winNumber": battles // 2, "score": battles * 40}
+
+    game_data = {"coin": 48250, "gem": 315, "currentExp": 420, "upgradeExp": 1200, "level": 14, "serverId": 1,
+                 "doubleKillCount": 37, "tripleKillCount": 9, "quartaKillCount": 2, "pentaKillCount": 0,
+                 "megaKillCount": 0, "carNumber": 11, "skinNumber": 6, "ioData": mode(96), "teamData": mode(58)}
+    return {"uid": "u-bench", "name": "Player1", "avatarUrl": "", "language": 1, "gameData": game_data,
+            "maintenance": False}
+
+
 REPLIES = {
     "garage": garage, "friend": friends, "task": tasks, "mail": mails, "rank": rank_board, "rank_game": rank_game,
     "purchasepack_shop": shop, "purchasepack_offers": offers, "tracking_user_get": tracking_user,
     "tracking_screen_condition": screen_condition, "battle_history": battle_history, "favorite": favorite,
+    "boxlist": chest_slots, "login2": login,
 }
 # Sent as the stand-in server has them.
 AS_IS = ["addfriendlist", "addfriend_invitedlist", "main_noti", "dailylogin_get", "dailylogin_collect", "trophies_get",
-         "rank_user", "garage_level_get", "garage_slot_get", "video_reward_get", "autobattle_get", "boxlist"]
+         "rank_user", "garage_level_get", "garage_slot_get", "video_reward_get", "autobattle_get", "trophies_noti"]
 
 
 def main():

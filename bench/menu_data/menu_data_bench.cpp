@@ -18,6 +18,7 @@
 #include "app/composition.hpp"
 #include "app/download_asset.hpp"
 #include "bench/menu_data/burst_frames.hpp"
+#include "bench/menu_data/dispatch_frame.hpp"
 #include "common/in_app_purchase.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
@@ -27,7 +28,6 @@
 #include "menu/ui_control.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
-#include "platform/socketio/packet.hpp"
 #include "social/mail.hpp"
 #include "social/rank.hpp"
 
@@ -35,7 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-namespace packet = plat::sio::packet;
 
 using menu_burst::ReadText;
 
@@ -86,15 +85,7 @@ class MenuWorld {
 
   // Every frame through the packet parser and the dispatch.
   void Burst() const {
-    auto& net = OSNet::NetManager::Instance();
-    for (const auto& frame : frames_) {
-      auto engine = packet::ParseEngine(frame);
-      const auto& message = std::get<packet::EnginePacket>(engine);
-      auto socket = packet::ParseSocket(message.data);
-      auto event = packet::ReadEvent(std::get<packet::SocketPacket>(socket));
-      auto& read = std::get<packet::Event>(event);
-      net.HandleEvent(read.name, read.argument);
-    }
+    for (const auto& frame : frames_) menu_burst::Dispatch(frame);
   }
 
   // The burst filled what it should: a decoder that left early fails here.
