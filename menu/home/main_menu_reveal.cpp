@@ -148,7 +148,7 @@ void MainMenu::CollectTrophyBoxes() {
   if (!tasks || tasks->listBoxes.empty()) {
     // Every chest is shown: back to the tasks screen, on the trophy road.
     screen::Show(tapBonuses, false);
-    // integrator: call shell->ButtonShowAchievement() here; until the shell
+    // integrator: call shell->ButtonShowAchievement() here (when bound); until the shell
     // can switch to the tasks screen, its object is shown directly.
     if (tasks) tasks->gameObject().SetActive(true);
     // Opening the tasks screen binds it when it had never been shown.
