@@ -65,6 +65,9 @@ class MainMenu : public eng::Component {
   void DecodeGiftInfor(const std::string& strGift, int slotId);
   void showBox(const RovarkGenericInfor::BoxRewardDetail& rewardDetail);
   void collectDailyBoxes();
+  // Reveals the next chest won on the trophy road; once none is left, the
+  // tasks screen opens again on its trophy tab.
+  void CollectTrophyBoxes();
   void DiableBonusMenu();
   void DestroyAllBonusesItems();
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/shop_records.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
@@ -15,6 +16,10 @@ class Achievement : public eng::Component {
 
   // The task being claimed (its id), none when nothing is chosen.
   std::optional<int> choosenTask;
+  // The tab shown: 0 daily tasks, 1 achievements, 2 the trophy road.
+  int tabIndex = 0;
+  // Chests won by the last trophy claim, waiting for the home screen to reveal them.
+  std::vector<RovarkGenericInfor::BoxRewardDetail> listBoxes;
 
   // Scene-supplied: the daily and the achievement task lists, the task
   // prices, and the popups of a claimed reward, a trophy reward and a failed
@@ -24,15 +29,13 @@ class Achievement : public eng::Component {
   eng::Ref<eng::GameObject> popupReward, popupTrophyReward, popupPurchaseError;
 
   void Awake() override { _achievement = this; }
-  // The open tab: 0 daily tasks, 1 achievements, 2 the trophy road.
-  int tabIndex = 0;
-  // Opens the trophy road (the trophy flow fills in its wait).
-  void ShowTrophies() { tabIndex = 2; }
   void RewardClaim(const std::string&, int, int, int);
   // Waits for the claim's end (the task flow fills it in).
   void WaitFinishClaim() {}
   void ShowPurchaseError();
   void DecodeTrophiesReward(const std::string& gift, int id);
+  // Chooses the trophy tab (its panel and the trophy road's data wait come with the tab switching).
+  void ShowTrophies() { tabIndex = 2; }
 
   // Entries used by the menu store (the task flow fills them in).
   bool isBindDaily = false;

@@ -14,7 +14,8 @@ void RegisterSocialComponents() {
       .Field("txtGemsFinishNow", &Achievement::txtGemsFinishNow)
       .Field("popupReward", &Achievement::popupReward)
       .Field("popupTrophyReward", &Achievement::popupTrophyReward)
-      .Field("popupPurchaseError", &Achievement::popupPurchaseError);
+      .Field("popupPurchaseError", &Achievement::popupPurchaseError)
+      .Method("ShowTrophies", &Achievement::ShowTrophies);
   eng::scene::Describe<Friends>("Friends")
       .Field("listFriends", &Friends::listFriends)
       .Field("imgRequestedStatus", &Friends::imgRequestedStatus);

@@ -48,6 +48,7 @@ void RegisterHomeComponents() {
       .Method("ButtonPreBox", &MainMenu::ButtonPreBox)
       .Method("OnBoxIndexChanged", &MainMenu::OnBoxIndexChanged)
       .Method("collectDailyBoxes", &MainMenu::collectDailyBoxes)
+      .Method("CollectTrophyBoxes", &MainMenu::CollectTrophyBoxes)
       .Method("DiableBonusMenu", &MainMenu::DiableBonusMenu);
   eng::scene::Describe<BoxBonusItem>("BoxBonusItem")
       .Field("slotID", &BoxBonusItem::slotID)

@@ -8,11 +8,13 @@
 #include "data/json_reader.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/core/log.hpp"
 #include "menu/home/tab_bonus.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/ui_control.hpp"
 #include "shop/rewards/reward_items.hpp"
 #include "shop/shop.hpp"
+#include "social/achievement.hpp"
 
 namespace {
 
@@ -138,6 +140,30 @@ void MainMenu::collectDailyBoxes() {
   queue->erase(queue->begin());
   showBox(box);
   if (TabBonus* tab = Tab(tapBonuses)) tab->ShowOnly(tab->btnClaimDailyBox);
+}
+
+void MainMenu::CollectTrophyBoxes() {
+  UIcontrol* shell = UIcontrol::_uiControl.get();
+  Achievement* tasks = Achievement::_achievement.get();
+  if (!tasks || tasks->listBoxes.empty()) {
+    // Every chest is shown: back to the tasks screen, on the trophy road.
+    screen::Show(tapBonuses, false);
+    if (shell) shell->ButtonShowAchievement();
+    // Opening the tasks screen binds it when it had never been shown.
+    if (Achievement* opened = Achievement::_achievement.get())
+      opened->ShowTrophies();
+    else
+      eng::Log::Warning("trophy chests: no tasks screen to return to");
+    return;
+  }
+  if (shell) {
+    shell->RestoreMenu();
+    screen::Show(shell->PanelBackground, false);
+  }
+  const RovarkGenericInfor::BoxRewardDetail box = tasks->listBoxes.front();
+  tasks->listBoxes.erase(tasks->listBoxes.begin());
+  showBox(box);
+  if (TabBonus* tab = Tab(tapBonuses)) tab->ShowOnly(tab->btnClaimTrophyBox);
 }
 
 void MainMenu::DiableBonusMenu() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "shop/rewards/reward_items.hpp"
+#include "social/achievement.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
@@ -476,6 +478,89 @@ TEST_F(HomeChestsTest, ReadyAndTimelessUnlockingEntries) {
 
   BoxList(Json::array({{{"slotId", 1}, {"type", 3}, {"state", 1}, {"remainTime", 0}, {"maxTime", 600}}}));
   EXPECT_FALSE(*MainMenu::isCountDown);
+}
+
+}  // namespace
+
+namespace {
+
+RovarkGenericInfor::BoxRewardDetail TrophyBox(int type, std::vector<std::array<int, 3>> rewards) {
+  RovarkGenericInfor::BoxRewardDetail box;
+  box.boxType = type;
+  std::vector<RovarkGenericInfor::RewardDetail> list;
+  for (const auto& [kind, value, carId] : rewards) {
+    RovarkGenericInfor::RewardDetail r;
+    r.type = kind;
+    r.value = value;
+    r.carId = carId;
+    list.push_back(r);
+  }
+  box.listRewards = list;
+  return box;
+}
+
+TEST_F(HomeChestsTest, TrophyChestsRevealOneByOneThenTheTrophyTabReturns) {
+  cbtest::AddScreen(world, "social/achievement.json");
+  const std::string tab = std::string(kHome) + "/TapBonuses";
+  const auto shown = [&](const std::string& path) { return cbtest::ActiveAt(world, path); };
+
+  // No tasks screen yet: the bonus tab closes, nothing is revealed.
+  home->tapBonuses->SetActive(true);
+  home->CollectTrophyBoxes();
+  EXPECT_FALSE(shown(tab));
+  EXPECT_FALSE(shown(std::string(kHome) + "/ListBoxes"));
+
+  // The tasks screen has been shown; its trophy claim queued two chests and hid it.
+  eng::GameObject* tasksScreen = cbtest::At(world, "CanvasMenu/CanvasMainMenu/Tasks");
+  tasksScreen->SetActive(true);
+  Achievement* tasks = Achievement::_achievement.get();
+  ASSERT_TRUE(tasks);
+  tasks->listBoxes = {TrophyBox(4, {{1, 30, 0}, {3, 2, 5}, {2, 4, 0}, {3, 7, 6}}), TrophyBox(2, {{2, 9, 0}})};
+  tasksScreen->SetActive(false);
+  std::vector<eng::GameObject*> models;
+  for (int i = 0; i < 5; ++i) {
+    models.push_back(world.CreateObject("Model" + std::to_string(i)));
+    models.back()->transform().SetParent(&home->ListBoxes->transform(), false);
+    home->ListBox3d.emplace_back(models.back());
+  }
+  const auto rowTexts = [&](const char* row) {
+    std::vector<std::string> texts;
+    for (eng::Transform* r : cbtest::At(world, tab + "/" + row)->transform().children())
+      texts.push_back(r->gameObject().GetComponent<ItemBonus>()->txtQuantity->text());
+    return texts;
+  };
+
+  // First chest: its model, coin, first card and gem up, the second card down,
+  // only the trophy claim button; the queue loses it.
+  home->CollectTrophyBoxes();
+  ASSERT_EQ(tasks->listBoxes.size(), 1u);
+  EXPECT_EQ(tasks->listBoxes[0].boxType, 2);
+  EXPECT_TRUE(models[3]->activeSelf());
+  EXPECT_FALSE(shown("CanvasMenu/CarModels"));
+  EXPECT_EQ(rowTexts("ItemsUp"), (std::vector<std::string>{"30", "2", "4"}));
+  EXPECT_EQ(rowTexts("ItemsDown"), (std::vector<std::string>{"7"}));
+  home->ListBoxes->SendMessage("ShowBonus");  // the opening shows the bonus tab
+  EXPECT_TRUE(shown(tab + "/BtnClaimTrophyBox"));
+  EXPECT_FALSE(shown(tab + "/BtnClaim"));
+  EXPECT_FALSE(shown(tab + "/BtnClaimDailyBox"));
+
+  // Its claim button reveals the second chest.
+  ASSERT_TRUE(cbtest::At(world, tab + "/BtnClaimTrophyBox")->GetComponent<eng::ui::Button>()->Press());
+  EXPECT_TRUE(tasks->listBoxes.empty());
+  EXPECT_TRUE(models[1]->activeSelf());
+  EXPECT_FALSE(models[3]->activeSelf());
+  EXPECT_EQ(rowTexts("ItemsUp"), (std::vector<std::string>{"9"}));
+  EXPECT_TRUE(rowTexts("ItemsDown").empty());
+  EXPECT_TRUE(shown(tab + "/BtnClaimTrophyBox"));
+  home->ListBoxes->SendMessage("ShowBonus");
+
+  // Queue empty: the bonus tab closes (the menu comes back) and the tasks
+  // screen opens on the trophy road.
+  ASSERT_TRUE(cbtest::At(world, tab + "/BtnClaimTrophyBox")->GetComponent<eng::ui::Button>()->Press());
+  EXPECT_FALSE(shown(tab));
+  EXPECT_TRUE(shown("CanvasMenu/CarModels"));
+  EXPECT_TRUE(tasksScreen->activeSelf());
+  EXPECT_EQ(tasks->tabIndex, 2);
 }
 
 }  // namespace
