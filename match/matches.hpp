@@ -40,4 +40,6 @@ class Matches : public eng::Component {
   // The profile opens over the lobby: the lobby keeps its room id and master
   // flag for its return (the lobby flow fills it in).
   void ShowSettingProfile() {}
+  // Back from the profile: the lobby reads its room id and master flag back.
+  void HideSettingProfile() {}
 };

@@ -156,6 +156,8 @@ void RegisterMenuComponents() {
       .Method("ButtonShowAutoBonus", &UIcontrol::ButtonShowAutoBonus)
       .Method("ButtonShowGarage", &UIcontrol::ButtonShowGarage)
       .Method("ButtonBackClicked", &UIcontrol::ButtonBackClicked)
+      .Method("ButtonTeamModeSelected", &UIcontrol::ButtonTeamModeSelected)
+      .Method("RestoreLobbyPanel", &UIcontrol::RestoreLobbyPanel)
       .Method("ClickButton", &UIcontrol::ClickButton)
       .Method("QuitGame", &UIcontrol::QuitGame)
       .Method("CloseVideoRewardNotify", &UIcontrol::CloseVideoRewardNotify)

@@ -260,8 +260,10 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   void ButtonShowGarage();
   // Reopens the screen of the stored index; nothing while a match loads.
   void ButtonBackClicked();
-  // The team lobby's return (the mode choice and lobby flow fills it in).
-  void RestoreLobbyPanel() {}
+  // The user is in a team room's lobby: index 7 is stored.
+  void ButtonTeamModeSelected() { StoreMenuIndex(7); }
+  // Back to the team lobby (the profile may have covered it).
+  void RestoreLobbyPanel();
 
   // Shared services.
   // The notification form shows the text for 20 s; each call runs its own timer.

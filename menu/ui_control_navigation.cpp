@@ -166,7 +166,8 @@ void UIcontrol::ButtonShowHome() {
   ShowAnimatorObject(animBtnBottomMenu, true);
   if (eng::Animator* camera = animCamera.get()) camera->SetBool("isHome", true);
   SetBottomTab("HomeOn");
-  if (eng::Animator* rack = animListPlayersControl.get(); rack && !rack->GetCurrentAnimatorStateInfo(0).IsName("ListPlayerCenter"))
+  if (eng::Animator* rack = animListPlayersControl.get();
+      rack && !rack->GetCurrentAnimatorStateInfo(0).IsName("ListPlayerCenter"))
     rack->Rebind();
   if (auto* unlockPopup = world().FindObjectOfType<PopupManager>(true)) unlockPopup->ClosePopupOpenBox();
   ActiveScreenMenu(kHomeScreen, true);
@@ -246,8 +247,8 @@ eng::Routine UIcontrol::MoveRackToCarInfor(bool isNextPrev) {
   ActiveScreenMenu(8, true);
   if (eng::Animator* rack = animListPlayersControl.get()) rack->Play("ListPlayersLeft");
   eng::Log::Info("menu screen: car details");
-  StartCoroutine(WhenUp<CarInfor>(CarInfor::instance,
-                                  [isNextPrev](CarInfor& details) { details.SetNextPrevButton(isNextPrev); }));
+  StartCoroutine(
+      WhenUp<CarInfor>(CarInfor::instance, [isNextPrev](CarInfor& details) { details.SetNextPrevButton(isNextPrev); }));
 }
 
 void UIcontrol::ButtonCarInforExit() {
@@ -284,7 +285,8 @@ void UIcontrol::ButtonShowShop(int tab) {
   if (Shop* shop = Shop::shop.get())
     shop->GetMoreGemOrCoin(tab);
   else
-    StartCoroutine(WhenUp<Shop>(Shop::shop, [tab](Shop& up) { up.GetMoreGemOrCoin(tab); }, 0.2));
+    StartCoroutine(WhenUp<Shop>(
+        Shop::shop, [tab](Shop& up) { up.GetMoreGemOrCoin(tab); }, 0.2));
 }
 
 void UIcontrol::ButtonShowFriendList() {
@@ -363,6 +365,16 @@ void UIcontrol::ButtonBackClicked() {
     case 7: RestoreLobbyPanel(); break;
     default: ButtonShowHome(); break;
   }
+}
+
+void UIcontrol::RestoreLobbyPanel() {
+  screen::Show(btnCoin, true);
+  screen::Show(btnGem, true);
+  hideAllTabname();
+  SetTopFlags({{"isTab", true}, {"isHome", false}, {"isProfile", false}});
+  ActiveScreenMenu(6, false);
+  if (Matches* lobby = Matches::instance.get()) lobby->HideSettingProfile();
+  eng::Log::Info("menu screen: team lobby");
 }
 
 void UIcontrol::DisableMenu() {

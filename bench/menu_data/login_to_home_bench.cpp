@@ -77,11 +77,11 @@ constexpr const char* kQuietServer = "http://127.0.0.1:9/";
 
 // The ten start requests, in the order the menu sends them, and their replies.
 constexpr std::array<const char*, 10> kStartRequests = {
-    "CSBoxList",        "CSBattleHistory", "CSFavorite", "CSGarageLevelGet", "CSVideoRewardGet",
-    "CSGarageSlotGet",  "CSRankUser",      "CSRankGame", "CSTrophiesNoti",   "CSAutoBattleGet"};
+    "CSBoxList",       "CSBattleHistory", "CSFavorite", "CSGarageLevelGet", "CSVideoRewardGet",
+    "CSGarageSlotGet", "CSRankUser",      "CSRankGame", "CSTrophiesNoti",   "CSAutoBattleGet"};
 constexpr std::array<const char*, 10> kStartReplies = {
-    "boxlist",         "battle_history", "favorite",   "garage_level_get", "video_reward_get",
-    "garage_slot_get", "rank_user",      "rank_game",  "trophies_noti",    "autobattle_get"};
+    "boxlist",         "battle_history", "favorite",  "garage_level_get", "video_reward_get",
+    "garage_slot_get", "rank_user",      "rank_game", "trophies_noti",    "autobattle_get"};
 
 void Expect(bool ok, const std::string& what) {
   if (!ok) throw std::runtime_error("login to home: " + what);

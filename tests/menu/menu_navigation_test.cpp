@@ -1,0 +1,330 @@
+// The menu shell's screen switcher on the shipped menu: every opening
+// operation shows its screen, stores its back target and sets the bars; the
+// back button reopens the stored screen; the team lobby's index locks the
+// shop, mail, settings and auto bonus; the menu hides and returns around a
+// chest reveal; and the shell's shared services keep their timings.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/prefs_keys.hpp"
+#include "data/menu/menu_data.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "menu/main_menu.hpp"
+#include "menu/ui_control.hpp"
+#include "shop/bg_item.hpp"
+#include "shop/car_infor.hpp"
+#include "shop/shop.hpp"
+#include "tests/support/screens.hpp"
+
+namespace {
+
+constexpr const char* kCanvas = "CanvasMenu/CanvasMainMenu";
+const std::vector<std::string> kBottomTabs = {"AchiOn", "NVOn", "RankOn", "HomeOn", "ShopOn", "FriendsOn", "MailOn"};
+
+struct MenuNavigationTest : ::testing::Test {
+  eng::World world;
+  UIcontrol* ui = nullptr;
+
+  void SetUp() override {
+    eng::Log::SetEnabled(false);
+    eng::PlayerPrefs::SetInt("FinishTut", 1);
+    cbtest::AddScreen(world, "menu/ui_control.json");
+    world.CreateObject("MenuData")->AddComponent<MenuData>();
+    ui = UIcontrol::_uiControl.get();
+    ASSERT_TRUE(ui);
+    ui->ActiveMainMenu();
+    ui->ButtonShowHome();
+    Run(0.1);
+  }
+  void TearDown() override { eng::Log::SetEnabled(true); }
+  void Run(double seconds, float dt = 0.05f) {
+    for (double t = 0; t < seconds - 1e-9; t += dt) world.Step(dt);
+  }
+  bool Showing(const std::string& screen) { return cbtest::ScreenShown(world, std::string(kCanvas) + "/" + screen); }
+  // The screens showing, in canvas order.
+  std::vector<std::string> ShowingScreens() {
+    std::vector<std::string> shown;
+    for (const auto& screen : ui->screenMenu)
+      if (screen && cbtest::ScreenShown(world, std::string(kCanvas) + "/" + screen->name()))
+        shown.push_back(screen->name());
+    return shown;
+  }
+  std::string Stored() { return eng::PlayerPrefs::GetString(PrefsKeys::activeMenu, "<none>"); }
+  // The bottom bar's lit tabs.
+  std::vector<std::string> LitTabs() {
+    std::vector<std::string> lit;
+    for (const auto& tab : kBottomTabs)
+      if (ui->animBtnBottomMenu->GetBool(tab)) lit.push_back(tab);
+    return lit;
+  }
+  bool Top(const char* flag) { return ui->animBtnTopMenu->GetBool(flag); }
+};
+
+TEST_F(MenuNavigationTest, TheMenuStartsOnTheHomeWithTheBarsAndRackCentred) {
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"TapMainMenu"});
+  EXPECT_EQ(Stored(), "0");
+  EXPECT_TRUE(LitTabs().empty());  // the home lights its tab, then resets the bar to its first state
+  EXPECT_TRUE(Top("isHome"));
+  EXPECT_FALSE(Top("isTab"));
+  EXPECT_TRUE(ui->animCamera->GetBool("isHome"));
+  EXPECT_EQ(ui->animListPlayersControl->currentStateName(), "ListPlayerCenter");
+  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CarModels"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, std::string(kCanvas) + "/PanelBackground"));
+}
+
+TEST_F(MenuNavigationTest, EachOpeningShowsItsScreenStoresItsIndexAndSetsTheBars) {
+  const struct Case {
+    const char* name;
+    std::function<void(UIcontrol&)> open;
+    const char* screen;
+    const char* stored;  // after opening from the home screen
+    std::vector<std::string> lit;
+    const char* title;  // the top bar's title shown, or null
+  } cases[] = {
+      {"tasks", [](UIcontrol& u) { u.ButtonShowAchievement(); }, "Tasks", "1", {"AchiOn"}, "MissionTitle"},
+      {"leaderboards", [](UIcontrol& u) { u.ButtonShowRank(); }, "Rank", "2", {"RankOn"}, "RankTitle"},
+      {"car list", [](UIcontrol& u) { u.ButtonShowCarList(2); }, "Collection", "3", {"NVOn"}, "CarTitle"},
+      {"friends", [](UIcontrol& u) { u.ButtonShowFriendList(); }, "Friends", "4", {"FriendsOn"}, "FriendTitle"},
+      {"shop", [](UIcontrol& u) { u.ButtonShowShop(-1); }, "Shop", "5", {"ShopOn"}, "ShopTitle"},
+      {"settings", [](UIcontrol& u) { u.ButtonShowFormSetting(); }, "TapSetting", "0", {}, "SettingTitle"},
+      {"profile", [](UIcontrol& u) { u.ButtonShowFormProfile(); }, "TapProfile", "0", {}, nullptr},
+      {"mail", [](UIcontrol& u) { u.ButtonShowMail(); }, "Mail", "0", {"MailOn"}, "MailTitle"},
+      {"auto bonus", [](UIcontrol& u) { u.ButtonShowAutoBonus(); }, "AutoBonus", "0", {}, nullptr},
+      {"garage", [](UIcontrol& u) { u.ButtonShowGarage(); }, "Garage", "0", {}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui->ButtonShowHome();
+    c.open(*ui);
+    Run(0.05);
+    EXPECT_EQ(ShowingScreens(), std::vector<std::string>{c.screen});
+    // The home is a tab screen: put away, not deactivated.
+    EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kCanvas) + "/TapMainMenu"));
+    EXPECT_EQ(Stored(), c.stored);
+    EXPECT_EQ(LitTabs(), c.lit);
+    if (c.title) EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kCanvas) + "/TopBar/Titles/" + c.title));
+  }
+  EXPECT_EQ(ui->getmenuIndex(), 14);  // the garage's index lives in memory only
+  EXPECT_EQ(BGItem::instance->filterIndex, 2);
+  EXPECT_FALSE(Shop::shop->moreTab >= 0);  // the shop opened without a tab
+}
+
+TEST_F(MenuNavigationTest, OpeningTheShowingScreenAgainTouchesNothing) {
+  ui->ButtonShowAchievement();
+  eng::GameObject* shop = cbtest::At(world, std::string(kCanvas) + "/Shop");
+  shop->SetActive(true);  // another screen left up
+  ui->ActiveScreenMenu(0, false);
+  EXPECT_TRUE(shop->activeSelf());
+  ui->ActiveScreenMenu(2, false);
+  EXPECT_FALSE(shop->activeSelf());
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Rank"});
+}
+
+TEST_F(MenuNavigationTest, BackReopensTheStoredScreen) {
+  const struct Case {
+    const char* stored;
+    const char* screen;
+  } cases[] = {{"1", "Tasks"},      {"2", "Rank"}, {"3", "Collection"}, {"4", "Friends"}, {"5", "Shop"},
+               {"6", "TapCarInfor"}, {"0", "TapMainMenu"}, {"14", "TapMainMenu"}, {"x", "TapMainMenu"}};
+  eng::PlayerPrefs::SetString(PrefsKeys::indexGarageFilter, "3");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ui->ButtonShowGarage();
+    eng::PlayerPrefs::SetString(PrefsKeys::activeMenu, c.stored);
+    ui->ButtonBackClicked();
+    Run(0.3);
+    EXPECT_EQ(ShowingScreens(), std::vector<std::string>{c.screen});
+  }
+  EXPECT_EQ(BGItem::instance->filterIndex, 3);  // the car list with its stored filter
+  EXPECT_EQ(Shop::shop->moreTab, 1);            // the shop on its tab 1
+  EXPECT_TRUE(CarInfor::instance->isNextPrev);  // car details with both arrows
+}
+
+TEST_F(MenuNavigationTest, BackFromTheGarageReturnsBehindIt) {
+  ui->ButtonShowFriendList();
+  ui->ButtonShowGarage();
+  EXPECT_EQ(Stored(), "4");
+  ui->ButtonBackClicked();
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Friends"});
+}
+
+TEST_F(MenuNavigationTest, BackWhileAMatchLoadsDoesNothing) {
+  ui->ButtonShowRank();
+  ui->ShowPanelLoading(true);
+  ui->ButtonBackClicked();
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Rank"});
+}
+
+TEST_F(MenuNavigationTest, TheTeamLobbysIndexLocksTheShopMailSettingsAndAutoBonus) {
+  ui->ButtonShowFriendList();
+  ui->ButtonTeamModeSelected();
+  ui->ActiveScreenMenu(6, false);
+  EXPECT_EQ(Stored(), "7");
+  const std::function<void(UIcontrol&)> locked[] = {
+      [](UIcontrol& u) { u.ButtonShowShop(1); }, [](UIcontrol& u) { u.ButtonShowMail(); },
+      [](UIcontrol& u) { u.ButtonShowFormSetting(); }, [](UIcontrol& u) { u.ButtonShowAutoBonus(); }};
+  for (const auto& open : locked) {
+    open(*ui);
+    EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Matches"});
+    EXPECT_EQ(Stored(), "7");
+  }
+  ui->ButtonShowFormProfile();
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"TapProfile"});
+  EXPECT_TRUE(Top("isProfile"));
+  ui->ButtonBackClicked();
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Matches"});
+  EXPECT_FALSE(Top("isProfile"));
+  EXPECT_EQ(Stored(), "7");
+}
+
+TEST_F(MenuNavigationTest, CarDetailsMoveTheRackLeftAfterAFrame) {
+  ui->ButtonCarInfor(false);
+  EXPECT_EQ(Stored(), "6");
+  EXPECT_TRUE(Top("isInfor"));
+  Run(0.1);
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"TapCarInfor"});
+  EXPECT_EQ(ui->animListPlayersControl->currentStateName(), "ListPlayersLeft");
+  EXPECT_EQ(ui->animBtnBottomMenu->currentStateName(), "CarInfor");
+  EXPECT_EQ(cbtest::At(world, "CanvasMenu/CarModels")->transform().position(), ui->playersLeftPos);
+  ui->ButtonCarInforExit();
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Collection"});
+  ui->ButtonShowHome();  // the rack comes back to the centre
+  EXPECT_EQ(ui->animListPlayersControl->currentStateName(), "ListPlayerCenter");
+}
+
+TEST_F(MenuNavigationTest, AtTheTutorialsGarageStepsTheHomeStoresButDoesNotOpen) {
+  cbtest::AddScreen(world, "match/tutorial.json", "CanvasTutorial");
+  ui->ButtonShowAchievement();
+  eng::PlayerPrefs::SetInt("FinishTut", 0);
+  eng::PlayerPrefs::SetInt("Step", 19);
+  ui->ButtonShowHome();
+  EXPECT_EQ(Stored(), "0");
+  EXPECT_TRUE(Top("isHome"));
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Tasks"});
+  eng::PlayerPrefs::SetInt("Step", 22);
+  ui->ButtonShowHome();
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"TapMainMenu"});
+}
+
+TEST_F(MenuNavigationTest, TheTabBarMovesItsSelectionAndOpensItsScreen) {
+  const std::string bar = std::string(kCanvas) + "/PanelButtonDown/BottomBar/";
+  ASSERT_TRUE(cbtest::At(world, bar + "BtnTabShop")->GetComponent<eng::ui::Button>()->Press());
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Shop"});
+  EXPECT_EQ(cbtest::At(world, bar + "ImgSelect")->transform().position(),
+            cbtest::At(world, bar + "BtnTabShop")->transform().position());
+  ASSERT_TRUE(cbtest::At(world, bar + "BtnTabHome")->GetComponent<eng::ui::Button>()->Press());
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"TapMainMenu"});
+}
+
+TEST_F(MenuNavigationTest, TheMenuHidesForAChestRevealAndComesBack) {
+  MainMenu* home = ui->_mainMenu.get();
+  ASSERT_TRUE(home);
+  ui->DisableMenu();
+  EXPECT_FALSE(cbtest::ActiveAt(world, std::string(kCanvas) + "/TopBar"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, std::string(kCanvas) + "/PanelButtonDown/BottomBar"));
+  EXPECT_FALSE(Showing("TapMainMenu"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/CarModels"));
+
+  // Giving the menu back ends the reveal; the bonus tab's own hiding asks for
+  // the menu once more, and the chain stops there.
+  home->tapBonuses->SetActive(true);
+  ui->iShowBonus = 0;
+  ui->RestoreMenu();
+  EXPECT_FALSE(home->tapBonuses->activeSelf());
+  EXPECT_TRUE(Showing("TapMainMenu"));
+  EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kCanvas) + "/TopBar"));
+  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CarModels"));
+
+  // A chest bought in the shop returns to the shop.
+  ui->DisableMenu();
+  ui->iShowBonus = 1;
+  ui->RestoreMenu();
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Shop"});
+  EXPECT_EQ(Stored(), "5");
+}
+
+TEST_F(MenuNavigationTest, ResetKeepsTheTabScreensAndTheBarBackgrounds) {
+  ui->ButtonShowRank();
+  ui->ResetMenu();
+  EXPECT_FALSE(cbtest::ActiveAt(world, kCanvas));
+  for (const char* kept : {"TapMainMenu", "BGBtnTop", "BGBtnDown"})
+    EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kCanvas) + "/" + kept)) << kept;
+  for (const char* hidden : {"Rank", "TopBar", "PanelButtonDown"})
+    EXPECT_FALSE(cbtest::ActiveAt(world, std::string(kCanvas) + "/" + hidden)) << hidden;
+  ui->ButtonShowHome();  // the entry sequence shows the menu again
+  EXPECT_TRUE(cbtest::ActiveAt(world, kCanvas));
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"TapMainMenu"});
+  EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kCanvas) + "/TopBar"));
+
+  ui->DisableAllChildren();
+  EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kCanvas) + "/TapMainMenu"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, std::string(kCanvas) + "/BGBtnTop"));
+}
+
+TEST_F(MenuNavigationTest, NoticesAndLocksKeepTheirTimes) {
+  // Two notices 5 s apart: the second text shows, the form closes 20 s after the first.
+  ui->ShowNotify("first");
+  Run(5);
+  ui->ShowNotify("second");
+  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/PanelNotify/TxtNotify"), "second");
+  Run(15.1);
+  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/PanelNotify"));
+
+  // One group locked twice 1 s apart is given back 2 s after the second lock.
+  auto* a = world.CreateObject("GroupA")->AddComponent<eng::ui::CanvasGroup>();
+  auto* b = world.CreateObject("GroupB")->AddComponent<eng::ui::CanvasGroup>();
+  ui->DisableInterableForSeconds(a);
+  Run(1);
+  ui->DisableInterableForSeconds(a);
+  Run(1.5);
+  EXPECT_FALSE(a->interactable);
+  Run(0.6);
+  EXPECT_TRUE(a->interactable);
+  // A lock of another group gives the stopped lock's group back at once.
+  ui->DisableInterableForSeconds(a);
+  Run(0.5);
+  ui->DisableInterableForSeconds(b);
+  EXPECT_TRUE(a->interactable);
+  EXPECT_FALSE(b->interactable);
+  Run(2.1);
+  EXPECT_TRUE(b->interactable);
+
+  // A button is locked for 2 s; each call runs its own lock.
+  auto* button = world.CreateObject("Btn")->AddComponent<eng::ui::Button>();
+  ui->DeactiveButtonForSeconds(button);
+  EXPECT_FALSE(button->interactable());
+  Run(2.1);
+  EXPECT_TRUE(button->interactable());
+}
+
+TEST_F(MenuNavigationTest, NumberHelpersAndChildRemoval) {
+  const struct {
+    float value;
+    int shown;
+  } rounds[] = {{0.3f, 1}, {1.0f, 1}, {1.5f, 2}, {2.4f, 2}, {0, 0}, {-3, 0}, {1e20f, 2147483647}};
+  for (const auto& r : rounds) EXPECT_EQ(UIcontrol::Round2Int(r.value), r.shown) << r.value;
+
+  const double start = world.clock().realtimeSinceStartup;
+  Run(75.9, 0.3f);
+  const double read = world.clock().realtimeSinceStartup - start;
+  EXPECT_EQ(ui->getTimeLeft(60, world.clock().realtimeSinceStartup - read).count(),
+            60 - static_cast<long long>(read));
+  EXPECT_EQ(ui->getTimeLeft(60, world.clock().realtimeSinceStartup - 75.9).count(), -15);
+
+  eng::GameObject* parent = world.CreateObject("Parent");
+  for (int i = 0; i < 3; ++i) world.CreateObject("Child", &parent->transform());
+  ui->DestroyAllChildren(&parent->transform());
+  world.Step(0.02f);
+  EXPECT_EQ(parent->transform().childCount(), 0);
+  ui->DestroyAllChildren(nullptr);
+}
+
+}  // namespace
