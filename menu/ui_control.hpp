@@ -289,6 +289,9 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   void PlayBottom(std::string_view state);
   void ShowAnimatorObject(const eng::Ref<eng::Animator>& animator, bool shown);
   void ShowOnly(const eng::Ref<eng::GameObject>& title);
+  // Stores `index`, lights `tab`, shows `title` over a tab screen and opens `screen`.
+  void OpenTabScreen(int index, std::string_view tab, const eng::Ref<eng::GameObject>& title, int screen,
+                     std::string_view label);
   void StoreMenuIndex(int index);
   // Reads the stored index into `menuIndex`; true when it is the team lobby's 7.
   bool ReadStoredIndexIsLobby();

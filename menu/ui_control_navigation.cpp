@@ -121,6 +121,16 @@ void UIcontrol::hideAllTabname() {
   screen::Show(PanelBackground, true);
 }
 
+void UIcontrol::OpenTabScreen(int index, std::string_view tab, const eng::Ref<eng::GameObject>& title, int screen,
+                              std::string_view label) {
+  StoreMenuIndex(index);
+  SetBottomTab(tab);
+  ShowOnly(title);
+  SetTopFlags({{"isTab", true}, {"isHome", false}});
+  ActiveScreenMenu(screen, false);
+  eng::Log::Info("menu screen: " + std::string(label));
+}
+
 void UIcontrol::ShowOnly(const eng::Ref<eng::GameObject>& title) {
   hideAllTabname();
   screen::Show(title, true);
@@ -195,14 +205,7 @@ void UIcontrol::ButtonShowHome() {
   eng::Log::Info("menu screen: home");
 }
 
-void UIcontrol::ButtonShowAchievement() {
-  StoreMenuIndex(1);
-  SetBottomTab("AchiOn");
-  ShowOnly(missionTitle);
-  SetTopFlags({{"isTab", true}, {"isHome", false}});
-  ActiveScreenMenu(0, false);
-  eng::Log::Info("menu screen: tasks");
-}
+void UIcontrol::ButtonShowAchievement() { OpenTabScreen(1, "AchiOn", missionTitle, 0, "tasks"); }
 
 void UIcontrol::ButtonShowTrophy() {
   ButtonShowAchievement();
@@ -221,13 +224,8 @@ void UIcontrol::ButtonShowTrophy() {
 }
 
 void UIcontrol::ButtonShowCarList(int filter) {
-  StoreMenuIndex(3);
-  SetBottomTab("NVOn");
-  ShowOnly(carTitle);
-  SetTopFlags({{"isTab", true}, {"isHome", false}});
-  ActiveScreenMenu(4, false);
+  OpenTabScreen(3, "NVOn", carTitle, 4, "car list");
   if (BGItem* list = BGItem::instance.get()) list->ButtonFilterClicked(filter);
-  eng::Log::Info("menu screen: car list");
 }
 
 void UIcontrol::ButtonCarInfor(bool isNextPrev) {
@@ -259,13 +257,8 @@ void UIcontrol::ButtonCarInforExit() {
 }
 
 void UIcontrol::ButtonShowRank() {
-  StoreMenuIndex(2);
-  SetBottomTab("RankOn");
-  ShowOnly(rankTitle);
-  SetTopFlags({{"isTab", true}, {"isHome", false}});
-  ActiveScreenMenu(2, false);
+  OpenTabScreen(2, "RankOn", rankTitle, 2, "leaderboards");
   if (NetwowkData* net = NetwowkData::instance_.get()) net->BtnRank();
-  eng::Log::Info("menu screen: leaderboards");
 }
 
 void UIcontrol::ButtonShowShop(int tab) {
@@ -289,14 +282,7 @@ void UIcontrol::ButtonShowShop(int tab) {
         Shop::shop, [tab](Shop& up) { up.GetMoreGemOrCoin(tab); }, 0.2));
 }
 
-void UIcontrol::ButtonShowFriendList() {
-  StoreMenuIndex(4);
-  SetBottomTab("FriendsOn");
-  ShowOnly(friendTitle);
-  SetTopFlags({{"isTab", true}, {"isHome", false}});
-  ActiveScreenMenu(5, false);
-  eng::Log::Info("menu screen: friends");
-}
+void UIcontrol::ButtonShowFriendList() { OpenTabScreen(4, "FriendsOn", friendTitle, 5, "friends"); }
 
 void UIcontrol::ButtonShowFormSetting() {
   if (ReadStoredIndexIsLobby()) return;

@@ -74,17 +74,11 @@ class MenuEntryRoad : public ::testing::Test {
 
 TEST_F(MenuEntryRoad, DeviceLoginShowsTheUpperCasedNameSendsTheBurstAndEndsHome) {
   Start("default");
-  // The home screen asks for the wallet once signed in; the server answers with the login's.
-  server->Reply("gamedata", "gamedata",
-                {{"status", 1},
-                 {"gameData",
-                  {{"coin", 4294967297LL},
-                   {"gem", 3000000000LL},
-                   {"currentExp", 150},
-                   {"upgradeExp", 600},
-                   {"level", 4},
-                   {"carNumber", 1},
-                   {"skinNumber", 0}}}});
+  // 64-bit amounts; the home screen asks for the wallet once signed in and the
+  // server answers with the login's.
+  const Json wallet = {{"coin", 4294967297LL}, {"gem", 3000000000LL}, {"currentExp", 150}, {"upgradeExp", 600},
+                       {"level", 4},           {"carNumber", 1},      {"skinNumber", 0}};
+  server->Reply("gamedata", "gamedata", {{"status", 1}, {"gameData", wallet}});
   server->Reply("login2", "login2",
                 {{"status", 1},
                  {"message", "Success"},
@@ -93,14 +87,7 @@ TEST_F(MenuEntryRoad, DeviceLoginShowsTheUpperCasedNameSendsTheBurstAndEndsHome)
                  {"name", "Racer"},
                  {"avatarUrl", ""},
                  {"language", 1},
-                 {"gameData",
-                  {{"coin", 4294967297LL},
-                   {"gem", 3000000000LL},
-                   {"currentExp", 150},
-                   {"upgradeExp", 600},
-                   {"level", 4},
-                   {"carNumber", 1},
-                   {"skinNumber", 0}}},
+                 {"gameData", wallet},
                  {"maintenance", false}});
   world->LoadScene(PrefsKeys::SceneDownloadAssetsName);
   ASSERT_TRUE(StepUntil([&] { return Filled(); }));

@@ -132,7 +132,7 @@ TEST_F(MenuNavigationTest, BackReopensTheStoredScreen) {
   const struct Case {
     const char* stored;
     const char* screen;
-  } cases[] = {{"1", "Tasks"},      {"2", "Rank"}, {"3", "Collection"}, {"4", "Friends"}, {"5", "Shop"},
+  } cases[] = {{"1", "Tasks"},       {"2", "Rank"},        {"3", "Collection"},   {"4", "Friends"},    {"5", "Shop"},
                {"6", "TapCarInfor"}, {"0", "TapMainMenu"}, {"14", "TapMainMenu"}, {"x", "TapMainMenu"}};
   eng::PlayerPrefs::SetString(PrefsKeys::indexGarageFilter, "3");
   for (const Case& c : cases) {
@@ -315,8 +315,7 @@ TEST_F(MenuNavigationTest, NumberHelpersAndChildRemoval) {
   const double start = world.clock().realtimeSinceStartup;
   Run(75.9, 0.3f);
   const double read = world.clock().realtimeSinceStartup - start;
-  EXPECT_EQ(ui->getTimeLeft(60, world.clock().realtimeSinceStartup - read).count(),
-            60 - static_cast<long long>(read));
+  EXPECT_EQ(ui->getTimeLeft(60, world.clock().realtimeSinceStartup - read).count(), 60 - static_cast<long long>(read));
   EXPECT_EQ(ui->getTimeLeft(60, world.clock().realtimeSinceStartup - 75.9).count(), -15);
 
   eng::GameObject* parent = world.CreateObject("Parent");
