@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/prefs_keys.hpp"
@@ -27,6 +28,12 @@
 namespace {
 
 constexpr const char* kCanvas = "CanvasMenu/CanvasMainMenu";
+// The path of an object of the menu canvas.
+std::string InCanvas(std::string_view name) {
+  std::string path(kCanvas);
+  path.append("/").append(name);
+  return path;
+}
 const std::vector<std::string> kBottomTabs = {"AchiOn", "NVOn", "RankOn", "HomeOn", "ShopOn", "FriendsOn", "MailOn"};
 
 struct MenuNavigationTest : ::testing::Test {
@@ -48,13 +55,12 @@ struct MenuNavigationTest : ::testing::Test {
   void Run(double seconds, float dt = 0.05f) {
     for (double t = 0; t < seconds - 1e-9; t += dt) world.Step(dt);
   }
-  bool Showing(const std::string& screen) { return cbtest::ScreenShown(world, std::string(kCanvas) + "/" + screen); }
+  bool Showing(const std::string& screen) { return cbtest::ScreenShown(world, InCanvas(screen)); }
   // The screens showing, in canvas order.
   std::vector<std::string> ShowingScreens() {
     std::vector<std::string> shown;
     for (const auto& screen : ui->screenMenu)
-      if (screen && cbtest::ScreenShown(world, std::string(kCanvas) + "/" + screen->name()))
-        shown.push_back(screen->name());
+      if (screen && cbtest::ScreenShown(world, InCanvas(screen->name()))) shown.push_back(screen->name());
     return shown;
   }
   std::string Stored() { return eng::PlayerPrefs::GetString(PrefsKeys::activeMenu, "<none>"); }
@@ -77,7 +83,7 @@ TEST_F(MenuNavigationTest, TheMenuStartsOnTheHomeWithTheBarsAndRackCentred) {
   EXPECT_TRUE(ui->animCamera->GetBool("isHome"));
   EXPECT_EQ(ui->animListPlayersControl->currentStateName(), "ListPlayerCenter");
   EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CarModels"));
-  EXPECT_FALSE(cbtest::ActiveAt(world, std::string(kCanvas) + "/PanelBackground"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, InCanvas("PanelBackground")));
 }
 
 TEST_F(MenuNavigationTest, EachOpeningShowsItsScreenStoresItsIndexAndSetsTheBars) {
@@ -107,10 +113,12 @@ TEST_F(MenuNavigationTest, EachOpeningShowsItsScreenStoresItsIndexAndSetsTheBars
     Run(0.05);
     EXPECT_EQ(ShowingScreens(), std::vector<std::string>{c.screen});
     // The home is a tab screen: put away, not deactivated.
-    EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kCanvas) + "/TapMainMenu"));
+    EXPECT_TRUE(cbtest::ActiveAt(world, InCanvas("TapMainMenu")));
     EXPECT_EQ(Stored(), c.stored);
     EXPECT_EQ(LitTabs(), c.lit);
-    if (c.title) EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kCanvas) + "/TopBar/Titles/" + c.title));
+    if (c.title) {
+      EXPECT_TRUE(cbtest::ActiveAt(world, InCanvas(std::string("TopBar/Titles/") + c.title)));
+    }
   }
   EXPECT_EQ(ui->getmenuIndex(), 14);  // the garage's index lives in memory only
   EXPECT_EQ(BGItem::instance->filterIndex, 2);
@@ -119,7 +127,7 @@ TEST_F(MenuNavigationTest, EachOpeningShowsItsScreenStoresItsIndexAndSetsTheBars
 
 TEST_F(MenuNavigationTest, OpeningTheShowingScreenAgainTouchesNothing) {
   ui->ButtonShowAchievement();
-  eng::GameObject* shop = cbtest::At(world, std::string(kCanvas) + "/Shop");
+  eng::GameObject* shop = cbtest::At(world, InCanvas("Shop"));
   shop->SetActive(true);  // another screen left up
   ui->ActiveScreenMenu(0, false);
   EXPECT_TRUE(shop->activeSelf());
@@ -215,7 +223,7 @@ TEST_F(MenuNavigationTest, AtTheTutorialsGarageStepsTheHomeStoresButDoesNotOpen)
 }
 
 TEST_F(MenuNavigationTest, TheTabBarMovesItsSelectionAndOpensItsScreen) {
-  const std::string bar = std::string(kCanvas) + "/PanelButtonDown/BottomBar/";
+  const std::string bar = InCanvas("PanelButtonDown/BottomBar/");
   ASSERT_TRUE(cbtest::At(world, bar + "BtnTabShop")->GetComponent<eng::ui::Button>()->Press());
   EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Shop"});
   EXPECT_EQ(cbtest::At(world, bar + "ImgSelect")->transform().position(),
@@ -228,8 +236,8 @@ TEST_F(MenuNavigationTest, TheMenuHidesForAChestRevealAndComesBack) {
   MainMenu* home = ui->_mainMenu.get();
   ASSERT_TRUE(home);
   ui->DisableMenu();
-  EXPECT_FALSE(cbtest::ActiveAt(world, std::string(kCanvas) + "/TopBar"));
-  EXPECT_FALSE(cbtest::ActiveAt(world, std::string(kCanvas) + "/PanelButtonDown/BottomBar"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, InCanvas("TopBar")));
+  EXPECT_FALSE(cbtest::ActiveAt(world, InCanvas("PanelButtonDown/BottomBar")));
   EXPECT_FALSE(Showing("TapMainMenu"));
   EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/CarModels"));
 
@@ -240,7 +248,7 @@ TEST_F(MenuNavigationTest, TheMenuHidesForAChestRevealAndComesBack) {
   ui->RestoreMenu();
   EXPECT_FALSE(home->tapBonuses->activeSelf());
   EXPECT_TRUE(Showing("TapMainMenu"));
-  EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kCanvas) + "/TopBar"));
+  EXPECT_TRUE(cbtest::ActiveAt(world, InCanvas("TopBar")));
   EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CarModels"));
 
   // A chest bought in the shop returns to the shop.
@@ -256,17 +264,17 @@ TEST_F(MenuNavigationTest, ResetKeepsTheTabScreensAndTheBarBackgrounds) {
   ui->ResetMenu();
   EXPECT_FALSE(cbtest::ActiveAt(world, kCanvas));
   for (const char* kept : {"TapMainMenu", "BGBtnTop", "BGBtnDown"})
-    EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kCanvas) + "/" + kept)) << kept;
+    EXPECT_TRUE(cbtest::ActiveAt(world, InCanvas(kept))) << kept;
   for (const char* hidden : {"Rank", "TopBar", "PanelButtonDown"})
-    EXPECT_FALSE(cbtest::ActiveAt(world, std::string(kCanvas) + "/" + hidden)) << hidden;
+    EXPECT_FALSE(cbtest::ActiveAt(world, InCanvas(hidden))) << hidden;
   ui->ButtonShowHome();  // the entry sequence shows the menu again
   EXPECT_TRUE(cbtest::ActiveAt(world, kCanvas));
   EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"TapMainMenu"});
-  EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kCanvas) + "/TopBar"));
+  EXPECT_TRUE(cbtest::ActiveAt(world, InCanvas("TopBar")));
 
   ui->DisableAllChildren();
-  EXPECT_TRUE(cbtest::ActiveAt(world, std::string(kCanvas) + "/TapMainMenu"));
-  EXPECT_FALSE(cbtest::ActiveAt(world, std::string(kCanvas) + "/BGBtnTop"));
+  EXPECT_TRUE(cbtest::ActiveAt(world, InCanvas("TapMainMenu")));
+  EXPECT_FALSE(cbtest::ActiveAt(world, InCanvas("BGBtnTop")));
 }
 
 TEST_F(MenuNavigationTest, NoticesAndLocksKeepTheirTimes) {
