@@ -15,6 +15,7 @@ class StartUpChests final : public ChestSources {
     return start && !start->listBoxUI.empty() ? &start->listBoxUI : nullptr;
   }
   bool oneCallFunction() override { return *DownLoadAsset::oneCallFunction; }
+  void SetOneCallFunction(bool value) override { *DownLoadAsset::oneCallFunction = value; }
   void PlayBoxOpenSound(int boxIndex) override {
     if (MenuSoundManager* sounds = MenuSoundManager::instance.get()) sounds->PlayBoxOpenSound(boxIndex);
   }

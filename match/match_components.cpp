@@ -9,6 +9,7 @@
 #include "match/choose_play_mode.hpp"
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
+#include "match/invited_rooms_list.hpp"
 #include "match/launcher.hpp"
 #include "match/map_control.hpp"
 #include "match/matches.hpp"
@@ -66,6 +67,7 @@ void RegisterMatchComponents() {
   eng::scene::Describe<Launcher>("Launcher")
       .Field("controlPanel", &Launcher::controlPanel)
       .Field("maxPlayersPerRoom", &Launcher::maxPlayersPerRoom);
+  eng::scene::Describe<InvitedRoomsList>("InvitedRoomsList");
   eng::scene::Describe<Matches>("Matches").Field("btnReady", &Matches::btnReady).Field("imgReady", &Matches::imgReady);
   eng::scene::Describe<SpawnEventMap>("SpawnEventMap")
       .Field("firstWaveRate", &SpawnEventMap::firstWaveRate)

@@ -6,6 +6,7 @@
 #include "common/screen_widgets.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
+#include "engine/prefs/player_prefs.hpp"
 
 class Matches : public eng::Component {
  public:
@@ -16,6 +17,14 @@ class Matches : public eng::Component {
   std::string invitedUid;
   // The user's selected cars, in selection order.
   std::vector<int> listCarsSelected;
+  // The team room the lobby shows, and whether this user created it.
+  int roomID = -1;
+  bool isMaster = false;
+  // The last room status applied: the room's players, as JSON text.
+  std::string roomStatus;
+  // Where the lobby keeps its room while the profile covers it.
+  static constexpr const char* kRoomIdKey = "TeamModeRoomID";
+  static constexpr const char* kIsMasterKey = "TeamModeIsMaster";
 
   // Scene-supplied: the ready button and the mark of a sent ready.
   eng::Ref<eng::GameObject> btnReady, imgReady;
@@ -37,9 +46,24 @@ class Matches : public eng::Component {
   // The start watchdog ran out: a battle entered from this menu is given up
   // on the game server, otherwise the lobby is left.
   void ClearRoom();
-  // The profile opens over the lobby: the lobby keeps its room id and master
-  // flag for its return (the lobby flow fills it in).
-  void ShowSettingProfile() {}
+  // The lobby of room `roomId` (the lobby flow adds the room label, the
+  // room's friend-list request and the master's or member's buttons).
+  void SetText_PlayButton_Master(bool isMasterOfRoom, int roomId) {
+    isMaster = isMasterOfRoom;
+    roomID = roomId;
+  }
+  // A room status push (the lobby flow adds the member rows it draws).
+  void UpdateRoomStatus(const std::string& jsonString) { roomStatus = jsonString; }
+  // The profile opens over the lobby: the lobby stores its room id and master
+  // flag for its return.
+  void ShowSettingProfile() {
+    eng::PlayerPrefs::SetInt(kRoomIdKey, roomID);
+    eng::PlayerPrefs::SetInt(kIsMasterKey, isMaster ? 1 : 0);
+    eng::PlayerPrefs::Save();
+  }
   // Back from the profile: the lobby reads its room id and master flag back.
-  void HideSettingProfile() {}
+  void HideSettingProfile() {
+    roomID = eng::PlayerPrefs::GetInt(kRoomIdKey, -1);
+    isMaster = eng::PlayerPrefs::GetInt(kIsMasterKey, 0) == 1;
+  }
 };

@@ -266,7 +266,8 @@ void OnTeamJoinRoom(SCTeamJoinRoom& m) {
   } else {
     return;
   }
-  if (!roomId) return;
+  // No room (an invitation list with no accepted invitation holds -1): no lobby.
+  if (!roomId || *roomId == -1) return;
   if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowMainLobbyPanel(false, *roomId);
 }
 

@@ -175,14 +175,3 @@ void UIcontrol::LoggedOut() {
   Panel("logged in elsewhere", panelLoggedInOverWarning, true);
   screen::Show(canvasMainMenu, false);
 }
-
-void UIcontrol::ShowMainLobbyPanel(bool isMaster, int roomId) {
-  screen::Show(panelMainLobby, true);
-  screen::Show(btnStartBattle, isMaster);
-  screen::ShowText(txtLobbyRoomId, std::to_string(roomId));
-}
-
-void UIcontrol::ShowInvitedRooms(const std::string& inviteList) {
-  screen::ShowText(txtInvitedRooms, inviteList);
-  screen::Show(panelInvitedRooms, true);
-}

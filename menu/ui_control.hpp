@@ -4,6 +4,8 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@
 // MenuSpriteTables; the reward items read them through the MenuSprites view.
 class Launcher;
 class MainMenu;
+class Matches;
 
 class UIcontrol : public eng::Component, public MenuSpriteTables {
  public:
@@ -83,10 +86,6 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   // The notification form and its text.
   eng::Ref<eng::GameObject> formNotify;
   eng::Ref<eng::ui::Text> txtNotify;
-  eng::Ref<eng::GameObject> panelMainLobby, btnStartBattle;
-  eng::Ref<eng::ui::Text> txtLobbyRoomId, txtTeamRoomPlayers;
-  eng::Ref<eng::GameObject> panelInvitedRooms;
-  eng::Ref<eng::ui::Text> txtInvitedRooms;
   eng::Ref<eng::GameObject> panelDailyLogin, panelDailyReward;
   eng::Ref<eng::GameObject> panelShortCarInfo;
   eng::Ref<eng::ui::Text> txtShortCarId;
@@ -169,10 +168,6 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   int UserLevel() const;
   void ShowPanelLoading(bool isShow) { screen::Show(panelLoadingGamePlay, isShow); }
   void ShowPopupReward(const std::vector<RovarkGenericInfor::RewardDetail>& list, int type);
-  // The team lobby: the room number, and the start button for the room's master.
-  void ShowMainLobbyPanel(bool isMaster, int roomId);
-  void UpdateTeamModeRoom(const std::string& players) { screen::ShowText(txtTeamRoomPlayers, players); }
-  void ShowInvitedRooms(const std::string& inviteList);
   void SetupClaimable4TrophyNoti(bool canClaim) { screen::Show(TrophyClaimableNoti, canClaim); }
   int shownCarId = 0;  // the car the showcase holds
 
@@ -265,6 +260,26 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   // Back to the team lobby (the profile may have covered it).
   void RestoreLobbyPanel();
 
+  // The mode choice and the team room (ui_control_match_entry.cpp).
+  // Opens the mode choice; asks for the rank ladder while the store has none.
+  void ButtonCreateMatch();
+  // Shows the mode choice screen only.
+  void ButtonChooseMode();
+  // Back from the mode choice to the screen of the stored index.
+  void ButtonCacelFromCreateMatch();
+  // A free fight with a playable car: hands it to the launcher, which leaves
+  // the menu; a car id the server did not list as playable changes nothing.
+  void SellectPlayers(int carID, int star);
+  // Opens the lobby of a team room; the lobby gets the room once it exists.
+  void ShowMainLobbyPanel(bool isMaster, int roomId);
+  // Hands the room's players to the lobby once it exists, in arrival order.
+  void UpdateTeamModeRoom(const std::string& jsonPlayersInfors);
+  // Shows received invitations; an absent, "null" or blank list, or one that
+  // arrives during the unfinished tutorial, is dropped.
+  void ShowInvitedRooms(const std::string& inviteList);
+  // The lobby with the car list beside it.
+  void ButtonMainLobby();
+
   // Shared services.
   // The notification form shows the text for 20 s; each call runs its own timer.
   void ShowNotify(std::string_view text);
@@ -308,6 +323,12 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   eng::Routine RevealRow(eng::Ref<eng::GameObject> row, bool lastRow);
   eng::GameObject* RewardPopupObject();
   std::vector<eng::RoutineHandle> repairWaits_;  // the pending waits of the last decoding
+  // Calls for the team lobby, kept in arrival order until the lobby exists.
+  void CallLobbyWhenUp(std::function<void(Matches&)> call);
+  eng::Routine DeliverLobbyCalls();
+  eng::Routine ShowInvitationsWhenUp(std::string inviteList);
+  std::deque<std::function<void(Matches&)>> lobbyCalls_;
+  eng::RoutineHandle lobbyCallsRoutine_;
   // Shows or hides a panel; a change is logged for the event log.
   void Panel(const char* name, const eng::Ref<eng::GameObject>& panel, bool shown);
 };

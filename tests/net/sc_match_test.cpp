@@ -5,6 +5,7 @@
 #include "match/game_manager.hpp"
 #include "match/invited_rooms_list.hpp"
 #include "match/launcher.hpp"
+#include "match/matches.hpp"
 #include "match/tutorial.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/server_catalogue.hpp"
@@ -221,28 +222,32 @@ TEST_F(Rosters, ChestTypeOfABattleRewardReadsAsEveryReplyNumber) {
 TEST_F(Rosters, JoinedLobbyRoomId) {
   Open<UIcontrol>("menu/ui_control.json");
   auto* mode = Add<ChoosePlayMode>();
-  constexpr const char* kLobby = "CanvasMenu/PanelMainLobby";
-  constexpr const char* kRoom = "CanvasMenu/PanelMainLobby/TxtRoomId";
+  constexpr const char* kLobby = "CanvasMenu/CanvasMainMenu/Matches";
+  // The room of the lobby after the reply; none when the lobby stays closed.
+  const auto joined = [&](const char* what) -> std::optional<int> {
+    cbtest::At(world, kLobby)->SetActive(false);
+    Reply("team_joinroom", Json::object());
+    world.Step(0.02f);  // the lobby gets its room once it is up
+    Matches* lobby = Matches::instance.get();
+    if (!Shown(kLobby) || !lobby) return std::nullopt;
+    EXPECT_FALSE(lobby->isMaster) << what;  // only the room's creator is its master
+    return lobby->roomID;
+  };
   struct Case {
     std::string typed;
-    const char* room;
-  };  // the lobby's room, none when it stays closed
-  for (const Case& c : {Case{" 0042 ", "42"}, Case{"abc", nullptr}, Case{"", nullptr}}) {
-    cbtest::At(world, kLobby)->SetActive(false);
+    std::optional<int> room;
+  };
+  for (const Case& c : {Case{" 0042 ", 42}, Case{"abc", std::nullopt}, Case{"", std::nullopt}}) {
     mode->inputRoomId = c.typed;
-    Reply("team_joinroom", Json::object());
-    EXPECT_EQ(Shown(kLobby), c.room != nullptr) << c.typed;
-    if (c.room) {
-      EXPECT_EQ(TextOf(kRoom), c.room) << c.typed;
-    }
+    EXPECT_EQ(joined(c.typed.c_str()), c.room) << c.typed;
   }
   auto* invited = Add<InvitedRoomsList>();
   invited->roomID = 77;
   mode->inputRoomId = "5";
-  Reply("team_joinroom", Json::object());
-  EXPECT_EQ(TextOf(kRoom), "77");
+  EXPECT_EQ(joined("invited"), 77);
   EXPECT_FALSE(invited->gameObject().activeSelf());
-  EXPECT_FALSE(Shown("CanvasMenu/PanelMainLobby/BtnStartBattle"));  // only the room's master starts
+  invited->roomID = -1;  // the list is up, but no invitation was accepted
+  EXPECT_EQ(joined("no invitation"), std::nullopt);
 }
 
 TEST_F(Rosters, StatusIndependentAndRefusedReplies) {

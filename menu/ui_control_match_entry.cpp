@@ -1,0 +1,140 @@
+// The menu's way into a match: the mode choice, the free fight handed to the
+// launcher, the team room's lobby with its room-status updates, and the
+// received team invitations.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "common/manage_event_log.hpp"
+#include "common/string_trim.hpp"
+#include "data/menu/menu_data.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "match/invited_rooms_list.hpp"
+#include "match/launcher.hpp"
+#include "match/matches.hpp"
+#include "match/tutorial_manager.hpp"
+#include "menu/home/chest_sources.hpp"
+#include "menu/ui_control.hpp"
+#include "net/messages/cs_social.hpp"
+#include "net/netwowk_data.hpp"
+
+namespace {
+
+constexpr int kCarListScreen = 4, kLobbyScreen = 6, kModeChoiceScreen = 7, kInvitationsScreen = 9;
+
+bool IsPlayableCar(int carID) {
+  const NetwowkData* net = NetwowkData::instance_.get();
+  return net && std::find(net->listCarIDUsing.begin(), net->listCarIDUsing.end(), carID) != net->listCarIDUsing.end();
+}
+
+}  // namespace
+
+void UIcontrol::ButtonCreateMatch() {
+  if (!MenuData::_menuData || !MenuData::_menuData->listGameRanks) OSNet::CSRankGame{*NetwowkData::uid}.Send();
+  ShowOnly(playTitle);
+  SetTopFlags({{"isTab", true}, {"isHome", false}, {"isInfor", false}});
+  screen::Show(btnCoin, false);
+  screen::Show(btnGem, false);
+  ActiveScreenMenu(kModeChoiceScreen, false);
+  screen::Show(panelButtonDown, false);
+  ChestSources::Get().SetOneCallFunction(false);
+  eng::Log::Info("menu screen: mode choice");
+}
+
+void UIcontrol::ButtonChooseMode() { ActiveScreenMenu(kModeChoiceScreen, false); }
+
+void UIcontrol::ButtonCacelFromCreateMatch() {
+  ChestSources::Get().SetOneCallFunction(true);
+  ResetMenu();
+  screen::Show(panelButtonDown, true);
+  screen::Show(canvasMainMenu, true);
+  ButtonBackClicked();
+}
+
+void UIcontrol::SellectPlayers(int carID, int star) {
+  if (!IsPlayableCar(carID)) {
+    eng::Log::Info("free fight: car " + std::to_string(carID) + " is not playable");
+    return;
+  }
+  Launcher* launcher = gameLauncher ? gameLauncher.get() : Launcher::_launcher.get();
+  if (!launcher) {
+    eng::Log::Warning("free fight: the menu has no launcher");
+    return;
+  }
+  if (ManageEventLog* log = ManageEventLog::Instance()) log->SendStartPlayFreeFight(carID, star);
+  Launcher::carID = carID;
+  ShowPanelLoading(true);
+  launcher->ChooseModeIO();
+  launcher->Connect();
+}
+
+void UIcontrol::ShowMainLobbyPanel(bool isMaster, int roomId) {
+  if (Launcher* launcher = Launcher::_launcher.get()) launcher->DestroyWaitRoutine();
+  DisableAllChildren();
+  ButtonTeamModeSelected();
+  hideAllTabname();
+  ShowAnimatorObject(animBtnTopMenu, true);
+  SetTopFlags({{"isTab", true}, {"isHome", false}, {"isProfile", false}});
+  screen::Show(btnCoin, false);
+  screen::Show(btnGem, false);
+  ActiveScreenMenu(kLobbyScreen, false);
+  screen::Show(panelButtonDown, false);
+  eng::Log::Info("menu screen: team lobby of room " + std::to_string(roomId));
+  CallLobbyWhenUp([isMaster, roomId](Matches& lobby) { lobby.SetText_PlayButton_Master(isMaster, roomId); });
+}
+
+void UIcontrol::UpdateTeamModeRoom(const std::string& jsonPlayersInfors) {
+  CallLobbyWhenUp([jsonPlayersInfors](Matches& lobby) { lobby.UpdateRoomStatus(jsonPlayersInfors); });
+}
+
+// One queue for every call to the lobby, so that the room set-up and the
+// status pushes reach it in the order they arrived, however many came before
+// the lobby was built.
+void UIcontrol::CallLobbyWhenUp(std::function<void(Matches&)> call) {
+  lobbyCalls_.push_back(std::move(call));
+  if (!lobbyCallsRoutine_.running()) lobbyCallsRoutine_ = StartCoroutine(DeliverLobbyCalls());
+}
+
+eng::Routine UIcontrol::DeliverLobbyCalls() {
+  while (!lobbyCalls_.empty()) {
+    co_await eng::WaitUntil([] { return Matches::instance.get() != nullptr; });
+    // Everything waiting goes at once, in order, while the lobby is up.
+    while (!lobbyCalls_.empty()) {
+      Matches* lobby = Matches::instance.get();
+      if (!lobby) break;
+      auto call = std::move(lobbyCalls_.front());
+      lobbyCalls_.pop_front();
+      call(*lobby);
+    }
+  }
+}
+
+void UIcontrol::ShowInvitedRooms(const std::string& inviteList) {
+  const std::string trimmed = text::Trim(inviteList);
+  if (trimmed.empty() || trimmed == "null") {
+    eng::Log::Info("invitations: none in the list");
+    return;
+  }
+  if (TutorialManager* tutorial = TutorialManager::Instance.get(); tutorial && !tutorial->CheckFinishTut()) {
+    eng::Log::Info("invitations: dropped during the tutorial");
+    return;
+  }
+  StartCoroutine(ShowInvitationsWhenUp(inviteList));
+}
+
+eng::Routine UIcontrol::ShowInvitationsWhenUp(std::string inviteList) {
+  if (kInvitationsScreen < static_cast<int>(screenMenu.size())) screen::Show(screenMenu[kInvitationsScreen], true);
+  co_await eng::WaitUntil([] { return InvitedRoomsList::instance.get() != nullptr; });
+  InvitedRoomsList* list = InvitedRoomsList::instance.get();
+  if (!list) co_return;
+  screen::Show(listPlayersObjects, false);
+  list->DecodeInvitedRoomsList(inviteList);
+}
+
+void UIcontrol::ButtonMainLobby() {
+  hideAllTabname();
+  SetTopFlags({{"isTab", true}, {"isHome", false}, {"isProfile", false}});
+  ActiveScreenMenu(kLobbyScreen, true);
+  if (kCarListScreen < static_cast<int>(screenMenu.size())) screen::Show(screenMenu[kCarListScreen], true);
+}
