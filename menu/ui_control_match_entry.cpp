@@ -47,7 +47,10 @@ void UIcontrol::ButtonChooseMode() { ActiveScreenMenu(kModeChoiceScreen, false);
 void UIcontrol::ButtonCacelFromCreateMatch() {
   ChestSources::Get().SetOneCallFunction(true);
   ResetMenu();
+  // The reset hides the bars with the screens; the tab screens reopened by
+  // the back button do not show the top bar themselves.
   screen::Show(panelButtonDown, true);
+  ShowAnimatorObject(animBtnTopMenu, true);
   screen::Show(canvasMainMenu, true);
   ButtonBackClicked();
 }

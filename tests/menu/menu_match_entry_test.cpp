@@ -251,6 +251,7 @@ TEST_F(MenuMatchEntryTest, CancellingTheModeChoiceReturnsToTheStoredScreen) {
     EXPECT_EQ(ShowingScreens(), std::vector<std::string>{c.screen});
     EXPECT_TRUE(cbtest::ActiveAt(world, kCanvas));
     EXPECT_TRUE(Active("PanelButtonDown"));
+    EXPECT_TRUE(Active("TopBar")) << "the back button and the wallet stay reachable";
   }
 }
 
