@@ -13,7 +13,7 @@
 #include "menu/main_menu.hpp"
 #include "menu/popups/popup_level_up_controller.hpp"
 #include "menu/popups/popup_manager.hpp"
-#include "menu/tab_menu_profile.hpp"
+#include "menu/profile/profile_components.hpp"
 #include "menu/ui_control.hpp"
 #include "menu/widgets/button_click_manager.hpp"
 #include "menu/widgets/ignore_ui_raycast_when_inactive.hpp"
@@ -56,6 +56,7 @@ void RegisterMenuComponents() {
   RegisterWidgets();
   RegisterCarModelComponents();
   RegisterHomeComponents();
+  RegisterProfileComponents();
   eng::scene::Describe<UIcontrol>("UIcontrol")
       .Field("canvasMainMenu", &UIcontrol::canvasMainMenu)
       .Field("screenMenu", &UIcontrol::screenMenu)
@@ -163,7 +164,6 @@ void RegisterMenuComponents() {
       .Method("CloseVideoRewardNotify", &UIcontrol::CloseVideoRewardNotify)
       .Method("ClosePanelOpenCard", &UIcontrol::ClosePanelOpenCard)
       .Method("ButtonHomeShowCarInfor", &UIcontrol::ButtonHomeShowCarInfor);
-  eng::scene::Describe<TabMenuProfile>("TabMenuProfile");
   eng::scene::Describe<ControlMenu>("ControlMenu")
       .Field("btnTabMisson", &ControlMenu::btnTabMisson)
       .Field("btnTabCar", &ControlMenu::btnTabCar)
