@@ -17,6 +17,7 @@
 #include "menu/ui_control.hpp"
 #include "menu/widgets/button_click_manager.hpp"
 #include "menu/widgets/ignore_ui_raycast_when_inactive.hpp"
+#include "menu/widgets/ignore_ui_raycast_when_put_away.hpp"
 #include "menu/widgets/placeholders.hpp"
 #include "menu/widgets/timed_hide.hpp"
 #include "menu/widgets/toggle_selection.hpp"
@@ -41,6 +42,7 @@ void RegisterWidgets() {
       .Field("isStop", &HideObjByParent::isStop);
   eng::scene::Describe<ToggleSelection>("ToggleSelection").Field("images", &ToggleSelection::images);
   eng::scene::Describe<IgnoreUiRaycastWhenInactive>("IgnoreUiRaycastWhenInactive");
+  eng::scene::Describe<IgnoreUiRaycastWhenPutAway>("IgnoreUiRaycastWhenPutAway");
   eng::scene::Describe<ButtonClickManager>("ButtonClickManager")
       .Field("name", &ButtonClickManager::name)
       .Field("screen", &ButtonClickManager::screen);

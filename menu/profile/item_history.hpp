@@ -18,6 +18,6 @@ class ItemHistory : public eng::Component {
 
   // Result 0 is a loss. Icon slot i shows picture i while there is one; the
   // other slots hide.
-  void SetDataItem(const eng::ui::Sprite& spBg, int typeResult, const std::string& time, int numberkill,
-                   int numberDie, int numberSuppot, const std::vector<eng::ui::Sprite>& listiconcar);
+  void SetDataItem(const eng::ui::Sprite& spBg, int typeResult, const std::string& time, int numberkill, int numberDie,
+                   int numberSuppot, const std::vector<eng::ui::Sprite>& listiconcar);
 };

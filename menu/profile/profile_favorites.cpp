@@ -60,8 +60,9 @@ void TabMenuProfile::initFavorite(const std::string& curentdate, const std::stri
     row->gameObject().SetActive(shown);
     if (!shown) continue;
     const R::ItemfavorityInfor& car = listitemfavorityinfo[i];
-    row->setDataItem(car.carid, profile::CarSprite(backgrounds, car.carid), (curentTimeFavotite - car.lasttime).ToText(),
-                     car.playingTime, car.battle, car.die, car.kill, car.support, car.win, this);
+    row->setDataItem(car.carid, profile::CarSprite(backgrounds, car.carid),
+                     (curentTimeFavotite - car.lasttime).ToText(), car.playingTime, car.battle, car.die, car.kill,
+                     car.support, car.win, this);
   }
 }
 

@@ -4,6 +4,8 @@
 // star widgets.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +22,8 @@
 #include "menu/profile/profile_texts.hpp"
 #include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
+#include "menu/widgets/ignore_ui_raycast_when_put_away.hpp"
+#include "net/net_manager.hpp"
 #include "social/user_rank.hpp"
 #include "tests/support/screens.hpp"
 
@@ -71,8 +75,9 @@ struct ProfileTabTest : ::testing::Test {
     ASSERT_TRUE(ui);
     // Three car models on the rack: car id n is model n - 1.
     for (int i = 1; i <= 3; ++i)
-      world.CreateObject("Model" + std::to_string(i))->transform().SetParent(&ui->listPlayersObjects->transform(),
-                                                                            false);
+      world.CreateObject("Model" + std::to_string(i))
+          ->transform()
+          .SetParent(&ui->listPlayersObjects->transform(), false);
     ui->ActiveMainMenu();
     ui->ButtonShowHome();
     world.Step(0.05f);
@@ -101,8 +106,8 @@ TEST(ProfileTexts, WinRatesHoursAndBestCar) {
   };
   for (const Rate& r : std::vector<Rate>{{2, 3, "67%", "66%"},
                                          {4, 0, "4%", "0%"},
-                                         {1, 8, "12%", "12%"},    // 12.5: the half goes to the even neighbour
-                                         {3, 8, "38%", "37%"},    // 37.5
+                                         {1, 8, "12%", "12%"},  // 12.5: the half goes to the even neighbour
+                                         {3, 8, "38%", "37%"},  // 37.5
                                          {30000000, 30000000, "100%", "100%"}}) {
     EXPECT_EQ(profile::TeamWinRateText(r.win, r.battle), r.team) << r.win << "/" << r.battle;
     EXPECT_EQ(profile::FavoriteWinRateText(r.win, r.battle), r.favorite) << r.win << "/" << r.battle;
@@ -128,6 +133,39 @@ TEST_F(ProfileTabTest, TheScreenStartsWithTheMenuOnTabOneAndThirtyRowsOfEach) {
   EXPECT_FALSE(cbtest::ScreenShown(world, std::string(kProfile)));
   EXPECT_TRUE(ui->listPlayersObjects->activeSelf());
   for (const auto& row : profile->listitemfavority) EXPECT_EQ(row->imgBgItem->color, row->colorDisable);
+  // Put away, it lets the touches through to the home; opened, it takes them.
+  const auto* touches = cbtest::At(world, std::string(kProfile))->GetComponent<IgnoreUiRaycastWhenPutAway>();
+  ASSERT_TRUE(touches);
+  EXPECT_FALSE(touches->IsRaycastLocationValid({}));
+  ui->ButtonShowFormProfile();
+  EXPECT_TRUE(touches->IsRaycastLocationValid({}));
+}
+
+TEST_F(ProfileTabTest, TheStartRepliesFillTheScreenBeforeItIsFirstOpened) {
+  OSNet::NetManager& net = OSNet::NetManager::Instance();
+  net.LoadEvents();
+  std::string reported;
+  net.OnException = [&reported](std::string_view what) { reported = what; };
+  const std::string history = "[" + Battle(1, "2024-05-02 02:00:00", {{2, 3, 1, 4}}) + "]";
+  net.HandleEvent("battle_history", nlohmann::ordered_json{{"status", 1}, {"history", history}, {"currentDate", kNow}});
+  net.HandleEvent("favorite", nlohmann::ordered_json{{"status", 1},
+                                                     {"favorite", "[" + Favorite(2, "2024-05-01 09:00:00", 3, 2) + "]"},
+                                                     {"currentDate", kNow}});
+  EXPECT_EQ(ShownRows(profile->listItemhistory), 1);
+  EXPECT_EQ(ShownRows(profile->listitemfavority), 1);
+  // A failed reply changes nothing.
+  net.HandleEvent("battle_history", nlohmann::ordered_json{{"status", 0}, {"history", "[]"}, {"currentDate", kNow}});
+  net.HandleEvent("favorite", nlohmann::ordered_json{{"status", 2}, {"favorite", "[]"}, {"currentDate", kNow}});
+  EXPECT_EQ(ShownRows(profile->listItemhistory), 1);
+  EXPECT_EQ(ShownRows(profile->listitemfavority), 1);
+  EXPECT_TRUE(reported.empty()) << reported;
+  // A history date that does not parse is reported by the connection layer.
+  net.HandleEvent(
+      "battle_history",
+      nlohmann::ordered_json{{"status", 1}, {"history", "[" + Battle(0, "soon", {}) + "]"}, {"currentDate", kNow}});
+  EXPECT_NE(reported.find("battle history"), std::string::npos) << reported;
+  EXPECT_EQ(profile->listitemhistoryinfo.size(), 1u);
+  net.OnException = nullptr;
 }
 
 TEST_F(ProfileTabTest, EachTabShowsItsPanelAloneLightsItsButtonAndSetsTheBackdropAndModels) {
@@ -140,18 +178,15 @@ TEST_F(ProfileTabTest, EachTabShowsItsPanelAloneLightsItsButtonAndSetsTheBackdro
     bool modelsShown;
   };
   const std::vector<std::string> panels = {"TabCareer", "TabHistory", "TabFavorite", "TabUserRank"};
-  const std::vector<std::string> buttons = {"BtnTabCarrerStats", "BtnTabHistory", "BtnTabFavority",
-                                            "BtnTabUserRank"};
+  const std::vector<std::string> buttons = {"BtnTabCarrerStats", "BtnTabHistory", "BtnTabFavority", "BtnTabUserRank"};
   ui->ButtonShowFormProfile();
-  for (const Tab& tab : std::vector<Tab>{{&TabMenuProfile::TabHistory, 2, "TabHistory", "BtnTabHistory", true, false},
-                                         {&TabMenuProfile::TabCarrerStats, 1, "TabCareer", "BtnTabCarrerStats", true,
-                                          false},
-                                         {&TabMenuProfile::TabFavority, 3, "TabFavorite", "BtnTabFavority", false,
-                                          true},  // no favourite: the models stay as they were
-                                         {&TabMenuProfile::TabCarrerStats, 1, "TabCareer", "BtnTabCarrerStats", false,
-                                          false},
-                                         {&TabMenuProfile::TabUserRank, 4, "TabUserRank", "BtnTabUserRank", true,
-                                          false}}) {
+  for (const Tab& tab :
+       std::vector<Tab>{{&TabMenuProfile::TabHistory, 2, "TabHistory", "BtnTabHistory", true, false},
+                        {&TabMenuProfile::TabCarrerStats, 1, "TabCareer", "BtnTabCarrerStats", true, false},
+                        {&TabMenuProfile::TabFavority, 3, "TabFavorite", "BtnTabFavority", false,
+                         true},  // no favourite: the models stay as they were
+                        {&TabMenuProfile::TabCarrerStats, 1, "TabCareer", "BtnTabCarrerStats", false, false},
+                        {&TabMenuProfile::TabUserRank, 4, "TabUserRank", "BtnTabUserRank", true, false}}) {
     ui->listPlayersObjects->SetActive(true);
     (profile->*tab.open)();
     EXPECT_EQ(profile->tabIndex, tab.index);
@@ -314,8 +349,8 @@ TEST_F(ProfileTabTest, FavouriteRowsSkipEntriesThatDoNotReadAndShowHowLongAgo) {
 
 TEST_F(ProfileTabTest, TheFavouriteTabSelectsTheFirstCarAndATapSelectsAnother) {
   MenuData::_menuData->listUserCarsDetails = {};
-  profile->initFavorite(kNow, "[" + Favorite(2, "2024-05-01 09:00:00", 3, 2) + "," +
-                                  Favorite(3, "2024-05-01 09:00:00", 0, 4) + "]");
+  profile->initFavorite(
+      kNow, "[" + Favorite(2, "2024-05-01 09:00:00", 3, 2) + "," + Favorite(3, "2024-05-01 09:00:00", 0, 4) + "]");
   ui->ButtonShowFormProfile();
   profile->TabFavority();
   ItemFavority& first = *profile->listitemfavority[0];
@@ -361,8 +396,10 @@ TEST(StarWidgets, SetStarLightsWhiteThenYellowAndARankFlashEndsAfterItsWait) {
   auto* row = world.CreateObject("Stars");
   auto* stars = row->AddComponent<StarCustom>();
   for (int i = 0; i < 5; ++i) {
-    stars->ImgStarsWhite.emplace_back(eng::ui::CreateRect(world, "White", &row->transform())->AddComponent<eng::ui::Image>());
-    stars->ImgStarsYelow.emplace_back(eng::ui::CreateRect(world, "Yellow", &row->transform())->AddComponent<eng::ui::Image>());
+    stars->ImgStarsWhite.emplace_back(
+        eng::ui::CreateRect(world, "White", &row->transform())->AddComponent<eng::ui::Image>());
+    stars->ImgStarsYelow.emplace_back(
+        eng::ui::CreateRect(world, "Yellow", &row->transform())->AddComponent<eng::ui::Image>());
   }
   const auto lit = [](const std::vector<eng::Ref<eng::ui::Image>>& images) {
     int count = 0;
