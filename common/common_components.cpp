@@ -1,9 +1,18 @@
 #include "common/common_components.hpp"
 
 #include "common/localization_manager.hpp"
+#include "common/stars/star_custom.hpp"
+#include "common/stars/star_item.hpp"
 #include "engine/scene/describe.hpp"
 
 void RegisterCommonComponents() {
   // Loads the shipped texts itself; the scene only places it.
   eng::scene::Describe<LocalizationManager>("LocalizationManager");
+  eng::scene::Describe<StarCustom>("StarCustom")
+      .Field("ImgStarsWhite", &StarCustom::ImgStarsWhite)
+      .Field("ImgStarsYelow", &StarCustom::ImgStarsYelow);
+  eng::scene::Describe<StarItem>("StarItem")
+      .Field("imgGold", &StarItem::imgGold)
+      .Field("imgRankDown", &StarItem::imgRankDown)
+      .Field("imgRankUp", &StarItem::imgRankUp);
 }

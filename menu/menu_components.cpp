@@ -13,10 +13,11 @@
 #include "menu/main_menu.hpp"
 #include "menu/popups/popup_level_up_controller.hpp"
 #include "menu/popups/popup_manager.hpp"
-#include "menu/tab_menu_profile.hpp"
+#include "menu/profile/profile_components.hpp"
 #include "menu/ui_control.hpp"
 #include "menu/widgets/button_click_manager.hpp"
 #include "menu/widgets/ignore_ui_raycast_when_inactive.hpp"
+#include "menu/widgets/ignore_ui_raycast_when_put_away.hpp"
 #include "menu/widgets/placeholders.hpp"
 #include "menu/widgets/timed_hide.hpp"
 #include "menu/widgets/toggle_selection.hpp"
@@ -41,6 +42,7 @@ void RegisterWidgets() {
       .Field("isStop", &HideObjByParent::isStop);
   eng::scene::Describe<ToggleSelection>("ToggleSelection").Field("images", &ToggleSelection::images);
   eng::scene::Describe<IgnoreUiRaycastWhenInactive>("IgnoreUiRaycastWhenInactive");
+  eng::scene::Describe<IgnoreUiRaycastWhenPutAway>("IgnoreUiRaycastWhenPutAway");
   eng::scene::Describe<ButtonClickManager>("ButtonClickManager")
       .Field("name", &ButtonClickManager::name)
       .Field("screen", &ButtonClickManager::screen);
@@ -56,6 +58,7 @@ void RegisterMenuComponents() {
   RegisterWidgets();
   RegisterCarModelComponents();
   RegisterHomeComponents();
+  RegisterProfileComponents();
   eng::scene::Describe<UIcontrol>("UIcontrol")
       .Field("canvasMainMenu", &UIcontrol::canvasMainMenu)
       .Field("screenMenu", &UIcontrol::screenMenu)
@@ -161,7 +164,6 @@ void RegisterMenuComponents() {
       .Method("CloseVideoRewardNotify", &UIcontrol::CloseVideoRewardNotify)
       .Method("ClosePanelOpenCard", &UIcontrol::ClosePanelOpenCard)
       .Method("ButtonHomeShowCarInfor", &UIcontrol::ButtonHomeShowCarInfor);
-  eng::scene::Describe<TabMenuProfile>("TabMenuProfile");
   eng::scene::Describe<ControlMenu>("ControlMenu")
       .Field("btnTabMisson", &ControlMenu::btnTabMisson)
       .Field("btnTabCar", &ControlMenu::btnTabCar)

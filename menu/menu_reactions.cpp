@@ -153,13 +153,13 @@ void OnRename(SCRename& m) {
 
 void OnBattleHistory(SCBattleHistory& m) {
   if (m.status != 1) return;
-  if (TabMenuProfile* tab = TabMenuProfile::instance.get())
+  if (TabMenuProfile* tab = TabMenuProfile::Instance.get())
     tab->initHistory(rec::TextString(m.currentDate), rec::TextString(m.history));
 }
 
 void OnFavorite(SCFavorite& m) {
   if (m.status != 1) return;
-  if (TabMenuProfile* tab = TabMenuProfile::instance.get())
+  if (TabMenuProfile* tab = TabMenuProfile::Instance.get())
     tab->initFavorite(rec::TextString(m.currentDate), rec::TextString(m.favorite));
 }
 

@@ -300,7 +300,7 @@ void UIcontrol::ButtonShowFormProfile() {
   ActiveScreenMenu(10, false);
   SetTopFlags({{"isHome", false}, {"isTab", false}, {"isProfile", true}});
   screen::Show(secondCamera, true);
-  if (TabMenuProfile* profile = TabMenuProfile::instance.get()) profile->ShowUserProfile();
+  if (TabMenuProfile* profile = TabMenuProfile::Instance.get()) profile->ShowUserProfile();
   ShowAnimatorObject(animBtnBottomMenu, false);
   eng::Log::Info("menu screen: profile");
 }

@@ -10,6 +10,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/web/web_service.hpp"
+#include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
 
 #include "common/string_trim.hpp"
@@ -57,6 +58,7 @@ void UIcontrol::UpdateUserData(const std::string& userName, const std::shared_pt
     bar->SetValue(data.getUpgradeExp() == 0 ? 0.0f : float(data.getCurrentExp()) / float(data.getUpgradeExp()));
   screen::ShowText(txtUserCoins, std::to_string(data.getCoin()));
   screen::ShowText(txtUserGems, std::to_string(data.getGem()));
+  if (TabMenuProfile* profile = TabMenuProfile::Instance.get()) profile->InitInfor(userName, gameData);
 }
 
 void UIcontrol::UpdateUserInfor(std::int64_t numberAddedCoins, std::int64_t numberAddedGems) {

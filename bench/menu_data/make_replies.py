@@ -165,7 +165,7 @@ def battle_history():
     rows = []
     for i in range(10):
         rows.append({"result": i % 2, "createDate": f"2024-05-01 {18 - i:02d}:05:00",
-                     "listCarPlay": [{"carId": rng.choice(CARS), "kill": rng.randint(0, 9), "die": rng.randint(0, 6),
+                     "carList": [{"carId": rng.choice(CARS), "kill": rng.randint(0, 9), "die": rng.randint(0, 6),
                                       "support": rng.randint(0, 9), "score": rng.randint(10, 90)}]})
     return {"history": rows, "currentDate": NOW}
 
@@ -173,9 +173,9 @@ def battle_history():
 def favorite():
     rows = []
     for car in CARS:
-        rows.append({"carid": car, "playingTime": f"0{car % 3}:{10 + car:02d}:40", "lasttime": "2024-05-01 18:20:00",
+        rows.append({"carId": car, "playingTime": f"0{car % 3}:{10 + car:02d}:40", "lasteduseDate": "2024-05-01 18:20:00",
                      "kill": rng.randint(0, 300), "die": rng.randint(0, 200), "support": rng.randint(0, 200),
-                     "battle": rng.randint(1, 90), "win": rng.randint(0, 50)})
+                     "battle": rng.randint(1, 90), "winNumber": rng.randint(0, 50)})
     return {"favorite": rows, "currentDate": NOW}
 
 

@@ -116,7 +116,8 @@ class MenuWorld {
     Expect(start && start->suggestScreen && start->suggestScreen->Suggesteventhome.size() == 3, "offer suggestions");
     Expect(store.listGenericCarsDetails.size() == entries(ReadText(NetwowkData::CarProfilePath()), "profile"),
            "the car catalogue, once");
-    Expect(entries(TabMenuProfile::instance->history) == 10 && entries(TabMenuProfile::instance->favorite) == 11,
+    Expect(TabMenuProfile::Instance->listitemhistoryinfo.size() == 10 &&
+               TabMenuProfile::Instance->listitemfavorityinfo.size() == 11,
            "battle history and favourite cars");
     Expect(MainMenu::_mainMenu->listBonusBoxes.size() == 4, "chest slots");
   }

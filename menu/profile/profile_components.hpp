@@ -1,0 +1,3 @@
+#pragma once
+// Field tables of the profile screen and its rows.
+void RegisterProfileComponents();

@@ -1,0 +1,18 @@
+#pragma once
+// The rank ladder of the profile's user-rank tab. `_userRank` is the first
+// ladder that was shown. The ladder flow adds the medal row, the level in
+// view with its boxes and the player's progress; the profile only rebuilds it.
+#include "engine/core/per_world.hpp"
+#include "engine/core/world.hpp"
+
+class UserRank : public eng::Component {
+ public:
+  static inline eng::PerWorld<eng::Ref<UserRank>> _userRank;
+
+  void OnEnable() override {
+    if (!_userRank.get()) _userRank = this;
+    InitRankUser();
+  }
+  // (Re)builds the ladder around the player's level.
+  void InitRankUser() {}
+};
