@@ -13,6 +13,7 @@
 #include "menu/main_menu.hpp"
 #include "menu/popups/popup_level_up_controller.hpp"
 #include "menu/popups/popup_manager.hpp"
+#include "menu/settings/setting_components.hpp"
 #include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "menu/widgets/button_click_manager.hpp"
@@ -56,6 +57,7 @@ void RegisterMenuComponents() {
   RegisterWidgets();
   RegisterCarModelComponents();
   RegisterHomeComponents();
+  RegisterSettingComponents();
   eng::scene::Describe<UIcontrol>("UIcontrol")
       .Field("canvasMainMenu", &UIcontrol::canvasMainMenu)
       .Field("screenMenu", &UIcontrol::screenMenu)
