@@ -25,6 +25,7 @@
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
+#include "platform/kits/signin.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
@@ -272,8 +273,7 @@ TEST_F(SettingProfileTest, TheSignInButtonsShowTheStoredLoginAndTheSocialLink) {
     const char* stored;
     int kind;
     bool google;
-  } cases[] = {{"0", 0, false}, {"1", 1, true},  {"2", 2, false},
-               {"3", 3, true},  {"4", 4, false}, {"oops", 0, false}};
+  } cases[] = {{"0", 0, false}, {"1", 1, true}, {"2", 2, false}, {"3", 3, true}, {"4", 4, false}, {"oops", 0, false}};
   eng::PlayerPrefs::SetInt(PrefsKeys::userlanguageindex, 0);
   cbtest::SentRequests sent;  // the connection the replies come through
   BuildMenu();
@@ -292,6 +292,14 @@ TEST_F(SettingProfileTest, TheSignInButtonsShowTheStoredLoginAndTheSocialLink) {
     EXPECT_EQ(Status("BtnGoogle"), c.google ? "ĐÃ KẾT NỐI" : "CHƯA KẾT NỐI");
     EXPECT_EQ(SocialLogins("google") - before, c.google ? 1 : 0);
   }
+
+  // The Google button starts the sign-in for a device login.
+  eng::PlayerPrefs::SetString(PrefsKeys::userlogintype, "0");
+  auto& oauth = world().service<plat::kits::OAuthSignInKit>();
+  const int signIns = oauth.signInCount();
+  Press("PanelSettings/BtnGoogle");
+  EXPECT_EQ(net->iLogin, 3);
+  EXPECT_EQ(oauth.signInCount(), signIns + 1);
 
   // The social link's reply: connected, then disconnected.
   Deliver("connect_facebook", R"({"status": 1, "connectState": 1})");
