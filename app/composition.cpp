@@ -2,6 +2,7 @@
 
 #include "app/car_model_sources_link.hpp"
 #include "app/chest_sources_link.hpp"
+#include "app/menu_sounds_link.hpp"
 #include "app/start_up_link.hpp"
 #include "app/start_up_reactions.hpp"
 #include "car/car_profile_components.hpp"
@@ -31,6 +32,7 @@ void Compose() {
   RegisterStartUpLink();
   RegisterCarModelSourcesLink();
   RegisterChestSourcesLink();
+  RegisterMenuSoundsLink();
   RegisterStoreScreensLink();
   RegisterLocalizationLink();
   RegisterMatchSceneLink();

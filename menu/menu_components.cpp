@@ -14,6 +14,8 @@
 #include "menu/popups/popup_level_up_controller.hpp"
 #include "menu/popups/popup_manager.hpp"
 #include "menu/profile/profile_components.hpp"
+#include "menu/settings/setting_components.hpp"
+#include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "menu/widgets/button_click_manager.hpp"
 #include "menu/widgets/ignore_ui_raycast_when_inactive.hpp"
@@ -59,6 +61,7 @@ void RegisterMenuComponents() {
   RegisterCarModelComponents();
   RegisterHomeComponents();
   RegisterProfileComponents();
+  RegisterSettingComponents();
   eng::scene::Describe<UIcontrol>("UIcontrol")
       .Field("canvasMainMenu", &UIcontrol::canvasMainMenu)
       .Field("screenMenu", &UIcontrol::screenMenu)

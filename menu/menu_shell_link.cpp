@@ -59,7 +59,12 @@ class SettingProfilePanel final : public SettingsPanel {
  public:
   bool Up() const override { return SettingProfile::_settingProfile.get() != nullptr; }
   void InitGoogleLoginInfor() override { Screen().InitGoogleLoginInfor(); }
-  void SetFacebookConnected(bool connected) override { Screen().facebookConnected = connected; }
+  void SetFacebookConnected(bool connected) override {
+    if (connected)
+      Screen().LoggedInFacebook();
+    else
+      Screen().LoggedOutFacebook();
+  }
   void GetTasksListByLanguageChange() override { Screen().GetTasksListByLanguageChange(); }
 
  private:

@@ -124,6 +124,8 @@ TEST_F(MenuEntryTest, HomeAfterInitInforByLoginKindAndFlags) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " flags " << c.loginOver << c.reconnected << c.backed);
     ui->ButtonShowFormSetting();  // the home screen is put away
     net->iLogin = c.kind;
+    // The login stored its kind; the open settings screen reads it back.
+    eng::PlayerPrefs::SetString(PrefsKeys::userlogintype, std::to_string(c.kind));
     net->SetIsLoginOver(c.loginOver);
     net->SetIsDataReconnected(c.reconnected);
     net->isMenuBacked = c.backed;

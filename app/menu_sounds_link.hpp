@@ -1,0 +1,3 @@
+#pragma once
+// Registers the menu sound manager as the settings screen's volume controls.
+void RegisterMenuSoundsLink();

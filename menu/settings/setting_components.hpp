@@ -1,0 +1,3 @@
+#pragma once
+// Declares the settings screen's field table for scene descriptions.
+void RegisterSettingComponents();
