@@ -1,4 +1,5 @@
 #include "menu/setting_profile.hpp"
+#include "menu/widgets/put_away.hpp"
 
 #include <cstddef>
 #include <string_view>
@@ -29,6 +30,9 @@ void ReloadCarDescriptions() {
 }  // namespace
 
 void SettingProfile::Awake() {
+  // The screen lives from the menu's start, put away, so the language list
+  // and the stored volumes reach it before it is first opened.
+  menu_screen::PutAway(gameObject());
   _settingProfile = this;
   isFirstInitLanguage = true;
   if (privacyUrl.empty()) privacyUrl = world().app().settings.GetString(kPrivacyUrlSetting, kPrivacyUrlDefault);

@@ -6,14 +6,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "menu/ui_control.hpp"
+#include "menu/widgets/put_away.hpp"
 #include "social/user_rank.hpp"
 
-void TabMenuProfile::Awake() {
-  if (auto* animator = gameObject().GetComponent<eng::Animator>()) {
-    animator->Rebind();
-    animator->SetEnabled(false);
-  }
-}
+void TabMenuProfile::Awake() { menu_screen::PutAway(gameObject()); }
 
 void TabMenuProfile::Start() {
   Instance = this;

@@ -19,6 +19,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/setting_profile.hpp"
+#include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "shop/bg_item.hpp"
 #include "shop/car_infor.hpp"
@@ -76,6 +78,10 @@ struct MenuNavigationTest : ::testing::Test {
 
 TEST_F(MenuNavigationTest, TheMenuStartsOnTheHomeWithTheBarsAndRackCentred) {
   EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"TapMainMenu"});
+  // The profile and settings live put away from the start, so the start
+  // replies and the language list reach them before they are opened.
+  EXPECT_TRUE(TabMenuProfile::Instance);
+  EXPECT_TRUE(SettingProfile::_settingProfile);
   EXPECT_EQ(Stored(), "0");
   EXPECT_TRUE(LitTabs().empty());  // the home lights its tab, then resets the bar to its first state
   EXPECT_TRUE(Top("isHome"));
