@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/text/date_format.hpp"
 #include "menu/profile/car_sprite.hpp"
+#include "menu/profile/profile_records.hpp"
 #include "menu/profile/profile_texts.hpp"
 #include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
@@ -19,8 +20,6 @@
 namespace R = RovarkGenericInfor;
 
 namespace {
-
-bool NoEntries(const std::string& text) { return text.empty() || text == "[]"; }
 
 // One favourite, or nothing when the element is no object or its last-use
 // date is missing or does not parse.
@@ -43,7 +42,7 @@ std::optional<R::ItemfavorityInfor> ReadFavorite(const jr::Json& element) {
 }  // namespace
 
 void TabMenuProfile::initFavorite(const std::string& curentdate, const std::string& favorite) {
-  if (NoEntries(favorite)) {
+  if (profile_records::NoEntries(favorite)) {
     for (const auto& row : listitemfavority)
       if (ItemFavority* item = row.get()) item->gameObject().SetActive(false);
     listitemfavorityinfo.clear();

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/text/date_format.hpp"
 #include "menu/profile/car_sprite.hpp"
+#include "menu/profile/profile_records.hpp"
 #include "menu/profile/profile_texts.hpp"
 #include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
@@ -16,8 +17,6 @@
 namespace R = RovarkGenericInfor;
 
 namespace {
-
-bool NoEntries(const std::string& text) { return text.empty() || text == "[]"; }
 
 eng::text::DateTime DateOrRefuse(std::string_view text, const char* what) {
   const auto date = eng::text::ParseDateTime(text);
@@ -28,7 +27,7 @@ eng::text::DateTime DateOrRefuse(std::string_view text, const char* what) {
 }  // namespace
 
 void TabMenuProfile::initHistory(const std::string& curentdate, const std::string& history) {
-  if (NoEntries(history)) {
+  if (profile_records::NoEntries(history)) {
     for (const auto& row : listItemhistory)
       if (ItemHistory* item = row.get()) item->gameObject().SetActive(false);
     return;

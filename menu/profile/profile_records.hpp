@@ -29,3 +29,8 @@ struct ItemfavorityInfor {
 };
 
 }  // namespace RovarkGenericInfor
+
+namespace profile_records {
+// A reply's list text that holds no entry.
+inline bool NoEntries(const std::string& text) { return text.empty() || text == "[]"; }
+}  // namespace profile_records
