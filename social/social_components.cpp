@@ -5,6 +5,7 @@
 #include "social/friends.hpp"
 #include "social/mail.hpp"
 #include "social/new_friend_request.hpp"
+#include "social/user_rank.hpp"
 
 void RegisterSocialComponents() {
   eng::scene::Describe<Achievement>("Achievement")
@@ -23,4 +24,5 @@ void RegisterSocialComponents() {
       .Field("badge", &NewFriendRequest::badge)
       .Field("txtCount", &NewFriendRequest::txtCount);
   eng::scene::Describe<Mail>("Mail").Field("popupSystemError", &Mail::popupSystemError);
+  eng::scene::Describe<UserRank>("UserRank").Field("listLevelsItemsParent", &UserRank::listLevelsItemsParent);
 }
