@@ -58,13 +58,10 @@ bool IsSendable(std::string_view name) {
 
 std::string_view FailureKey(int typeError) {
   switch (typeError) {
-    case 1:
-      return "profile_changename_fail1";
+    case 1: return "profile_changename_fail1";
     case 2:
-    case 3:
-      return "profile_changename_fail2";
-    default:
-      return {};
+    case 3: return "profile_changename_fail2";
+    default: return {};
   }
 }
 

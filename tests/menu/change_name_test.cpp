@@ -4,6 +4,7 @@
 // the notice's animation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -295,19 +296,56 @@ TEST_F(ChangeNameTest, TheNoticeRisesEightyFiveUnitsInASecondThenFadesAndIsGoneA
   const eng::Vector2 startPanel = item->rectPanel->sizeDelta();
   Run(0.5);
   EXPECT_NEAR(rect->anchoredPosition().y, -90 + 42.5, 0.01);
-  EXPECT_FLOAT_EQ(text->color.a, 1);  // no fade before 0.8 s
+  Run(0.25);  // no fade before 0.8 s
+  EXPECT_FLOAT_EQ(text->color.a, 1);
   EXPECT_EQ(text->fontSize(), startFont);
-  Run(0.5);
-  EXPECT_NEAR(rect->anchoredPosition().y, -5, 0.01);
-  EXPECT_LT(text->color.a, 1);
+  EXPECT_EQ(item->rectPanel->sizeDelta(), startPanel);
+  Run(0.1);
+  EXPECT_NEAR(text->color.a, 1 - 0.85 / 1.5, 0.01);
   EXPECT_LT(text->fontSize(), startFont);
   EXPECT_GE(text->fontSize(), 0);
   EXPECT_LT(item->rectPanel->sizeDelta().x, startPanel.x);
-  Run(0.3);
+  Run(0.15);
+  EXPECT_NEAR(rect->anchoredPosition().y, -5, 0.01);
+  Run(0.45);
   EXPECT_NEAR(rect->anchoredPosition().y, -5, 0.01);  // stopped at the target
   EXPECT_EQ(Notices().size(), 1u);
-  Run(0.25);
+  Run(0.1);
   EXPECT_TRUE(Notices().empty());
+}
+
+// Spans the scene sets to zero or less divide nothing: what would divide by
+// them stays still, the notice never holds a non-finite value and it still
+// ends at its life time.
+TEST_F(ChangeNameTest, ANoticeWithEmptySpansStaysFiniteAndStillEnds) {
+  const struct Case {
+    float timeMove, timeLive;
+    bool rises, fades, shrinksFont;
+  } cases[] = {
+      {0, 1.5f, false, true, true},     // no rise time
+      {1, 0, true, false, false},       // no life time; the fade span is negative
+      {0.2f, 0, true, false, false},    // a fade span of exactly zero
+      {1.7f, 1.5f, true, true, false},  // the fade would begin after the end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timeMove * 10 + c.timeLive);
+    profile->NoticeChangeNameSuccess();
+    ASSERT_EQ(Notices().size(), 1u);
+    ChangeNameItem* item = Notices()[0]->GetComponent<ChangeNameItem>();
+    item->timeMove = c.timeMove;
+    item->timeLive = c.timeLive;
+    item->InitInfo({0, -5, 0});
+    EXPECT_EQ(item->pace != 0, c.rises);
+    EXPECT_EQ(item->alpha != 0, c.fades);
+    EXPECT_EQ(item->fontPace != 0, c.shrinksFont);
+    for (const float value : {item->pace, item->alpha, item->fontPace}) EXPECT_TRUE(std::isfinite(value));
+    world.Step(0.05f);
+    if (!Notices().empty()) {
+      EXPECT_TRUE(std::isfinite(item->GetComponent<eng::ui::RectTransform>()->anchoredPosition().y));
+    }
+    Run(c.timeLive + 0.1);
+    EXPECT_TRUE(Notices().empty());
+  }
 }
 
 }  // namespace
