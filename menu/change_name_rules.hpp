@@ -7,7 +7,7 @@
 
 namespace change_name {
 
-// The fewest characters a name is refused at.
+// A name of this many characters or fewer is refused.
 inline constexpr int kMaxRefusedLength = 5;
 
 // The typed text without its spaces (other white space stays).
