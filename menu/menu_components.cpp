@@ -6,7 +6,7 @@
 
 #include "engine/scene/describe.hpp"
 #include "menu/cars/car_model_components.hpp"
-#include "menu/change_name_control.hpp"
+#include "menu/change_name_components.hpp"
 #include "menu/click.hpp"
 #include "menu/control_menu.hpp"
 #include "menu/home/home_components.hpp"
@@ -196,10 +196,7 @@ void RegisterMenuComponents() {
       .Field("targetPosition", &PopupLevelUpController::targetPosition)
       .Field("btnConfirm", &PopupLevelUpController::btnConfirm)
       .Method("ClosePopup", &PopupLevelUpController::ClosePopup);
-  eng::scene::Describe<ChangeNameControl>("ChangeNameControl")
-      .Field("popupSuccess", &ChangeNameControl::popupSuccess)
-      .Field("popupError", &ChangeNameControl::popupError)
-      .Field("txtErrorType", &ChangeNameControl::txtErrorType);
+  RegisterChangeNameComponents();
   eng::scene::Describe<PopupManager>("PopupManager")
       .Field("panelPopupOpenbox", &PopupManager::panelPopupOpenbox)
       .Field("imgTypebox", &PopupManager::imgTypebox)

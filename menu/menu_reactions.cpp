@@ -147,7 +147,7 @@ void OnEndOpenBox(SCEndOpenBox& m) {
 }
 
 void OnRename(SCRename& m) {
-  if (ChangeNameControl* dialog = ChangeNameControl::instance.get())
+  if (ChangeNameControl* dialog = ChangeNameControl::changeNameControl_.get())
     dialog->ChangeNameFinished(m.status == 1, m.typeError);
 }
 

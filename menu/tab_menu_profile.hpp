@@ -10,6 +10,8 @@
 
 #include "data/records/account_records.hpp"
 #include "engine/core/per_world.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/world.hpp"
 #include "engine/text/date_time.hpp"
 #include "engine/ui/button.hpp"
@@ -77,6 +79,24 @@ class TabMenuProfile : public eng::Component {
   void ClickSetdataitem(int idcar, int battle, int die, int kill, int support, int win);
   void EnableCarObj(int carID);
 
+  // The rename flow (tab_menu_profile_rename.cpp). Scene-supplied: the rename
+  // dialog's panel, the floating notice of a new name (it carries a
+  // ChangeNameItem) and the failure notice with its text.
+  eng::Ref<eng::GameObject> panelchangeName;
+  eng::Template changeNameItemTemplate;
+  eng::Ref<eng::GameObject> panelRenameFail;
+  eng::Ref<eng::ui::Text> txtRenameFail;
+  // Opens (true) or closes the rename dialog; while it is open the favourite
+  // tab's car models and the rank tab's medals are hidden.
+  void ClickChangeName(bool valueChangename);
+  // The buttons' form: 0 closes, anything else opens.
+  void ClickChangeName(int valueChangename) { ClickChangeName(valueChangename != 0); }
+  // A notice of the new name rises over the screen.
+  void NoticeChangeNameSuccess();
+  // After 0.2 s the failure notice shows the text of the server's error type.
+  void RenameFail(int type);
+  void CloseRenameFail();
+
  private:
   // Lights the tab's button and shows its panel alone.
   void SelectTab(int index);
@@ -87,4 +107,5 @@ class TabMenuProfile : public eng::Component {
                          const std::string& support, const std::string& winrate);
   void HideShownCar();
   void ShowCarModels(bool shown);
+  eng::Routine ShowRenameFail(int type);
 };

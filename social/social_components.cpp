@@ -25,4 +25,5 @@ void RegisterSocialComponents() {
       .Field("txtCount", &NewFriendRequest::txtCount);
   eng::scene::Describe<UserRank>("UserRank");
   eng::scene::Describe<Mail>("Mail").Field("popupSystemError", &Mail::popupSystemError);
+  eng::scene::Describe<UserRank>("UserRank").Field("listLevelsItemsParent", &UserRank::listLevelsItemsParent);
 }

@@ -1,4 +1,5 @@
 #include "menu/profile/profile_components.hpp"
+#include "menu/change_name_components.hpp"
 
 #include <string>
 #include <utility>
@@ -17,8 +18,9 @@ auto Picture(eng::ui::Sprite TabMenuProfile::*sprite) {
 }  // namespace
 
 void RegisterProfileComponents() {
-  eng::scene::Describe<TabMenuProfile>("TabMenuProfile")
-      .Field("btnTabCarrerStats", &TabMenuProfile::btnTabCarrerStats)
+  eng::scene::Describe<TabMenuProfile> profile("TabMenuProfile");
+  DescribeProfileRename(profile);
+  profile.Field("btnTabCarrerStats", &TabMenuProfile::btnTabCarrerStats)
       .Field("btnTabHistory", &TabMenuProfile::btnTabHistory)
       .Field("btnTabFavority", &TabMenuProfile::btnTabFavority)
       .Field("btnTabUserRank", &TabMenuProfile::btnTabUserRank)
