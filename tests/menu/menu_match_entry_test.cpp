@@ -28,48 +28,19 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/room/room_client.hpp"
+#include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
 namespace {
 
-constexpr const char* kCanvas = "CanvasMenu/CanvasMainMenu";
-std::string InCanvas(std::string_view name) {
-  std::string path(kCanvas);
-  path.append("/").append(name);
-  return path;
-}
+using cbtest::InMenuCanvas;
+using cbtest::kMenuCanvas;
 
-struct MenuMatchEntryTest : ::testing::Test {
-  eng::World world;
-  UIcontrol* ui = nullptr;
-
-  void SetUp() override {
-    eng::Log::SetEnabled(false);
-    eng::PlayerPrefs::SetInt("FinishTut", 1);
-    cbtest::AddScreen(world, "menu/ui_control.json");
-    world.CreateObject("MenuData")->AddComponent<MenuData>();
-    ui = UIcontrol::_uiControl.get();
-    ASSERT_TRUE(ui);
-    ui->ActiveMainMenu();
-    ui->ButtonShowHome();
-    Run(0.1);
-  }
-  void TearDown() override { eng::Log::SetEnabled(true); }
-  void Run(double seconds, float dt = 0.05f) {
-    for (double t = 0; t < seconds - 1e-9; t += dt) world.Step(dt);
-  }
-  std::vector<std::string> ShowingScreens() {
-    std::vector<std::string> shown;
-    for (const auto& screen : ui->screenMenu)
-      if (screen && cbtest::ScreenShown(world, InCanvas(screen->name()))) shown.push_back(screen->name());
-    return shown;
-  }
-  bool Active(std::string_view name) { return cbtest::ActiveAt(world, InCanvas(name)); }
-  bool Top(const char* flag) { return ui->animBtnTopMenu->GetBool(flag); }
-  std::string Stored() { return eng::PlayerPrefs::GetString(PrefsKeys::activeMenu, "<none>"); }
+struct MenuMatchEntryTest : cbtest::ShippedMenu {
+  bool Active(std::string_view name) { return cbtest::ActiveAt(world, InMenuCanvas(name)); }
   void Press(std::string_view button) {
-    eng::GameObject* object = cbtest::At(world, InCanvas(button));
+    eng::GameObject* object = cbtest::At(world, InMenuCanvas(button));
     ASSERT_TRUE(object);
     ASSERT_TRUE(object->GetComponent<eng::ui::Button>()->Press()) << button;
   }
@@ -96,7 +67,7 @@ TEST_F(MenuMatchEntryTest, NullOrBlankInvitationsAndThoseDuringTheTutorialShowNo
     SCOPED_TRACE(c.what);
     TutorialManager::Instance = c.tutorialManager ? tutorial : nullptr;
     eng::PlayerPrefs::SetInt("FinishTut", c.finishTut);
-    cbtest::At(world, InCanvas("PanelInvitedRooms"))->SetActive(false);
+    cbtest::At(world, InMenuCanvas("PanelInvitedRooms"))->SetActive(false);
     cbtest::At(world, "CanvasMenu/CarModels")->SetActive(true);
     if (InvitedRoomsList* list = InvitedRoomsList::instance.get()) list->inviteList.clear();
     ui->ShowInvitedRooms(c.list);
@@ -249,7 +220,7 @@ TEST_F(MenuMatchEntryTest, CancellingTheModeChoiceReturnsToTheStoredScreen) {
     Run(0.05);
     EXPECT_TRUE(*DownLoadAsset::oneCallFunction);
     EXPECT_EQ(ShowingScreens(), std::vector<std::string>{c.screen});
-    EXPECT_TRUE(cbtest::ActiveAt(world, kCanvas));
+    EXPECT_TRUE(cbtest::ActiveAt(world, kMenuCanvas));
     EXPECT_TRUE(Active("PanelButtonDown"));
     EXPECT_TRUE(Active("TopBar")) << "the back button and the wallet stay reachable";
   }

@@ -25,47 +25,18 @@
 #include "shop/bg_item.hpp"
 #include "shop/car_infor.hpp"
 #include "shop/shop.hpp"
+#include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 
 namespace {
 
-constexpr const char* kCanvas = "CanvasMenu/CanvasMainMenu";
-// The path of an object of the menu canvas.
-std::string InCanvas(std::string_view name) {
-  std::string path(kCanvas);
-  path.append("/").append(name);
-  return path;
-}
+using cbtest::InMenuCanvas;
+using cbtest::kMenuCanvas;
+
 const std::vector<std::string> kBottomTabs = {"AchiOn", "NVOn", "RankOn", "HomeOn", "ShopOn", "FriendsOn", "MailOn"};
 
-struct MenuNavigationTest : ::testing::Test {
-  eng::World world;
-  UIcontrol* ui = nullptr;
-
-  void SetUp() override {
-    eng::Log::SetEnabled(false);
-    eng::PlayerPrefs::SetInt("FinishTut", 1);
-    cbtest::AddScreen(world, "menu/ui_control.json");
-    world.CreateObject("MenuData")->AddComponent<MenuData>();
-    ui = UIcontrol::_uiControl.get();
-    ASSERT_TRUE(ui);
-    ui->ActiveMainMenu();
-    ui->ButtonShowHome();
-    Run(0.1);
-  }
-  void TearDown() override { eng::Log::SetEnabled(true); }
-  void Run(double seconds, float dt = 0.05f) {
-    for (double t = 0; t < seconds - 1e-9; t += dt) world.Step(dt);
-  }
-  bool Showing(const std::string& screen) { return cbtest::ScreenShown(world, InCanvas(screen)); }
-  // The screens showing, in canvas order.
-  std::vector<std::string> ShowingScreens() {
-    std::vector<std::string> shown;
-    for (const auto& screen : ui->screenMenu)
-      if (screen && cbtest::ScreenShown(world, InCanvas(screen->name()))) shown.push_back(screen->name());
-    return shown;
-  }
-  std::string Stored() { return eng::PlayerPrefs::GetString(PrefsKeys::activeMenu, "<none>"); }
+struct MenuNavigationTest : cbtest::ShippedMenu {
+  bool Showing(const std::string& screen) { return cbtest::ScreenShown(world, InMenuCanvas(screen)); }
   // The bottom bar's lit tabs.
   std::vector<std::string> LitTabs() {
     std::vector<std::string> lit;
@@ -73,7 +44,6 @@ struct MenuNavigationTest : ::testing::Test {
       if (ui->animBtnBottomMenu->GetBool(tab)) lit.push_back(tab);
     return lit;
   }
-  bool Top(const char* flag) { return ui->animBtnTopMenu->GetBool(flag); }
 };
 
 TEST_F(MenuNavigationTest, TheMenuStartsOnTheHomeWithTheBarsAndRackCentred) {
@@ -89,7 +59,7 @@ TEST_F(MenuNavigationTest, TheMenuStartsOnTheHomeWithTheBarsAndRackCentred) {
   EXPECT_TRUE(ui->animCamera->GetBool("isHome"));
   EXPECT_EQ(ui->animListPlayersControl->currentStateName(), "ListPlayerCenter");
   EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CarModels"));
-  EXPECT_FALSE(cbtest::ActiveAt(world, InCanvas("PanelBackground")));
+  EXPECT_FALSE(cbtest::ActiveAt(world, InMenuCanvas("PanelBackground")));
 }
 
 TEST_F(MenuNavigationTest, EachOpeningShowsItsScreenStoresItsIndexAndSetsTheBars) {
@@ -119,11 +89,11 @@ TEST_F(MenuNavigationTest, EachOpeningShowsItsScreenStoresItsIndexAndSetsTheBars
     Run(0.05);
     EXPECT_EQ(ShowingScreens(), std::vector<std::string>{c.screen});
     // The home is a tab screen: put away, not deactivated.
-    EXPECT_TRUE(cbtest::ActiveAt(world, InCanvas("TapMainMenu")));
+    EXPECT_TRUE(cbtest::ActiveAt(world, InMenuCanvas("TapMainMenu")));
     EXPECT_EQ(Stored(), c.stored);
     EXPECT_EQ(LitTabs(), c.lit);
     if (c.title) {
-      EXPECT_TRUE(cbtest::ActiveAt(world, InCanvas(std::string("TopBar/Titles/") + c.title)));
+      EXPECT_TRUE(cbtest::ActiveAt(world, InMenuCanvas(std::string("TopBar/Titles/") + c.title)));
     }
   }
   EXPECT_EQ(ui->getmenuIndex(), 14);  // the garage's index lives in memory only
@@ -133,7 +103,7 @@ TEST_F(MenuNavigationTest, EachOpeningShowsItsScreenStoresItsIndexAndSetsTheBars
 
 TEST_F(MenuNavigationTest, OpeningTheShowingScreenAgainTouchesNothing) {
   ui->ButtonShowAchievement();
-  eng::GameObject* shop = cbtest::At(world, InCanvas("Shop"));
+  eng::GameObject* shop = cbtest::At(world, InMenuCanvas("Shop"));
   shop->SetActive(true);  // another screen left up
   ui->ActiveScreenMenu(0, false);
   EXPECT_TRUE(shop->activeSelf());
@@ -229,7 +199,7 @@ TEST_F(MenuNavigationTest, AtTheTutorialsGarageStepsTheHomeStoresButDoesNotOpen)
 }
 
 TEST_F(MenuNavigationTest, TheTabBarMovesItsSelectionAndOpensItsScreen) {
-  const std::string bar = InCanvas("PanelButtonDown/BottomBar/");
+  const std::string bar = InMenuCanvas("PanelButtonDown/BottomBar/");
   ASSERT_TRUE(cbtest::At(world, bar + "BtnTabShop")->GetComponent<eng::ui::Button>()->Press());
   EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Shop"});
   EXPECT_EQ(cbtest::At(world, bar + "ImgSelect")->transform().position(),
@@ -242,8 +212,8 @@ TEST_F(MenuNavigationTest, TheMenuHidesForAChestRevealAndComesBack) {
   MainMenu* home = ui->_mainMenu.get();
   ASSERT_TRUE(home);
   ui->DisableMenu();
-  EXPECT_FALSE(cbtest::ActiveAt(world, InCanvas("TopBar")));
-  EXPECT_FALSE(cbtest::ActiveAt(world, InCanvas("PanelButtonDown/BottomBar")));
+  EXPECT_FALSE(cbtest::ActiveAt(world, InMenuCanvas("TopBar")));
+  EXPECT_FALSE(cbtest::ActiveAt(world, InMenuCanvas("PanelButtonDown/BottomBar")));
   EXPECT_FALSE(Showing("TapMainMenu"));
   EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/CarModels"));
 
@@ -254,7 +224,7 @@ TEST_F(MenuNavigationTest, TheMenuHidesForAChestRevealAndComesBack) {
   ui->RestoreMenu();
   EXPECT_FALSE(home->tapBonuses->activeSelf());
   EXPECT_TRUE(Showing("TapMainMenu"));
-  EXPECT_TRUE(cbtest::ActiveAt(world, InCanvas("TopBar")));
+  EXPECT_TRUE(cbtest::ActiveAt(world, InMenuCanvas("TopBar")));
   EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CarModels"));
 
   // A chest bought in the shop returns to the shop.
@@ -268,19 +238,19 @@ TEST_F(MenuNavigationTest, TheMenuHidesForAChestRevealAndComesBack) {
 TEST_F(MenuNavigationTest, ResetKeepsTheTabScreensAndTheBarBackgrounds) {
   ui->ButtonShowRank();
   ui->ResetMenu();
-  EXPECT_FALSE(cbtest::ActiveAt(world, kCanvas));
+  EXPECT_FALSE(cbtest::ActiveAt(world, kMenuCanvas));
   for (const char* kept : {"TapMainMenu", "BGBtnTop", "BGBtnDown"})
-    EXPECT_TRUE(cbtest::ActiveAt(world, InCanvas(kept))) << kept;
+    EXPECT_TRUE(cbtest::ActiveAt(world, InMenuCanvas(kept))) << kept;
   for (const char* hidden : {"Rank", "TopBar", "PanelButtonDown"})
-    EXPECT_FALSE(cbtest::ActiveAt(world, InCanvas(hidden))) << hidden;
+    EXPECT_FALSE(cbtest::ActiveAt(world, InMenuCanvas(hidden))) << hidden;
   ui->ButtonShowHome();  // the entry sequence shows the menu again
-  EXPECT_TRUE(cbtest::ActiveAt(world, kCanvas));
+  EXPECT_TRUE(cbtest::ActiveAt(world, kMenuCanvas));
   EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"TapMainMenu"});
-  EXPECT_TRUE(cbtest::ActiveAt(world, InCanvas("TopBar")));
+  EXPECT_TRUE(cbtest::ActiveAt(world, InMenuCanvas("TopBar")));
 
   ui->DisableAllChildren();
-  EXPECT_TRUE(cbtest::ActiveAt(world, InCanvas("TapMainMenu")));
-  EXPECT_FALSE(cbtest::ActiveAt(world, InCanvas("BGBtnTop")));
+  EXPECT_TRUE(cbtest::ActiveAt(world, InMenuCanvas("TapMainMenu")));
+  EXPECT_FALSE(cbtest::ActiveAt(world, InMenuCanvas("BGBtnTop")));
 }
 
 TEST_F(MenuNavigationTest, NoticesAndLocksKeepTheirTimes) {

@@ -25,6 +25,7 @@
 #include "menu/widgets/ignore_ui_raycast_when_put_away.hpp"
 #include "net/net_manager.hpp"
 #include "social/user_rank.hpp"
+#include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 
 namespace {
@@ -61,30 +62,20 @@ std::string Favorite(int car, std::string_view lastUse, int battle, int win) {
 
 constexpr const char* kNow = "2024-05-02 09:00:00";
 
-struct ProfileTabTest : ::testing::Test {
-  eng::World world;
-  UIcontrol* ui = nullptr;
+struct ProfileTabTest : cbtest::ShippedMenu {
   TabMenuProfile* profile = nullptr;
 
   void SetUp() override {
-    eng::Log::SetEnabled(false);
-    eng::PlayerPrefs::SetInt("FinishTut", 1);
-    cbtest::AddScreen(world, "menu/ui_control.json");
-    world.CreateObject("MenuData")->AddComponent<MenuData>();
-    ui = UIcontrol::_uiControl.get();
-    ASSERT_TRUE(ui);
     // Three car models on the rack: car id n is model n - 1.
-    for (int i = 1; i <= 3; ++i)
-      world.CreateObject("Model" + std::to_string(i))
-          ->transform()
-          .SetParent(&ui->listPlayersObjects->transform(), false);
-    ui->ActiveMainMenu();
-    ui->ButtonShowHome();
-    world.Step(0.05f);
+    OpenMenu([this](UIcontrol& shell) {
+      for (int i = 1; i <= 3; ++i)
+        world.CreateObject("Model" + std::to_string(i))
+            ->transform()
+            .SetParent(&shell.listPlayersObjects->transform(), false);
+    });
     profile = TabMenuProfile::Instance.get();
     ASSERT_TRUE(profile);
   }
-  void TearDown() override { eng::Log::SetEnabled(true); }
 
   std::string Text(std::string_view path) { return cbtest::TextAt(world, InProfile(path)); }
   bool Active(std::string_view path) { return cbtest::ActiveAt(world, InProfile(path)); }
