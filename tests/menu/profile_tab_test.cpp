@@ -161,7 +161,6 @@ TEST_F(ProfileTabTest, TheStartRepliesFillTheScreenBeforeItIsFirstOpened) {
 
 TEST_F(ProfileTabTest, EachTabShowsItsPanelAloneLightsItsButtonAndSetsTheBackdropAndModels) {
   struct Tab {
-    void (TabMenuProfile::*open)();
     int index;
     const char* panel;
     const char* button;
@@ -171,15 +170,19 @@ TEST_F(ProfileTabTest, EachTabShowsItsPanelAloneLightsItsButtonAndSetsTheBackdro
   const std::vector<std::string> panels = {"TabCareer", "TabHistory", "TabFavorite", "TabUserRank"};
   const std::vector<std::string> buttons = {"BtnTabCarrerStats", "BtnTabHistory", "BtnTabFavority", "BtnTabUserRank"};
   ui->ButtonShowFormProfile();
-  for (const Tab& tab :
-       std::vector<Tab>{{&TabMenuProfile::TabHistory, 2, "TabHistory", "BtnTabHistory", true, false},
-                        {&TabMenuProfile::TabCarrerStats, 1, "TabCareer", "BtnTabCarrerStats", true, false},
-                        {&TabMenuProfile::TabFavority, 3, "TabFavorite", "BtnTabFavority", false,
-                         true},  // no favourite: the models stay as they were
-                        {&TabMenuProfile::TabCarrerStats, 1, "TabCareer", "BtnTabCarrerStats", false, false},
-                        {&TabMenuProfile::TabUserRank, 4, "TabUserRank", "BtnTabUserRank", true, false}}) {
+  for (const Tab& tab : std::vector<Tab>{
+           {2, "TabHistory", "BtnTabHistory", true, false},
+           {1, "TabCareer", "BtnTabCarrerStats", true, false},
+           {3, "TabFavorite", "BtnTabFavority", false, true},  // no favourite: the models stay as they were
+           {1, "TabCareer", "BtnTabCarrerStats", false, false},
+           {4, "TabUserRank", "BtnTabUserRank", true, false}}) {
     ui->listPlayersObjects->SetActive(true);
-    (profile->*tab.open)();
+    switch (tab.index) {  // the tab's own opening
+      case 1: profile->TabCarrerStats(); break;
+      case 2: profile->TabHistory(); break;
+      case 3: profile->TabFavority(); break;
+      default: profile->TabUserRank(); break;
+    }
     EXPECT_EQ(profile->tabIndex, tab.index);
     for (const auto& panel : panels) EXPECT_EQ(Active(panel), panel == tab.panel) << tab.panel << ": " << panel;
     for (const auto& button : buttons)
