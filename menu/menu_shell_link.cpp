@@ -12,6 +12,7 @@ class UIcontrolShell final : public MenuShell {
   bool Up() const override { return UIcontrol::_uiControl.get() != nullptr; }
 
   bool LoadingGenericCarsProfiles(const std::string& path) override { return Ui().LoadingGenericCarsProfiles(path); }
+  void ClickButton() override { Ui().ClickButton(); }
   void ActiveMainMenu() override { Ui().ActiveMainMenu(); }
   void ButtonShowHome() override { Ui().ButtonShowHome(); }
   void ShowLoadingDataPanel(bool isShow) override { Ui().ShowLoadingDataPanel(isShow); }

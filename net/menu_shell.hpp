@@ -27,6 +27,8 @@ class MenuShell : public ViewLink<MenuShell> {
   virtual void LoggedOut() = 0;
   virtual void UpdateUserData(const std::string& userName, const std::shared_ptr<GameData>& gameData) = 0;
   virtual std::string UserName() const = 0;
+  // The menu's click sound.
+  virtual void ClickButton() = 0;
 
   virtual void SetupMissionNoti() = 0;
   virtual void ShowDailyLogin() = 0;

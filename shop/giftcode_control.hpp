@@ -1,25 +1,40 @@
 #pragma once
-// The gift-code dialog. Binds `giftcodeControl_` while it lives; the dialog
-// flow fills it in.
-#include <optional>
-#include <utility>
+// The gift-code panel of the settings screen: the player types a code, the
+// game server redeems it and answers success, blocked or failed. Binds
+// `giftcodeControl_` when it starts.
+#include <string>
 
-#include "common/screen_widgets.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/input_field.hpp"
 
 class GiftcodeControl : public eng::Component {
  public:
   static inline eng::PerWorld<eng::Ref<GiftcodeControl>> giftcodeControl_;
 
-  // Scene-supplied: the answers' popups.
-  eng::Ref<eng::GameObject> popupSuccess, popupBlocked, popupFailed;
+  // Scene-supplied: the code's input, the send and close buttons and the three
+  // result texts.
+  eng::Ref<eng::ui::InputField> inputName;
+  eng::Ref<eng::ui::Button> buttonContiue, buttonClose;
+  eng::Ref<eng::ui::Text> txtResultOK, txtResultFailed, txtResultBlock;
+  std::string strGiftcode;  // the code as last entered
 
   void Awake() override { giftcodeControl_ = this; }
-  // The answer's popup shows: the code worked, the user is blocked, or it failed.
-  void EnterGiftcodeFinished(bool isSuccess, bool isBlocked) {
-    screen::Show(popupSuccess, isSuccess);
-    screen::Show(popupBlocked, !isSuccess && isBlocked);
-    screen::Show(popupFailed, !isSuccess && !isBlocked);
-  }
+  // Each opening: an empty input, no result, every control open.
+  void OnEnable() override;
+
+  // The send button: a code that is not blank and holds no "_" goes to the
+  // server as typed; the controls lock until the answer.
+  void EnterGiftcodeClicked();
+  // The server's answer. Success and blocked leave only closing; a failure
+  // opens the input again.
+  void EnterGiftcodeFinished(bool isSussess, bool isBlock);
+  // The close button.
+  void ClodeGiftcodePanel() { gameObject().SetActive(false); }
+
+ private:
+  void ShowResult(const eng::Ref<eng::ui::Text>& shown);
+  void SetControls(bool input, bool close);
 };

@@ -45,9 +45,14 @@ void RegisterShopComponents() {
       .Field("btnVideoReward", &UIVideoRewardShower::btnVideoReward)
       .Field("txtGems", &UIVideoRewardShower::txtGems);
   eng::scene::Describe<GiftcodeControl>("GiftcodeControl")
-      .Field("popupSuccess", &GiftcodeControl::popupSuccess)
-      .Field("popupBlocked", &GiftcodeControl::popupBlocked)
-      .Field("popupFailed", &GiftcodeControl::popupFailed);
+      .Field("inputName", &GiftcodeControl::inputName)
+      .Field("buttonContiue", &GiftcodeControl::buttonContiue)
+      .Field("buttonClose", &GiftcodeControl::buttonClose)
+      .Field("txtResultOK", &GiftcodeControl::txtResultOK)
+      .Field("txtResultFailed", &GiftcodeControl::txtResultFailed)
+      .Field("txtResultBlock", &GiftcodeControl::txtResultBlock)
+      .Method("EnterGiftcodeClicked", &GiftcodeControl::EnterGiftcodeClicked)
+      .Method("ClodeGiftcodePanel", &GiftcodeControl::ClodeGiftcodePanel);
   eng::scene::Describe<AutoBonusControl>("AutoBonusControl")
       .Field("imgSaved", &AutoBonusControl::imgSaved)
       .Field("popupReward", &AutoBonusControl::popupReward);

@@ -172,7 +172,7 @@ TEST_F(GameScenesTest, MenuSceneHoldsTheShellHomeScreenAndStore) {
       {"CanvasMenu/CanvasMainMenu/TapCarInfor", &Holds<CarInfor>},
       {"CanvasMenu/VideoReward", &Holds<UIVideoRewardShower>},
       {"CanvasMenu/CanvasMainMenu/AutoBonus", &Holds<AutoBonusControl>},
-      {"CanvasMenu/Giftcode", &Holds<GiftcodeControl>},
+      {"CanvasMenu/CanvasMainMenu/TapSetting/PanelGiftcode", &Holds<GiftcodeControl>},
       {"CanvasMenu/ChangeName", &Holds<ChangeNameControl>},
       {"CanvasMenu/CanvasMainMenu/Tasks", &Holds<Achievement>},
       {"CanvasMenu/CanvasMainMenu/Friends", &Holds<Friends>},

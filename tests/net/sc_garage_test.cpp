@@ -116,19 +116,21 @@ TEST_F(GarageReplies, UpgradeReplacesTheFirstRecordOfTheCar) {
   EXPECT_FALSE(Shown(kEffect));
 }
 
-TEST_F(GarageReplies, GiftCodeAnswerShowsItsPopup) {
-  Open<GiftcodeControl>("shop/giftcode.json");
+TEST_F(GarageReplies, GiftCodeAnswerShowsItsResult) {
+  Open<GiftcodeControl>("menu/ui_control.json");
   const struct {
     int status;
     bool block;
     const char* shown;
   } cases[] = {
-      {1, false, "PopupSuccess"}, {1, true, "PopupSuccess"}, {0, true, "PopupBlocked"}, {0, false, "PopupFailed"}};
+      {1, false, "TxtResultOK"}, {1, true, "TxtResultOK"}, {0, true, "TxtResultBlock"}, {0, false, "TxtResultFailed"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
     Reply("gift_code", Json{{"status", c.status}, {"block", c.block}});
-    for (const char* popup : {"PopupSuccess", "PopupBlocked", "PopupFailed"})
-      EXPECT_EQ(Shown(std::string("CanvasMenu/Giftcode/") + popup), std::string(popup) == c.shown) << popup;
+    for (const char* result : {"TxtResultOK", "TxtResultBlock", "TxtResultFailed"})
+      EXPECT_EQ(Shown(std::string("CanvasMenu/CanvasMainMenu/TapSetting/PanelGiftcode/") + result),
+                std::string(result) == c.shown)
+          << result;
   }
 }
 
