@@ -48,8 +48,8 @@ TEST_F(GiftcodeTest, BlankAndUnderscoredCodesStayHomeOthersGoAsTyped) {
   const struct {
     const char* typed;
     bool sent;
-  } cases[] = {{"", false}, {"   ", false}, {"\t \n", false}, {"A_B", false}, {"_", false},
-               {"CODE1", true}, {"  CODE2 ", true}};
+  } cases[] = {{"", false},  {"   ", false},  {"\t \n", false},  {"A_B", false},
+               {"_", false}, {"CODE1", true}, {"  CODE2 ", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << '"' << c.typed << '"');
     const std::size_t before = sent.Of("gift_code").size();
