@@ -3,6 +3,7 @@
 // request, the reward popup's rows and the road from it to the chests.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kLogin = "CanvasMenu/PopupDailyLogin";
 constexpr const char* kReward = "CanvasMenu/PopupDailyReward";
+
+// The path of an object under `panel`.
+std::string Path(const char* panel, std::initializer_list<std::string> names) {
+  std::string path(panel);
+  for (const auto& name : names) path.append("/").append(name);
+  return path;
+}
 
 // A day of the server's list; a reached day carries its login time.
 Json Day(int day, bool status, bool active, int type, int value, int carId = 0) {
@@ -234,11 +242,10 @@ TEST_F(DailyLoginTest, TheRewardPopupListsRewardsAboveZeroThenTheChestsOpenOneBy
     for (int i = 0; i < list.transform().childCount(); ++i)
       EXPECT_TRUE(list.transform().GetChild(i)->gameObject().GetComponent<DailyRewardItem>());
     EXPECT_EQ(list.GetComponent<eng::ui::ContentSizeFitter>()->enabled(), c.fitter);
-    EXPECT_EQ(cbtest::TextAt(world, std::string(kReward) + "/ListContent/" +
-                                        list.transform().GetChild(0)->gameObject().name() + "/TxtValue"),
-              "x100");
+    const std::string first = list.transform().GetChild(0)->gameObject().name();
+    EXPECT_EQ(cbtest::TextAt(world, Path(kReward, {"ListContent", first, "TxtValue"})), "x100");
 
-    ASSERT_TRUE(cbtest::At(world, std::string(kReward) + "/BtnClose")->GetComponent<eng::ui::Button>()->Press());
+    ASSERT_TRUE(cbtest::At(world, Path(kReward, {"BtnClose"}))->GetComponent<eng::ui::Button>()->Press());
     Run(0.1);
     EXPECT_FALSE(Up(kReward));
     EXPECT_TRUE(Store().listDailyRewardBoxes.empty());
