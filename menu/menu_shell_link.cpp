@@ -1,5 +1,6 @@
 #include "menu/menu_shell_link.hpp"
 
+#include "menu/main_menu.hpp"
 #include "menu/setting_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "net/menu_shell.hpp"
@@ -28,6 +29,9 @@ class UIcontrolShell final : public MenuShell {
   void SetupMissionNoti() override { Ui().SetupMissionNoti(); }
   void ShowDailyLogin() override { Ui().ShowDailyLogin(); }
   void showDailyReward() override { Ui().showDailyReward(); }
+  void collectDailyBoxes() override {
+    if (MainMenu* home = MainMenu::_mainMenu.get()) home->collectDailyBoxes();
+  }
   void SetupTrophyNotification() override { Ui().SetupTrophyNotification(); }
   void SetupGarageNoti(int count) override { Ui().SetupGarageNoti(count); }
   void Wait4RepairingCars() override { Ui().Wait4RepairingCars(); }

@@ -33,6 +33,9 @@ class MenuShell : public ViewLink<MenuShell> {
   virtual void SetupMissionNoti() = 0;
   virtual void ShowDailyLogin() = 0;
   virtual void showDailyReward() = 0;
+  // The daily-reward popup closed: the home opens the chests received, one by
+  // one, then the daily-login panel again.
+  virtual void collectDailyBoxes() {}
   virtual void SetupTrophyNotification() = 0;
   virtual void SetupGarageNoti(int count) = 0;
   virtual void Wait4RepairingCars() = 0;

@@ -1,10 +1,14 @@
 #include "shop/shop_components.hpp"
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/describe.hpp"
 #include "shop/auto_bonus_control.hpp"
 #include "shop/bg_item.hpp"
 #include "shop/car_infor.hpp"
 #include "shop/daily_login_controller.hpp"
+#include "shop/daily_login_item.hpp"
 #include "shop/garage_controller.hpp"
 #include "shop/giftcode_control.hpp"
 #include "shop/rewards/reward_components.hpp"
@@ -37,10 +41,39 @@ void RegisterShopComponents() {
       .Field("effectUpgrade", &CarInfor::effectUpgrade)
       .Field("txtCarId", &CarInfor::txtCarId);
   eng::scene::Describe<DailyLoginController>("DailyLoginController")
-      .Field("calendar", &DailyLoginController::calendar)
+      .Field("dailyContent", &DailyLoginController::dailyContent)
+      .Field("dailyLoginItem", &DailyLoginController::dailyLoginItem)
+      .Field("btnCollect", &DailyLoginController::btnCollect)
+      .Setter<std::string>("spActiveBtn",
+                           [](DailyLoginController& c, std::string name) {
+                             c.spActiveBtn = {std::move(name), {}};
+                           })
+      .Setter<std::string>("spDeativeBtn",
+                           [](DailyLoginController& c, std::string name) {
+                             c.spDeativeBtn = {std::move(name), {}};
+                           })
+      .Method("collectAllRewards", &DailyLoginController::collectAllRewards)
       .Method("closeDailyLoginPopup", &DailyLoginController::closeDailyLoginPopup);
+  eng::scene::Describe<DailyLoginItem>("DailyLoginItem")
+      .Field("listBorders", &DailyLoginItem::listBorders)
+      .Setter<std::vector<std::string>>("listSpHeader",
+                                        [](DailyLoginItem& c, std::vector<std::string> names) {
+                                          c.listSpHeader = eng::ui::SpritesNamed(std::move(names));
+                                        })
+      .Field("listColors", &DailyLoginItem::listColors)
+      .Field("imgResource", &DailyLoginItem::imgResource)
+      .Field("imgCar", &DailyLoginItem::imgCar)
+      .Field("imgTick", &DailyLoginItem::imgTick)
+      .Field("imgCarBorder", &DailyLoginItem::imgCarBorder)
+      .Field("imgHeader", &DailyLoginItem::imgHeader)
+      .Field("txtAmount", &DailyLoginItem::txtAmount)
+      .Field("txtDay", &DailyLoginItem::txtDay)
+      .Field("txtDayLabel", &DailyLoginItem::txtDayLabel)
+      .Field("grayscaleMat", &DailyLoginItem::grayscaleMat);
   eng::scene::Describe<DailyLoginRewardController>("DailyLoginRewardController")
-      .Field("rewardList", &DailyLoginRewardController::rewardList);
+      .Field("listContent", &DailyLoginRewardController::listContent)
+      .Field("rewardItem", &DailyLoginRewardController::rewardItem)
+      .Method("closePopupReward", &DailyLoginRewardController::closePopupReward);
   eng::scene::Describe<UIVideoRewardShower>("UIVideoRewardShower")
       .Field("btnVideoReward", &UIVideoRewardShower::btnVideoReward)
       .Field("txtGems", &UIVideoRewardShower::txtGems);

@@ -43,7 +43,7 @@ TEST_F(RewardFixture, CalendarDaysFollowTheFlagRule) {
   EXPECT_EQ(list.size(), 3u);
   EXPECT_TRUE(Shown(kDailyLogin));
   Frames(2);
-  EXPECT_EQ(Items("CanvasMenu/PopupDailyLogin/Calendar"), 3);  // the wait found the shown panel's controller
+  EXPECT_EQ(Items("CanvasMenu/PopupDailyLogin/DailyContent"), 3);  // the wait found the shown panel's controller
 }
 
 TEST_F(RewardFixture, CollectedRewards) {
@@ -66,8 +66,8 @@ TEST_F(RewardFixture, CollectedRewards) {
   EXPECT_EQ(box[1].carId, 1);
   EXPECT_EQ(box[2].value, 3);
   EXPECT_TRUE(Shown(kDailyReward));
-  EXPECT_EQ(Items("CanvasMenu/PopupDailyReward/RewardList"), 4);  // one item per reward
-  EXPECT_FALSE(Shown(kDailyLogin));                               // the daily-login panel closed
+  EXPECT_EQ(Items("CanvasMenu/PopupDailyReward/ListContent"), 3);  // one item per reward above 0
+  EXPECT_FALSE(Shown(kDailyLogin));                                // the daily-login panel closed
 
   cbtest::At(world, kDailyReward)->SetActive(false);
   store().rewardRecevied = false;
