@@ -298,6 +298,9 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   eng::RoutineHandle DisableCoroutine;
 
  private:
+  // Screen `number` of `screenMenu` and its animator; null outside the table.
+  eng::GameObject* Screen(int number) const;
+  eng::Animator* ScreenAnimator(int number) const;
   // The bars and the rack.
   void SetBottomTab(std::string_view flag);
   void SetTopFlags(std::initializer_list<std::pair<std::string_view, bool>> flags);

@@ -1,19 +1,16 @@
 // The menu's car-model rack and the home car card of UIcontrol.
 #include <algorithm>
-#include <functional>
 #include <string>
 
-#include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/routine.hpp"
-#include "engine/prefs/player_prefs.hpp"
-#include "engine/text/number_parse.hpp"
 #include "menu/cars/car_model_sources.hpp"
 #include "menu/cars/home_car_card.hpp"
 #include "menu/cars/rotate_car_controller.hpp"
 #include "menu/ui_control.hpp"
+#include "menu/when_bound.hpp"
 #include "net/netwowk_data.hpp"
 #include "shop/car_infor.hpp"
 
@@ -23,22 +20,7 @@ RotateCarController* Showroom(eng::GameObject* model) {
   return model ? model->GetComponent<RotateCarController>() : nullptr;
 }
 
-// The stored "KV_activeCar" position, 0 when unreadable or not below `count`.
-std::size_t ActiveCarPosition(std::size_t count) {
-  const auto stored = eng::text::ParseInt32(eng::PlayerPrefs::GetString(PrefsKeys::activeCar, "0"));
-  if (!stored || *stored < 0 || static_cast<std::size_t>(*stored) >= count) return 0;
-  return static_cast<std::size_t>(*stored);
-}
-
 const std::vector<RovarkGenericInfor::CarUserDetail>* UserCars() { return &MenuData::_menuData->listUserCarsDetails; }
-
-// Waits until the car details component exists, then calls `then` on this menu.
-eng::Routine WhenCarInforUp(eng::Ref<UIcontrol> menu, std::function<void(UIcontrol&, CarInfor&)> then) {
-  co_await eng::WaitUntil([] { return CarInfor::instance.get() != nullptr; });
-  UIcontrol* ui = menu.get();
-  CarInfor* details = CarInfor::instance.get();
-  if (ui && details) then(*ui, *details);
-}
 
 }  // namespace
 
@@ -108,9 +90,12 @@ void UIcontrol::ShowCarInfor(int carID) {
 void UIcontrol::ButtonHomeShowCarInfor() {
   const auto* cars = UserCars();
   if (!cars || cars->empty()) return;
-  const int carID = (*cars)[ActiveCarPosition(cars->size())].car_id;
+  const int carID = (*cars)[home_car_card::ActiveCarPosition(cars->size())].car_id;
   ButtonCarInfor(false);
-  StartCoroutine(WhenCarInforUp(this, [carID](UIcontrol& ui, CarInfor&) { ui.ShowCarInfor(carID); }));
+  StartCoroutine(
+      menu_wait::WhenBound<CarInfor>(CarInfor::instance, [self = eng::Ref<UIcontrol>(this), carID](CarInfor&) {
+        if (UIcontrol* ui = self.get()) ui->ShowCarInfor(carID);
+      }));
 }
 
 bool UIcontrol::CheckCarUserOwned(int carID) const {

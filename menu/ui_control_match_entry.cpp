@@ -127,7 +127,7 @@ void UIcontrol::ShowInvitedRooms(const std::string& inviteList) {
 }
 
 eng::Routine UIcontrol::ShowInvitationsWhenUp(std::string inviteList) {
-  if (kInvitationsScreen < static_cast<int>(screenMenu.size())) screen::Show(screenMenu[kInvitationsScreen], true);
+  if (eng::GameObject* invitations = Screen(kInvitationsScreen)) invitations->SetActive(true);
   co_await eng::WaitUntil([] { return InvitedRoomsList::instance.get() != nullptr; });
   InvitedRoomsList* list = InvitedRoomsList::instance.get();
   if (!list) co_return;
@@ -139,5 +139,5 @@ void UIcontrol::ButtonMainLobby() {
   hideAllTabname();
   SetTopFlags({{"isTab", true}, {"isHome", false}, {"isProfile", false}});
   ActiveScreenMenu(kLobbyScreen, true);
-  if (kCarListScreen < static_cast<int>(screenMenu.size())) screen::Show(screenMenu[kCarListScreen], true);
+  if (eng::GameObject* carList = Screen(kCarListScreen)) carList->SetActive(true);
 }

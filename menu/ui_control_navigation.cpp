@@ -11,10 +11,12 @@
 #include "engine/text/number_parse.hpp"
 #include "match/matches.hpp"
 #include "match/tutorial_manager.hpp"
+#include "menu/cars/home_car_card.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/popups/popup_manager.hpp"
 #include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
+#include "menu/when_bound.hpp"
 #include "net/netwowk_data.hpp"
 #include "shop/auto_bonus_control.hpp"
 #include "shop/bg_item.hpp"
@@ -49,14 +51,6 @@ int StoredGarageFilter() {
   return eng::text::ParseInt32(eng::PlayerPrefs::GetString(PrefsKeys::indexGarageFilter, "0")).value_or(0);
 }
 
-// Waits until a component of type T is bound, then calls `then` with it.
-template <class T>
-eng::Routine WhenUp(eng::PerWorld<eng::Ref<T>>& instance, std::function<void(T&)> then, double extraSeconds = 0) {
-  co_await eng::WaitUntil([&instance] { return instance.get() != nullptr; });
-  if (extraSeconds > 0) co_await eng::WaitSeconds(extraSeconds);
-  if (T* up = instance.get()) then(*up);
-}
-
 }  // namespace
 
 bool UIcontrol::TutorialFinished() const {
@@ -65,11 +59,12 @@ bool UIcontrol::TutorialFinished() const {
 }
 
 void UIcontrol::ActiveScreenMenu(int screenNumber, bool isShowListPlayers) {
-  if (screenNumber < 0 || screenNumber >= static_cast<int>(screenMenu.size()) || !screenMenu[screenNumber]) {
+  eng::GameObject* shown = Screen(screenNumber);
+  if (!shown) {
     eng::Log::Warning("menu screen " + std::to_string(screenNumber) + " does not exist");
     return;
   }
-  eng::GameObject& target = *screenMenu[screenNumber];
+  eng::GameObject& target = *shown;
   if (target.activeSelf() && EnabledAnimator(target)) return;  // already showing
   if (!TutorialFinished() && screenNumber == kHomeScreen) {
     TutorialManager* tutorial = TutorialManager::Instance.get();
@@ -183,10 +178,8 @@ void UIcontrol::ButtonShowHome() {
   ActiveScreenMenu(kHomeScreen, true);
   if (MenuData::_menuData) {
     const auto& cars = MenuData::_menuData->listUserCarsDetails;
-    int position = eng::text::ParseInt32(eng::PlayerPrefs::GetString(PrefsKeys::activeCar, "0")).value_or(0);
-    if (position < 0 || position >= static_cast<int>(cars.size())) position = 0;
     if (!cars.empty()) {
-      const auto& car = cars[position];
+      const auto& car = cars[home_car_card::ActiveCarPosition(cars.size())];
       ShowPlayerObject(car.car_id);
       ShowShortCarInfo(car);
       SetPlayerObjectLevel(car.car_id, car.star / 5);
@@ -200,8 +193,8 @@ void UIcontrol::ButtonShowHome() {
   screen::Show(btnCoin, true);
   screen::Show(PanelBackground, false);
   if (auto* autoBonus = world().FindObjectOfType<AutoBonusControl>(true)) autoBonus->Close();
-  StartCoroutine(WhenUp<UIVideoRewardShower>(UIVideoRewardShower::_uiVideoReward,
-                                             [](UIVideoRewardShower& video) { video.SetWatchVideoButton(); }));
+  StartCoroutine(menu_wait::WhenBound<UIVideoRewardShower>(
+      UIVideoRewardShower::_uiVideoReward, [](UIVideoRewardShower& video) { video.SetWatchVideoButton(); }));
   eng::Log::Info("menu screen: home");
 }
 
@@ -217,7 +210,7 @@ void UIcontrol::ButtonShowTrophy() {
   if (Achievement* tasks = Achievement::_achievement.get())
     showTrophies(*tasks);
   else
-    StartCoroutine(WhenUp<Achievement>(Achievement::_achievement, [](Achievement& tasks) {
+    StartCoroutine(menu_wait::WhenBound<Achievement>(Achievement::_achievement, [](Achievement& tasks) {
       tasks.tabIndex = 2;
       tasks.ShowTrophies();
     }));
@@ -245,8 +238,8 @@ eng::Routine UIcontrol::MoveRackToCarInfor(bool isNextPrev) {
   ActiveScreenMenu(8, true);
   if (eng::Animator* rack = animListPlayersControl.get()) rack->Play("ListPlayersLeft");
   eng::Log::Info("menu screen: car details");
-  StartCoroutine(
-      WhenUp<CarInfor>(CarInfor::instance, [isNextPrev](CarInfor& details) { details.SetNextPrevButton(isNextPrev); }));
+  StartCoroutine(menu_wait::WhenBound<CarInfor>(
+      CarInfor::instance, [isNextPrev](CarInfor& details) { details.SetNextPrevButton(isNextPrev); }));
 }
 
 void UIcontrol::ButtonCarInforExit() {
@@ -278,7 +271,7 @@ void UIcontrol::ButtonShowShop(int tab) {
   if (Shop* shop = Shop::shop.get())
     shop->GetMoreGemOrCoin(tab);
   else
-    StartCoroutine(WhenUp<Shop>(
+    StartCoroutine(menu_wait::WhenBound<Shop>(
         Shop::shop, [tab](Shop& up) { up.GetMoreGemOrCoin(tab); }, 0.2));
 }
 
@@ -363,30 +356,34 @@ void UIcontrol::RestoreLobbyPanel() {
   eng::Log::Info("menu screen: team lobby");
 }
 
+eng::GameObject* UIcontrol::Screen(int number) const {
+  if (number < 0 || number >= static_cast<int>(screenMenu.size())) return nullptr;
+  return screenMenu[number].get();
+}
+
+eng::Animator* UIcontrol::ScreenAnimator(int number) const {
+  eng::GameObject* object = Screen(number);
+  return object ? object->GetComponent<eng::Animator>() : nullptr;
+}
+
 void UIcontrol::DisableMenu() {
   ShowAnimatorObject(animBtnTopMenu, false);
   ShowAnimatorObject(animBtnBottomMenu, false);
-  if (kHomeScreen < static_cast<int>(screenMenu.size()))
-    if (eng::GameObject* home = screenMenu[kHomeScreen].get())
-      if (auto* animator = home->GetComponent<eng::Animator>()) PutAway(*animator);
-  if (kShopScreen < static_cast<int>(screenMenu.size())) screen::Show(screenMenu[kShopScreen], false);
+  if (eng::Animator* home = ScreenAnimator(kHomeScreen)) PutAway(*home);
+  if (eng::GameObject* shop = Screen(kShopScreen)) shop->SetActive(false);
   screen::Show(listPlayersObjects, false);
 }
 
 void UIcontrol::EnableMenu() {
   ShowAnimatorObject(animBtnTopMenu, true);
   ShowAnimatorObject(animBtnBottomMenu, true);
-  if (kHomeScreen < static_cast<int>(screenMenu.size()))
-    if (eng::GameObject* home = screenMenu[kHomeScreen].get())
-      if (auto* animator = home->GetComponent<eng::Animator>()) animator->SetEnabled(true);
+  if (eng::Animator* home = ScreenAnimator(kHomeScreen)) home->SetEnabled(true);
   screen::Show(listPlayersObjects, true);
   if (MainMenu* home = _mainMenu.get()) home->DiableBonusMenu();
 }
 
 void UIcontrol::EnableShop() {
-  if (kShopScreen < static_cast<int>(screenMenu.size()))
-    if (eng::GameObject* shop = screenMenu[kShopScreen].get())
-      if (auto* animator = shop->GetComponent<eng::Animator>()) animator->SetEnabled(true);
+  if (eng::Animator* shop = ScreenAnimator(kShopScreen)) shop->SetEnabled(true);
   ShowAnimatorObject(animBtnTopMenu, true);
   ShowAnimatorObject(animBtnBottomMenu, true);
   if (MainMenu* home = _mainMenu.get()) home->DiableBonusMenu();

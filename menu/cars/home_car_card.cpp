@@ -4,7 +4,17 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/prefs_keys.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/text/number_parse.hpp"
+
 namespace home_car_card {
+
+std::size_t ActiveCarPosition(std::size_t count) {
+  const auto stored = eng::text::ParseInt32(eng::PlayerPrefs::GetString(PrefsKeys::activeCar, "0"));
+  if (!stored || *stored < 0 || static_cast<std::size_t>(*stored) >= count) return 0;
+  return static_cast<std::size_t>(*stored);
+}
 
 std::string Greyed(int value, bool grey) {
   const std::string number = std::to_string(value);

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the home car card: the card count toward the next upgrade and
 // the durability, with the repair progress of the car's garage slot.
+#include <cstddef>
 #include <string>
 
 #include "data/records/car_records.hpp"
@@ -14,6 +15,10 @@ std::string Greyed(int value, bool grey);
 std::string PartsText(int num, int upgradeNum);
 // "durability/100", the number grey while below 100.
 std::string DurabilityText(int durability);
+
+// The stored "KV_activeCar" position among `count` cars, 0 when unreadable
+// or not below `count`.
+std::size_t ActiveCarPosition(std::size_t count);
 
 // The durability the card shows: the car's own, or, for the first garage
 // slot holding the car, 100 once repaired and the repaired share while
