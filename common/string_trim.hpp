@@ -1,16 +1,18 @@
 #pragma once
-// Blanks (spaces, tabs, line breaks) around a text removed.
+// The one meaning of blank text in the game: white space is Unicode white
+// space (tabs, line breaks, no-break and wide spaces as well as the plain
+// space), read from UTF-8. A byte that does not start a well-formed UTF-8
+// character is never white space.
 #include <string>
 #include <string_view>
 
 namespace text {
 
-inline std::string Trim(std::string_view value) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const auto first = value.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = value.find_last_not_of(kBlanks);
-  return std::string(value.substr(first, last - first + 1));
-}
+// Whether a code point is Unicode white space.
+bool IsWhiteSpace(char32_t code);
+// The text without the white space around it.
+std::string Trim(std::string_view value);
+// Empty, or nothing but white space.
+bool IsBlank(std::string_view value);
 
 }  // namespace text

@@ -1,7 +1,9 @@
 #include "menu/change_name_control.hpp"
 
+#include "common/answer_wait.hpp"
 #include "common/manage_event_log.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "menu/change_name_rules.hpp"
 #include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
@@ -24,6 +26,9 @@ void ClearInput(const eng::Ref<eng::ui::InputField>& input) {
 void ChangeNameControl::OnEnable() {
   ClearInput(inputName);
   ShowHint(colorNot);
+  // A wait cut short by hiding the dialog leaves nothing locked.
+  StopAnswerWait();
+  SetControlsInteractable(true);
 }
 
 void ChangeNameControl::CheckName() {
@@ -37,6 +42,8 @@ void ChangeNameControl::ChangeNameClicked() {
   if (change_name::IsSendable(newName)) {
     OSNet::CSRename{*NetwowkData::uid, newName}.Send();
     SetControlsInteractable(false);
+    StopAnswerWait();
+    answerWait_ = StartCoroutine(UnlockWithoutAnswer());
     return;
   }
   ClearInput(inputName);
@@ -44,6 +51,7 @@ void ChangeNameControl::ChangeNameClicked() {
 }
 
 void ChangeNameControl::ChangeNameFinished(bool isSussess, int typeError) {
+  StopAnswerWait();
   TabMenuProfile* profile = TabMenuProfile::Instance.get();
   if (isSussess) {
     if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->SetNewUserName(InputText(inputName));
@@ -64,6 +72,18 @@ void ChangeNameControl::CloseDialog() {
     profile->ClickChangeName(false);
   else
     gameObject().SetActive(false);
+}
+
+eng::Routine ChangeNameControl::UnlockWithoutAnswer() {
+  co_await eng::WaitRealSeconds(answer_wait::kSeconds);
+  eng::Log::Warning("rename: no answer from the server; the dialog's controls open again");
+  answerWait_ = {};
+  SetControlsInteractable(true);
+}
+
+void ChangeNameControl::StopAnswerWait() {
+  if (answerWait_.running()) StopCoroutine(answerWait_);
+  answerWait_ = {};
 }
 
 void ChangeNameControl::SetControlsInteractable(bool interactable) {

@@ -1,7 +1,8 @@
 #pragma once
 // The rename dialog of the profile screen: the player types a new display
 // name, the dialog checks it and sends it, and locks its controls until the
-// server's answer. Binds `changeNameControl_` once it starts.
+// server's answer or, without one, for answer_wait::kSeconds. Binds
+// `changeNameControl_` once it starts.
 #include <string>
 
 #include "engine/core/per_world.hpp"
@@ -27,23 +28,30 @@ class ChangeNameControl : public eng::Component {
   std::string newName;
 
   void Start() override { changeNameControl_ = this; }
-  // Each showing starts with an empty input and the hint in its normal colour.
+  // Each showing starts with an empty input, the hint in its normal colour
+  // and every control open.
   void OnEnable() override;
 
   // The input's text change: every space typed is dropped at once.
   void CheckName();
   // Sends a name longer than five characters that is not all white space, as
-  // typed, and locks the controls until the answer; anything else empties the
-  // input and turns the hint to the error colour.
+  // typed, and locks the controls until the answer (at most
+  // answer_wait::kSeconds); anything else empties the input and turns the
+  // hint to the error colour.
   void ChangeNameClicked();
   // The server's answer, whatever its status: a new name goes to the header
   // and the stored user, the profile shows its notice; a refusal shows the
-  // profile's failure notice. Either way the controls unlock and the dialog closes.
+  // profile's failure notice. Either way the controls unlock and the dialog
+  // closes, also for an answer that comes after the wait ended.
   void ChangeNameFinished(bool isSussess, int typeError);
   // The close button: the profile screen closes its dialog.
   void CloseDialog();
 
  private:
+  eng::Routine UnlockWithoutAnswer();
+  void StopAnswerWait();
   void SetControlsInteractable(bool interactable);
   void ShowHint(const eng::Color& color);
+
+  eng::RoutineHandle answerWait_;
 };

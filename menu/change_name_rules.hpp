@@ -15,7 +15,7 @@ std::string WithoutSpaces(std::string_view typed);
 // The characters of a UTF-8 text (code points; a stray byte counts as one).
 int CharacterCount(std::string_view text);
 // Sendable: more than five characters as typed, and something other than
-// white space (Unicode white space, not only blanks) among them.
+// white space among them (blank in the game's one sense, text::IsBlank).
 bool IsSendable(std::string_view name);
 // The text key of a failed rename's error type; empty for an unknown type,
 // whose notice shows no text.

@@ -1,9 +1,11 @@
 #include "shop/giftcode_control.hpp"
 
+#include "common/answer_wait.hpp"
 #include "common/manage_event_log.hpp"
 #include "common/screen_widgets.hpp"
 #include "common/string_trim.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "net/menu_shell.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/netwowk_data.hpp"
@@ -11,6 +13,7 @@
 void GiftcodeControl::OnEnable() {
   if (eng::ui::InputField* input = inputName.get()) input->SetTextWithoutNotify("");
   ShowResult(nullptr);
+  StopAnswerWait();
   SetControls(true, true);
 }
 
@@ -18,12 +21,15 @@ void GiftcodeControl::EnterGiftcodeClicked() {
   if (MenuShell* menu = MenuShell::Current()) menu->ClickButton();
   const eng::ui::InputField* input = inputName.get();
   strGiftcode = input ? input->text() : std::string();
-  if (text::Trim(strGiftcode).empty() || strGiftcode.find('_') != std::string::npos) return;
+  if (text::IsBlank(strGiftcode) || strGiftcode.find('_') != std::string::npos) return;
   OSNet::CSGiftCode{*NetwowkData::uid, strGiftcode}.Send();
   SetControls(false, false);
+  StopAnswerWait();
+  answerWait_ = StartCoroutine(UnlockWithoutAnswer());
 }
 
 void GiftcodeControl::EnterGiftcodeFinished(bool isSussess, bool isBlock) {
+  StopAnswerWait();
   if (isSussess) {
     ShowResult(txtResultOK);
     if (eng::ui::InputField* input = inputName.get()) input->SetTextWithoutNotify("");
@@ -32,9 +38,23 @@ void GiftcodeControl::EnterGiftcodeFinished(bool isSussess, bool isBlock) {
     ShowResult(txtResultBlock);
   } else {
     ShowResult(txtResultFailed);
-    SetControls(true, true);
   }
-  if (eng::ui::Button* close = buttonClose.get()) close->SetInteractable(true);
+  // Success and blocked leave only closing, also when the answer comes after
+  // the wait opened the controls.
+  const bool tryAgain = !isSussess && !isBlock;
+  SetControls(tryAgain, true);
+}
+
+eng::Routine GiftcodeControl::UnlockWithoutAnswer() {
+  co_await eng::WaitRealSeconds(answer_wait::kSeconds);
+  eng::Log::Warning("gift_code: no answer from the server; the panel's controls open again");
+  answerWait_ = {};
+  SetControls(true, true);
+}
+
+void GiftcodeControl::StopAnswerWait() {
+  if (answerWait_.running()) StopCoroutine(answerWait_);
+  answerWait_ = {};
 }
 
 void GiftcodeControl::ShowResult(const eng::Ref<eng::ui::Text>& shown) {

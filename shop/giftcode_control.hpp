@@ -1,6 +1,7 @@
 #pragma once
 // The gift-code panel of the settings screen: the player types a code, the
-// game server redeems it and answers success, blocked or failed. Binds
+// game server redeems it and answers success, blocked or failed. The controls
+// lock until the answer or, without one, for answer_wait::kSeconds. Binds
 // `giftcodeControl_` when it starts.
 #include <string>
 
@@ -25,16 +26,21 @@ class GiftcodeControl : public eng::Component {
   // Each opening: an empty input, no result, every control open.
   void OnEnable() override;
 
-  // The send button: a code that is not blank and holds no "_" goes to the
-  // server as typed; the controls lock until the answer.
+  // The send button: a code that is not blank (text::IsBlank) and holds no
+  // "_" goes to the server as typed; the controls lock until the answer, at
+  // most answer_wait::kSeconds.
   void EnterGiftcodeClicked();
   // The server's answer. Success and blocked leave only closing; a failure
-  // opens the input again.
+  // opens the input again. An answer after the wait ended is applied as well.
   void EnterGiftcodeFinished(bool isSussess, bool isBlock);
   // The close button.
   void ClodeGiftcodePanel() { gameObject().SetActive(false); }
 
  private:
+  eng::Routine UnlockWithoutAnswer();
+  void StopAnswerWait();
   void ShowResult(const eng::Ref<eng::ui::Text>& shown);
   void SetControls(bool input, bool close);
+
+  eng::RoutineHandle answerWait_;
 };

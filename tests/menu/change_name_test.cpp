@@ -167,6 +167,38 @@ TEST_F(ChangeNameTest, WhatThePlayerTypesIsSentAsTypedOrRefusedOnTheSpot) {
   }
 }
 
+// A reply lost with the connection: ten seconds without an answer open the
+// controls again, the close button too, and an answer that still comes is
+// applied. An answer in time ends the wait.
+TEST_F(ChangeNameTest, WithoutAnAnswerTheControlsOpenAfterTenSecondsAndALateAnswerStillCounts) {
+  Type("LateRacer");
+  Press(InDialog("ButtonContiue"));
+  ASSERT_EQ(sent.Of("rename").size(), 1u);
+  Run(9.9);
+  EXPECT_TRUE(Locked());
+  Run(0.2);
+  EXPECT_TRUE(Unlocked());
+  EXPECT_TRUE(cbtest::ActiveAt(world, kDialog));
+
+  Answer(1, 0);
+  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/CanvasMainMenu/TopBar/TxtUserName"), "LateRacer");
+  EXPECT_EQ(*NetwowkData::userName, "LateRacer");
+  EXPECT_FALSE(cbtest::ActiveAt(world, kDialog));
+
+  OpenDialog();
+  Type("OnTimeRacer");
+  Press(InDialog("ButtonContiue"));
+  Answer(0, 1);
+  EXPECT_TRUE(Unlocked());
+  OpenDialog();
+  Type("ThirdRacer");
+  Press(InDialog("ButtonContiue"));
+  Run(9.9);  // the earlier wait ended with its answer; this one still runs
+  EXPECT_TRUE(Locked());
+  Run(0.2);
+  EXPECT_TRUE(Unlocked());
+}
+
 TEST_F(ChangeNameTest, AnAcceptedNameReachesTheHeaderAndTheStoredUserAndANoticeRises) {
   plat::kits::AnalyticsKit& kit = world.service<plat::kits::AnalyticsKit>();
   kit.ClearJournal();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "shop/giftcode_control.hpp"
@@ -48,8 +49,8 @@ TEST_F(GiftcodeTest, BlankAndUnderscoredCodesStayHomeOthersGoAsTyped) {
   const struct {
     const char* typed;
     bool sent;
-  } cases[] = {{"", false},  {"   ", false},  {"\t \n", false},  {"A_B", false},
-               {"_", false}, {"CODE1", true}, {"  CODE2 ", true}};
+  } cases[] = {{"", false},  {"   ", false},  {"\t \n", false},   {"\u00a0\u2003\u3000", false}, {"A_B", false},
+               {"_", false}, {"CODE1", true}, {"  CODE2 ", true}, {"\u3000CODE3", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << '"' << c.typed << '"');
     const std::size_t before = sent.Of("gift_code").size();
@@ -99,6 +100,35 @@ TEST_F(GiftcodeTest, AFailureOpensTheInputAgainABlockOrASuccessLeavesOnlyClosing
   const auto& events = world.service<plat::kits::AnalyticsKit>().events();
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back().name, "profile_giftcode");
+}
+
+// A reply lost with the connection: ten seconds without an answer open the
+// controls again (the close button too), and an answer that still comes is
+// applied.
+TEST_F(GiftcodeTest, WithoutAnAnswerTheControlsOpenAfterTenSecondsAndALateAnswerStillCounts) {
+  Type("LOSTCODE");
+  Press("BtnContinue");
+  ASSERT_EQ(sent.Of("gift_code").size(), 1u);
+  Run(9.9);
+  EXPECT_FALSE(Open("InputCode") || Open("BtnContinue") || Open("BtnClose"));
+  Run(0.2);
+  EXPECT_TRUE(Open("InputCode") && Open("BtnContinue") && Open("BtnClose"));
+  EXPECT_EQ(Result(), "");
+
+  OSNet::NetManager::Instance().HandleEvent("gift_code", nlohmann::ordered_json{{"status", 1}, {"block", false}});
+  EXPECT_EQ(Result(), "TxtResultOK");
+  EXPECT_FALSE(Open("InputCode") || Open("BtnContinue"));
+  EXPECT_TRUE(Open("BtnClose"));
+
+  // An answer in time ends the wait: nothing opens ten seconds later.
+  panel->gameObject().SetActive(false);
+  panel->gameObject().SetActive(true);
+  Type("CODE");
+  Press("BtnContinue");
+  OSNet::NetManager::Instance().HandleEvent("gift_code", nlohmann::ordered_json{{"status", 0}, {"block", true}});
+  Run(10.5);
+  EXPECT_EQ(Result(), "TxtResultBlock");
+  EXPECT_FALSE(Open("InputCode") || Open("BtnContinue"));
 }
 
 }  // namespace
