@@ -101,6 +101,9 @@ void BoxBonusItem::InitInfor(bool isFilled, const eng::ui::Sprite& spdotbox, con
       }
       break;
     case 2:
+      // An inert chest does not count: a countdown left from an earlier state
+      // would show its timer again and turn it ready.
+      StopCountdown();
       ShowTimer(false);
       ShowHomeButton(&MainMenu::objBreakButton, false);
       ShowGraphic(txtOpenNow, false);

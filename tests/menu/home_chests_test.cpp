@@ -166,6 +166,38 @@ TEST_F(HomeChestsTest, ClosedChestTimersReadAsDurations) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(SlotText(i + 1, "TxtTimer"), cases[i].shown) << cases[i].seconds;
 }
 
+TEST_F(HomeChestsTest, AClosedChestOffersItsFullTimeAndFullPriceEvenWithTimeLeftInTheList) {
+  BoxList(Json::array(
+      {{{"slotId", 1}, {"type", 2}, {"state", 0}, {"remainTime", 1800}, {"maxTime", 3600}, {"maxGem", 10}}}));
+  ASSERT_EQ(slots[0]->gem, 5);  // the current price, from the time left
+  slots[0]->ClickOpenBox();
+  PopupManager* popup = PopupManager::Instance();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->timeunlock, 3600);
+  EXPECT_EQ(popup->gemUnlock, 10);
+  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/PanelPopupOpenbox/TxtTimeUnlock"), "01h00");
+  EXPECT_EQ(cbtest::TextAt(world, "CanvasMenu/PanelPopupOpenbox/BtnPurchase/TxtGemUnlock"), "10");
+}
+
+TEST_F(HomeChestsTest, AnInertChestShowsNoTimerAndStopsCounting) {
+  // Slot 1 is the carousel's current slot: its break button shows while it counts.
+  BoxList(
+      Json::array({{{"slotId", 1}, {"type", 2}, {"state", 1}, {"remainTime", 3}, {"maxTime", 60}, {"maxGem", 10}}}));
+  ASSERT_TRUE(slots[0]->counting());
+  ASSERT_TRUE(SlotShows(1, "TxtTimer"));
+  ASSERT_TRUE(cbtest::ActiveAt(world, std::string(kHome) + "/BtnBreak"));
+  slots[0]->ReloadDataWhenOpen();
+  EXPECT_EQ(slots[0]->state, 2);
+  EXPECT_FALSE(slots[0]->counting());
+  EXPECT_FALSE(SlotShows(1, "TxtTimer"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, std::string(kHome) + "/BtnBreak"));
+  Seconds(4);  // past the time it had left: still inert, never ready
+  EXPECT_FALSE(SlotShows(1, "TxtTimer"));
+  EXPECT_FALSE(SlotShows(1, "TxtOpenNow"));
+  EXPECT_TRUE(SlotShows(1, "ImgBoxItem"));
+  EXPECT_TRUE(SlotShows(1, "ImEffectBox"));
+}
+
 TEST_F(HomeChestsTest, ChestRoadFromClosedToTheReveal) {
   BoxList(Json::array({{{"slotId", 1}, {"type", 4}, {"state", 0}, {"maxTime", 3}, {"maxGem", 10}, {"valueCombo", 5}}}));
   // A tap on the closed chest opens the unlock popup; unlocking by time asks the server.
