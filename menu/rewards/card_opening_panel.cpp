@@ -76,6 +76,7 @@ eng::Routine UIcontrol::RevealRow(eng::Ref<eng::GameObject> row, bool lastRow) {
 }
 
 void UIcontrol::ClosePanelOpenCard() {
+  ClickButton();
   isTapClose = true;
   if (!isReadClose) return;
   screen::Show(panelOpenCard, false);

@@ -62,6 +62,7 @@ void UIcontrol::ShowVideoRewardPopup(const std::string& key) {
 }
 
 void UIcontrol::CloseVideoRewardNotify() {
+  ClickButton();
   screen::Show(panelVideoPopup, false);
   screen::Show(panelPopupNotify, false);
 }

@@ -13,6 +13,7 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "net/menu_shell.hpp"
 #include "shop/rewards/reward_items.hpp"
 
 void PopupRewardController::Awake() {
@@ -118,7 +119,10 @@ eng::Routine PopupRewardController::IEGenerateReward(std::vector<RovarkGenericIn
   screen::Show(confirmButton, true);
 }
 
-void PopupRewardController::ClosePopupReward() { gameObject().SetActive(false); }
+void PopupRewardController::ClosePopupReward() {
+  if (MenuShell* menu = MenuShell::Current()) menu->ClickButton();
+  gameObject().SetActive(false);
+}
 
 void PopupRewardController::OnDisable() { ResetRow(); }
 

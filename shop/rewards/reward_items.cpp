@@ -23,7 +23,7 @@ void PutSprite(const eng::Ref<Image>& image, const Sprite* sprite) {
 }
 
 void UnknownType(const char* item, int type) {
-  eng::Log::Warning(std::string(item) + ": a reward of unknown type " + std::to_string(type) + " is not shown");
+  eng::Log::Warning(std::string(item) + ": a reward of unknown type " + std::to_string(type) + " has no picture");
 }
 
 const std::vector<Sprite>& Empty() {
@@ -47,10 +47,7 @@ void DailyRewardItem::initData(const RovarkGenericInfor::RewardDetail& info) {
     case 5:
       if (tables && !tables->spriteExp.empty()) PutSprite(imgReward, &tables->spriteExp);
       break;
-    default:
-      UnknownType("DailyRewardItem", info.type);
-      screen::ShowText(txtValue, std::string());
-      return;
+    default: UnknownType("DailyRewardItem", info.type); break;  // the image stays, the amount shows
   }
   screen::ShowText(txtValue, "x" + std::to_string(info.value));
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "data/menu/menu_data.hpp"
+#include "engine/audio/audio_service.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -10,6 +13,7 @@
 #include "menu/popups/popup_level_up_controller.hpp"
 #include "menu/ui_control.hpp"
 #include "shop/rewards/panel_reward_item_mail.hpp"
+#include "shop/rewards/popup_reward_controller.hpp"
 #include "shop/rewards/reward_items.hpp"
 #include "tests/support/screens.hpp"
 
@@ -189,6 +193,45 @@ TEST_F(RewardDisplayTest, VideoRewardMessageAndTheFloatingGemLabel) {
   EXPECT_TRUE(label.activeSelf());
   EXPECT_EQ(label.GetComponent<eng::ui::RectTransform>()->anchoredPosition(), eng::Vector2(0, -130));
   EXPECT_EQ(label.GetComponent<PanelRewardItemMail>()->txtValue->text(), "25");
+}
+
+// The close button of every reward display clicks as it closes.
+TEST_F(RewardDisplayTest, EveryRewardDisplayClosesWithAClick) {
+  shell->UIClick->clip = eng::MakeClip("ui_click", 0.1f);
+  const auto press = [&](const char* path) {
+    ASSERT_TRUE(cbtest::At(world, path)->GetComponent<eng::ui::Button>()->Press()) << path;
+  };
+  const struct {
+    const char* display;
+    std::function<void()> show;
+    const char* button;
+    const char* closed;
+  } cases[] = {
+      {"reward popup",
+       [&] {
+         shell->ShowPopupReward({Gems(5)}, 0);
+         Run(2.0);  // the confirm button shows once the item has landed
+       },
+       "CanvasMenu/PopupReward/BtnConfirm", "CanvasMenu/PopupReward"},
+      {"card panel",
+       [&] {
+         auto list = Cards(1);
+         shell->SetCanvas(true, list);
+         Run(3.0);  // revealed: a tap closes it
+       },
+       "CanvasMenu/PanelOpenCard", "CanvasMenu/PanelOpenCard"},
+      {"video reward message", [&] { shell->ShowVideoRewardPopup("notify_video_failed"); },
+       "CanvasMenu/PanelVideoPopup/PanelPopupNotify/BtnClose", "CanvasMenu/PanelVideoPopup"},
+  };
+  const eng::AudioService& audio = eng::AudioService::Of(world);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.display);
+    c.show();
+    const int before = audio.CountPlayed("ui_click");
+    press(c.button);
+    EXPECT_EQ(audio.CountPlayed("ui_click"), before + 1);
+    EXPECT_FALSE(cbtest::ActiveAt(world, c.closed));
+  }
 }
 
 }  // namespace

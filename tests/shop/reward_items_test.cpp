@@ -175,10 +175,10 @@ TEST_F(RewardItemsTest, DailyRewardItemPicturesByType) {
     return r;
   };
   const std::vector<Case> cases = {
-      {R(1, 0, 0, 0), "coin0", "x0"},  {R(2, 2500, 0, 0), "gem3", "x2500"}, {R(3, 4, 2, 0), "card1", "x4"},
-      {R(3, 4, 0, 0), "card0", "x4"},  {R(3, 4, 9, 0), "card0", "x4"},      {R(4, 1, 0, 2), "chest1", "x1"},
-      {R(4, 1, 0, 0), "chest0", "x1"}, {R(4, 1, 0, 7), "chest0", "x1"},     {R(5, 300, 0, 0), "exp", "x300"},
-      {R(9, 300, 0, 0), "before", ""}, {R(0, 300, 0, 0), "before", ""},
+      {R(1, 0, 0, 0), "coin0", "x0"},      {R(2, 2500, 0, 0), "gem3", "x2500"}, {R(3, 4, 2, 0), "card1", "x4"},
+      {R(3, 4, 0, 0), "card0", "x4"},      {R(3, 4, 9, 0), "card0", "x4"},      {R(4, 1, 0, 2), "chest1", "x1"},
+      {R(4, 1, 0, 0), "chest0", "x1"},     {R(4, 1, 0, 7), "chest0", "x1"},     {R(5, 300, 0, 0), "exp", "x300"},
+      {R(9, 300, 0, 0), "before", "x300"}, {R(0, 300, 0, 0), "before", "x300"},  // unknown: no picture, the amount
   };
   for (const Case& c : cases) {
     DailyRewardItem* item = Daily();
