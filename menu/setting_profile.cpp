@@ -98,9 +98,15 @@ void SettingProfile::BindLanguages() {
   const int stored = eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, -1);
   dropdown->SetValueWithoutNotify(stored == -1 ? FirstStartPosition() : stored);
   dropdown->RefreshShownValue();
-  // The selected language is applied whether or not the selection moved: a
+  // The selected language is applied whether or not the selection moved (a
   // drop-down that stays at position 0 raises no change of its own, and the
-  // language code would keep its old value.
+  // language code would keep its old value), but only when it differs from
+  // the one applied last: a repeated list must not report a change.
+  const int position = dropdown->value();
+  if (appliedLanguage_ && position >= 0 && static_cast<std::size_t>(position) < listSupportedLanguages.size()) {
+    const LanguageEntry& selected = listSupportedLanguages[static_cast<std::size_t>(position)];
+    if (appliedLanguage_->first == selected.id && appliedLanguage_->second == selected.code) return;
+  }
   OnLanguageValueChange();
 }
 
@@ -116,6 +122,7 @@ void SettingProfile::OnLanguageValueChange() {
   eng::PlayerPrefs::SetInt(PrefsKeys::userlanguageindex, position);
   eng::PlayerPrefs::Save();
   *languageCode = language.code;
+  appliedLanguage_.emplace(language.id, language.code);
   if (LocalizationManager* texts = LocalizationManager::instance.get())
     texts->ChangeLanguage(language.id);
   else

@@ -5,7 +5,9 @@
 // Binds `_settingProfile` while it lives.
 //
 // Toggle indices: 0 is on, 1 is off.
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/localization_data.hpp"
@@ -68,7 +70,9 @@ class SettingProfile : public eng::Component {
   void changeVolumeSound();
 
   // Replaces the language list from a JSON array text of {id, name, code}
-  // and binds the drop-down; an empty or unreadable text keeps both.
+  // and binds the drop-down; an empty or unreadable text keeps both. The
+  // selected language is applied (and its change raised) only when it is not
+  // the one this screen applied last: a second, identical list changes nothing.
   void GetLanguagesSupport(const std::string& json);
   // The drop-down's change handler: stores and applies the chosen language.
   void OnLanguageValueChange();
@@ -104,4 +108,7 @@ class SettingProfile : public eng::Component {
   static void SetButtonStatus(const eng::Ref<eng::ui::Image>& button, const std::string& text);
   static void SetButtonLook(const eng::Ref<eng::ui::Image>& button, const eng::ui::Sprite& sprite, const char* text,
                             const char* key);
+
+  // The id and code of the language this screen applied last; none before the first.
+  std::optional<std::pair<int, std::string>> appliedLanguage_;
 };

@@ -26,6 +26,8 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/kits/signin.hpp"
+#include "social/achievement.hpp"
+#include "social/mail.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
@@ -266,6 +268,45 @@ TEST_F(SettingProfileTest, TheLanguageListBindsTheDropDownAndOnlyLaterChangesAre
       EXPECT_EQ(sent.Of("language_update").size(), 1u);
     }
   }
+}
+
+// Only a real change of the bound language is reported: a repeated list sends
+// nothing and keeps the task and mail lists; a list whose chosen position now
+// holds another language applies and reports it.
+TEST_F(SettingProfileTest, ARepeatedLanguageListChangesNothingAndAChangedOneIsReported) {
+  cbtest::SentRequests sent;
+  *NetwowkData::uid = "u-settings";
+  BuildMenu();
+  ASSERT_TRUE(Open());
+  for (const char* screen : {"CanvasMenu/CanvasMainMenu/Tasks", "CanvasMenu/CanvasMainMenu/Mail"}) {
+    cbtest::At(world(), screen)->SetActive(true);  // each binds itself
+    cbtest::At(world(), screen)->SetActive(false);
+  }
+  Achievement* tasks = Achievement::_achievement.get();
+  Mail* mailbox = Mail::_mail.get();
+  ASSERT_TRUE(tasks && mailbox);
+  Deliver("language", Json{{"status", 1}, {"language", kLanguages}}.dump());  // the first change is not reported
+  ASSERT_EQ(*SettingProfile::languageCode, "en");
+  tasks->isSendRequested = true;
+  mailbox->uid = "u-settings";
+  int changes = 0;
+  const int counting = LocalizationManager::OnChangeLanguage->Add([&](int) { ++changes; });
+
+  Deliver("language", Json{{"status", 1}, {"language", kLanguages}}.dump());
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(sent.Of("language_update").empty());
+  EXPECT_TRUE(tasks->isSendRequested);
+  EXPECT_EQ(mailbox->uid, "u-settings");
+
+  const char* changed =
+      R"([{"id": 1, "name": "Tiếng Việt", "code": "vi"}, {"id": 3, "name": "Français", "code": "fr"}])";
+  Deliver("language", Json{{"status", 1}, {"language", changed}}.dump());
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(*SettingProfile::languageCode, "fr");
+  EXPECT_EQ(sent.Of("language_update"), (std::vector<Json>{Json{{"uid", "u-settings"}, {"language", "fr"}}}));
+  EXPECT_FALSE(tasks->isSendRequested);
+  EXPECT_EQ(mailbox->uid, "");
+  LocalizationManager::OnChangeLanguage->Remove(counting);
 }
 
 TEST_F(SettingProfileTest, TheSignInButtonsShowTheStoredLoginAndTheSocialLink) {
