@@ -33,17 +33,23 @@ void OnTrackingConditionGet(SCTrackingConditionGet& m) {
   if (m.status != 1) return;
   const std::string announced = rec::TextString(m.hash);
   const std::string stored = eng::PlayerPrefs::GetString(PrefsKeys::hashDataCondition, "none");
-  if (stored != announced) {
+  // The rules of an unchanged hash were saved by an earlier download; a kept
+  // file that is missing or cannot be read counts as no file.
+  bool download = stored != announced;
+  if (!download) {
+    StartUpScreen* start = StartUpScreen::Registered();
+    download = !start || !start->LoadConditionContent();
+    if (download)
+      eng::Log::Warning(
+          "tracking_condition_get: offer rules unchanged, but none could be loaded from the device; "
+          "downloading them again");
+  }
+  if (download) {
     std::error_code ec;
     std::filesystem::create_directories(ConstantPath::dataGameConditionsDirectory(), ec);
     // The download stores the new m.hash once the rules are saved, so a failed
     // download is tried again at the next check.
     if (NetwowkData* net = NetwowkData::instance_.get()) net->ReloadDataCondition(rec::TextString(m.url), announced);
-  } else {
-    // The rules of this hash were saved by an earlier download.
-    StartUpScreen* start = StartUpScreen::Registered();
-    if (!start || !start->LoadConditionContent())
-      eng::Log::Warning("tracking_condition_get: offer rules unchanged, but none could be loaded from the device");
   }
   if (ControlPackageHidden* offers = ControlPackageHidden::Instance()) offers->CallEventHome();
 }

@@ -657,6 +657,37 @@ TEST_F(OfferRulesRoad, RulesAreKeptAcrossRestarts) {
   EXPECT_EQ(Count(server->Received(), "tracking_condition_get"), 3u);
 }
 
+// A kept file that is damaged or gone counts as no file: with the hash
+// unchanged the rules are downloaded again instead of staying lost until the
+// server's hash changes.
+TEST_F(OfferRulesRoad, ADamagedOrMissingKeptFileIsDownloadedAgain) {
+  const std::string staticDir = cbtest::MakeTempDir("offer-rules-static");
+  WriteOfferRules(staticDir, rules);
+  StartServer(staticDir);
+  RunClientUntilLogged("offer rules loaded from download");
+  const std::filesystem::path kept = ConditionData::FilePath();
+  world.reset();
+
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+  } cases[] = {
+      {"cut in half",
+       [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+      {"gone", [](const auto& file) { std::filesystem::remove(file); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.damage(kept);
+    RunClientUntilLogged("offer rules loaded from download");
+    EXPECT_FALSE(LoggedAny("offer rules loaded from device"));
+    EXPECT_EQ(HeldRules(), rules);
+    EXPECT_EQ(Tavlin::Tools::Data::ConditionFile::Read(ConditionData::FilePath()), rules);
+    EXPECT_EQ(StoredHash(), eng::crypto::Sha256Hex(rules));
+    world.reset();
+  }
+}
+
 // A body that came with an HTTP error status is not taken as rules: nothing
 // is saved and the hash stays unstored, so the next run downloads again.
 TEST_F(OfferRulesRoad, AnErrorBodyIsNotTakenAsRules) {
