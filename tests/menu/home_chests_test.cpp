@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -88,7 +89,11 @@ struct HomeChestsTest : ::testing::Test {
   void Seconds(int n) {
     for (int i = 0; i < 4 * n; ++i) world.Step(0.25f);
   }
-  int Rows(const char* row) { return cbtest::ChildCountAt(world, std::string(kHome) + "/TapBonuses/" + row); }
+  int Rows(std::string_view row) {
+    std::string path(kHome);
+    path.append("/TapBonuses/").append(row);
+    return cbtest::ChildCountAt(world, path);
+  }
 };
 
 TEST_F(HomeChestsTest, TheScreenAsksForTheGameDataWhenShown) {
