@@ -100,7 +100,8 @@ void EventLog::Write(std::string_view type, Json fields) {
   if (!file_) return;
   Json entry = Json::object();
   entry["ms"] = static_cast<long long>(ElapsedMs() * 1000) / 1000.0;
-  entry["frame"] = frame_;
+  if (frameSource_) lastFrame_ = frameSource_();
+  entry["frame"] = lastFrame_;
   entry["type"] = type;
   for (auto it = fields.begin(); it != fields.end(); ++it) entry[it.key()] = it.value();
   const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +28,9 @@ class EventLog {
 
   bool Open(const std::filesystem::path& path, std::string& error);
   const std::filesystem::path& path() const { return path_; }
-  void SetFrame(unsigned long long frame) { frame_ = frame; }
+  // Where each entry reads its frame from, at the moment it is written (a
+  // drag steps several frames inside one script command).
+  void SetFrameSource(std::function<unsigned long long()> source) { frameSource_ = std::move(source); }
 
   // Writes {"ms", "frame", "type", ...fields}.
   void Write(std::string_view type, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
@@ -39,5 +42,6 @@ class EventLog {
   Clock::time_point start_;
   std::filesystem::path path_;
   std::FILE* file_ = nullptr;
-  unsigned long long frame_ = 0;
+  std::function<unsigned long long()> frameSource_;
+  unsigned long long lastFrame_ = 0;  // entries after the world is gone keep its last frame
 };

@@ -3,9 +3,15 @@
 // loopback and plays against them. It prints where its event log is. A
 // request that the stand-in server finds off the request catalogue is written
 // to the event log ("catalogue_violation") and fails the run.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "cmd/carbattle/catalogue_dump.hpp"
 #include "cmd/carbattle/event_log.hpp"
@@ -19,6 +25,27 @@ std::filesystem::path DefaultDataFolder() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local/share/carbattle";
   return std::filesystem::temp_directory_path() / "carbattle";
+}
+
+// Each run's own event log: DATA/logs/event-log-<UTC date and time>-<pid>.jsonl,
+// so runs side by side or one after another never write into one file. The
+// newest kKeptLogs stay; older ones are removed.
+constexpr std::size_t kKeptLogs = 20;
+std::filesystem::path NewRunLogPath(const std::filesystem::path& data) {
+  const auto folder = data / "logs";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::vector<std::filesystem::path> old;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.path().filename().string().rfind("event-log-", 0) == 0) old.push_back(entry.path());
+  std::sort(old.begin(), old.end());  // the names sort by time
+  for (std::size_t i = 0; i + kKeptLogs <= old.size(); ++i) std::filesystem::remove(old[i], ec);
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  return folder / ("event-log-" + std::string(stamp) + "-" + std::to_string(getpid()) + ".jsonl");
 }
 }  // namespace
 
@@ -44,7 +71,7 @@ int main(int argc, char** argv) {
   if (options.data.empty()) options.data = DefaultDataFolder().string();
   std::error_code ec;
   std::filesystem::create_directories(options.data, ec);
-  if (options.log.empty()) options.log = (std::filesystem::path(options.data) / "event-log.jsonl").string();
+  if (options.log.empty()) options.log = NewRunLogPath(options.data).string();
 
   EventLog log(processStart);
   std::string error;
@@ -74,7 +101,8 @@ int main(int argc, char** argv) {
       if (!options.room.empty()) log.Write("stand_in", {{"room", options.room}});
     }
   }
-  RunResult result = RunClient(options, log);
+  nlohmann::ordered_json exitEntry = {{"reason", "failed"}};
+  RunResult result = RunClient(options, log, exitEntry);
   standIns.StopAll();
   const auto violations = standIns.CatalogueViolations();
   for (const auto& violation : violations) log.Write("catalogue_violation", violation);
@@ -82,6 +110,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "carbattle: %zu request(s) off the catalogue, see the event log\n", violations.size());
     if (result == RunResult::Done) result = RunResult::Failed;
   }
+  // Last line of every run, after the frame loop and the stand-ins' reports.
+  log.Write("exit", std::move(exitEntry));
   std::printf("carbattle: event log %s\n", log.path().c_str());
   return static_cast<int>(result);
 }

@@ -1,8 +1,11 @@
 #include "cmd/carbattle/options.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 const char* const kRunnerUsage = R"(usage: carbattle [options]
   --server URL         game server (default: start the stand-in server of server/ on loopback)
@@ -14,7 +17,8 @@ const char* const kRunnerUsage = R"(usage: carbattle [options]
                        as an integer, a number as a float, else text (keys the game reads as text,
                        such as KV_userlogintype, stay text)
   --script FILE        automation script (its commands: cmd/carbattle/script.hpp)
-  --log FILE           event log, one JSON object a line (default: DATA/event-log.jsonl)
+  --log FILE           event log, one JSON object a line (default: a new file per run,
+                       DATA/logs/event-log-<UTC date-time>-<pid>.jsonl; the newest 20 are kept)
   --exit-on-scene NAME end once NAME is loaded and settled ("Menu": signed in and filled)
   --timeout SECONDS    give up after this much real time (exit code 3)
   --realtime           real frame times (default: a fixed 1/60 s, as fast as the machine goes)
@@ -40,6 +44,46 @@ std::string RunnerOptions::*TextOption(std::string_view arg) {
     if (name == arg) return field;
   return nullptr;
 }
+
+// Every option the runner knows, for the "did you mean" hint.
+constexpr std::array<std::string_view, 15> kKnownOptions = {
+    "--help", "--server",        "--room",    "--data",     "--device-id", "--settings",       "--pref", "--script",
+    "--log",  "--exit-on-scene", "--timeout", "--realtime", "--verbose",   "--dump-catalogue", "-h"};
+
+bool KnownOption(std::string_view arg) {
+  return std::find(kKnownOptions.begin(), kKnownOptions.end(), arg) != kKnownOptions.end();
+}
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// "unknown option X", with the nearest known option when one is close.
+std::string UnknownOption(std::string_view arg) {
+  std::string text = "unknown option " + std::string(arg);
+  std::string_view nearest;
+  std::size_t best = 4;  // further than three edits is no hint
+  for (const std::string_view known : kKnownOptions) {
+    const std::size_t distance = EditDistance(arg, known);
+    if (distance < best) {
+      best = distance;
+      nearest = known;
+    }
+  }
+  if (!nearest.empty()) text += " (did you mean " + std::string(nearest) + "?)";
+  return text;
+}
 }  // namespace
 
 ParsedOptions ParseOptions(int argc, char** argv) {
@@ -63,6 +107,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       o.verbose = true;
       continue;
     }
+    if (!KnownOption(arg)) return fail(UnknownOption(arg));
     if (i + 1 >= argc) return fail("missing value for " + std::string(arg));
     const std::string value = argv[++i];
     if (const auto field = TextOption(arg)) {
@@ -79,8 +124,6 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       char* end = nullptr;
       o.timeout = std::strtod(value.c_str(), &end);
       if (!end || *end != '\0' || !(o.timeout >= 0)) return fail("--timeout needs a number of seconds");
-    } else {
-      return fail("unknown option " + std::string(arg));
     }
   }
   return parsed;

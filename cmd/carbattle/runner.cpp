@@ -36,6 +36,18 @@ Json StoreSummary() {
 }
 constexpr float kFixedFrame = 1.0f / 60.0f;
 
+// What a run that timed out was waiting for: the script's command with its
+// line, else the scene of --exit-on-scene.
+std::string WaitingFor(const Script& script, const RunnerOptions& options) {
+  if (const ScriptCommand* command = script.current()) {
+    std::string text = "script line " + std::to_string(command->line) + ": " + command->verb;
+    for (const auto& arg : command->args) text += " " + arg;
+    return text;
+  }
+  if (!options.exitOnScene.empty()) return "scene \"" + options.exitOnScene + "\" to settle";
+  return "nothing (no script and no --exit-on-scene)";
+}
+
 // A scene counts as reached once it is loaded and settled: the menu once the
 // user is signed in and the top bar shows the user's name and coins.
 bool SceneSettled(eng::World& world, const std::string& scene) {
@@ -144,7 +156,7 @@ void IdleWait() {
 
 }  // namespace
 
-RunResult RunClient(const RunnerOptions& options, EventLog& log) {
+RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry) {
   RegisterGameReactions();
   eng::WorldConfig config;
   config.dataFolder = options.data;
@@ -160,6 +172,11 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
   if (options.deviceId) config.device.advertisingId = *options.deviceId;
   eng::World world(config);
   world.MakeCurrent();
+  log.SetFrameSource([&world] { return world.clock().frameCount; });
+  struct FrameSourceReset {
+    EventLog& log;
+    ~FrameSourceReset() { log.SetFrameSource(nullptr); }
+  } frameSourceReset{log};
 
   // From here on, errors (the settings file, the stored preferences) reach
   // the event log as well as stderr.
@@ -204,13 +221,18 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
       break;
     }
     if (options.timeout > 0 && now - started > std::chrono::duration<double>(options.timeout)) {
-      log.Write("exit", {{"reason", "timeout"}, {"scene", world.activeSceneName()}, {"peakRssKb", PeakRssKb()}});
+      const std::string waitingFor = WaitingFor(script, options);
+      exitEntry = {{"reason", "timeout"},
+                   {"scene", world.activeSceneName()},
+                   {"waitingFor", waitingFor},
+                   {"peakRssKb", PeakRssKb()}};
+      std::fprintf(stderr, "carbattle: timed out after %g s in \"%s\", waiting for %s\n", options.timeout,
+                   world.activeSceneName().c_str(), waitingFor.c_str());
       result = RunResult::Timeout;
       break;
     }
     const float dt = options.realtime ? std::chrono::duration<float>(now - last).count() : kFixedFrame;
     last = now;
-    log.SetFrame(world.clock().frameCount);
     world.Step(dt);
     script.Tick(world, [&log](Json entry) { log.Write("script", std::move(entry)); });
 
@@ -229,10 +251,10 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
       if (world.app().quitRequested) reason = "quit";
       if (script.quitRequested()) reason = "script";
       if (!reason.empty()) {
-        log.Write("exit", {{"reason", reason},
-                           {"scene", world.activeSceneName()},
-                           {"startupMs", log.ElapsedMs()},
-                           {"peakRssKb", PeakRssKb()}});
+        exitEntry = {{"reason", reason},
+                     {"scene", world.activeSceneName()},
+                     {"startupMs", log.ElapsedMs()},
+                     {"peakRssKb", PeakRssKb()}};
         std::printf("carbattle: %s \"%s\" after %.0f ms since process start, peak memory %.1f MB\n",
                     reason == "scene" ? "reached" : "ended in", world.activeSceneName().c_str(), log.ElapsedMs(),
                     static_cast<double>(PeakRssKb()) / 1024.0);
@@ -248,10 +270,10 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
   world.Step(kFixedFrame);
   const bool saved = eng::PlayerPrefs::Save();
   if (result == RunResult::Stopped)
-    log.Write("exit", {{"reason", "signal"},
-                       {"signal", StopSignalName(StopSignal())},
-                       {"scene", world.activeSceneName()},
-                       {"prefsSaved", saved},
-                       {"peakRssKb", PeakRssKb()}});
+    exitEntry = {{"reason", "signal"},
+                 {"signal", StopSignalName(StopSignal())},
+                 {"scene", world.activeSceneName()},
+                 {"prefsSaved", saved},
+                 {"peakRssKb", PeakRssKb()}};
   return result;
 }

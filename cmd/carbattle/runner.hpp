@@ -8,5 +8,6 @@
 // Exit codes of the runner (2 is a usage error, given before a run starts).
 enum class RunResult { Done = 0, Failed = 1, Timeout = 3, Stopped = 4 };
 
-// Runs the client with resolved addresses (server and room filled in).
-RunResult RunClient(const RunnerOptions& options, EventLog& log);
+// Runs the client with resolved addresses (server and room filled in). The
+// run's "exit" entry is left in `exitEntry` for the caller to write last.
+RunResult RunClient(const RunnerOptions& options, EventLog& log, nlohmann::ordered_json& exitEntry);

@@ -50,6 +50,8 @@ class Script {
   // Runs what can run now. `report` gets one event-log entry per finished or failed command.
   void Tick(eng::World& world, const std::function<void(nlohmann::ordered_json)>& report);
   bool finished() const { return next_ >= commands_.size(); }
+  // The command that runs or waits now; null once the script is done.
+  const ScriptCommand* current() const { return finished() ? nullptr : &commands_[next_]; }
   bool quitRequested() const { return quit_; }
 
  private:

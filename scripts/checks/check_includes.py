@@ -4,16 +4,22 @@
 Usage: check_includes.py [--root DIR] [--layers FILE]
 
 Reads the ordered folder table (scripts/checks/layers.txt by default), scans
-engine/, platform/ and every game folder under the root for `#include "..."`
-of project paths, prints each violation as
+engine/, platform/ and every game folder under the root for includes of
+project paths, prints each violation as
 `file:line: <folder> may not include <target>` and exits 1 on any.
+
+A quoted include is resolved as the compiler does: beside the including file
+first (so "../menu/x.hpp" counts as menu/x.hpp), else from the root. An
+angle-bracket include counts when it names a file of the project's folders
+(<menu/x.hpp>); other angle includes are library headers, also those whose
+first folder shares a project folder's name (<net/if.h>).
 """
 import argparse
 import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCE_SUFFIXES = (".hpp", ".cpp", ".h", ".cc", ".inl", ".ipp")
 # Below every game folder, in this order.
 BASE_LAYERS = ["engine", "platform"]
@@ -50,6 +56,18 @@ def project_folders(root, layers):
     return sorted(t for t in top if os.path.isdir(os.path.join(root, t)))
 
 
+def resolve(root, includer, match):
+    """The root-relative path an include names, or None for a library header."""
+    quoted, angled = match.group(1), match.group(2)
+    if quoted is not None:
+        beside = os.path.normpath(os.path.join(os.path.dirname(includer), quoted)).replace(os.sep, "/")
+        if not beside.startswith("../") and os.path.isfile(os.path.join(root, beside)):
+            return beside
+        return os.path.normpath(quoted).replace(os.sep, "/")
+    path = os.path.normpath(angled).replace(os.sep, "/")
+    return path if os.path.isfile(os.path.join(root, path)) else None
+
+
 def check(root, layers):
     folders = BASE_LAYERS + layers
     known_tops = {f.split("/", 1)[0] for f in folders} | {"cmd", "tests", "bench"}
@@ -70,8 +88,8 @@ def check(root, layers):
                         match = INCLUDE.match(line)
                         if not match:
                             continue
-                        target_path = match.group(1)
-                        if target_path.split("/", 1)[0] not in known_tops:
+                        target_path = resolve(root, rel, match)
+                        if target_path is None or target_path.split("/", 1)[0] not in known_tops:
                             continue  # a library header or a file beside the includer
                         target = folder_of(target_path, folders)
                         allowed = target is not None and rank(target, layers) <= rank(source, layers)

@@ -24,13 +24,18 @@ Allowed:
     the last `const` (so `const char*` is mutable, `const char* const` is not);
   - functions: the first of `(`, `=`, `{`, `;`, `[` after the leading
     keywords (outside template brackets) is `(`, or the line names an operator;
+    but a `(...)` that ends the declaration (`;` or `,` after it) and holds a
+    value (a number, string or character literal, true, false, nullptr, or
+    an operator such as `+` or `.`) is a variable's initialiser:
+    `static Foo x(1);` is reported;
   - `extern` declarations, `using`, `typedef`, `namespace`, `template`,
     `friend`, `concept`, class and enum declarations, preprocessor lines.
   - the process-wide composition wiring listed in COMPOSITION_WIRING: written
     once by app's composition before any world runs and only read afterwards,
     it holds no client's data.
-Known limits: a variable initialised with parentheses, `static Foo x(1);`,
-reads as a function; a reference (`T&`) counts as a variable.
+Known limits: a parenthesised initialiser of names only, `Foo x(a, b);`,
+reads as a function declaration, as it may be one; a reference (`T&`)
+counts as a variable.
 Usage: check_statics.py [--root DIR]   (default: this repository)
 """
 import argparse
@@ -134,13 +139,56 @@ def head_of(statement):
     return statement, ""
 
 
+VALUE_IN_ARGUMENTS = re.compile(r"""(?:^|[\s(,])(?:\d|""|'')|\b(?:true|false|nullptr)\b|[-+/%?!^|~]|(?<!\.)\.(?!\.)|&&""")
+# A parameter: a type and a name (`int count`, `const char* name`), or a
+# default argument (`= nullptr`), which a value expression never holds.
+PARAMETER = re.compile(r"[\w>\]]\s*[*&\s]\s*[*&]*\s*[A-Za-z_]\w*\s*$|(?<![=!<>])=(?!=)")
+FUNCTION_TAIL = re.compile(r"^\s*(?:[{:]|->|=|&|\[\[|\b(?:const|noexcept|override|final|requires|volatile)\b)")
+
+
+def parenthesised_initialiser(after_head):
+    """True when `after_head` (the text from the declaration's first `(`) is
+    a variable's `(value, ...)` initialiser rather than a parameter list."""
+    depth = 0
+    for i, c in enumerate(after_head):
+        if c == "(":
+            depth += 1
+        elif c == ")":
+            depth -= 1
+            if depth == 0:
+                inside, tail = after_head[1:i], after_head[i + 1:]
+                break
+    else:
+        return False
+    if FUNCTION_TAIL.match(tail) or not re.match(r"^\s*[;,]", tail):
+        return False
+    if any(PARAMETER.search(item) for item in top_level_items(inside)):
+        return False
+    return bool(VALUE_IN_ARGUMENTS.search(inside))
+
+
+def top_level_items(text):
+    """`text` split at the commas outside brackets."""
+    items, depth, start = [], 0, 0
+    for i, c in enumerate(text):
+        if c in "(<[{":
+            depth += 1
+        elif c in ")>]}":
+            depth -= 1
+        elif c == "," and depth == 0:
+            items.append(text[start:i])
+            start = i + 1
+    items.append(text[start:])
+    return items
+
+
 def mutable_name(statement):
     """The declared name when the statement declares a mutable variable."""
     statement = re.sub(r"^\s*(?:\[\[.*?\]\]\s*)+", "", statement)
     head, end = head_of(statement)
     if re.search(r"\boperator\b", head):
         return None
-    if end in ("(", ""):
+    if end == "" or (end == "(" and not parenthesised_initialiser(statement[len(head):])):
         return None
     words = IDENT.findall(head)
     if len(words) < 2:

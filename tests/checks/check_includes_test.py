@@ -18,6 +18,10 @@ CLEAN = {
     "mid/m.cpp": '#include "low/deep/y.hpp"\n#include "mid/m.hpp"\n#include "local.hpp"\n',
     "top/t.cpp": '#include "mid/m.hpp"\n#include <nlohmann/json.hpp>\n',
     "tests/any_test.cpp": '#include "top/t.hpp"\n',
+    "top/t.hpp": "",
+    "top/sub/s.cpp": '#include "../t.hpp"\n#include <mid/m.cpp>\n',
+    # A library header whose first folder shares a project folder's name.
+    "low/sys.cpp": "#include <mid/if.h>\n",
 }
 
 # (file, text, expected line) for each planted fault.
@@ -27,6 +31,9 @@ PLANTED = [
     ("engine/core/c.cpp", '#include "platform/kit/k.hpp"\n', "engine/core/c.cpp:1: engine may not include platform"),
     ("platform/kit/p.cpp", '#include "mid/m.hpp"\n', "platform/kit/p.cpp:1: platform may not include mid"),
     ("top/u.cpp", '#include "tests/any_test.hpp"\n', "top/u.cpp:1: top may not include tests"),
+    ("mid/angle.cpp", "#include <top/t.hpp>\n", "mid/angle.cpp:1: mid may not include top"),
+    ("mid/up.cpp", '#include "../top/t.hpp"\n', "mid/up.cpp:1: mid may not include top"),
+    ("low/deep/up2.cpp", '#include "../../mid/m.cpp"\n', "low/deep/up2.cpp:1: low/deep may not include mid"),
 ]
 
 

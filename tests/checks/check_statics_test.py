@@ -63,6 +63,16 @@ const std::string kGreeting = "hi";
 constexpr int kSize = 4;
 std::atomic<int> nextId{1};  // V nextId
 int Twice(int v) { return 2 * v; }
+std::string greeting("hello");  // V greeting
+static std::vector<int> sizes(3, 0);  // V sizes
+std::atomic<bool> started(false);  // V started
+Clock clock(Clock::now() + offset);  // V clock
+int Declared(int count, const char* name);
+void Variadic(const char* format, ...);
+std::string Named(std::string&& text) noexcept;
+auto Tail(int v) -> int;
+bool Write(const std::string& path, std::string* error = nullptr);
+std::optional<int> Parse(std::string_view text, Fault* why = nullptr);
 const char* const kRaw = R"(static int x = 1; {
   thread_local int y;
 )";

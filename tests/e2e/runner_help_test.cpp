@@ -44,4 +44,24 @@ TEST(RunnerHelp, PointsOnlyAtDocumentsThatExist) {
   for (const auto& path : named) EXPECT_TRUE(std::filesystem::is_regular_file(root / path)) << path;
 }
 
+// A mistyped option is named as unknown (never as one missing its value),
+// with the nearest known option when one is close; exit code 2 (usage).
+TEST(RunnerHelp, AnUnknownOptionIsNamedWithTheNearestKnownOne) {
+  struct Row {
+    const char* args;
+    const char* firstLine;
+  };
+  const Row rows[] = {
+      {"--realtim", "carbattle: unknown option --realtim (did you mean --realtime?)"},
+      {"--sever http://127.0.0.1:1", "carbattle: unknown option --sever (did you mean --server?)"},
+      {"--frobnicate-everything", "carbattle: unknown option --frobnicate-everything"},
+      {"--timeout", "carbattle: missing value for --timeout"},
+  };
+  for (const Row& row : rows) {
+    const Output out = RunCommand(std::string(CB_CARBATTLE) + " " + row.args + " 2>&1");
+    EXPECT_EQ(out.exitCode, 2) << row.args;
+    EXPECT_EQ(out.text.substr(0, out.text.find('\n')), row.firstLine) << row.args;
+  }
+}
+
 }  // namespace

@@ -318,6 +318,41 @@ TEST_F(RunnerLifecycle, PrefValuesReachTheGameAsTheKindItReads) {
   EXPECT_EQ(ReadText(runner.LogPath()).find(kDeviceId), std::string::npos);
 }
 
+// A run that times out says what it waited for, on stderr and in its "exit"
+// entry; "exit" is the log's last line, and every line's frame is the one it
+// happened in (never behind an earlier line's).
+TEST_F(RunnerLifecycle, ATimeoutNamesWhatTheRunWaitedForInItsLastLine) {
+  cbtest::StandInServer server;
+  struct Case {
+    std::vector<std::string> args;
+    std::string waitingFor;
+  };
+  const std::string script =
+      Write("script.txt", "wait-scene Menu\n# the menu has no such object\nwait-object CanvasMenu/Nope\n");
+  const Case cases[] = {
+      {{"--script", script}, "script line 3: wait-object CanvasMenu/Nope"},
+      {{"--exit-on-scene", "Nowhere"}, "scene \"Nowhere\" to settle"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.waitingFor);
+    Runner runner(folder);
+    std::vector<std::string> args = {"--server", server.Url(), "--timeout", "3"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ASSERT_EQ(runner.Run(args), 3) << runner.Stderr();
+    EXPECT_NE(runner.Stderr().find("waiting for " + c.waitingFor), std::string::npos) << runner.Stderr();
+    const std::vector<Json> log = runner.Log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().value("type", ""), "exit");
+    EXPECT_EQ(log.back().value("reason", ""), "timeout");
+    EXPECT_EQ(log.back().value("waitingFor", ""), c.waitingFor);
+    std::uint64_t frame = 0;
+    for (const auto& entry : log) {
+      EXPECT_GE(entry.value("frame", std::uint64_t{0}), frame) << entry.dump();
+      frame = entry.value("frame", std::uint64_t{0});
+    }
+  }
+}
+
 // An asset list nested too deeply is reported as that, and nothing downloads.
 TEST_F(RunnerLifecycle, ATooDeepAssetListIsLoggedAsNestedTooDeeply) {
   cbtest::StandInServer server;
