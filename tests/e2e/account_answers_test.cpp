@@ -16,6 +16,7 @@
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/cs_profile.hpp"
+#include "net/messages/cs_social.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/messages/sc_social.hpp"
 #include "net/net_manager.hpp"
@@ -98,7 +99,8 @@ TEST(AccountAnswers, RenameTakesAFreeNameAndRefusesHeldOrBadOnes) {
       {"Speedster", false, ""},
   };
   const auto header = [&] {
-    return kit.Get<std::string>(1, [](eng::World& w) { return cbtest::TextAt(w, std::string(kTopBar) + "TxtUserName"); });
+    return kit.Get<std::string>(1,
+                                [](eng::World& w) { return cbtest::TextAt(w, std::string(kTopBar) + "TxtUserName"); });
   };
   const std::string before = header();
   std::string takenText, badText;
@@ -114,8 +116,8 @@ TEST(AccountAnswers, RenameTakesAFreeNameAndRefusesHeldOrBadOnes) {
       });
       continue;
     }
-    ASSERT_TRUE(kit.StepUntil([&] { return kit.Get<bool>(1, [&](eng::World& w) { return cbtest::ActiveAt(w, failPanel); }); },
-                              kFrames));
+    ASSERT_TRUE(kit.StepUntil(
+        [&] { return kit.Get<bool>(1, [&](eng::World& w) { return cbtest::ActiveAt(w, failPanel); }); }, kFrames));
     const std::string text =
         kit.Get<std::string>(1, [&](eng::World& w) { return cbtest::TextAt(w, failPanel + "/TxtRenameFail"); });
     EXPECT_FALSE(text.empty());
@@ -166,7 +168,7 @@ TEST(AccountAnswers, GiftCodesPayOnceAndWrongOnesEndInABlock) {
     const char* result;
     std::int64_t coins, gems;  // paid so far
   } cases[] = {
-      {" welcome2024 ", "TxtResultOK", 1000, 50},  // blanks and case do not matter
+      {" welcome2024 ", "TxtResultOK", 1000, 50},    // blanks and case do not matter
       {"WELCOME2024", "TxtResultFailed", 1000, 50},  // used
       {"GEMDROP", "TxtResultOK", 1000, 170},
       {"SUMMER2023", "TxtResultFailed", 1000, 170},  // expired: the first wrong code
@@ -253,6 +255,15 @@ TEST(AccountAnswers, LeaderboardsFillWithRowsAndTheOwnRecord) {
   ASSERT_TRUE(kit.StepUntil(refused, kFrames));
   EXPECT_EQ(board(), (std::vector{2, 2, 1}));
   EXPECT_EQ(boardText()["previousRank"].size(), 25u);
+
+  // The season rewards: a row for each span of places in both modes.
+  kit.On(0, [](eng::World&) { OSNet::CSRankReward{*NetwowkData::uid}.Send(); });
+  const auto rewards = [&] { return kit.Get<std::string>(0, [](eng::World&) { return Rank::_rank->listReward; }); };
+  ASSERT_TRUE(kit.StepUntil([&] { return !rewards().empty(); }, kFrames));
+  const Json table = Json::parse(rewards());
+  ASSERT_EQ(table["ioMode"].size(), table["teamMode"].size());
+  EXPECT_EQ(table["ioMode"].front()["minPosition"], 1);
+  EXPECT_EQ(table["ioMode"].back()["maxPosition"], -1);
 }
 
 // The control channel's level rise shows the popup with the new level's
@@ -279,7 +290,8 @@ TEST(AccountAnswers, LevelUpPopupShowsTheGainsOfEachRise) {
 
   // Level 2 needs 200 experience: five battles of 40.
   kit.On(0, [](eng::World&) {
-    for (int battle = 0; battle < 5; ++battle) OSNet::CSEndBattle{*NetwowkData::uid, 1, 1, 120, 0, 0, 0, 0, 0, 2, 0, 90}.Send();
+    for (int battle = 0; battle < 5; ++battle)
+      OSNet::CSEndBattle{*NetwowkData::uid, 1, 1, 120, 0, 0, 0, 0, 0, 2, 0, 90}.Send();
     OSNet::CSGameData{*NetwowkData::uid}.Send();
   });
   ASSERT_TRUE(kit.StepUntil(shown, kFrames));
