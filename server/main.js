@@ -15,6 +15,9 @@
 //   POST /control/violations/clear         forget them
 //   GET  /control/static                   requests for static files, in order: [{method, path}]
 //   POST /control/push      {event, data?, sid?} | {raw: "frame", sid?} | {binary: bytes, sid?}
+//   POST /control/scenario  {call, sid?, ...}  the scenario's control call `call`
+//                           (its export control[call](body, context)) for each
+//                           connection; its replies go to that connection
 //   POST /control/disconnect {mode, sid?}  mode: "deliberate" (Socket.IO "41"),
 //                           "close" (WebSocket close, no "41"), "kill" (drop TCP),
 //                           "silence" (stop writing to the client: no pings)
@@ -24,7 +27,8 @@
 // Replies: a client event is answered by the scripted rules, else by the
 // scenario's handler of that event; a new connection gets what the scenario's
 // onConnect(context) returns (the default scenario asks a client that presents
-// an earlier "session" to log in again with "relogin2").
+// an earlier "session" to log in again with "relogin2"); a closed one is
+// reported to its onDisconnect(context).
 //
 // Strict check: with --catalogue FILE every client event is checked against
 // the client's request catalogue (event name, keys, key order, JSON types); a
@@ -130,20 +134,22 @@ function main() {
   };
 
   // The scenario's onConnect(context) answer: one reply, a list, or none.
-  const connectReplies = (context) => {
-    if (typeof scenario.onConnect !== 'function') return [];
-    let result = null;
-    try {
-      result = scenario.onConnect(context);
-    } catch (error) {
-      console.error(`stand-in server: onConnect failed: ${error.message}`);
-      return [];
-    }
+  const resolveReplies = (result) => {
     const list = result == null ? [] : Array.isArray(result) ? result : [result];
     return list
       .filter((reply) => reply && typeof reply.event === 'string')
       .map((reply) => ({ event: reply.event, data: reply.data, hasData: 'data' in reply, delayMs: Number(reply.delayMs) || 0 }));
   };
+  const connectReplies = (context) => {
+    if (typeof scenario.onConnect !== 'function') return [];
+    try {
+      return resolveReplies(scenario.onConnect(context));
+    } catch (error) {
+      console.error(`stand-in server: onConnect failed: ${error.message}`);
+      return [];
+    }
+  };
+  const contexts = new Map();  // socket id → the connection's scenario context
 
   const control = {
     'GET /control/status': () => ({
@@ -188,6 +194,21 @@ function main() {
         }
       }
       return { sent: sockets.length };
+    },
+    'POST /control/scenario': (body) => {
+      const calls = scenario.control || {};
+      const call = typeof body.call === 'string' && Object.prototype.hasOwnProperty.call(calls, body.call)
+        ? calls[body.call] : null;
+      if (typeof call !== 'function') throw new Error(`the scenario has no control call "${body.call}"`);
+      let sent = 0;
+      for (const socket of targets(body.sid)) {
+        const context = contexts.get(socket.id);
+        if (!context) continue;
+        const replies = resolveReplies(call(body, context));
+        emitReplies(socket, replies);
+        sent += replies.length;
+      }
+      return { sent };
     },
     'POST /control/disconnect': (body) => {
       const sockets = targets(body.sid);
@@ -251,6 +272,7 @@ function main() {
       query: socket.handshake.query,
       state: {},  // per-connection scratch space for the scenario
     };
+    contexts.set(socket.id, context);
     socket.onAny((event, ...args) => {
       const data = args[0];
       // With the event log off nothing is kept; a request is still checked.
@@ -264,7 +286,16 @@ function main() {
     // What the scenario says unasked to a new connection (for example the
     // re-login request to a client that presents an earlier session).
     emitReplies(socket, connectReplies(context));
-    socket.on('disconnect', (reason) => log('disconnect', socket.id, reason));
+    socket.on('disconnect', (reason) => {
+      log('disconnect', socket.id, reason);
+      contexts.delete(socket.id);
+      if (typeof scenario.onDisconnect !== 'function') return;
+      try {
+        scenario.onDisconnect(context);
+      } catch (error) {
+        console.error(`stand-in server: onDisconnect failed: ${error.message}`);
+      }
+    });
   });
 
   process.on('SIGTERM', () => process.exit(0));

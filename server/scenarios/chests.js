@@ -29,12 +29,16 @@ function priceNow(slot, now) {
   return slot.maxTime > 0 ? Math.ceil((remaining(slot, now) / slot.maxTime) * slot.maxGem) : 0;
 }
 
-function chestReplies({ ok, fail, gameData }) {
+// `walletOf(context)`: the signed-in account's wallet (null: the connection
+// keeps a wallet of its own).
+function chestReplies({ ok, fail, gameData, walletOf = () => null }) {
   const slotsOf = (context) => {
     if (!context.state.chestSlots) context.state.chestSlots = startingSlots(Date.now());
     return context.state.chestSlots;
   };
   const wallet = (context) => {
+    const account = walletOf(context);
+    if (account) return account;
     if (!context.state.chestWallet) context.state.chestWallet = gameData();
     return context.state.chestWallet;
   };

@@ -13,6 +13,9 @@ const fs = require('fs');
 const path = require('path');
 const match = require('./match');
 const chests = require('./chests');
+const accounts = require('./accounts');
+const ranks = require('./ranks');
+const friends = require('./friends');
 
 const ASSET_VERSION = '1.0.0';
 const BUNDLES = ['modelbox', 'modelcar', 'modelcargameplay', 'modelcarbotgameplay', 'modelpopup'];
@@ -69,6 +72,11 @@ function object(payload) {
   return payload && typeof payload === 'object' && !Array.isArray(payload) ? payload : {};
 }
 
+// The accounts (names, wallets, levels, gift codes): see accounts.js. The
+// leaderboards' players hold their names.
+const accountApi = accounts.accountsApi({ ok, fail, gameData, onRename: match.rememberName });
+accounts.reserveNames(ranks.PLAYERS);
+
 const replies = {
   asset: (payload, context) => ({
     event: 'asset',
@@ -82,11 +90,13 @@ const replies = {
 
   login2: (payload, context) => {
     const user = userFor(object(payload).deviceId);
+    const account = accountApi.accountOf(user.uid, user.name);
     context.state.uid = user.uid;
-    match.rememberName(user.uid, user.name);
+    match.rememberName(user.uid, account.name);
     return {
       event: 'login2',
-      data: ok({ uid: user.uid, name: user.name, avatarUrl: '', language: 1, gameData: gameData(), maintenance: false }),
+      data: ok({ uid: user.uid, name: account.name, avatarUrl: '', language: 1, gameData: account.wallet,
+        maintenance: false }),
     };
   },
 
@@ -139,6 +149,21 @@ const replies = {
 for (const [event, handler] of Object.entries(match.matchReplies({ ok, fail }))) {
   if (!replies[event]) replies[event] = handler;
 }
+// Battle ends bring the account experience (and maybe a level).
+for (const event of accounts.BATTLE_ENDS) {
+  if (replies[event]) replies[event] = accountApi.withBattleExp(event, replies[event]);
+}
+
+// Rename, gift codes and the wallet (accounts.js), the leaderboards
+// (ranks.js), the friends to invite and the invitations (friends.js).
+const accountReplies = {
+  ...accountApi.replies,
+  ...ranks.rankReplies({ ok, fail, accountOf: accountApi.accountOf, allAccounts: accounts.allAccounts }),
+  ...friends.friendReplies({ ok, fail }),
+};
+for (const [event, handler] of Object.entries(accountReplies)) {
+  if (!replies[event]) replies[event] = handler;
+}
 
 // Sent unasked when a client connects again presenting the id of an earlier
 // connection (query "session"): the client then logs in anew. The server
@@ -150,7 +175,8 @@ function onConnect(context) {
 }
 
 // The home screen's chest slots: see chests.js. Entries above win.
-for (const [event, handler] of Object.entries(chests.chestReplies({ ok, fail, gameData }))) {
+const walletOf = (context) => (context.state.uid ? accountApi.accountOf(context.state.uid).wallet : null);
+for (const [event, handler] of Object.entries(chests.chestReplies({ ok, fail, gameData, walletOf }))) {
   if (!replies[event]) replies[event] = handler;
 }
 
@@ -185,6 +211,24 @@ if (!replies.purchasepack) {
     }),
   });
 }
-if (!replies.gamedata) replies.gamedata = () => ({ event: 'gamedata', data: ok({ gameData: gameData() }) });
 
-module.exports = { replies, onConnect, ok, fail, gameData, userFor };
+// Every request notes which user asks on which connection, so that news for
+// a user (an invitation) reaches it.
+for (const [event, handler] of Object.entries(replies)) {
+  replies[event] = (payload, context) => {
+    accountApi.noteConnection(payload, context);
+    const result = handler(payload, context);
+    accountApi.noteConnection(null, context);  // a login names its user only now
+    return result;
+  };
+}
+
+// A closed connection no longer counts as the user's.
+function onDisconnect(context) {
+  accountApi.forget(context);
+}
+
+// Control calls: POST /control/scenario {call, sid?, ...} (see main.js).
+const control = accountApi.control;
+
+module.exports = { replies, onConnect, onDisconnect, control, ok, fail, gameData, userFor };

@@ -11,6 +11,7 @@
 //
 // Team rooms: every change of a room (created, joined, a car list locked in,
 // a member ready or gone) is pushed to all its members as "team_roomstatus".
+// The friends to invite and the invitations: friends.js.
 // Team battles: the room's owner asks for a battle ("team_findbattle") and
 // every member gets "team_joinbattle" with both rosters: the room's members
 // in team A, bots in every other place of both teams; the master's
@@ -227,7 +228,6 @@ function matchReplies({ ok, fail }) {
       return answer('team_destroyroom');
     },
     team_kickuser: () => answer('team_kickuser'),
-    team_friendlist: () => answer('team_friendlist', { friendList: '[]' }),
     team_selectcar: (payload, context) => {
       const { room, member } = memberOf(payload, context);
       if (!member) return answer('team_selectcar');
@@ -281,8 +281,6 @@ function matchReplies({ ok, fail }) {
     },
     team_disbattle: () => answer('team_disbattle'),
     team_endbattle: () => answer('team_endbattle', { box: '', coin: 100 }),
-    inviteplay: (payload) => answer('inviteplay', { uId: String(object(payload).friendUid || '') }),
-    invitelist: () => answer('invitelist', { inviteList: '[]' }),
   };
 }
 
@@ -291,4 +289,13 @@ function rememberName(uid, name) {
   names.set(uid, name);
 }
 
-module.exports = { matchReplies, rememberName, ROOM_SIZE };
+// A team room by its id, and the team room a user is a member of.
+function teamRoomOf(id) {
+  return teamRooms.get(id);
+}
+function teamRoomIdOf(uid) {
+  for (const room of teamRooms.values()) if (room.members.some((member) => member.uid === uid)) return room.id;
+  return undefined;
+}
+
+module.exports = { matchReplies, rememberName, teamRoomOf, teamRoomIdOf, ROOM_SIZE };

@@ -214,11 +214,11 @@ TEST_F(MatchReplies, EveryMatchRequestIsAnsweredWithWhatItsRoadReads) {
          CSTeamFriendList{r.uid, r.teamRoomId}.Send();
        },
        [](Road&) { EXPECT_TRUE(Parsed(Reply<SCTeamFriendList>("team_friendlist").friendList).is_array()); }},
-      {"inviteplay names the friend", "inviteplay",
+      {"inviteplay names the friend (online, out of the room)", "inviteplay",
        [](const Road& r) {
-         CSInvitePlay{r.uid, "u-friend", r.teamRoomId}.Send();
+         CSInvitePlay{r.uid, "u-road-3", r.teamRoomId}.Send();
        },
-       [](Road&) { EXPECT_EQ(rec::TextString(Reply<SCInvitePlay>("inviteplay").uId), "u-friend"); }},
+       [](Road&) { EXPECT_EQ(rec::TextString(Reply<SCInvitePlay>("inviteplay").uId), "u-road-3"); }},
       {"invitelist", "invitelist", [](const Road& r) { CSInviteList{r.uid}.Send(); },
        [](Road&) { EXPECT_TRUE(Parsed(Reply<SCInviteList>("invitelist").inviteList).is_array()); }},
       {"team_kickuser",
