@@ -34,6 +34,9 @@ function modeData() {
   return { battleNumber: 0, killNumber: 0, winNumber: 0, score: 0 };
 }
 
+// The default account's cars (menu/garage.json): the wallet record counts them.
+const GARAGE = JSON.parse(fs.readFileSync(path.join(__dirname, 'menu', 'garage.json'), 'utf8')).garage;
+
 function gameData() {
   return {
     coin: 5000,
@@ -47,8 +50,8 @@ function gameData() {
     quartaKillCount: 0,
     pentaKillCount: 0,
     megaKillCount: 0,
-    carNumber: 1,
-    skinNumber: 0,
+    carNumber: GARAGE.length,
+    skinNumber: GARAGE.reduce((count, car) => count + car.skins.length, 0),
     ioData: modeData(),
     teamData: modeData(),
   };
@@ -186,5 +189,13 @@ if (!replies.purchasepack) {
   });
 }
 if (!replies.gamedata) replies.gamedata = () => ({ event: 'gamedata', data: ok({ gameData: gameData() }) });
+
+// The account's car list follows a successful login unasked: the client asks
+// for it itself only after a purchase or a repair, and its home car card,
+// car models and match stars read it.
+{
+  const login = replies.login2;
+  replies.login2 = (payload, context) => [login(payload, context), replies.garage(payload, context)];
+}
 
 module.exports = { replies, onConnect, ok, fail, gameData, userFor };
