@@ -1,7 +1,8 @@
 // Whole clients in one free-for-all room: once every client holds every car
 // with its driver known, the room's master reports the battle to the game
 // server ("io_syncbattle") with every player and every bot of the room, and
-// the other clients report nothing.
+// the other clients report nothing. A player whose garage holds no car drives
+// at star 1, so the others learn who drives it all the same.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "car/profile_player.hpp"
+#include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
@@ -39,11 +41,12 @@ Json SortedArray(const Json& text) {
   return list;
 }
 
-void ExpectEveryPlayerAndBotReported(int clients) {
+void ExpectEveryPlayerAndBotReported(int clients, bool lastOwnsNoCar) {
   std::vector<cbtest::MatchClientSetup> setups;
   for (int i = 0; i < clients; ++i) setups.push_back({"report-device-" + std::to_string(i), 1 + i});
   MatchKit kit(setups);
   ASSERT_TRUE(kit.SignInAll());
+  if (lastOwnsNoCar) kit.On(clients - 1, [](eng::World&) { MenuData::_menuData->listUserCarsDetails.clear(); });
   ASSERT_TRUE(cbtest::AllIntoOneArena(kit));
 
   std::vector<std::string> players;
@@ -70,8 +73,10 @@ void ExpectEveryPlayerAndBotReported(int clients) {
   for (int i = 1; i < clients; ++i) EXPECT_TRUE(kit.SentBy(i, "io_syncbattle").empty()) << "client " << i;
 }
 
-TEST(BattleReport, TheMasterOfTwoPlayersReportsBothAndTheBots) { ExpectEveryPlayerAndBotReported(2); }
+TEST(BattleReport, TheMasterOfTwoPlayersReportsBothAndTheBotsThoughOneOwnsNoCar) {
+  ExpectEveryPlayerAndBotReported(2, true);
+}
 
-TEST(BattleReport, TheMasterOfAFullRoomReportsAllFourAndTheBots) { ExpectEveryPlayerAndBotReported(4); }
+TEST(BattleReport, TheMasterOfAFullRoomReportsAllFourAndTheBots) { ExpectEveryPlayerAndBotReported(4, false); }
 
 }  // namespace
