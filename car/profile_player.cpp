@@ -199,7 +199,14 @@ void ProfilePlayer::SetInforLocal(int carID_) {
   isReady = true;
 }
 
-void ProfilePlayer::SetPlayer(const UserCar& userCar) { SetProfilePlayer(userID, userCar); }
+void ProfilePlayer::SetPlayer(const UserCar& userCar) {
+  // A car the garage does not hold (its star reads 0) drives at star 1, as
+  // the catalogue fill counts it; the copies on the other clients ignore a
+  // record whose star is 0 and would never learn who drives this car.
+  const UserCar car{userCar.carId, userCar.star > 0 ? userCar.star : 1};
+  star = car.star;
+  SetProfilePlayer(userID, car);
+}
 
 void ProfilePlayer::SetProfilePlayer(const std::string& jUserId, const UserCar& userCar) {
   StartCoroutine(AddToScoreboard());

@@ -60,6 +60,7 @@ class ProfilePlayer : public eng::Component {
   void SetInfor(int carID_);
   // The catalogue fill; nothing when the catalogue has no such car.
   void SetInforLocal(int carID_);
+  // The own car, from the spawn code: its star is at least 1.
   void SetPlayer(const UserCar& userCar);
   void SetProfilePlayer(const std::string& jUserId, const UserCar& userCar);
   // The look of the star tier star / 5.

@@ -37,6 +37,9 @@ function modeData() {
   return { battleNumber: 0, killNumber: 0, winNumber: 0, score: 0 };
 }
 
+// The default account's cars (menu/garage.json): the wallet record counts them.
+const GARAGE = JSON.parse(fs.readFileSync(path.join(__dirname, 'menu', 'garage.json'), 'utf8')).garage;
+
 function gameData() {
   return {
     coin: 5000,
@@ -50,8 +53,8 @@ function gameData() {
     quartaKillCount: 0,
     pentaKillCount: 0,
     megaKillCount: 0,
-    carNumber: 1,
-    skinNumber: 0,
+    carNumber: GARAGE.length,
+    skinNumber: GARAGE.reduce((count, car) => count + car.skins.length, 0),
     ioData: modeData(),
     teamData: modeData(),
   };
@@ -210,6 +213,14 @@ if (!replies.purchasepack) {
       nextDate: '2024-05-03 00:00:00', type: Number(object(payload).displayType) || 3,
     }),
   });
+}
+
+// The account's car list follows a successful login unasked: the client asks
+// for it itself only after a purchase or a repair, and its home car card,
+// car models and match stars read it.
+{
+  const login = replies.login2;
+  replies.login2 = (payload, context) => [login(payload, context), replies.garage(payload, context)];
 }
 
 // Every request notes which user asks on which connection, so that news for

@@ -12,7 +12,8 @@ const replies = {
   login2: (payload, context) => {
     const confirmed = payload && typeof payload === 'object' && Number(payload.isConfirm) === 1;
     if (!confirmed) return { event: 'login2_confirm', data: base.ok() };
-    return [base.replies.login2(payload, context), { event: 'notification', data: base.ok({ type: 0, content: SESSION_NOTICE }) }];
+    const notice = { event: 'notification', data: base.ok({ type: 0, content: SESSION_NOTICE }) };
+    return [].concat(base.replies.login2(payload, context), notice);
   },
   ping_: () => ({ event: 'pong_', data: base.ok() }),
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,37 @@ TEST(ProfileFromCatalogue, RecordsOfAnotherCarOrUserFallBackAndAnUnknownCarStays
   ProfilePlayer* unknown = MakeProfile(w, 7);
   unknown->SetInfor(7);  // no record for car 7, nor a catalogue entry
   EXPECT_FALSE(unknown->isReady);
+}
+
+// The spawn code hands the own car the garage's star, 0 for a car the garage
+// does not hold; the car drives at star 1 then, also once the match records
+// (which carry no star) have filled its table.
+TEST(ProfileOwnCar, AStarOfZeroFromTheSpawnCodeDrivesAtStarOne) {
+  struct Case {
+    const char* name;
+    std::optional<int> ownedStar;
+    int spawnStar;  // what the spawn code read from the garage
+    int star;
+  };
+  const std::vector<Case> cases = {
+      {"not in the garage", std::nullopt, 0, 1},
+      {"in the garage with star 0", 0, 0, 1},
+      {"in the garage with star 7", 7, 7, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::World w;
+    GiveCatalogue(c.ownedStar);
+    GiveRecords(w, {.hp = 52000});
+    ProfilePlayer* p = MakeProfile(w, 4);
+    p->star = c.spawnStar;
+    p->SetPlayer(UserCar{4, c.spawnStar});
+    EXPECT_EQ(p->star, c.star);
+    p->SetInfor(4);
+    ASSERT_TRUE(p->isReady);
+    EXPECT_EQ(p->listLevels.at(0).HP, 52) << "the match record filled the table";
+    EXPECT_EQ(p->star, c.star);
+  }
 }
 
 TEST(ProfileSkills, RangesAndAreasBySkillIndex) {
