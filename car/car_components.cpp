@@ -9,6 +9,7 @@
 #include "car/driving/fixed_joystick.hpp"
 #include "car/driving/player_cars.hpp"
 #include "car/driving/stand_alone_sticks.hpp"
+#include "car/photon_transform_view_player.hpp"
 #include "car/weapons/cooldown_button.hpp"
 #include "car/weapons/exitruntime_control.hpp"
 #include "car/weapons/joystick_gun_rotate_direction.hpp"
@@ -135,5 +136,11 @@ void RegisterCarComponents() {
       .Field("buttonClimbBonus", &ClimbButtonControl::buttonClimbBonus)
       .Method("EnableClimbButton", &ClimbButtonControl::EnableClimbButton)
       .Method("DisableClimbButton", &ClimbButtonControl::DisableClimbButton);
+  eng::scene::Describe<PhotonTransformViewPlayer>("PhotonTransformViewPlayer")
+      .Field("profile_", &PhotonTransformViewPlayer::profile_)
+      .Field("m_SynchronizePosition", &PhotonTransformViewPlayer::m_SynchronizePosition)
+      .Field("m_SynchronizeRotation", &PhotonTransformViewPlayer::m_SynchronizeRotation)
+      .Field("m_SynchronizeScale", &PhotonTransformViewPlayer::m_SynchronizeScale)
+      .Field("valueTr", &PhotonTransformViewPlayer::valueTr);
   RegisterSkillPanelComponents();
 }

@@ -2,17 +2,15 @@
 
 #include <string>
 
+#include "car/state_values.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "match/car_combat_link.hpp"
 #include "platform/room/network_view.hpp"
 
-namespace {
-std::vector<std::uint8_t> Utf8(const std::string& text) { return {text.begin(), text.end()}; }
-// Counters travel as their low 16 bits.
-std::int16_t Low16(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
-}  // namespace
+using car_state::Low16;
+using car_state::Utf8;
 
 void SyncAttributePlayer::Awake() {
   if (!profile) profile = gameObject().GetComponent<ProfilePlayer>();

@@ -6,6 +6,7 @@
 #include "car/driving/camera_follow.hpp"
 #include "car/driving/climb_button_control.hpp"
 #include "car/driving/player_cars.hpp"
+#include "car/photon_transform_view_player.hpp"
 #include "car/profile_player.hpp"
 #include "car_fixture.hpp"
 #include "engine/scene/component_type.hpp"
@@ -77,7 +78,7 @@ TEST_F(CarSetupTest, TheCarsMatchProfileIsWhatTheDrivingReads) {
   EXPECT_EQ(car->profile.teamID, 1);
 }
 
-TEST_F(CarSetupTest, EveryWeaponCarTemplateCarriesItsOwnDriver) {
+TEST_F(CarSetupTest, EveryWeaponCarTemplateCarriesItsOwnDriverAndItsIdsSync) {
   for (const auto& e : RegisterGameScenes(CB_CONTENT_DIR)) ADD_FAILURE() << e;
   struct Row {
     int carID;
@@ -101,6 +102,9 @@ TEST_F(CarSetupTest, EveryWeaponCarTemplateCarriesItsOwnDriver) {
     ASSERT_NE(driver, nullptr);
     EXPECT_TRUE(r.isItsDriver(driver)) << "car " << r.carID;
     EXPECT_EQ(driver->cameraDeltaPos1, (eng::Vector3{0, 16, 20}));
+    const auto* ids = car->GetComponent<PhotonTransformViewPlayer>();
+    ASSERT_NE(ids, nullptr) << "the car's ids travel in its state";
+    EXPECT_FALSE(ids->m_SynchronizePosition || ids->m_SynchronizeRotation) << "SyncTransform moves the copies";
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "car/driving/yaw.hpp"
 #include "car_fixture.hpp"
@@ -181,6 +182,41 @@ TEST_P(TeamDrivingTest, TheKeyboardDrivesWithoutAStick) {
   Steps(1);
   EXPECT_NEAR(Velocity().x, kSpeed * (1 - 0.48f) * kDt, 1e-5f);
   EXPECT_TRUE(car->isRotatePlayer);
+}
+
+// Keyboard turns are sized the short way round too: across north a small turn
+// drives on at full speed, a large one starts on the 0.5 ramp.
+TEST_F(DrivingTest, KeyboardTurnSizeUsesTheShortWayRound) {
+  struct Row {
+    float heading, keysYaw;
+    bool large;
+    float speedShare;  // of full speed, after the step
+  };
+  const Row rows[] = {
+      {350, 10, false, 1},  // 20 degrees right across north, not a 340 degree swing
+      {10, 350, false, 1},
+      {0, 90, true, 1 - 0.48f},
+      {180, 100, true, 1 - 0.48f},
+  };
+  SetLocalTeam(0);
+  mainCamera = AddCamera("Main Camera", true);
+  eng::Input& input = eng::Input::Of(w);
+  int n = 0;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.heading << " to " << r.keysYaw);
+    // A fresh car for each row (the newest is the local player's): no ramp left over.
+    input.SetAxisOverride("Horizontal", 0);
+    input.SetAxisOverride("Vertical", 0);
+    car = AddCar(("Car" + std::to_string(n++)).c_str(), 0, false, kSpeed);
+    Steps(2);
+    car->transform().SetRotation(eng::Quaternion::Euler(0, r.heading, 0));
+    const float rad = r.keysYaw * 3.14159265f / 180;
+    input.SetAxisOverride("Horizontal", std::sin(rad));
+    input.SetAxisOverride("Vertical", std::cos(rad));
+    Steps(1);
+    EXPECT_EQ(car->isRotatePlayer, r.large);
+    EXPECT_NEAR(Velocity().magnitude(), kSpeed * r.speedShare * kDt, 1e-5f);
+  }
 }
 
 }  // namespace
