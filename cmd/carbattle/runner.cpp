@@ -149,6 +149,10 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
   eng::WorldConfig config;
   config.dataFolder = options.data;
   config.contentFolder = CB_CONTENT_DIR;
+  config.seed = std::random_device{}();
+  if (options.deviceId) config.device.advertisingId = *options.deviceId;
+  eng::World world(config);
+  world.MakeCurrent();
   if (const auto errors = RegisterGameScenes(config.contentFolder); !errors.empty()) {
     for (const auto& error : errors) {
       log.Write("error", {{"text", error}});
@@ -156,10 +160,6 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
     }
     return RunResult::Failed;
   }
-  config.seed = std::random_device{}();
-  if (options.deviceId) config.device.advertisingId = *options.deviceId;
-  eng::World world(config);
-  world.MakeCurrent();
 
   // From here on, errors (the settings file, the stored preferences) reach
   // the event log as well as stderr.
