@@ -20,7 +20,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <string>
 
 #include "app/scenes/game_scenes.hpp"
@@ -70,25 +69,21 @@ struct StateRecordCounter : eng::Component, plat::room::SerializeObserver {
 };
 
 // The shipped template as a match spawns it (with its body and engine sound),
-// plus the record counter.
-bool RegisterBenchCars() {
-  static std::once_flag once;
-  static bool ok = true;
-  std::call_once(once, [] {
-    ok = RegisterGameScenes(CB_CONTENT_DIR).empty();
-    for (const ShippedCar& car : kCars) {
-      const eng::TemplateBuilder* shipped = eng::FindTemplate(car.templateName);
-      if (!shipped) {
-        ok = false;
-        continue;
-      }
-      eng::RegisterTemplate(kBenchPrefix + std::string(car.templateName), [shipped](eng::World& w) {
-        eng::GameObject* root = (*shipped)(w);
-        root->AddComponent<StateRecordCounter>();
-        return root;
-      });
+// plus the record counter, in one client's world.
+bool RegisterBenchCars(eng::World& world) {
+  bool ok = RegisterGameScenes(CB_CONTENT_DIR).empty();
+  for (const ShippedCar& car : kCars) {
+    auto shipped = world.registry().Template(car.templateName);
+    if (!shipped) {
+      ok = false;
+      continue;
     }
-  });
+    world.registry().AddTemplate(kBenchPrefix + std::string(car.templateName), [shipped](eng::World& w) {
+      eng::GameObject* root = (*shipped)(w);
+      root->AddComponent<StateRecordCounter>();
+      return root;
+    });
+  }
   return ok;
 }
 
@@ -143,16 +138,18 @@ std::int64_t RecordsReceived(RoomClients& room) {
 
 void BM_CarFrame(benchmark::State& state) {
   const int clients = static_cast<int>(state.range(0));
-  if (!RegisterBenchCars()) {
-    state.SkipWithError("the shipped car templates did not register");
-    return;
-  }
+  bool registered = true;
   RoomClientsOptions options;
-  options.setup = [](int, eng::World&, RoomClient& c) {
+  options.setup = [&registered](int, eng::World& w, RoomClient& c) {
+    registered = RegisterBenchCars(w) && registered;
     eng::Log::SetEnabled(false);  // the copies' refused profile sends would flood the output
     SetUpRoomService(c);
   };
   RoomClients room(clients, options);
+  if (!registered) {
+    state.SkipWithError("the shipped car templates did not register");
+    return;
+  }
   if (!room.ConnectAll() || !room.JoinAll("car-frame")) {
     state.SkipWithError("the clients did not get into one room");
     return;

@@ -40,7 +40,13 @@ long PeakKb() {
 }
 
 void BM_EnterArenaScene(benchmark::State& state) {
-  if (const auto errors = RegisterGameScenes(CB_CONTENT_DIR); !errors.empty()) {
+  if (const auto errors =
+          [] {
+            eng::World probe;
+            probe.MakeCurrent();
+            return RegisterGameScenes(CB_CONTENT_DIR);
+          }();
+      !errors.empty()) {
     state.SkipWithError(errors.front().c_str());
     return;
   }
@@ -52,6 +58,8 @@ void BM_EnterArenaScene(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto world = std::make_unique<eng::World>(config);
+    world->MakeCurrent();
+    RegisterGameScenes(CB_CONTENT_DIR);  // each world registers its own scenes
     eng::Log::SetEnabled(false);
     const std::size_t callsBefore = allocations.load(), bytesBefore = allocatedBytes.load();
     state.ResumeTiming();

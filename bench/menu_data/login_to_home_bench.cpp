@@ -106,9 +106,12 @@ struct RoadFrames {
   static fs::path CatalogueFile() { return menu_burst::CarProfileFile(); }
 };
 
+// Whether the shipped descriptions register (each client's world registers
+// them again for itself).
 bool RegisterContent() {
-  static const bool ok = RegisterGameScenes(CB_CONTENT_DIR).empty();
-  return ok;
+  eng::World probe;
+  probe.MakeCurrent();
+  return RegisterGameScenes(CB_CONTENT_DIR).empty();
 }
 
 // The templates a download of the shipped bundles yields: an empty entry for
@@ -130,6 +133,7 @@ class MenuClient {
     config.device.advertisingId = "device-bench-home";
     world_ = std::make_unique<eng::World>(config);
     world_->MakeCurrent();
+    Expect(RegisterGameScenes(CB_CONTENT_DIR).empty(), "the shipped scenes did not register");
     eng::Log::SetEnabled(false);
     fs::copy_file(RoadFrames::CatalogueFile(), NetwowkData::CarProfilePath());
 

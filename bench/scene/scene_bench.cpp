@@ -33,13 +33,14 @@ void ReportMemory(benchmark::State& state, long residentBefore) {
 }
 
 void BM_BuildMenuScene(benchmark::State& state) {
+  eng::WorldConfig config;
+  config.contentFolder = CB_CONTENT_DIR;
+  eng::World world(config);
+  world.MakeCurrent();
   if (const auto errors = RegisterGameScenes(CB_CONTENT_DIR); !errors.empty()) {
     state.SkipWithError(errors.front().c_str());
     return;
   }
-  eng::WorldConfig config;
-  config.contentFolder = CB_CONTENT_DIR;
-  eng::World world(config);
   world.app().settings.Set(DownLoadAsset::kKeepEngineLogSetting, true);
   const eng::SceneBuilder& build = *eng::FindScene("Menu");
   const long residentBefore = ResidentKb();
@@ -58,6 +59,8 @@ void BM_BuildMenuScene(benchmark::State& state) {
 BENCHMARK(BM_BuildMenuScene)->Unit(benchmark::kMicrosecond);
 
 void BM_RegisterShippedDescriptions(benchmark::State& state) {
+  eng::World world;  // the registrations go to this world
+  world.MakeCurrent();
   RegisterGameScenes(CB_CONTENT_DIR);  // the component tables
   const std::filesystem::path content = CB_CONTENT_DIR;
   const long residentBefore = ResidentKb();

@@ -161,13 +161,6 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry
   eng::WorldConfig config;
   config.dataFolder = options.data;
   config.contentFolder = CB_CONTENT_DIR;
-  if (const auto errors = RegisterGameScenes(config.contentFolder); !errors.empty()) {
-    for (const auto& error : errors) {
-      log.Write("error", {{"text", error}});
-      std::fprintf(stderr, "carbattle: %s\n", error.c_str());
-    }
-    return RunResult::Failed;
-  }
   config.seed = std::random_device{}();
   if (options.deviceId) config.device.advertisingId = *options.deviceId;
   eng::World world(config);
@@ -177,6 +170,13 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry
     EventLog& log;
     ~FrameSourceReset() { log.SetFrameSource(nullptr); }
   } frameSourceReset{log};
+  if (const auto errors = RegisterGameScenes(config.contentFolder); !errors.empty()) {
+    for (const auto& error : errors) {
+      log.Write("error", {{"text", error}});
+      std::fprintf(stderr, "carbattle: %s\n", error.c_str());
+    }
+    return RunResult::Failed;
+  }
 
   // From here on, errors (the settings file, the stored preferences) reach
   // the event log as well as stderr.

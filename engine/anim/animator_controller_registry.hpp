@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide table of named animator controllers, filled once at
-// start-up (from content/animators descriptions) before worlds start.
+// Named animator controllers (from content/animators descriptions), one table
+// per world like its scenes and templates: a new world starts with none.
 #include <string>
 #include <string_view>
 
@@ -8,9 +8,9 @@
 
 namespace eng {
 
-// Adds or replaces the controller of that name.
+// Adds or replaces the controller of that name in the current world.
 void RegisterAnimatorController(std::string name, AnimatorControllerPtr controller);
-// nullptr when no controller of that name is registered.
+// nullptr when the current world has no controller of that name.
 AnimatorControllerPtr FindAnimatorController(std::string_view name);
 
 }  // namespace eng

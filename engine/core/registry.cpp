@@ -1,56 +1,54 @@
 #include "engine/core/registry.hpp"
 
-#include <map>
-#include <memory>
-#include <mutex>
+#include "engine/core/world.hpp"
 
 namespace eng {
-namespace {
-struct Tables {
-  std::mutex mutex;
-  std::map<std::string, std::shared_ptr<SceneBuilder>, std::less<>> scenes;
-  std::map<std::string, std::shared_ptr<TemplateBuilder>, std::less<>> templates;
-};
-Tables& tables() {
-  static Tables t;
-  return t;
+
+void Registry::AddScene(std::string name, SceneBuilder builder) {
+  scenes_[std::move(name)] = std::make_shared<const SceneBuilder>(std::move(builder));
 }
-}  // namespace
+
+std::shared_ptr<const SceneBuilder> Registry::Scene(std::string_view name) const {
+  auto it = scenes_.find(name);
+  return it == scenes_.end() ? nullptr : it->second;
+}
+
+void Registry::AddTemplate(std::string name, TemplateBuilder builder) {
+  templates_[std::move(name)] = std::make_shared<const TemplateBuilder>(std::move(builder));
+}
+
+std::shared_ptr<const TemplateBuilder> Registry::Template(std::string_view name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> Registry::TemplateNames() const {
+  std::vector<std::string> names;
+  names.reserve(templates_.size());
+  for (const auto& entry : templates_) names.push_back(entry.first);
+  return names;
+}
+
+Registry& CurrentRegistry() {
+  thread_local Registry withoutWorld;
+  World* world = World::Current();
+  return world ? world->registry() : withoutWorld;
+}
 
 void RegisterScene(std::string name, SceneBuilder builder) {
-  auto& t = tables();
-  std::lock_guard lock(t.mutex);
-  t.scenes[std::move(name)] = std::make_shared<SceneBuilder>(std::move(builder));
+  CurrentRegistry().AddScene(std::move(name), std::move(builder));
 }
 
 bool SceneExists(std::string_view name) { return FindScene(name) != nullptr; }
 
-const SceneBuilder* FindScene(std::string_view name) {
-  auto& t = tables();
-  std::lock_guard lock(t.mutex);
-  auto it = t.scenes.find(name);
-  return it == t.scenes.end() ? nullptr : it->second.get();
-}
+const SceneBuilder* FindScene(std::string_view name) { return CurrentRegistry().Scene(name).get(); }
 
 void RegisterTemplate(std::string name, TemplateBuilder builder) {
-  auto& t = tables();
-  std::lock_guard lock(t.mutex);
-  t.templates[std::move(name)] = std::make_shared<TemplateBuilder>(std::move(builder));
+  CurrentRegistry().AddTemplate(std::move(name), std::move(builder));
 }
 
-const TemplateBuilder* FindTemplate(std::string_view name) {
-  auto& t = tables();
-  std::lock_guard lock(t.mutex);
-  auto it = t.templates.find(name);
-  return it == t.templates.end() ? nullptr : it->second.get();
-}
+const TemplateBuilder* FindTemplate(std::string_view name) { return CurrentRegistry().Template(name).get(); }
 
-std::vector<std::string> TemplateNames() {
-  auto& t = tables();
-  std::lock_guard lock(t.mutex);
-  std::vector<std::string> names;
-  for (auto& [n, b] : t.templates) names.push_back(n);
-  return names;
-}
+std::vector<std::string> TemplateNames() { return CurrentRegistry().TemplateNames(); }
 
 }  // namespace eng

@@ -107,7 +107,7 @@ GameObject* World::Build(const std::function<GameObject*()>& builder) {
 }
 
 GameObject* World::Instantiate(const Template& t, Transform* parent) {
-  const TemplateBuilder* builder = FindTemplate(t.name);
+  const auto builder = registry_.Template(t.name);
   if (!builder) {
     Log::Error("template \"" + t.name + "\" is not registered");
     return nullptr;
@@ -120,7 +120,7 @@ GameObject* World::Instantiate(const Template& t, Transform* parent) {
 }
 
 GameObject* World::Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent) {
-  const TemplateBuilder* builder = FindTemplate(t.name);
+  const auto builder = registry_.Template(t.name);
   if (!builder) {
     Log::Error("template \"" + t.name + "\" is not registered");
     return nullptr;
@@ -478,7 +478,7 @@ void World::AdvanceSceneLoad() {
 }
 
 void World::PerformSceneLoad(const std::string& name) {
-  const SceneBuilder* builder = FindScene(name);
+  const auto builder = registry_.Scene(name);
   if (!builder) {
     Log::Error("scene \"" + name + "\" is not registered");
     return;

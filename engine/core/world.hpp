@@ -111,6 +111,8 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   Random& random() { return random_; }
   Layers& layers() { return layers_; }
+  // This world's scenes and templates (see registry.hpp).
+  Registry& registry() { return registry_; }
   Application& app() { return app_; }
   // The values of this world's PerWorld declarations (see per_world.hpp).
   WorldSlots& slots() { return slots_; }
@@ -167,6 +169,7 @@ class World {
   FrameClock clock_;
   Random random_;
   Layers layers_;
+  Registry registry_;
   RoutineScheduler routines_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;

@@ -4,7 +4,9 @@
 // "startopenbox" starts a closed chest's unlock at its full time, "box_detail"
 // tells an unlocking slot's time left and price, and "endopenbox" opens a
 // chest (type 1 when its time has run out, type 2 for its gem price) with its
-// gifts and the wallet after it. Unlock times run on the server's clock.
+// gifts and the wallet after it. Unlock times run on the server's clock, read
+// once per request: the slots made on a connection's first request start from
+// that same reading, so the ready chest reads exactly 0 left, never 1.
 
 // type 1..5 (Wood..Diamond), state 0 closed, 1 unlocking, 2 inert.
 function startingSlots(now) {
@@ -32,8 +34,8 @@ function priceNow(slot, now) {
 // `walletOf(context)`: the signed-in account's wallet (null: the connection
 // keeps a wallet of its own).
 function chestReplies({ ok, fail, gameData, walletOf = () => null }) {
-  const slotsOf = (context) => {
-    if (!context.state.chestSlots) context.state.chestSlots = startingSlots(Date.now());
+  const slotsOf = (context, now) => {
+    if (!context.state.chestSlots) context.state.chestSlots = startingSlots(now);
     return context.state.chestSlots;
   };
   const wallet = (context) => {
@@ -42,15 +44,15 @@ function chestReplies({ ok, fail, gameData, walletOf = () => null }) {
     if (!context.state.chestWallet) context.state.chestWallet = gameData();
     return context.state.chestWallet;
   };
-  const find = (context, payload) => {
+  const find = (context, payload, now) => {
     const slotId = Number(payload && payload.slotId);
-    return slotsOf(context).find((slot) => slot.slotId === slotId) || null;
+    return slotsOf(context, now).find((slot) => slot.slotId === slotId) || null;
   };
 
   return {
     boxlist: (payload, context) => {
       const now = Date.now();
-      const list = slotsOf(context).map((slot) => ({
+      const list = slotsOf(context, now).map((slot) => ({
         slotId: slot.slotId, type: slot.type, state: slot.state,
         remainTime: remaining(slot, now), maxTime: slot.maxTime, maxGem: slot.maxGem, valueCombo: slot.valueCombo,
         minCoinValue: slot.minCoinValue, maxCoinValue: slot.maxCoinValue,
@@ -60,9 +62,9 @@ function chestReplies({ ok, fail, gameData, walletOf = () => null }) {
     },
 
     box_detail: (payload, context) => {
-      const slot = find(context, payload);
-      if (!slot) return { event: 'box_detail', data: fail({ box: '' }) };
       const now = Date.now();
+      const slot = find(context, payload, now);
+      if (!slot) return { event: 'box_detail', data: fail({ box: '' }) };
       const box = { slotId: slot.slotId, remainTime: remaining(slot, now), maxTime: slot.maxTime,
         maxGemRewardNow: priceNow(slot, now) };
       return { event: 'box_detail', data: ok({ box: JSON.stringify(box) }) };
@@ -70,18 +72,19 @@ function chestReplies({ ok, fail, gameData, walletOf = () => null }) {
 
     // One chest unlocks by time at once.
     startopenbox: (payload, context) => {
-      const slot = find(context, payload);
-      const busy = slotsOf(context).some((s) => s.state === 1 && remaining(s, Date.now()) > 0);
+      const now = Date.now();
+      const slot = find(context, payload, now);
+      const busy = slotsOf(context, now).some((s) => s.state === 1 && remaining(s, now) > 0);
       if (!slot || slot.state !== 0 || busy) return { event: 'startopenbox', data: fail() };
       slot.state = 1;
-      slot.unlockStart = Date.now();
+      slot.unlockStart = now;
       return { event: 'startopenbox', data: ok() };
     },
 
     endopenbox: (payload, context) => {
-      const slot = find(context, payload);
-      const type = Number(payload && payload.type);
       const now = Date.now();
+      const slot = find(context, payload, now);
+      const type = Number(payload && payload.type);
       const fields = { gifts: '', gameData: wallet(context), slotId: Number(payload && payload.slotId) || 0 };
       if (!slot || slot.state === 2) return { event: 'endopenbox', data: fail(fields) };
       const money = wallet(context);
@@ -100,7 +103,7 @@ function chestReplies({ ok, fail, gameData, walletOf = () => null }) {
       };
       money.gem += gifts.gem;
       money.coin += gifts.coin;
-      context.state.chestSlots = slotsOf(context).filter((s) => s !== slot);
+      context.state.chestSlots = slotsOf(context, now).filter((s) => s !== slot);
       return { event: 'endopenbox', data: ok({ ...fields, gifts: JSON.stringify(gifts), gameData: money }) };
     },
   };

@@ -24,9 +24,6 @@ const char* const kTags[] = {"MusicBg1", "Fire_Weapon1", "Fire_Engine", "Car_hit
 // A sound template as the editor makes it: a source at 0.6 that plays when
 // switched on, with the follow and mute parts.
 void RegisterSoundTemplates() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   for (const char* tag : kTags) {
     eng::RegisterTemplate(std::string("sound_") + tag, [tag](eng::World& w) {
       auto* object = w.CreateObject(tag);
@@ -195,6 +192,7 @@ TEST_F(AudioManagerTest, AFinishedSoundObjectIsTakenAgainAndBecomesCurrent) {
 // the object every play operation asks for.
 TEST(DescribedAudioManagerTest, EverySoundPlaysFromTheShippedTemplates) {
   eng::Log::SetEnabled(false);
+  eng::World world;
   for (const auto& e : RegisterGameScenes(CB_CONTENT_DIR)) ADD_FAILURE() << e;
   const auto folder = std::filesystem::temp_directory_path() / ("cb_sound_" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(folder);
@@ -204,7 +202,6 @@ TEST(DescribedAudioManagerTest, EverySoundPlaysFromTheShippedTemplates) {
   for (const auto& e : eng::scene::RegisterDescriptions(folder)) ADD_FAILURE() << e;
   std::filesystem::remove_all(folder);
 
-  eng::World world;
   ASSERT_NE(world.Instantiate(eng::Template{"TestSoundManager"}), nullptr);
   AudioManager* sound = AudioManager::_sound.get();
   ASSERT_NE(sound, nullptr);

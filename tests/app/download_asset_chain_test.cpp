@@ -20,14 +20,12 @@ constexpr const char* kMatchTemplate = "Car_Ice";  // one of the match car templ
 const std::string kCarsBundle = R"({"name":"modelcargameplay","templates":["Car_Ice"]})";
 
 struct DownloadChain : ::testing::Test {
-  static void SetUpTestSuite() {
-    if (!eng::FindTemplate(kMatchTemplate))
-      eng::RegisterTemplate(kMatchTemplate, [](eng::World& w) { return w.CreateObject(kMatchTemplate); });
-  }
-
   cbtest::HttpTestServer server;
   // A fresh data folder of its own (removed with the world), the shipped texts.
   eng::World world{eng::WorldConfig{.contentFolder = CB_CONTENT_DIR}};
+  void SetUp() override {
+    world.registry().AddTemplate(kMatchTemplate, [](eng::World& w) { return w.CreateObject(kMatchTemplate); });
+  }
   DownLoadAsset* controller = world.CreateObject("DownLoadAsset")->AddComponent<DownLoadAsset>();
 
   // A list text of (role, path) entries, all at version 1.

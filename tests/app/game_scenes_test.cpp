@@ -48,14 +48,13 @@ bool Holds(const eng::GameObject& object) {
 }
 
 struct GameScenesTest : ::testing::Test {
-  static void SetUpTestSuite() { errors = RegisterGameScenes(CB_CONTENT_DIR); }
-  static inline std::vector<std::string> errors;
-
   eng::World world{[] {
     eng::WorldConfig config;
     config.contentFolder = CB_CONTENT_DIR;
     return config;
   }()};
+  // The world's own registrations: a new world starts with none.
+  std::vector<std::string> errors = RegisterGameScenes(CB_CONTENT_DIR);
 
   void Load(const char* scene) {
     world.app().settings.Set(DownLoadAsset::kKeepEngineLogSetting, true);

@@ -13,12 +13,8 @@ struct LoadingScreenTest : ::testing::Test {
   eng::World world;
   void SetUp() override {
     eng::Log::SetEnabled(false);
-    static bool registered = false;
-    if (!registered) {
-      registered = true;
-      ASSERT_TRUE(RegisterGameScenes(CB_CONTENT_DIR).empty());
-      eng::RegisterScene("LoadTarget", [](eng::World& w) { w.CreateObject("TargetRoot"); });
-    }
+    ASSERT_TRUE(RegisterGameScenes(CB_CONTENT_DIR).empty());
+    eng::RegisterScene("LoadTarget", [](eng::World& w) { w.CreateObject("TargetRoot"); });
   }
   void TearDown() override { eng::Log::SetEnabled(true); }
   void Frames(int n, float dt = 0.1f) {

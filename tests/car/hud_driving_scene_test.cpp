@@ -25,10 +25,12 @@ using plat::room::testkit::RoomClientsOptions;
 
 // One client with the match's room types, its content and the car's controls.
 RoomClientsOptions MatchClient() {
-  gmtest::RegisterContent();
   RegisterOwnCarControls();
   RoomClientsOptions options;
-  options.setup = [](int, eng::World&, RoomClient& c) { SetUpRoomService(c); };
+  options.setup = [](int, eng::World&, RoomClient& c) {
+    gmtest::RegisterContent();
+    SetUpRoomService(c);
+  };
   return options;
 }
 

@@ -2,7 +2,6 @@
 // copy on another client leaves both alone.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <vector>
 
 #include "car/driving/player_cars.hpp"
@@ -24,26 +23,22 @@ struct FlameCalls : eng::Component {
   void Fire(bool isFire) { calls.push_back(isFire); }
 };
 
-void RegisterRhino() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    eng::RegisterTemplate("DrivingTestRhino", [](eng::World& w) {
-      eng::GameObject* car = w.CreateObject("Rhino");
-      car->AddComponent<NetworkView>();
-      car->AddComponent<eng::Rigidbody>()->SetUseGravity(false);
-      car->AddComponent<FlameCalls>();
-      auto* driver = car->AddComponent<Player_Rhino_car>();
-      eng::GameObject* engine = w.CreateObject("Engine", &car->transform());
-      engine->AddComponent<eng::AudioSource>();
-      driver->audionIdle = engine;
-      return car;
-    });
+void RegisterRhino(eng::World& world) {
+  world.registry().AddTemplate("DrivingTestRhino", [](eng::World& w) {
+    eng::GameObject* car = w.CreateObject("Rhino");
+    car->AddComponent<NetworkView>();
+    car->AddComponent<eng::Rigidbody>()->SetUseGravity(false);
+    car->AddComponent<FlameCalls>();
+    auto* driver = car->AddComponent<Player_Rhino_car>();
+    eng::GameObject* engine = w.CreateObject("Engine", &car->transform());
+    engine->AddComponent<eng::AudioSource>();
+    driver->audionIdle = engine;
+    return car;
   });
 }
 
 TEST(OwnerAndCopies, OnlyTheOwnerDrivesAndItSendsEachFlameChangeOnce) {
-  RegisterRhino();
-  testkit::RoomClients rc(2);
+  testkit::RoomClients rc(2, {.setup = [](int, eng::World& w, RoomClient&) { RegisterRhino(w); }});
   ASSERT_TRUE(rc.ConnectAll());
   ASSERT_TRUE(rc.JoinAll("drive"));
   rc.On(0, [](eng::World&, RoomClient& c) {

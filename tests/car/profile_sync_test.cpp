@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,16 +30,13 @@ using plat::room::testkit::RoomClientsOptions;
 
 constexpr const char* kCar = "ProfileSyncCar";
 
-void RegisterCar() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    eng::RegisterTemplate(kCar, [](eng::World& w) {
-      eng::GameObject* car = w.CreateObject(kCar);
-      car->AddComponent<plat::room::NetworkView>();
-      car->AddComponent<ProfilePlayer>();
-      car->AddComponent<SyncAttributePlayer>();
-      return car;
-    });
+void RegisterCar(eng::World& world) {
+  world.registry().AddTemplate(kCar, [](eng::World& w) {
+    eng::GameObject* car = w.CreateObject(kCar);
+    car->AddComponent<plat::room::NetworkView>();
+    car->AddComponent<ProfilePlayer>();
+    car->AddComponent<SyncAttributePlayer>();
+    return car;
   });
 }
 
@@ -70,9 +66,11 @@ struct Seen {
 };
 
 TEST(ProfileSync, FullRecordsEveryHalfSecondAndTheCopyTakesTheFirstUsableProfile) {
-  RegisterCar();
   RoomClientsOptions options;
-  options.setup = [](int, eng::World&, RoomClient& c) { SetUpRoomService(c); };
+  options.setup = [](int, eng::World& w, RoomClient& c) {
+    RegisterCar(w);
+    SetUpRoomService(c);
+  };
   RoomClients room(2, options);
   ASSERT_TRUE(room.ConnectAll());
   ASSERT_TRUE(room.JoinAll("arena"));
@@ -145,9 +143,11 @@ TEST(ProfileSync, FullRecordsEveryHalfSecondAndTheCopyTakesTheFirstUsableProfile
 // until the owner's record says whose car it is, and follows the owner's
 // position and profile.
 TEST(ProfileSync, AShippedCarsCopyLearnsItsOwnerAndFollowsIt) {
-  gmtest::RegisterContent();
   RoomClientsOptions options;
-  options.setup = [](int, eng::World&, RoomClient& c) { SetUpRoomService(c); };
+  options.setup = [](int, eng::World&, RoomClient& c) {
+    gmtest::RegisterContent();
+    SetUpRoomService(c);
+  };
   RoomClients room(2, options);
   ASSERT_TRUE(room.ConnectAll());
   ASSERT_TRUE(room.JoinAll("arena"));

@@ -23,14 +23,13 @@ constexpr std::size_t kCatalogueCars = 11;
 
 class CatalogueRelogin : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(RegisterGameScenes(CB_CONTENT_DIR), std::vector<std::string>{}); }
-
   void SetUp() override {
     eng::WorldConfig config;
     config.contentFolder = CB_CONTENT_DIR;
     config.device.advertisingId = "device-catalogue-relogin";
     world = std::make_unique<eng::World>(config);
     world->MakeCurrent();
+    EXPECT_EQ(RegisterGameScenes(CB_CONTENT_DIR), std::vector<std::string>{});
     world->app().settings.Set(NetSettings::kServerUrl, server.Url());
   }
 

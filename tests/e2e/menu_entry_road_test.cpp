@@ -31,8 +31,6 @@ cbtest::StandInServerOptions Scenario(const char* name) {
 
 class MenuEntryRoad : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(RegisterGameScenes(CB_CONTENT_DIR), std::vector<std::string>{}); }
-
   void Start(const char* scenario) {
     server = std::make_unique<cbtest::StandInServer>(Scenario(scenario));
     eng::WorldConfig config;
@@ -40,6 +38,7 @@ class MenuEntryRoad : public ::testing::Test {
     config.device.advertisingId = "device-menu-entry";
     world = std::make_unique<eng::World>(config);
     world->MakeCurrent();
+    EXPECT_EQ(RegisterGameScenes(CB_CONTENT_DIR), std::vector<std::string>{});
     world->app().settings.Set(NetSettings::kServerUrl, server->Url());
   }
 

@@ -40,14 +40,13 @@ std::vector<int> ShopCarIds() {
 
 class PlayableCarsRoad : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(RegisterGameScenes(CB_CONTENT_DIR), std::vector<std::string>{}); }
-
   void SetUp() override {
     eng::WorldConfig config;
     config.contentFolder = CB_CONTENT_DIR;
     config.device.advertisingId = "device-playable-cars";
     world = std::make_unique<eng::World>(config);
     world->MakeCurrent();
+    EXPECT_EQ(RegisterGameScenes(CB_CONTENT_DIR), std::vector<std::string>{});
     world->app().settings.Set(NetSettings::kServerUrl, server.Url());
     world->app().settings.Set(NetSettings::kCarProfileFirstWait, 0.05);
   }

@@ -45,6 +45,7 @@ struct Client {
       config.device.advertisingId = deviceId;
       world = std::make_unique<eng::World>(config);
       world->MakeCurrent();
+      EXPECT_EQ(RegisterGameScenes(CB_CONTENT_DIR), std::vector<std::string>{});
       world->app().settings.Set(NetSettings::kServerUrl, serverUrl);
       world->app().settings.Set(NetSettings::kCarProfileFirstWait, 0.05);
     });
@@ -95,8 +96,6 @@ std::string NameOf(const std::string& deviceId) { return "Player" + eng::crypto:
 
 class TwoClients : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(RegisterGameScenes(CB_CONTENT_DIR), std::vector<std::string>{}); }
-
   void TearDown() override {
     for (auto& client : clients)
       if (client->world) client->Destroy();

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_scenes.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
@@ -23,6 +22,7 @@
 #include "net/netwowk_data.hpp"
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/support/sent_requests.hpp"
+#include "tests/support/shipped_scenes.hpp"
 
 namespace gmtest {
 
@@ -31,13 +31,8 @@ using plat::room::RoomClient;
 using plat::room::testkit::RoomClients;
 using plat::room::testkit::RoomClientsOptions;
 
-inline void RegisterContent() {
-  static const bool registered = [] {
-    for (const auto& e : RegisterGameScenes(CB_CONTENT_DIR)) ADD_FAILURE() << e;
-    return true;
-  }();
-  (void)registered;
-}
+// The shipped content, in the current world.
+inline void RegisterContent() { cbtest::RegisterShippedScenes(); }
 
 struct Match {
   ModeType mode = ModeType::IO;

@@ -4,19 +4,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_scenes.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/description.hpp"
 #include "match/spawn_event_map.hpp"
 #include "platform/room/testing/room_clients.hpp"
+#include "tests/support/shipped_scenes.hpp"
 
 namespace {
 
@@ -44,22 +44,24 @@ std::string ArenaTemplate(const std::string& name, int points, int templates) {
 }
 
 // The shipped components and item templates, and test arenas built from the
-// same field tables a scene uses.
+// same field tables a scene uses, in the current world (once per world).
 void RegisterArenas() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    for (const auto& e : RegisterGameScenes(CB_CONTENT_DIR)) ADD_FAILURE() << e;
-    const auto folder = std::filesystem::temp_directory_path() / ("cb_waves_" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "arenas.json")
-        << R"({"templates": [)" << ArenaTemplate("WaveArena1", 1, 5) << ", " << ArenaTemplate("WaveArena2", 2, 5)
-        << ", " << ArenaTemplate("WaveArena3", 3, 5) << ", " << ArenaTemplate("WaveArenaTwoKinds", 2, 2) << "]}";
-    for (const auto& e : eng::scene::RegisterDescriptions(folder)) ADD_FAILURE() << e;
-    std::filesystem::remove_all(folder);
-  });
+  static eng::PerWorld<bool> registered{false};
+  if (*registered) return;
+  registered = true;
+  cbtest::RegisterShippedScenes();
+  const auto folder = std::filesystem::temp_directory_path() / ("cb_waves_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "arenas.json") << R"({"templates": [)" << ArenaTemplate("WaveArena1", 1, 5) << ", "
+                                        << ArenaTemplate("WaveArena2", 2, 5) << ", "
+                                        << ArenaTemplate("WaveArena3", 3, 5) << ", "
+                                        << ArenaTemplate("WaveArenaTwoKinds", 2, 2) << "]}";
+  for (const auto& e : eng::scene::RegisterDescriptions(folder)) ADD_FAILURE() << e;
+  std::filesystem::remove_all(folder);
 }
 
 SpawnEventMap* Build(eng::World& w, const std::string& arena) {
+  RegisterArenas();
   eng::GameObject* root = w.Instantiate(eng::Template{arena});
   return root ? root->GetComponent<SpawnEventMap>() : nullptr;
 }
@@ -90,7 +92,6 @@ void BuildOn(RoomClients& room, int i, const std::string& arena) {
 }
 
 RoomClientsOptions Options() {
-  RegisterArenas();
   RoomClientsOptions options;
   options.frameSeconds = kFrame;
   options.disconnectTimeoutMs = 60000;
@@ -145,7 +146,6 @@ TEST(ItemWaves, APointSwitchesItsOwnItemOnAgainAndHoldsAtMostOneItemPerKind) {
 }
 
 TEST(ItemWaves, AShownItemStandsAtItsPointTurnedAboutX) {
-  RegisterArenas();
   eng::World world;
   SpawnEventMap* arena = Build(world, "WaveArena2");
   ASSERT_NE(arena, nullptr);
@@ -169,7 +169,6 @@ TEST(ItemWaves, AShownItemStandsAtItsPointTurnedAboutX) {
 }
 
 TEST(ItemWaves, OutOfRangeCallsAndKindsWithoutATemplateShowNothing) {
-  RegisterArenas();
   struct Case {
     int index, kind;
   };
@@ -185,8 +184,8 @@ TEST(ItemWaves, OutOfRangeCallsAndKindsWithoutATemplateShowNothing) {
 }
 
 TEST(ItemWaves, APointWithoutAnArenaMakesNothing) {
-  RegisterArenas();
   eng::World world;
+  RegisterArenas();
   auto* point = world.CreateObject("Lonely")->AddComponent<SpawnItem>();
   point->RespawnItem(0);
   EXPECT_EQ(point->transform().childCount(), 0);
@@ -264,7 +263,6 @@ TEST(ItemWaves, AfterAChangeOfMasterWavesGoOnFromTheNewMastersOwnTimer) {
 }
 
 TEST(ItemWaves, TwoPointsAreAlwaysDifferentAndEveryPairComesUp) {
-  RegisterArenas();
   for (const std::uint32_t seed : {1u, 7u, 12345u, 99991u}) {
     for (const char* name : {"WaveArena2", "WaveArena3"}) {
       SCOPED_TRACE(std::string(name) + " seed " + std::to_string(seed));

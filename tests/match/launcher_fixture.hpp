@@ -29,7 +29,7 @@ using plat::room::RoomClient;
 using plat::room::testkit::RoomClients;
 using plat::room::testkit::RoomClientsOptions;
 
-// A stand-in for a scene of that name: one object named after it.
+// A stand-in for a scene of that name (one object named after it), in the current world.
 inline void RegisterStandInScenes() {
   for (const char* name : {Launcher::kSceneMenu, Launcher::kSceneIO, Launcher::kSceneTeam}) {
     if (eng::SceneExists(name)) continue;
@@ -52,9 +52,9 @@ struct Client {
 class Launchers {
  public:
   explicit Launchers(int clients, RoomClientsOptions options = {}) : room(clients, options), clients_(clients) {
-    RegisterStandInScenes();
     for (int i = 0; i < clients; ++i)
       room.On(i, [&, i](eng::World& w, RoomClient&) {
+        RegisterStandInScenes();
         eng::Log::SetEnabled(false);
         clients_[i].sent = std::make_unique<cbtest::SentRequests>();
         *NetwowkData::uid = "u" + std::to_string(i);

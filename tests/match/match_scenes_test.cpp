@@ -30,14 +30,13 @@
 namespace {
 
 struct MatchScenesTest : ::testing::Test {
-  static void SetUpTestSuite() { errors = RegisterGameScenes(CB_CONTENT_DIR); }
-  static inline std::vector<std::string> errors;
-
   eng::World world{[] {
     eng::WorldConfig config;
     config.contentFolder = CB_CONTENT_DIR;
     return config;
   }()};
+  // The world's own registrations: a new world starts with none.
+  std::vector<std::string> errors = RegisterGameScenes(CB_CONTENT_DIR);
   std::vector<std::string> complaints;
 
   void Load(const char* scene) {

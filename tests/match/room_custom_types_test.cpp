@@ -121,8 +121,8 @@ TEST(RoomCustomTypes, ReadsAreBoundedAndLayoutsAreKept) {
 }
 
 TEST(RoomCustomTypes, TemplateCacheComesFirstThenTheBuiltInTemplates) {
+  eng::World world;  // a fresh world: an empty cache, no templates
   eng::RegisterTemplate("BuiltInCar", [](eng::World& w) { return w.CreateObject("BuiltInCar"); });
-  eng::World world;  // a fresh world: an empty cache
   (*DataPlayerPhoton::PrefapCache)["Car_7"] = eng::Template{"BuiltInCar"};
   EXPECT_EQ(DataPlayerPhoton::Find("Car_7")->name, "BuiltInCar");
   const int errors = eng::Log::ErrorCount();

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <mutex>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -29,15 +28,12 @@ using plat::room::testkit::RoomClients;
 
 constexpr const char* kCar = "SyncTransformCar";
 
-void RegisterCar() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    eng::RegisterTemplate(kCar, [](eng::World& w) {
-      eng::GameObject* car = w.CreateObject(kCar);
-      car->AddComponent<plat::room::NetworkView>();
-      car->AddComponent<SyncTransform>();
-      return car;
-    });
+void RegisterCar(eng::World& world) {
+  world.registry().AddTemplate(kCar, [](eng::World& w) {
+    eng::GameObject* car = w.CreateObject(kCar);
+    car->AddComponent<plat::room::NetworkView>();
+    car->AddComponent<SyncTransform>();
+    return car;
   });
 }
 
@@ -45,7 +41,7 @@ void RegisterCar() {
 struct SyncTransformRoom : ::testing::Test {
   RoomClients room{2};
   void SetUp() override {
-    RegisterCar();
+    for (int i = 0; i < room.size(); ++i) room.On(i, [](eng::World& w, RoomClient&) { RegisterCar(w); });
     ASSERT_TRUE(room.ConnectAll());
     ASSERT_TRUE(room.JoinAll("arena"));
     room.On(0, [](eng::World&, RoomClient& c) { c.Instantiate(kCar, {}, Quaternion::identity()); });

@@ -17,7 +17,6 @@
 
 #include "app/condition_data.hpp"
 #include "app/download_asset.hpp"
-#include "app/scenes/game_scenes.hpp"
 #include "common/prefs_keys.hpp"
 #include "common/write_to_file.hpp"
 #include "data/menu/menu_data.hpp"
@@ -39,6 +38,7 @@
 #include "social/rank.hpp"
 #include "tests/support/road_requests.hpp"
 #include "tests/support/screens.hpp"
+#include "tests/support/shipped_scenes.hpp"
 #include "tests/support/stand_in_server.hpp"
 
 namespace {
@@ -49,11 +49,7 @@ constexpr const char* kDeviceId = "device-abc-123";
 
 // The shipped start-up scene with its popups; a menu of the shell alone.
 void RegisterScenes() {
-  static const bool registered = [] {
-    for (const auto& e : RegisterGameScenes(CB_CONTENT_DIR)) ADD_FAILURE() << e;
-    return true;
-  }();
-  (void)registered;
+  cbtest::RegisterShippedScenes();
   eng::RegisterScene("Menu", [](eng::World& world) { cbtest::AddScreen(world, "menu/ui_control.json"); });
 }
 
@@ -73,7 +69,6 @@ const cbtest::ReceivedEvent* FindEvent(const std::vector<cbtest::ReceivedEvent>&
 class LoginRoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterScenes();
     eng::Log::SetSink([this](eng::LogLevel level, std::string_view text) {
       lines.emplace_back(text);
       if (level == eng::LogLevel::Error) errors.emplace_back(text);
@@ -100,6 +95,7 @@ class LoginRoad : public ::testing::Test {
     config.device = std::move(device);
     world = std::make_unique<eng::World>(config);
     world->MakeCurrent();
+    RegisterScenes();
     world->app().settings.Set(NetSettings::kServerUrl, server->Url());
     world->app().settings.Set(NetSettings::kCarProfileFirstWait, 0.05);
     world->app().settings.Set(DownLoadAsset::kKeepEngineLogSetting, true);

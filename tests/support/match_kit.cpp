@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -25,12 +24,10 @@ struct MatchKit::ClientScript {
 
 namespace {
 
-void RegisterScenesOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    const auto errors = RegisterGameScenes(CB_CONTENT_DIR);
-    if (!errors.empty()) throw std::runtime_error("the game scenes do not load: " + errors.front());
-  });
+// Each client's world registers the shipped scenes itself.
+void RegisterScenes() {
+  const auto errors = RegisterGameScenes(CB_CONTENT_DIR);
+  if (!errors.empty()) throw std::runtime_error("the game scenes do not load: " + errors.front());
 }
 
 bool Sent(const std::vector<ReceivedEvent>& received, const std::string& sid, const std::string& event) {
@@ -43,7 +40,6 @@ bool Sent(const std::vector<ReceivedEvent>& received, const std::string& sid, co
 
 MatchKit::MatchKit(std::vector<MatchClientSetup> clients, MatchKitOptions options)
     : setups_(std::move(clients)), options_(std::move(options)), server_(options_.server) {
-  RegisterScenesOnce();
   scripts_.resize(setups_.size());
   hub_.UseManualClock(0);
   driver_ = std::make_unique<eng::LockstepDriver>(size(), [&](int i, eng::WorldConfig& config) {
@@ -52,6 +48,7 @@ MatchKit::MatchKit(std::vector<MatchClientSetup> clients, MatchKitOptions option
   });
   for (int i = 0; i < size(); ++i) {
     On(i, [&](eng::World& world) {
+      RegisterScenes();
       world.app().settings.Set(NetSettings::kServerUrl, server_.Url());
       world.app().settings.Set(NetSettings::kCarProfileFirstWait, 0.05);
       auto& room = Room(world).settings();

@@ -5,6 +5,7 @@
 // canvas root ("CanvasMenu" for the menu's screens), as its scene holds it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,13 +13,14 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/scenes/game_scenes.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/per_world.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/description.hpp"
 #include "engine/ui/graphic.hpp"
+#include "tests/support/shipped_scenes.hpp"
 
 namespace cbtest {
 
@@ -65,15 +67,13 @@ inline void MergeChildren(eng::GameObject& from, eng::GameObject& to, const std:
 
 // Builds the screen piece content/screens/<piece> (e.g. "menu/ui_control.json")
 // under the world's root named `canvas`, made when missing. Returns the root.
+// The world (the current one) registers the shipped descriptions and each
+// piece's wrapping template the first time it needs them.
 inline eng::GameObject* AddScreen(eng::World& world, const std::string& piece,
                                   const std::string& canvas = "CanvasMenu") {
-  static const bool registered = [] {
-    const auto errors = RegisterGameScenes(CB_CONTENT_DIR);
-    for (const auto& e : errors) ADD_FAILURE() << e;
-    return true;
-  }();
-  (void)registered;
-  static std::set<std::string> wrapped;
+  RegisterShippedScenes();
+  static eng::PerWorld<std::set<std::string>> wrapped;
+  static std::atomic<int> folders{0};
   const std::string name = "Screen:" + canvas + ":" + piece;
   const auto file = (std::filesystem::path(CB_CONTENT_DIR) / "screens" / piece).string();
   const PiecePlace place = PlaceOf(file, canvas);
@@ -81,10 +81,10 @@ inline eng::GameObject* AddScreen(eng::World& world, const std::string& piece,
   if (eng::GameObject* existingRoot = RootNamed(world, canvas); existingRoot && !place.top.empty())
     if (existingRoot->transform().Find(place.parent.empty() ? place.top : place.parent + "/" + place.top))
       return existingRoot;
-  if (wrapped.insert(name).second) {
+  if (wrapped->insert(name).second) {
     // A template of one piece: the piece's paths start at "CanvasMenu".
     const auto folder = std::filesystem::temp_directory_path() /
-                        ("cb_screen_" + std::to_string(wrapped.size()) + "_" + std::to_string(::getpid()));
+                        ("cb_screen_" + std::to_string(++folders) + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string& parent = place.parent;
     std::string include = R"({"include": ")" + file + R"("})";

@@ -4,7 +4,6 @@
 // a call that does not come from the car's owner is ignored everywhere.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <tuple>
 #include <vector>
 
@@ -36,18 +35,14 @@ class CastLog : public PlayerShooterManager {
 
 constexpr const char* kCar = "WeaponCastCar";
 
-void RegisterCar() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    RegisterCarCombatView();
-    eng::RegisterTemplate(kCar, [](eng::World& w) {
-      eng::GameObject* car = w.CreateObject(kCar);
-      car->AddComponent<plat::room::NetworkView>();
-      car->AddComponent<ProfilePlayer>()->timeout = 0;
-      car->AddComponent<PlayerAttackedManager>();
-      car->AddComponent<CastLog>();
-      return car;
-    });
+void RegisterCar(eng::World& world) {
+  world.registry().AddTemplate(kCar, [](eng::World& w) {
+    eng::GameObject* car = w.CreateObject(kCar);
+    car->AddComponent<plat::room::NetworkView>();
+    car->AddComponent<ProfilePlayer>()->timeout = 0;
+    car->AddComponent<PlayerAttackedManager>();
+    car->AddComponent<CastLog>();
+    return car;
   });
 }
 
@@ -59,8 +54,8 @@ std::vector<Cast> CastsOn(RoomClients& room, int client) {
 }
 
 TEST(CastEntry, TheOwnersCastsRunAtOnceThereAndReachEveryClientWithTheirStatus) {
-  RegisterCar();
-  RoomClients room(3);
+  RegisterCarCombatView();
+  RoomClients room(3, {.setup = [](int, eng::World& w, RoomClient&) { RegisterCar(w); }});
   ASSERT_TRUE(room.ConnectAll());
   ASSERT_TRUE(room.JoinAll("arena"));
   room.On(0, [](eng::World&, RoomClient& c) { c.Instantiate(kCar, {}, eng::Quaternion::identity()); });

@@ -2,8 +2,6 @@
 // markers hidden when the car is taken out.
 #include <gtest/gtest.h>
 
-#include <mutex>
-
 #include "car/weapons/line_markers.hpp"
 #include "engine/core/registry.hpp"
 #include "weapon_world.hpp"
@@ -12,16 +10,13 @@ namespace {
 
 using weapontest::WeaponWorld;
 
-void RegisterMarker() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    eng::RegisterTemplate("WeaponTestLineReg", [](eng::World& w) {
-      eng::GameObject* marker = w.CreateObject("WeaponTestLineReg");
-      eng::GameObject* centre = w.CreateObject("Centre", &marker->transform());
-      eng::GameObject* sphere = w.CreateObject("Sphere", &centre->transform());
-      marker->AddComponent<LineReg>()->sphere = sphere;
-      return marker;
-    });
+void RegisterMarker(eng::World& world) {
+  world.registry().AddTemplate("WeaponTestLineReg", [](eng::World& w) {
+    eng::GameObject* marker = w.CreateObject("WeaponTestLineReg");
+    eng::GameObject* centre = w.CreateObject("Centre", &marker->transform());
+    eng::GameObject* sphere = w.CreateObject("Sphere", &centre->transform());
+    marker->AddComponent<LineReg>()->sphere = sphere;
+    return marker;
   });
 }
 
@@ -33,7 +28,7 @@ TEST_F(WeaponWorld, TheAreaMarkerIsSizedForTheSkillAndFetchedOnlyWhenNotShown) {
   own->InsLineReg(2);
   EXPECT_FALSE(own->lineReg) << "no pool: no marker";
 
-  RegisterMarker();
+  RegisterMarker(w);
   auto* pool = w.CreateObject("Pool")->AddComponent<ObjectPooler>();
   pool->itemsToPool.push_back({0, eng::Template{"WeaponTestLineReg"}, "LineReg", true});
   Steps(1);

@@ -3,7 +3,6 @@
 // target and fires nothing without one.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 
 #include "combat/bullet.hpp"
@@ -18,19 +17,16 @@ using weapontest::WeaponWorld;
 
 constexpr const char* kShot = "WeaponTestShot";
 
-void RegisterShot() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    eng::RegisterTemplate(kShot, [](eng::World& w) {
-      eng::GameObject* shot = w.CreateObject(kShot);
-      shot->AddComponent<Bullet>();
-      return shot;
-    });
+void RegisterShot(eng::World& world) {
+  world.registry().AddTemplate(kShot, [](eng::World& w) {
+    eng::GameObject* shot = w.CreateObject(kShot);
+    shot->AddComponent<Bullet>();
+    return shot;
   });
 }
 
 ObjectPooler* AddPool(WeaponScene& scene) {
-  RegisterShot();
+  RegisterShot(scene.w);
   auto* pool = scene.w.CreateObject("Pool")->AddComponent<ObjectPooler>();
   pool->itemsToPool.push_back({0, eng::Template{kShot}, kShot, true});
   return pool;

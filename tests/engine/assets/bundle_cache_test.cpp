@@ -14,11 +14,11 @@ using webtest::StepUntilDone;
 
 namespace {
 
-const bool kTemplatesRegistered = [] {
+// The two car templates, in one world's registry.
+void RegisterCars(World& world) {
   for (const char* name : {"BundleTest_CarA", "BundleTest_CarB"})
-    RegisterTemplate(name, [name](World& w) { return w.CreateObject(name); });
-  return true;
-}();
+    world.registry().AddTemplate(name, [name](World& w) { return w.CreateObject(name); });
+}
 
 std::string Bundle(const std::vector<std::string>& templates) {
   std::string list;
@@ -34,7 +34,11 @@ struct BundleCacheTest : ::testing::Test {
        ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::unique_ptr<World> world = MakeWorld();
 
-  std::unique_ptr<World> MakeWorld() { return std::make_unique<World>(WorldConfig{.dataFolder = data}); }
+  std::unique_ptr<World> MakeWorld() {
+    auto made = std::make_unique<World>(WorldConfig{.dataFolder = data});
+    RegisterCars(*made);
+    return made;
+  }
   ~BundleCacheTest() override {
     world.reset();
     std::filesystem::remove_all(data);
@@ -48,7 +52,6 @@ struct BundleCacheTest : ::testing::Test {
 };
 
 TEST_F(BundleCacheTest, SameAddressAndVersionComesFromTheCacheAndANewVersionDownloads) {
-  ASSERT_TRUE(kTemplatesRegistered);
   ASSERT_TRUE(cache().ready());
   const std::string v1 = Bundle({"BundleTest_CarA"});
   server.Serve("/cars.bundle", {.body = v1});
@@ -159,6 +162,8 @@ TEST_F(BundleCacheTest, CorruptCachedFileIsDroppedAndDownloadedAgain) {
 // Two bundles may list one name: a bundle takes the template registered
 // under "<its name>/<name>" when there is one, else the plain name.
 TEST(AssetBundleTest, ABundleScopedTemplateWinsOverThePlainName) {
+  World world;
+  RegisterCars(world);
   RegisterTemplate("ScopedTest/BundleTest_CarA", [](World& w) { return w.CreateObject("scoped"); });
   const auto scoped = AssetBundle::Parse(R"({"name": "ScopedTest", "templates": ["BundleTest_CarA"]})");
   const auto other = AssetBundle::Parse(R"({"name": "OtherTest", "templates": ["BundleTest_CarA"]})");

@@ -8,7 +8,7 @@ namespace {
 struct Marker : Component {};
 
 struct SceneTest : ::testing::Test {
-  static void SetUpTestSuite() {
+  void SetUp() override {
     RegisterScene("test.A", [](World& w) { w.CreateObject("in-A")->AddComponent<Marker>(); });
     RegisterScene("test.B", [](World& w) { w.CreateObject("in-B")->AddComponent<Marker>(); });
   }
@@ -59,4 +59,38 @@ TEST_F(SceneTest, UnknownSceneIsLoggedAndNothingChanges) {
   world.Step(0.016f);
   Log::SetEnabled(true);
   EXPECT_NE(world.Find("stays"), nullptr);
+}
+
+// Scenes and templates belong to the world that registered them: another
+// world, current or not, neither sees nor builds them, and a new world starts
+// with none.
+TEST(SceneRegistry, AWorldBuildsOnlyWhatItRegistered) {
+  Log::SetEnabled(false);
+  {
+    World a;  // current
+    World b;
+    RegisterScene("test.only-a", [](World& w) { w.CreateObject("in-only-a"); });
+    RegisterTemplate("test.made-by-a", [](World& w) { return w.CreateObject("made-by-a"); });
+    b.registry().AddTemplate("test.made-by-b", [](World& w) { return w.CreateObject("made-by-b"); });
+
+    EXPECT_NE(a.Instantiate(Template{"test.made-by-a"}), nullptr);
+    EXPECT_EQ(a.Instantiate(Template{"test.made-by-b"}), nullptr);
+    EXPECT_FALSE(Template{"test.made-by-b"}.valid()) << "looked up in the current world, a";
+    EXPECT_EQ(b.Instantiate(Template{"test.made-by-a"}), nullptr) << "b builds from its own table, not the current one";
+    EXPECT_NE(b.Instantiate(Template{"test.made-by-b"}), nullptr);
+
+    b.CreateObject("stays");
+    b.LoadScene("test.only-a");
+    b.Step(0.016f);
+    EXPECT_NE(b.Find("stays"), nullptr) << "an unknown scene changes nothing";
+    EXPECT_EQ(b.Find("in-only-a"), nullptr);
+    a.LoadScene("test.only-a");
+    a.Step(0.016f);
+    EXPECT_NE(a.Find("in-only-a"), nullptr);
+  }
+  World fresh;
+  EXPECT_FALSE(SceneExists("test.only-a"));
+  EXPECT_EQ(FindTemplate("test.made-by-a"), nullptr);
+  EXPECT_EQ(TemplateNames(), std::vector<std::string>{});
+  Log::SetEnabled(true);
 }

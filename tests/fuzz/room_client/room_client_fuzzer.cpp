@@ -64,12 +64,12 @@ void Queue(Link& link, const fuzz::room::Record& record) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLog();
-  room_test::RegisterBox();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   eng::World world;
+  room_test::RegisterBox(world);
   auto link = std::make_shared<Link>();
   RoomClient& client = world.service<RoomClient>();
   SetUpRoomService(client);

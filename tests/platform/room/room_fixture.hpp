@@ -1,7 +1,6 @@
 #pragma once
 // Test components for scripted rooms: a callback recorder, a networked box
 // with state and a remote call, and a log capture per client.
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -88,19 +87,17 @@ struct Notes : Component {
   int lastSender = 0;
 };
 
-inline void RegisterBox() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    RegisterTemplate("Box", [](World& w) {
-      GameObject* g = w.CreateObject("Box");
-      auto* view = g->AddComponent<NetworkView>();
-      auto* counter = g->AddComponent<Counter>();
-      auto* tail = g->AddComponent<Tail>();
-      view->Observe(counter);
-      view->Observe(tail);
-      g->AddComponent<Notes>();
-      return g;
-    });
+// The networked test object, in one world's templates.
+inline void RegisterBox(World& world) {
+  world.registry().AddTemplate("Box", [](World& w) {
+    GameObject* g = w.CreateObject("Box");
+    auto* view = g->AddComponent<NetworkView>();
+    auto* counter = g->AddComponent<Counter>();
+    auto* tail = g->AddComponent<Tail>();
+    view->Observe(counter);
+    view->Observe(tail);
+    g->AddComponent<Notes>();
+    return g;
   });
 }
 
@@ -109,9 +106,9 @@ class ScriptedRoom {
  public:
   explicit ScriptedRoom(int clients, testkit::RoomClientsOptions options = {})
       : logs_(static_cast<std::size_t>(clients)) {
-    RegisterBox();
     auto user = options.setup;
     options.setup = [this, user](int i, World& w, RoomClient& c) {
+      RegisterBox(w);
       w.CreateObject("recorder")->AddComponent<Recorder>();
       auto* lines = &logs_[static_cast<std::size_t>(i)];
       Log::SetSink([lines](LogLevel, std::string_view text) { lines->emplace_back(text); });

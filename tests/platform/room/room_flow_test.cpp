@@ -186,9 +186,9 @@ TEST(RoomFlow, LateJoinerGetsBufferedCallsInOrderWithoutThoseOfDestroyedObjects)
 // A master that syncs scenes takes the room along however it loads a scene:
 // a joiner lands in the scene it entered, and follows the next one.
 TEST(RoomFlow, JoinersFollowTheScenesTheMasterEnters) {
-  for (const char* name : {"FollowedA", "FollowedB"})
-    if (!SceneExists(name)) RegisterScene(name, [](World&) {});
-  ScriptedRoom room(2);
+  ScriptedRoom room(2, {.setup = [](int, World& w, RoomClient&) {
+                      for (const char* name : {"FollowedA", "FollowedB"}) w.registry().AddScene(name, [](World&) {});
+                    }});
   ASSERT_TRUE(room->ConnectAll());
   room->On(0, [](World&, RoomClient& c) {
     c.automaticallySyncScene = true;
@@ -214,8 +214,8 @@ TEST(RoomFlow, JoinersFollowTheScenesTheMasterEnters) {
 // holds: the objects replayed to it are made in that scene, not in the one
 // it leaves, and take their state from then on.
 TEST(RoomFlow, AJoinerFollowingTheMastersSceneKeepsTheObjectsAlreadyInTheRoom) {
-  if (!SceneExists("FollowedA")) RegisterScene("FollowedA", [](World&) {});
-  ScriptedRoom room(2);
+  ScriptedRoom room(2,
+                    {.setup = [](int, World& w, RoomClient&) { w.registry().AddScene("FollowedA", [](World&) {}); }});
   ASSERT_TRUE(room->ConnectAll());
   room->On(0, [](World&, RoomClient& c) {
     c.automaticallySyncScene = true;

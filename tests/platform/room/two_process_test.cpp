@@ -99,7 +99,7 @@ struct RealtimeClient {
   Recorder* recorder = world.CreateObject("recorder")->AddComponent<Recorder>();
 
   explicit RealtimeClient(int port, const std::string& nick) {
-    RegisterBox();
+    RegisterBox(world);
     client.settings().serverAddress = "127.0.0.1";
     client.settings().port = port;
     client.settings().appIdRealtime = "two-process";
