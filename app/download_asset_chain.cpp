@@ -53,7 +53,7 @@ void DownLoadAsset::ShowSize(std::uint64_t bytes) {
   if (eng::ui::Text* text = txtsize.get()) text->SetText(std::to_string(bytes / 1024) + " KB");
 }
 
-eng::Routine DownLoadAsset::LoadBundle(int, std::string model, std::string url, int version) {
+eng::Routine DownLoadAsset::LoadBundle(int index, std::string model, std::string url, int version) {
   if (bundle) {
     bundle->Unload(true);
     bundle.reset();
@@ -62,7 +62,14 @@ eng::Routine DownLoadAsset::LoadBundle(int, std::string model, std::string url, 
 
   auto& cache = world().service<eng::BundleCache>();
   co_await eng::WaitUntil([&cache] { return cache.ready(); });
-  std::shared_ptr<eng::BundleRequest> request = cache.Download(url, version);
+  if (index == 0) {
+    // The list names what the cache keeps: bundles of earlier lists go.
+    std::vector<std::string> names;
+    // (An entry without a name is kept under its address, as Download keeps it.)
+    for (const DataAsset& asset : listAsset) names.push_back(asset.name().empty() ? asset.url() : asset.name());
+    cache.Retain(names);
+  }
+  std::shared_ptr<eng::BundleRequest> request = cache.Download(url, version, model);
   while (request && !request->isDone()) {
     ShowSize(request->downloadedBytes());
     co_await eng::NextFrame();

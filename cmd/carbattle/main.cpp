@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -25,6 +27,25 @@ std::filesystem::path DefaultDataFolder() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local/share/carbattle";
   return std::filesystem::temp_directory_path() / "carbattle";
+}
+
+// The data folder exists (made when missing) and takes a file.
+bool DataFolderWritable(const std::filesystem::path& data, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(data, ec);
+  if (ec) {
+    error = "the data folder " + data.string() + " cannot be made: " + ec.message();
+    return false;
+  }
+  const auto probe = data / (".write-check-" + std::to_string(getpid()));
+  std::FILE* file = std::fopen(probe.c_str(), "w");
+  if (!file) {
+    error = "the data folder " + data.string() + " cannot be written: " + std::strerror(errno);
+    return false;
+  }
+  std::fclose(file);
+  std::filesystem::remove(probe, ec);
+  return true;
 }
 
 // Each run's own event log: DATA/logs/event-log-<UTC date and time>-<pid>.jsonl,
@@ -69,12 +90,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (options.data.empty()) options.data = DefaultDataFolder().string();
-  std::error_code ec;
-  std::filesystem::create_directories(options.data, ec);
+  std::string error;
+  if (!DataFolderWritable(options.data, error)) {
+    // Nothing of the client's own (preferences, bundles, downloads) could be kept.
+    std::fprintf(stderr, "carbattle: %s\n", error.c_str());
+    if (!options.log.empty()) {
+      EventLog early(processStart);
+      std::string ignored;
+      if (early.Open(options.log, ignored)) early.Write("exit", {{"reason", "failed"}, {"error", error}});
+    }
+    return 1;
+  }
   if (options.log.empty()) options.log = NewRunLogPath(options.data).string();
 
   EventLog log(processStart);
-  std::string error;
   if (!log.Open(options.log, error)) {
     std::fprintf(stderr, "carbattle: %s\n", error.c_str());
     return 1;

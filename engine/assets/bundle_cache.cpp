@@ -1,7 +1,9 @@
 #include "engine/assets/bundle_cache.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -46,8 +48,8 @@ BundleCache::BundleCache(World& world) : world_(world) {
 
 BundleCache::~BundleCache() { world_.RemoveFrameHook(hook_); }
 
-std::filesystem::path BundleCache::FileFor(std::string_view url) const {
-  return folder_ / (crypto::Sha256Hex(url).substr(0, 32) + ".bundle");
+std::filesystem::path BundleCache::FileFor(std::string_view key) const {
+  return folder_ / (crypto::Sha256Hex(key).substr(0, 32) + ".bundle");
 }
 
 void BundleCache::LoadIndex() {
@@ -73,19 +75,36 @@ void BundleCache::SaveIndex() const {
   if (!WriteFileAtomically(folder_ / kIndexName, json.dump(2))) Log::Warning("Bundle cache index could not be written");
 }
 
-void BundleCache::Forget(const std::string& url) {
-  if (index_.erase(url) == 0) return;
-  Remove(FileFor(url));
+void BundleCache::Forget(const std::string& key) {
+  if (index_.erase(key) == 0) return;
+  Remove(FileFor(key));
   SaveIndex();
 }
 
-bool BundleCache::IsCached(std::string_view url, int version) const {
-  const auto it = index_.find(url);
+bool BundleCache::IsCached(std::string_view key, int version) const {
+  const auto it = index_.find(key);
   return it != index_.end() && it->second == version;
 }
 
+void BundleCache::Retain(const std::vector<std::string>& keys) {
+  if (!ready_) return;
+  const std::size_t before = index_.size();
+  std::erase_if(index_,
+                [&keys](const auto& entry) { return std::find(keys.begin(), keys.end(), entry.first) == keys.end(); });
+  std::set<std::filesystem::path> kept = {folder_ / kIndexName};
+  for (const auto& [key, version] : index_) kept.insert(FileFor(key));
+  std::error_code ec;
+  std::vector<std::filesystem::path> stray;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
+    if (entry.is_regular_file() && !kept.contains(entry.path())) stray.push_back(entry.path());
+  for (const auto& path : stray) Remove(path);
+  if (index_.size() != before) SaveIndex();
+  if (!stray.empty())
+    Log::Info("Bundle cache: removed " + std::to_string(stray.size()) + " file(s) that no bundle list names");
+}
+
 void BundleCache::ClearCache() {
-  for (const auto& [url, version] : index_) Remove(FileFor(url));
+  for (const auto& [key, version] : index_) Remove(FileFor(key));
   index_.clear();
   SaveIndex();
 }
@@ -97,12 +116,12 @@ void BundleCache::Fail(BundleRequest& request, std::string error) {
 }
 
 bool BundleCache::ServeCached(const std::shared_ptr<BundleRequest>& request) {
-  if (!IsCached(request->url(), request->version())) return false;
-  const auto text = ReadFile(FileFor(request->url()));
+  if (!IsCached(request->key(), request->version())) return false;
+  const auto text = ReadFile(FileFor(request->key()));
   auto parsed = text ? AssetBundle::Parse(*text) : AssetBundle::Parsed{nullptr, "cached file is missing"};
   if (!parsed.bundle) {
     Log::Warning("Cached asset bundle \"" + ForLog(request->url()) + "\" dropped: " + parsed.error);
-    Forget(request->url());
+    Forget(request->key());
     return false;
   }
   request->fromCache_ = true;
@@ -112,8 +131,9 @@ bool BundleCache::ServeCached(const std::shared_ptr<BundleRequest>& request) {
   return true;
 }
 
-std::shared_ptr<BundleRequest> BundleCache::Download(std::string url, int version) {
-  auto request = std::make_shared<BundleRequest>(std::move(url), version);
+std::shared_ptr<BundleRequest> BundleCache::Download(std::string url, int version, std::string key) {
+  if (key.empty()) key = url;
+  auto request = std::make_shared<BundleRequest>(std::move(url), version, std::move(key));
   if (!ready_) {
     served_.emplace_back(request, "bundle cache is not ready");
     return request;
@@ -121,7 +141,7 @@ std::shared_ptr<BundleRequest> BundleCache::Download(std::string url, int versio
   if (ServeCached(request)) return request;
 
   // Arrives beside the cached file and replaces it only once it reads as a bundle.
-  auto incoming = FileFor(request->url());
+  auto incoming = FileFor(request->key());
   incoming += ".download";
   const long long maxBytes = world_.app().settings.GetInt(kMaxBytesSetting, kDefaultMaxBytes);
   WebRequestOptions options;
@@ -147,12 +167,12 @@ void BundleCache::Downloaded(BundleRequest& request, const std::filesystem::path
     return Fail(request, "corrupt bundle: " + parsed.error);
   }
   std::error_code ec;
-  std::filesystem::rename(incoming, FileFor(request.url()), ec);
+  std::filesystem::rename(incoming, FileFor(request.key()), ec);
   if (ec) {
     Log::Warning("Asset bundle \"" + ForLog(request.url()) + "\" not cached: " + ec.message());
     Remove(incoming);
   } else {
-    index_[request.url()] = request.version();
+    index_[request.key()] = request.version();
     SaveIndex();
   }
   request.bundle_ = std::move(parsed.bundle);

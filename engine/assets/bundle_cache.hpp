@@ -1,13 +1,16 @@
 #pragma once
 // The versioned asset-bundle cache of one world. A bundle is downloaded by
-// address and version into the client's data folder ("bundles/"); asking
-// again for an address and version that are cached serves the stored file
-// with no network traffic, and a new version downloads again (replacing the
-// old one only once the new file has arrived whole and reads as a bundle).
+// address and version into the client's data folder ("bundles/") and kept
+// under its key: the bundle's name when the caller gives one (so a bundle
+// served from another address, a new host or port, is still the same
+// bundle), else its address. Asking again for a key and version that are
+// cached serves the stored file with no network traffic, and a new version
+// downloads again (replacing the old one only once the new file has arrived
+// whole and reads as a bundle). `Retain` drops what no current list names.
 //
 //   auto& cache = world.service<eng::BundleCache>();
 //   co_await eng::WaitUntil([&] { return cache.ready(); });
-//   auto request = cache.Download(url, version);
+//   auto request = cache.Download(url, version, "modelcar");
 //   while (!request->isDone()) { ShowKb(request->downloadedBytes() / 1024); co_await eng::NextFrame(); }
 //   if (auto bundle = request->bundle()) { Use(bundle->LoadAsset("Car_Ice")); bundle->Unload(true); }
 //
@@ -29,8 +32,11 @@ namespace eng {
 
 class BundleRequest : public AsyncOperation {
  public:
-  BundleRequest(std::string url, int version) : url_(std::move(url)), version_(version) {}
+  BundleRequest(std::string url, int version, std::string key)
+      : url_(std::move(url)), key_(std::move(key)), version_(version) {}
   const std::string& url() const { return url_; }
+  // What the cache keeps the bundle under: its name, or its address.
+  const std::string& key() const { return key_; }
   int version() const { return version_; }
   // Bytes received so far (refreshed once a frame); a cached bundle counts its file size.
   std::uint64_t downloadedBytes() const;
@@ -41,6 +47,7 @@ class BundleRequest : public AsyncOperation {
  private:
   friend class BundleCache;
   std::string url_;
+  std::string key_;
   int version_;
   std::uint64_t downloadedBytes_ = 0;
   bool fromCache_ = false;
@@ -60,18 +67,22 @@ class BundleCache : public Service {
 
   // True once the cache folder and its index are open.
   bool ready() const { return ready_; }
-  // Completes in a later frame, also when served from the cache.
-  std::shared_ptr<BundleRequest> Download(std::string url, int version);
-  bool IsCached(std::string_view url, int version) const;
+  // Completes in a later frame, also when served from the cache. `key` names
+  // the bundle (empty: the address is its key).
+  std::shared_ptr<BundleRequest> Download(std::string url, int version, std::string key = {});
+  bool IsCached(std::string_view key, int version) const;
+  // Forgets every cached bundle whose key is not listed, and deletes the
+  // files of the folder that no kept entry names (old entries, leftovers).
+  void Retain(const std::vector<std::string>& keys);
   // Forgets every cached bundle and deletes its files.
   void ClearCache();
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
-  std::filesystem::path FileFor(std::string_view url) const;
+  std::filesystem::path FileFor(std::string_view key) const;
   void LoadIndex();
   void SaveIndex() const;
-  void Forget(const std::string& url);
+  void Forget(const std::string& key);
   bool ServeCached(const std::shared_ptr<BundleRequest>& request);
   void Downloaded(BundleRequest& request, const std::filesystem::path& incoming);
   void Fail(BundleRequest& request, std::string error);
@@ -81,7 +92,7 @@ class BundleCache : public Service {
   int hook_ = 0;
   bool ready_ = false;
   std::filesystem::path folder_;
-  std::map<std::string, int, std::less<>> index_;                               // address -> cached version
+  std::map<std::string, int, std::less<>> index_;                               // key -> cached version
   std::vector<std::pair<std::shared_ptr<BundleRequest>, std::string>> served_;  // complete next frame
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

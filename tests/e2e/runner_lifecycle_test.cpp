@@ -318,6 +318,25 @@ TEST_F(RunnerLifecycle, PrefValuesReachTheGameAsTheKindItReads) {
   EXPECT_EQ(ReadText(runner.LogPath()).find(kDeviceId), std::string::npos);
 }
 
+// A data folder that cannot be made or written ends the run at once (exit
+// 1, the reason on stderr and in the event log kept elsewhere).
+TEST_F(RunnerLifecycle, AnUnusableDataFolderEndsTheRunAtOnce) {
+  const std::string file = Write("not-a-folder", "x");
+  for (const std::string& bad : {std::string("/proc/cb-no-such-folder"), file + "/data"}) {
+    SCOPED_TRACE(bad);
+    const std::string log = folder + "/elsewhere.jsonl";
+    std::filesystem::remove(log);
+    const std::string command = std::string(CB_CARBATTLE) + " --data " + bad + " --log " + log +
+                                " --server http://127.0.0.1:9 --timeout 30 2>" + folder + "/err.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "1: refused at once; 3 would be the timeout";
+    EXPECT_NE(ReadText(folder + "/err.txt").find("the data folder " + bad), std::string::npos)
+        << ReadText(folder + "/err.txt");
+    EXPECT_NE(ReadText(log).find("\"exit\""), std::string::npos) << ReadText(log);
+  }
+}
+
 // A run that times out says what it waited for, on stderr and in its "exit"
 // entry; "exit" is the log's last line, and every line's frame is the one it
 // happened in (never behind an earlier line's).

@@ -56,11 +56,12 @@ class StartupRoad : public ::testing::Test {
     std::filesystem::remove_all(data, ec);
   }
 
-  ClientRun RunClient(const std::string& extra) {
+  ClientRun RunClient(const std::string& extra, const std::string& serverUrl = {}) {
     const std::string logFile = data + "/events-" + std::to_string(++runs) + ".jsonl";
-    const std::string command = std::string(CB_CARBATTLE) + " --server " + server.Url() + " --data " + data +
-                                " --device-id " + kDeviceId + " --log " + logFile + " --timeout 60 " + extra + " > " +
-                                data + "/stdout.txt 2>&1";
+    const std::string command = std::string(CB_CARBATTLE) + " --server " +
+                                (serverUrl.empty() ? server.Url() : serverUrl) + " --data " + data + " --device-id " +
+                                kDeviceId + " --log " + logFile + " --timeout 60 " + extra + " > " + data +
+                                "/stdout.txt 2>&1";
     ClientRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -126,6 +127,17 @@ TEST_F(StartupRoad, RepeatedStartTakesEveryBundleFromTheCache) {
                                           "push-token-0001", cbtest::Catalogue::Kept);
   expected.insert(expected.begin(), {"asset", {{"gameVersion", "1.0.0"}, {"assetVersion", "1.0.0"}, {"type", 1}}});
   EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(server.Received())), expected);
+
+  // A stand-in on another port lists the same bundles at other addresses:
+  // still every one from the cache, and the cache folder does not grow.
+  cbtest::StandInServer moved{cbtest::StrictOptions()};
+  const ClientRun third = RunClient("--exit-on-scene Menu", moved.Url());
+  ASSERT_EQ(third.exitCode, 0);
+  ASSERT_EQ(third.OfType("bundle").size(), 5u);
+  for (const auto& b : third.OfType("bundle")) EXPECT_EQ(b.value("outcome", ""), "cached") << b.dump();
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(data + "/bundles")) ++files;
+  EXPECT_EQ(files, 6) << "five bundles and the index";
 }
 
 // The offer rules of the default server: the first run downloads and saves

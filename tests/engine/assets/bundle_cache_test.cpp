@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,39 @@ TEST_F(BundleCacheTest, BadDownloadsReportErrorsAndKeepTheCachedVersion) {
   ASSERT_TRUE(old->bundle()) << old->error();
   EXPECT_TRUE(old->fromCache());
   EXPECT_EQ(server.TotalRequests(), before);
+}
+
+// A bundle keyed by its name is the same bundle from a new address (a new
+// host or port); Retain drops the entries and files no list names.
+TEST_F(BundleCacheTest, ANamedBundleIsCachedAcrossAddressesAndRetainDropsTheUnnamed) {
+  server.Serve("/a.bundle", {.body = Bundle({"BundleTest_CarA"})});
+  server.Serve("/b.bundle", {.body = Bundle({"BundleTest_CarB"})});
+  auto fetch = [this](const std::string& url, const std::string& key) {
+    auto request = cache().Download(url, 1, key);
+    EXPECT_TRUE(StepUntilDone(*world, request));
+    return request;
+  };
+  ASSERT_TRUE(fetch(server.Url("/a.bundle"), "modelcar")->bundle());
+  ASSERT_TRUE(fetch(server.Url("/b.bundle"), "modelbox")->bundle());
+  auto moved = fetch(server.Url("/a.bundle") + "?from=another-port", "modelcar");
+  ASSERT_TRUE(moved->bundle()) << moved->error();
+  EXPECT_TRUE(moved->fromCache());
+  EXPECT_EQ(server.RequestCount("/a.bundle"), 1);
+
+  std::filesystem::path stray = cache().folder() / "0123.bundle.download";
+  std::ofstream(stray) << "half";
+  cache().Retain({"modelcar"});
+  EXPECT_TRUE(cache().IsCached("modelcar", 1));
+  EXPECT_FALSE(cache().IsCached("modelbox", 1));
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(cache().folder()))
+    files.push_back(entry.path().extension().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{".bundle", ".json"}));  // the kept bundle and the index
+
+  world = MakeWorld();  // the index holds only what was kept
+  EXPECT_TRUE(cache().IsCached("modelcar", 1));
+  EXPECT_FALSE(cache().IsCached("modelbox", 1));
 }
 
 TEST_F(BundleCacheTest, CorruptCachedFileIsDroppedAndDownloadedAgain) {
