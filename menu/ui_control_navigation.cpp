@@ -8,7 +8,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/text/number_parse.hpp"
 #include "match/matches.hpp"
 #include "match/tutorial_manager.hpp"
@@ -47,16 +46,6 @@ void PutAway(eng::Animator& animator) {
   animator.SetEnabled(false);
 }
 
-// A tab screen put away stays active, so it is also made see-through to taps:
-// otherwise its panels would cover the screens drawn under it.
-void TakeTaps(eng::GameObject& screen, bool taken) {
-  auto* group = screen.GetComponent<eng::ui::CanvasGroup>();
-  if (!group && taken) return;
-  if (!group) group = screen.AddComponent<eng::ui::CanvasGroup>();
-  group->blocksRaycasts = taken;
-  group->alpha = taken ? 1.0f : 0.0f;
-}
-
 // The stored car-list filter ("KV_indexGarageFilter", 0 when unreadable).
 int StoredGarageFilter() {
   return eng::text::ParseInt32(eng::PlayerPrefs::GetString(PrefsKeys::indexGarageFilter, "0")).value_or(0);
@@ -84,17 +73,14 @@ void UIcontrol::ActiveScreenMenu(int screenNumber, bool isShowListPlayers) {
   for (const eng::Ref<eng::GameObject>& screen : screenMenu) {
     eng::GameObject* object = screen.get();
     if (!object) continue;
-    const bool tab = IsTabName(object->name());
-    if (tab && object != &target) TakeTaps(*object, false);
     eng::Animator* animator = EnabledAnimator(*object);
     if (!animator) continue;
-    if (tab)
+    if (IsTabName(object->name()))
       PutAway(*animator);
     else
       object->SetActive(false);
   }
   target.SetActive(true);
-  TakeTaps(target, true);
   if (TutorialFinished()) screen::Show(listPlayersObjects, isShowListPlayers);
   if (auto* animator = target.GetComponent<eng::Animator>(); animator && !animator->enabled())
     animator->SetEnabled(true);
@@ -108,7 +94,6 @@ void UIcontrol::ResetMenu() {
     const bool tab = IsTabName(object.name());
     if (tab) {
       if (eng::Animator* animator = EnabledAnimator(object)) PutAway(*animator);
-      TakeTaps(object, false);
       continue;
     }
     const std::string name = text::Trim(object.name());
@@ -385,8 +370,6 @@ void UIcontrol::DisableMenu() {
   ShowAnimatorObject(animBtnTopMenu, false);
   ShowAnimatorObject(animBtnBottomMenu, false);
   if (eng::Animator* home = ScreenAnimator(kHomeScreen)) PutAway(*home);
-  // The reveal plays on the home screen, whichever screen it started from.
-  if (eng::GameObject* home = Screen(kHomeScreen)) TakeTaps(*home, true);
   if (eng::GameObject* shop = Screen(kShopScreen)) shop->SetActive(false);
   screen::Show(listPlayersObjects, false);
 }
@@ -395,7 +378,6 @@ void UIcontrol::EnableMenu() {
   ShowAnimatorObject(animBtnTopMenu, true);
   ShowAnimatorObject(animBtnBottomMenu, true);
   if (eng::Animator* home = ScreenAnimator(kHomeScreen)) home->SetEnabled(true);
-  if (eng::GameObject* home = Screen(kHomeScreen)) TakeTaps(*home, true);
   screen::Show(listPlayersObjects, true);
   if (MainMenu* home = _mainMenu.get()) home->DiableBonusMenu();
 }

@@ -149,11 +149,11 @@ TEST_F(MenuButtonsPressTest, TheTopBarsButtonsOpenTheirScreensAndBackReturns) {
     EXPECT_EQ(Press(c.button), eng::ui::PressResult::Pressed);
     Run(0.1);
     EXPECT_EQ(ShowingScreens(), std::vector<std::string>{c.screen});
+    EXPECT_EQ(Press(c.screen), eng::ui::PressResult::Pressed) << "a screen left behind covers the one shown";
     EXPECT_EQ(Stored(), c.stored);
     EXPECT_EQ(Press("TopBar/BtnBack"), eng::ui::PressResult::Pressed);
     Run(0.1);
     EXPECT_EQ(ShowingScreens(), std::vector<std::string>{c.afterBack});
-    // The screen left behind, put away but still active, covers nothing.
     if (std::string_view(c.afterBack) == "TapMainMenu") {
       EXPECT_EQ(Press("TapMainMenu/ScrollView/ListBoxesItems/Slot1"), eng::ui::PressResult::Pressed);
     }
