@@ -162,6 +162,24 @@ TEST_F(MenuButtonsPressTest, TheTopBarsButtonsOpenTheirScreensAndBackReturns) {
   EXPECT_EQ(Achievement::_achievement->tabIndex, 2) << "the trophy button opens the trophy tab";
 }
 
+// The selection mark sits on the current tab and lets its taps through.
+TEST_F(MenuButtonsPressTest, TheTabBarsButtonsTakeTheirTapsWhereverTheMarkStands) {
+  const struct Case {
+    const char* tab;
+    const char* screen;
+  } cases[] = {
+      {"BtnTabHome", "TapMainMenu"}, {"BtnTabMisson", "Tasks"}, {"BtnTabMisson", "Tasks"},
+      {"BtnTabCar", "Collection"},   {"BtnTabRank", "Rank"},    {"BtnTabFriend", "Friends"},
+      {"BtnTabShop", "Shop"},        {"BtnTabHome", "TapMainMenu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    EXPECT_EQ(Press(std::string("PanelButtonDown/BottomBar/") + c.tab), eng::ui::PressResult::Pressed);
+    Run(0.1);
+    EXPECT_EQ(ShowingScreens(), std::vector<std::string>{c.screen});
+  }
+}
+
 TEST_F(MenuButtonsPressTest, TheSlotsReadyAnimationsPlayEveryChestType) {
   for (int slot = 1; slot <= 4; ++slot) {
     const std::string path = "TapMainMenu/ScrollView/ListBoxesItems/Slot" + std::to_string(slot) + "/AnimBox";
