@@ -50,8 +50,7 @@ void CollectClicks(const nlohmann::json& objects, const fs::path& folder, std::s
     for (const auto& component : object.value("components", nlohmann::json::array())) {
       if (component.value("type", "") != "Button") continue;
       const auto fields = component.value("fields", nlohmann::json::object());
-      for (const auto& entry : fields.value("onClick", nlohmann::json::array()))
-        calls.insert(entry.value("call", ""));
+      for (const auto& entry : fields.value("onClick", nlohmann::json::array())) calls.insert(entry.value("call", ""));
     }
     CollectClicks(object.value("children", nlohmann::json::array()), folder, calls);
   }
@@ -168,8 +167,8 @@ TEST_F(MenuButtonsPressTest, TheTabBarsButtonsTakeTheirTapsWhereverTheMarkStands
     const char* tab;
     const char* screen;
   } cases[] = {
-      {"BtnTabHome", "TapMainMenu"}, {"BtnTabMisson", "Tasks"}, {"BtnTabMisson", "Tasks"},
-      {"BtnTabCar", "Collection"},   {"BtnTabRank", "Rank"},    {"BtnTabFriend", "Friends"},
+      {"BtnTabHome", "TapMainMenu"}, {"BtnTabMisson", "Tasks"},     {"BtnTabMisson", "Tasks"},
+      {"BtnTabCar", "Collection"},   {"BtnTabRank", "Rank"},        {"BtnTabFriend", "Friends"},
       {"BtnTabShop", "Shop"},        {"BtnTabHome", "TapMainMenu"},
   };
   for (const Case& c : cases) {

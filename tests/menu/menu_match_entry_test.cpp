@@ -20,10 +20,10 @@
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
-#include "match/invited_rooms_list.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "match/choose_play_mode.hpp"
+#include "match/invited_rooms_list.hpp"
 #include "match/launcher.hpp"
 #include "match/matches.hpp"
 #include "match/tutorial_manager.hpp"
@@ -344,7 +344,9 @@ TEST_F(MenuMatchStartTest, TheCarDetailsDemoButtonStartsADemoWithAPlayableCar) {
     SCOPED_TRACE(car);
     MenuData::_menuData->listUserCarsDetails = {Car(car, 1, 100)};
     ui->ButtonShowHome();  // the home car card shows the active car
-    EXPECT_EQ(world.service<eng::ui::EventSystem>().PressByPath("CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo").result,
+    EXPECT_EQ(world.service<eng::ui::EventSystem>()
+                  .PressByPath("CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo")
+                  .result,
               eng::ui::PressResult::Pressed);
     Run(0.2);
     ASSERT_EQ(ShowingScreens(), std::vector<std::string>{"TapCarInfor"});
