@@ -19,8 +19,10 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/scene/component_type.hpp"
 #include "engine/ui/event_system.hpp"
 #include "menu/box_bonus_item.hpp"
+#include "menu/menu_components.hpp"
 #include "menu/ui_control.hpp"
 #include "social/achievement.hpp"
 #include "tests/menu/shipped_menu.hpp"
@@ -117,6 +119,14 @@ TEST(MenuButtonsTest, EveryOpeningOperationOfTheShellIsOnAButtonOrListedAsCodeOn
     EXPECT_TRUE(clicks.contains("UIcontrol." + opener)) << opener << " opens a screen no button of the menu reaches";
   }
   for (const auto& [name, why] : kCodeOnly) EXPECT_TRUE(openers.contains(name)) << name << " is no opener any more";
+  // Every opener a button may call by name was found in the header.
+  RegisterMenuComponents();
+  const auto shell = eng::scene::FindComponentType("UIcontrol");
+  ASSERT_TRUE(shell);
+  for (const auto& method : shell->methods) {
+    if (method.name.starts_with("Button") || method.name.starts_with("Show"))
+      EXPECT_TRUE(openers.contains(method.name)) << method.name << " was missed in the header";
+  }
   // The mode choice starts a free fight and a team room; the car details a demo.
   for (const char* start : {"ChoosePlayMode.ButtonFreeFight", "ChoosePlayMode.ButtonTeamMatch",
                             "CarInfor.ButtonDemoClicked", "UIcontrol.ButtonCarInforExit"})
