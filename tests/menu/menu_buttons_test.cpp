@@ -124,8 +124,8 @@ TEST(MenuButtonsTest, EveryOpeningOperationOfTheShellIsOnAButtonOrListedAsCodeOn
   const auto shell = eng::scene::FindComponentType("UIcontrol");
   ASSERT_TRUE(shell);
   for (const auto& method : shell->methods) {
-    if (method.name.starts_with("Button") || method.name.starts_with("Show"))
-      EXPECT_TRUE(openers.contains(method.name)) << method.name << " was missed in the header";
+    const bool opener = method.name.starts_with("Button") || method.name.starts_with("Show");
+    EXPECT_TRUE(!opener || openers.contains(method.name)) << method.name << " was missed in the header";
   }
   // The mode choice starts a free fight and a team room; the car details a demo.
   for (const char* start : {"ChoosePlayMode.ButtonFreeFight", "ChoosePlayMode.ButtonTeamMatch",
