@@ -1,6 +1,7 @@
 #pragma once
-// The mode choice screen. Binds `instance` while it lives; the mode choice
-// flow fills it in.
+// The mode choice screen. Binds `instance` while it lives. Its buttons start a
+// free fight with the active car or create a team room; the room replies come
+// back through the server-message handlers.
 #include <string>
 
 #include "common/screen_widgets.hpp"
@@ -20,15 +21,32 @@ class ChoosePlayMode : public eng::Component {
   // Scene-supplied: the field where the player types a room number.
   eng::Ref<eng::ui::InputField> fieldRoomIDInput;
   std::string joinedRegion;
-  // Scene-supplied: the popup of a room that cannot be entered.
-  eng::Ref<eng::GameObject> popupAccessFailed;
+  // Scene-supplied: the two objects of the durability popup and its message.
+  eng::Ref<eng::GameObject> tabNotifyPlayGame, tabDuraProblem;
+  eng::Ref<eng::ui::Text> txtMessage;
 
   void Awake() override { instance = this; }
+  // Every showing starts unlocked, with no room number and no create request.
+  void OnEnable() override;
   // The typed room number: the input field's text when the scene has one.
   std::string TypedRoomText() const {
     const eng::ui::InputField* field = fieldRoomIDInput.get();
     return field ? field->text() : inputRoomId;
   }
   void JoinRoomFinihsed(const std::string& region) { joinedRegion = region; }
-  void OnAccessRoomFailed() { screen::Show(popupAccessFailed, true); }
+  // A refused room request: the watchdog stops and the screen unlocks (no
+  // message is shown).
+  void OnAccessRoomFailed();
+
+  // A free fight with the active car, unless it stands in a repair slot or
+  // is worn below the garage's limit (the durability popup says which).
+  void ButtonFreeFight();
+  // Asks the launcher for a new team room; the screen stays locked until a
+  // reply opens the lobby or refuses.
+  void ButtonTeamMatch();
+  void OpenPopupDuraProblem(const std::string& key);
+  void ClickClosePopupDuraProblem();
+
+ private:
+  void SetLocked(bool locked);
 };

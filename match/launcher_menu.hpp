@@ -1,6 +1,7 @@
 #pragma once
-// What the launcher asks of the menu shell: the match-loading panel, the
-// tutorial panel and the car showcase. The menu implements it and registers it
+// What the launcher and the mode choice ask of the menu shell: the
+// match-loading panel, the tutorial panel, the car showcase and the start of
+// a free fight. The menu implements it and registers it
 // at composition; `Current()` is null while the menu shell is not up.
 #include "common/view_link.hpp"
 
@@ -12,4 +13,5 @@ class LauncherMenu : public ViewLink<LauncherMenu> {
   virtual void ShowPanelLoading(bool /*isShow*/) {}
   virtual void HidePanelTutorial() {}
   virtual void HideListPlayersObjects() {}
+  virtual void SellectPlayers(int /*carID*/, int /*star*/) {}
 };

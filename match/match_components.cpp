@@ -62,8 +62,13 @@ void RegisterMatchComponents() {
       .Method("BtnZoomMiniMap", &ScoreController::BtnZoomMiniMap);
   eng::scene::Describe<Scores>("Scores");
   eng::scene::Describe<ChoosePlayMode>("ChoosePlayMode")
-      .Field("popupAccessFailed", &ChoosePlayMode::popupAccessFailed)
-      .Field("fieldRoomIDInput", &ChoosePlayMode::fieldRoomIDInput);
+      .Field("fieldRoomIDInput", &ChoosePlayMode::fieldRoomIDInput)
+      .Field("tabNotifyPlayGame", &ChoosePlayMode::tabNotifyPlayGame)
+      .Field("tabDuraProblem", &ChoosePlayMode::tabDuraProblem)
+      .Field("txtMessage", &ChoosePlayMode::txtMessage)
+      .Method("ButtonFreeFight", &ChoosePlayMode::ButtonFreeFight)
+      .Method("ButtonTeamMatch", &ChoosePlayMode::ButtonTeamMatch)
+      .Method("ClickClosePopupDuraProblem", &ChoosePlayMode::ClickClosePopupDuraProblem);
   eng::scene::Describe<Launcher>("Launcher")
       .Field("controlPanel", &Launcher::controlPanel)
       .Field("maxPlayersPerRoom", &Launcher::maxPlayersPerRoom);

@@ -13,6 +13,7 @@ class UIcontrolLauncherMenu final : public LauncherMenu {
   void ShowPanelLoading(bool isShow) override { Ui().ShowPanelLoading(isShow); }
   void HidePanelTutorial() override { screen::Show(Ui().panelTutorial, false); }
   void HideListPlayersObjects() override { screen::Show(Ui().listPlayersObjects, false); }
+  void SellectPlayers(int carID, int star) override { Ui().SellectPlayers(carID, star); }
 
  private:
   static UIcontrol& Ui() { return *UIcontrol::_uiControl; }

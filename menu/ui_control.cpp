@@ -41,6 +41,9 @@ void UIcontrol::Awake() {
   Panel("match loading", panelLoadingGamePlay, false);
   Panel("logged in elsewhere", panelLoggedInOverWarning, false);
   Panel("login over", panelLoginOver, false);
+  // The bars stay hidden until the home opens once the user is signed in.
+  Panel("bottom buttons", panelButtonDown, false);
+  ShowAnimatorObject(animBtnTopMenu, false);
   ShowLoadingDataPanel(false);
 }
 

@@ -14,13 +14,20 @@ class CarInfor : public eng::Component {
   // Scene-supplied: the upgrade effect and the shown car's id.
   eng::Ref<eng::GameObject> effectUpgrade;
   eng::Ref<eng::ui::Text> txtCarId;
+  // The car type the panel shows (0 before the first fill).
+  int carID = 0;
 
   void Awake() override { instance = this; }
   void PlayUpgradeAnimation() { screen::Show(effectUpgrade, true); }
-  void UpdateCar(int carId) { screen::ShowText(txtCarId, std::to_string(carId)); }
+  void UpdateCar(int id) {
+    carID = id;
+    screen::ShowText(txtCarId, std::to_string(id));
+  }
   // Fills the panel's texts for a car (the panel flow adds its other texts).
-  void FillTextInfor(int carID) { UpdateCar(carID); }
+  void FillTextInfor(int id) { UpdateCar(id); }
   // Whether the panel offers the next and previous car buttons.
   bool isNextPrev = false;
   void SetNextPrevButton(bool shown) { isNextPrev = shown; }
+  // A demo match with the shown car, when it is a playable type.
+  void ButtonDemoClicked();
 };

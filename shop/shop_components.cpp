@@ -39,7 +39,8 @@ void RegisterShopComponents() {
   eng::scene::Describe<BGItem>("BGItem").Field("gridCars", &BGItem::gridCars);
   eng::scene::Describe<CarInfor>("CarInfor")
       .Field("effectUpgrade", &CarInfor::effectUpgrade)
-      .Field("txtCarId", &CarInfor::txtCarId);
+      .Field("txtCarId", &CarInfor::txtCarId)
+      .Method("ButtonDemoClicked", &CarInfor::ButtonDemoClicked);
   eng::scene::Describe<DailyLoginController>("DailyLoginController")
       .Field("dailyContent", &DailyLoginController::dailyContent)
       .Field("dailyLoginItem", &DailyLoginController::dailyLoginItem)

@@ -198,12 +198,12 @@ TEST_F(RewardFixture, HomeCarSummaryBoundsTheStoredPosition) {
   eng::PlayerPrefs::SetString(PrefsKeys::activeCar, "7");
   menu->menuIndex = 2;  // another screen: nothing happens
   store().DecodeGarageInfo(1, 0, 0, {}, 0, 0, 0, 0, {}, {}, 0);
-  EXPECT_FALSE(Shown("CanvasMenu/PanelShortCarInfo"));
+  EXPECT_FALSE(Shown("CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo"));
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::activeCar), "7");
   menu->menuIndex = 0;
   store().DecodeGarageInfo(1, 0, 0, {}, 0, 0, 0, 0, {}, {}, 0);
-  EXPECT_TRUE(Shown("CanvasMenu/PanelShortCarInfo"));
-  EXPECT_EQ(TextOf("CanvasMenu/PanelShortCarInfo/TxtCarId"), "10");
+  EXPECT_TRUE(Shown("CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo"));
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo/TxtCarId"), "10");
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::activeCar), "0");
   EXPECT_TRUE(store().garageInfo->repairBase->empty());  // no repair prices in the reply
 }

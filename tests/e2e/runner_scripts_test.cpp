@@ -1,7 +1,8 @@
 // The shipped scripts through the runner, with the stand-in game server and
 // the room server it starts itself: each match script signs in, plays its
 // match in "GamePlayIO" and comes back to "Menu"; the chest script opens the
-// home's chests; every command succeeds and every request is on the catalogue.
+// home's chests; the menu script taps its way through the screens without a
+// tab; every command succeeds and every request is on the catalogue.
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -115,6 +116,19 @@ TEST(RunnerChestScript, OpensTheHomesChestsThroughTheirReveals) {
   for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
   EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "endopenbox"), 2);
   EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "startopenbox"), 1);
+}
+
+// The buttons of the menu's screens without a tab, tapped as a player does:
+// every tap reaches its button and every screen opens.
+TEST(RunnerMenuScript, TapsThroughTheScreensWithoutATab) {
+  const std::string data = cbtest::MakeTempDir("cb-e2e-menu");
+  const ScriptRun run = RunScript(data, "menu_screens.txt");
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"DownloadAsset", "Menu"}));
+  for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
+  for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
 }
 
 }  // namespace

@@ -52,9 +52,9 @@ TEST(StandInGarage, TheDefaultAccountOwnsThePlayableCarsAndTheHomeShowsTheFirst)
     // chosen yet), its durability shown once the garage's state is known.
     ASSERT_FALSE(cars.empty());
     const auto& first = cars.front();
-    EXPECT_TRUE(cbtest::ActiveAt(w, "CanvasMenu/PanelShortCarInfo"));
-    EXPECT_EQ(cbtest::TextAt(w, "CanvasMenu/PanelShortCarInfo/TxtCarId"), std::to_string(first.car_id));
-    EXPECT_TRUE(cbtest::ActiveAt(w, "CanvasMenu/PanelShortCarInfo/GoCarDura"));
+    EXPECT_TRUE(cbtest::ActiveAt(w, "CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo"));
+    EXPECT_EQ(cbtest::TextAt(w, "CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo/TxtCarId"), std::to_string(first.car_id));
+    EXPECT_TRUE(cbtest::ActiveAt(w, "CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo/GoCarDura"));
     EXPECT_EQ(UIcontrol::_uiControl->shownCarId, first.car_id);
   });
 }

@@ -321,7 +321,7 @@ TEST_F(HomeCarCardTest, PartsTextGreysCardsBelowTheUpgrade) {
     car.num = row.num;
     car.upgradeNum = row.upgradeNum;
     ui->ShowShortCarInfo(car);
-    EXPECT_EQ(Text("PanelShortCarInfo/TxtCarPart"), row.text);
+    EXPECT_EQ(Text("CanvasMainMenu/TapMainMenu/PanelShortCarInfo/TxtCarPart"), row.text);
   }
 }
 
@@ -344,20 +344,20 @@ TEST_F(HomeCarCardTest, DurabilityFollowsTheCarsFirstGarageSlot) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ShowWithGarage(Car(1), row.slots, row.secondsPerPoint);
-    EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/PanelShortCarInfo/GoCarDura"));
-    EXPECT_EQ(Text("PanelShortCarInfo/GoCarDura/TxtDura"), row.text);
+    EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo/GoCarDura"));
+    EXPECT_EQ(Text("CanvasMainMenu/TapMainMenu/PanelShortCarInfo/GoCarDura/TxtDura"), row.text);
   }
 }
 
 TEST_F(HomeCarCardTest, WithoutGarageDataTheStoredDurabilityShowsAndTheRowIsLeftAlone) {
   store().garageSlots = std::vector<GarageSlot>{Slot(1, 2)};  // slots, but no garage record
   ui->ShowShortCarInfo(Car(1));
-  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/PanelShortCarInfo/GoCarDura"));
-  EXPECT_EQ(Text("PanelShortCarInfo/GoCarDura/TxtDura"), "<color=#D6D6D6>40</color>/100");
+  EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo/GoCarDura"));
+  EXPECT_EQ(Text("CanvasMainMenu/TapMainMenu/PanelShortCarInfo/GoCarDura/TxtDura"), "<color=#D6D6D6>40</color>/100");
   CarUserDetail full = Car(1);
   full.durability = 100;
   ui->ShowShortCarInfo(full);
-  EXPECT_EQ(Text("PanelShortCarInfo/GoCarDura/TxtDura"), "100/100");
+  EXPECT_EQ(Text("CanvasMainMenu/TapMainMenu/PanelShortCarInfo/GoCarDura/TxtDura"), "100/100");
 }
 
 }  // namespace

@@ -137,6 +137,26 @@ TEST_F(MenuEntryTest, HomeAfterInitInforByLoginKindAndFlags) {
   NetwowkData::instance_ = nullptr;
 }
 
+// The shell comes up with the bottom buttons and the top bar hidden; the
+// canvas alone does not show them, the home opened after sign-in does.
+TEST_F(MenuEntryTest, TheBarsStayHiddenUntilTheHomeOpensAfterSignIn) {
+  cbtest::SentRequests sent;
+  NetwowkData* net = world.CreateObject("NetwowkData")->AddComponent<NetwowkData>();
+  NetwowkData::instance_ = net;
+  net->iLogin = 0;
+  EXPECT_FALSE(Shown("CanvasMainMenu/PanelButtonDown"));
+  EXPECT_FALSE(Shown("CanvasMainMenu/TopBar"));
+  ui->ActiveMainMenu();
+  Run(0.2);
+  EXPECT_TRUE(Shown("CanvasMainMenu"));
+  EXPECT_FALSE(Shown("CanvasMainMenu/PanelButtonDown"));
+  EXPECT_FALSE(Shown("CanvasMainMenu/TopBar"));
+  ui->InitInfor("ann", "", Wallet(1, 1, 0, 0, 1));
+  EXPECT_TRUE(Shown("CanvasMainMenu/PanelButtonDown"));
+  EXPECT_TRUE(Shown("CanvasMainMenu/TopBar"));
+  NetwowkData::instance_ = nullptr;
+}
+
 TEST_F(MenuEntryTest, HeaderRefreshNeedsARecordAndTheBarIsZeroWithoutAnUpgradeTarget) {
   ui->UpdateUserData("ann", Wallet(10, 20, 40, 0, 2));
   EXPECT_FLOAT_EQ(ui->sliderUserProgress->value(), 0.0f);

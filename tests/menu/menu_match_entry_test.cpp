@@ -20,14 +20,19 @@
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "match/choose_play_mode.hpp"
 #include "match/invited_rooms_list.hpp"
 #include "match/launcher.hpp"
 #include "match/matches.hpp"
 #include "match/tutorial_manager.hpp"
+#include "menu/launcher_menu_link.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/room/room_client.hpp"
+#include "shop/car_infor.hpp"
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
@@ -223,6 +228,143 @@ TEST_F(MenuMatchEntryTest, CancellingTheModeChoiceReturnsToTheStoredScreen) {
     EXPECT_TRUE(cbtest::ActiveAt(world, kMenuCanvas));
     EXPECT_TRUE(Active("PanelButtonDown"));
     EXPECT_TRUE(Active("TopBar")) << "the back button and the wallet stay reachable";
+  }
+}
+
+// The launcher of the menu scene and a connection manager that lists the
+// playable cars, with no room service behind them.
+struct MenuMatchStartTest : MenuMatchEntryTest {
+  Launcher* launcher = nullptr;
+  NetwowkData* net = nullptr;
+  void SetUp() override {
+    MenuMatchEntryTest::SetUp();
+    RegisterLauncherMenuLink();
+    world.service<plat::room::RoomClient>().settings().transport = [] { return nullptr; };
+    launcher = world.CreateObject("Launcher")->AddComponent<Launcher>();
+    eng::GameObject* netObject = world.CreateObject("NetwowkData");
+    netObject->SetActive(false);  // its start would open a connection
+    net = netObject->AddComponent<NetwowkData>();
+    net->listCarIDUsing = {3, 5};
+    NetwowkData::instance_ = net;
+  }
+  void TearDown() override {
+    NetwowkData::instance_ = nullptr;
+    MenuMatchEntryTest::TearDown();
+  }
+  // A tap on the object, as the player gives it.
+  void Tap(std::string_view button) {
+    const eng::ui::PressOutcome outcome = world.service<eng::ui::EventSystem>().PressByPath(InMenuCanvas(button));
+    EXPECT_EQ(outcome.result, eng::ui::PressResult::Pressed) << button << " taken by " << outcome.hitPath;
+  }
+  static RovarkGenericInfor::CarUserDetail Car(int id, int star, int durability) {
+    RovarkGenericInfor::CarUserDetail car;
+    car.car_id = id;
+    car.star = star;
+    car.durability = durability;
+    return car;
+  }
+};
+
+TEST_F(MenuMatchStartTest, FreeFightButtonStartsTheActiveCarUnlessItIsInRepairOrWornOut) {
+  auto& store = *MenuData::_menuData;
+  store.listUserCarsDetails = {Car(3, 2, 10), Car(5, 7, 80), Car(5, 1, 10)};
+  auto garage = std::make_shared<RovarkGenericInfor::GarageInfo>();
+  garage->numberMustFix = 20;
+  RovarkGenericInfor::GarageSlot repairing;
+  repairing.carId = 3;
+  const struct Case {
+    const char* what;
+    const char* activeCar;
+    bool withGarage;
+    const char* popup;  // nullptr: no popup
+  } refused[] = {
+      {"in a repair slot and worn out: the slot is named", "0", true, "notify_car_repairing"},
+      {"worn below the garage's limit", "2", true, "notify_durability_out"},
+      {"past the list", "3", true, nullptr},
+      {"negative", "-1", true, nullptr},
+      {"not a number", "x", false, nullptr},
+  };
+  Tap("PanelButtonDown/BtnPlay");
+  ASSERT_EQ(ShowingScreens(), std::vector<std::string>{"ChoosePlayMode"});
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    eng::PlayerPrefs::SetString(PrefsKeys::activeCar, c.activeCar);
+    store.garageInfo = c.withGarage ? garage : nullptr;
+    store.garageSlots = std::vector<RovarkGenericInfor::GarageSlot>{repairing};
+    Tap("ChoosePlayMode/BtnFreeFight");
+    EXPECT_EQ(*Launcher::modeGame, ModeType::NONE);
+    EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/PanelLoading"));
+    EXPECT_EQ(Active("ChoosePlayMode/TabDuraProblem"), c.popup != nullptr);
+    EXPECT_EQ(Active("ChoosePlayMode/TabNotifyPlayGame"), c.popup != nullptr);
+    if (c.popup) {
+      EXPECT_EQ(cbtest::TextAt(world, InMenuCanvas("ChoosePlayMode/TabDuraProblem/TxtMessage")), c.popup);
+      Tap("ChoosePlayMode/TabDuraProblem/BtnClose");
+      EXPECT_FALSE(Active("ChoosePlayMode/TabDuraProblem"));
+      EXPECT_FALSE(Active("ChoosePlayMode/TabNotifyPlayGame"));
+    }
+  }
+
+  // Garage data not received: no car in repair and no limit.
+  store.garageSlots.reset();
+  store.garageInfo = nullptr;
+  eng::PlayerPrefs::SetString(PrefsKeys::activeCar, "2");
+  Tap("ChoosePlayMode/BtnFreeFight");
+  EXPECT_EQ(*Launcher::carID, 5);
+  EXPECT_EQ(*Launcher::modeGame, ModeType::IO);
+  EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/PanelLoading"));
+  EXPECT_TRUE(launcher->isConnecting);
+}
+
+TEST_F(MenuMatchStartTest, TeamMatchButtonAsksForARoomAndLocksTheScreenUntilARefusal) {
+  Tap("PanelButtonDown/BtnPlay");
+  ChoosePlayMode* mode = ChoosePlayMode::instance.get();
+  ASSERT_TRUE(mode);
+  auto* group = mode->GetComponent<eng::ui::CanvasGroup>();
+  ASSERT_TRUE(group);
+  Tap("ChoosePlayMode/BtnTeamMatch");
+  EXPECT_TRUE(mode->isCreateRoom);
+  EXPECT_TRUE(launcher->isConnecting) << "the launcher connects for the create-room request";
+  EXPECT_FALSE(group->interactable);
+  EXPECT_TRUE(group->blocksRaycasts);
+  EXPECT_EQ(world.service<eng::ui::EventSystem>().PressByPath(InMenuCanvas("ChoosePlayMode/BtnFreeFight")).result,
+            eng::ui::PressResult::NotInteractable);
+  mode->OnAccessRoomFailed();
+  EXPECT_TRUE(group->interactable) << "a refusal unlocks the screen";
+  EXPECT_TRUE(mode->isCreateRoom);
+  // Shown again, the screen starts over.
+  Tap("ChoosePlayMode/BtnCancel");
+  Run(0.05);
+  Tap("PanelButtonDown/BtnPlay");
+  EXPECT_FALSE(mode->isCreateRoom);
+  EXPECT_TRUE(group->interactable);
+}
+
+TEST_F(MenuMatchStartTest, TheCarDetailsDemoButtonStartsADemoWithAPlayableCar) {
+  for (const int car : {9, 3}) {
+    SCOPED_TRACE(car);
+    MenuData::_menuData->listUserCarsDetails = {Car(car, 1, 100)};
+    ui->ButtonShowHome();  // the home car card shows the active car
+    EXPECT_EQ(world.service<eng::ui::EventSystem>()
+                  .PressByPath("CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo")
+                  .result,
+              eng::ui::PressResult::Pressed);
+    Run(0.2);
+    ASSERT_EQ(ShowingScreens(), std::vector<std::string>{"TapCarInfor"});
+    Tap("TapCarInfor/BtnTrial");
+    if (car == 9) {
+      EXPECT_EQ(*Launcher::modeGame, ModeType::NONE) << "a car the server did not list";
+      EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/PanelLoading"));
+      Tap("TapCarInfor/BtnExit");
+      Run(0.1);
+      EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Collection"}) << "the details go back to the car list";
+      ui->ButtonShowHome();
+      Run(0.1);
+    } else {
+      EXPECT_EQ(*Launcher::carID, 3);
+      EXPECT_EQ(*Launcher::modeGame, ModeType::DEMO);
+      EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/PanelLoading"));
+      EXPECT_TRUE(launcher->isConnecting);
+    }
   }
 }
 

@@ -102,7 +102,7 @@ TEST_F(GarageReplies, CarIdsAndSkinsReadAsEveryReplyNumber) {
 
 TEST_F(GarageReplies, UpgradeReplacesTheFirstRecordOfTheCar) {
   auto& store = LiveStore();
-  Open<CarInfor>("shop/car_infor.json");
+  Open<CarInfor>("menu/ui_control.json");  // its exit button calls the shell
   constexpr const char* kEffect = "CanvasMenu/CanvasMainMenu/TapCarInfor/EffectUpgrade";
   Reply("garage", Json{{"garage", R"([{"carId":3,"num":1,"createDate":"Mar 5, 2021 3:7:9 PM"},{"carId":3,"num":2}])"}});
   Reply("upgrade", Json{{"car", R"({"carId":3,"num":9,"star":4})"}});
