@@ -53,7 +53,8 @@ TEST(StandInGarage, TheDefaultAccountOwnsThePlayableCarsAndTheHomeShowsTheFirst)
     ASSERT_FALSE(cars.empty());
     const auto& first = cars.front();
     EXPECT_TRUE(cbtest::ActiveAt(w, "CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo"));
-    EXPECT_EQ(cbtest::TextAt(w, "CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo/TxtCarId"), std::to_string(first.car_id));
+    EXPECT_EQ(cbtest::TextAt(w, "CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo/TxtCarId"),
+              std::to_string(first.car_id));
     EXPECT_TRUE(cbtest::ActiveAt(w, "CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo/GoCarDura"));
     EXPECT_EQ(UIcontrol::_uiControl->shownCarId, first.car_id);
   });
