@@ -58,7 +58,9 @@ TEST(RunnerHelp, AnUnknownOptionIsNamedWithTheNearestKnownOne) {
       {"--timeout", "carbattle: missing value for --timeout"},
   };
   for (const Row& row : rows) {
-    const Output out = RunCommand(std::string(CB_CARBATTLE) + " " + row.args + " 2>&1");
+    std::string command = CB_CARBATTLE;
+    command.append(" ").append(row.args).append(" 2>&1");
+    const Output out = RunCommand(command);
     EXPECT_EQ(out.exitCode, 2) << row.args;
     EXPECT_EQ(out.text.substr(0, out.text.find('\n')), row.firstLine) << row.args;
   }
