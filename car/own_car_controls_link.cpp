@@ -25,6 +25,17 @@ class OwnCarControlsLink : public OwnCarControls {
   void BindSkills(eng::GameObject& car) override {
     if (SkillPlayerInGame* panel = SkillPlayerInGame::_instance.get()) panel->SetActivePlayer(&car);
   }
+
+  // Speed 0 ends the driving; the body, which has no drag, is stopped too.
+  bool StopDriving(eng::GameObject& car) override {
+    auto* driving = car.GetComponent<PlayerController>();
+    if (!driving) return false;
+    driving->isDead = true;
+    driving->speed = 0;
+    if (eng::Rigidbody* body = driving->rid ? driving->rid.get() : car.GetComponent<eng::Rigidbody>())
+      body->SetVelocity(eng::Vector3::zero());
+    return true;
+  }
 };
 
 }  // namespace

@@ -14,6 +14,16 @@ class CombatView : public CarCombatLink {
     if (!damage) return std::nullopt;
     return Status{damage->isStun, damage->isSlient, damage->isPushFar};
   }
+  bool IsCarInfoplayer(const eng::GameObject& car) override {
+    const auto* damage = car.GetComponent<PlayerAttackedManager>();
+    return damage && damage->isCarInfoplayer;
+  }
+  bool SetCarInfoplayer(eng::GameObject& car) override {
+    auto* damage = car.GetComponent<PlayerAttackedManager>();
+    if (!damage) return false;
+    damage->isCarInfoplayer = true;
+    return true;
+  }
   bool DefBuff(eng::GameObject& car, float percentDef, float time) override {
     auto* damage = car.GetComponent<PlayerAttackedManager>();
     if (!damage) return false;

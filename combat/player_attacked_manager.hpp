@@ -21,6 +21,9 @@ class PlayerAttackedManager : public eng::Component {
   // Stunned, silenced, pushed away.
   bool isStun = false, isSlient = false, isPushFar = false;
   int maxHealth = 0, currentHealth = 0, extraHealth = 0;
+  // The match records of the car's player have arrived; the car's profile
+  // waits for this (or its own time limit) before it takes its statistics.
+  bool isCarInfoplayer = false;
 
   // When the car's statistics are known: a shield of maxHealth x percentDef
   // for `time` seconds; each call is its own entry with its own timer.

@@ -39,6 +39,8 @@ class CarCombatLink : public ViewLink<CarCombatLink> {
 
   // Whether the match records of this car's player have arrived.
   virtual bool IsCarInfoplayer(const eng::GameObject& /*car*/) { return false; }
+  // The match records of this car's player have arrived; false without a damage component.
+  virtual bool SetCarInfoplayer(eng::GameObject& /*car*/) { return false; }
 
   // The status the weapons test before a cast; nullopt without a damage component.
   struct Status {

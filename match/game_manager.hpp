@@ -11,8 +11,10 @@
 //   game_manager_reports.cpp  the periodic battle report and master ping
 //   game_manager_car_data.cpp the car data of players and bots
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/match_records.hpp"
@@ -132,14 +134,32 @@ class GameManager : public plat::room::CallbackTarget {
   void LoadingCarInfoBot(const std::string& strjson);
 
  private:
+  // A player who left the room, as the game server is told of it.
+  struct DepartedPlayer {
+    std::string uid;
+    std::optional<std::int32_t> teamID;
+  };
+
   plat::room::RoomClient* Room() const;
-  // The player registry drops the cars that are gone and tells the bots.
+  // The player registry drops the cars that are gone and tells the bots; the
+  // scoreboard drops them too.
   static void RefreshRegistry();
+  static void RefreshScoreboard();
+  // Tells the game server (as master) that a player left the room.
+  void ReportDepartedPlayer(const DepartedPlayer& player);
+  // Adds a bot's server id once: a respawned bot keeps its one entry.
+  void AddBotId(int botID);
+  // A bot creation waiting out its delay; false when a removal of that bot
+  // came meanwhile (the creation is then dropped).
+  bool EndCreateWait(int ticket);
+  // Drops every bot creation of that id still waiting; true when one was.
+  bool CancelWaitingCreates(int botID);
   bool IsMaster() const;
   // The current room's name as a decimal integer (0 when it is none).
   int RoomId() const;
   plat::room::NetworkView* View();
-  // The spawn point of a team at a drawn index; empty (logged) when that team's list is too short.
+  // The spawn point of a team at a drawn index, its first point when the index
+  // is past that team's list; empty (logged) when the team has no point.
   eng::GameObject* SpawnPointOf(int teamID, int index) const;
   int DrawSpawnIndex();
   void SendUpdateBot(const char* action, int botId) const;
@@ -147,4 +167,10 @@ class GameManager : public plat::room::CallbackTarget {
   // Binds the skill panel to the own car the first time one is spawned.
   void BindSkillsOnce();
   eng::Ref<eng::GameObject> skillsBoundCar_;  // the own car the skill panel was bound to
+  // Players who left while no client of the room was master: the room names
+  // the new master after the departure, and that master reports them.
+  std::vector<DepartedPlayer> leftWithoutMaster_;
+  // The bot creations waiting out their delay: ticket and bot id.
+  std::vector<std::pair<int, int>> botCreatesWaiting_;
+  int nextBotCreate_ = 0;
 };

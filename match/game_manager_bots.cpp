@@ -43,11 +43,33 @@ void GameManager::GenerateBots(float timeDelay, BotInfor::PlayerBot bot, bool /*
 
 void GameManager::DestroyBots(float timeDelay, int id) { StartCoroutine(IEDestroyBots(timeDelay, id)); }
 
+void GameManager::AddBotId(int botID) {
+  if (!Holds(listIDBotsInGame, botID)) listIDBotsInGame.push_back(botID);
+}
+
+bool GameManager::EndCreateWait(int ticket) {
+  const auto it = std::find_if(botCreatesWaiting_.begin(), botCreatesWaiting_.end(),
+                               [ticket](const auto& waiting) { return waiting.first == ticket; });
+  if (it == botCreatesWaiting_.end()) return false;
+  botCreatesWaiting_.erase(it);
+  return true;
+}
+
+bool GameManager::CancelWaitingCreates(int botID) {
+  return std::erase_if(botCreatesWaiting_, [botID](const auto& waiting) { return waiting.second == botID; }) > 0;
+}
+
 eng::Routine GameManager::IEGenerateBots(float timeDelay, BotInfor::PlayerBot bot) {
   if (!bot.listCar || bot.listCar->empty() || Holds(listIDBotsInGame, bot.botID)) co_return;
+  const int ticket = ++nextBotCreate_;
+  botCreatesWaiting_.emplace_back(ticket, bot.botID);
   co_await eng::WaitSeconds(timeDelay);
   const int index = DrawSpawnIndex();
   if (modeGame != ModeType::TEAM) co_await eng::WaitUntil([this] { return !spawnPoints.empty(); });
+  if (!EndCreateWait(ticket)) {
+    eng::Log::Info("match: bot " + std::to_string(bot.botID) + " was removed before it spawned");
+    co_return;
+  }
   // A second instruction for the same bot may have spawned it while this one waited.
   if (Holds(listIDBotsInGame, bot.botID)) {
     eng::Log::Info("match: bot " + std::to_string(bot.botID) + " is already in the match");
@@ -67,13 +89,17 @@ eng::Routine GameManager::IEGenerateBots(float timeDelay, BotInfor::PlayerBot bo
     // statistics, come with the bot behaviour).
     if (auto* profile = object->GetComponent<ProfileBotController>()) profile->Bot = bot;
     botsInGame.emplace_back(object);
-    listIDBotsInGame.push_back(bot.botID);
+    AddBotId(bot.botID);
   }
   if (modeGame == ModeType::IO) SendUpdateBot(PrefsKeys::CreateBot, bot.botID);
 }
 
 eng::Routine GameManager::IEDestroyBots(float timeDelay, int id) {
   co_await eng::WaitSeconds(timeDelay);
+  // A creation or respawn of this bot still waiting out its delay is
+  // dropped: a new bot never spawns and is never reported created.
+  const bool cancelled = CancelWaitingCreates(id);
+  if (cancelled) eng::Log::Info("match: bot " + std::to_string(id) + " removed before it spawned");
   plat::room::RoomClient* client = Room();
   for (std::size_t i = 0; i < botsInGame.size();) {
     eng::GameObject* object = botsInGame[i].get();
@@ -86,8 +112,12 @@ eng::Routine GameManager::IEDestroyBots(float timeDelay, int id) {
     RefreshRegistry();
     View()->RPC("RPCNoticeCheckListPlayer", plat::room::RpcTarget::All);
     botsInGame.erase(botsInGame.begin() + static_cast<std::ptrdiff_t>(i));
-    if (auto it = std::find(listIDBotsInGame.begin(), listIDBotsInGame.end(), id); it != listIDBotsInGame.end())
-      listIDBotsInGame.erase(it);
+    std::erase(listIDBotsInGame, id);
+    SendUpdateBot(PrefsKeys::DestroyBot, id);
+  }
+  // A bot between its death and its respawn has no object but is still in the match.
+  if (cancelled && Holds(listIDBotsInGame, id)) {
+    std::erase(listIDBotsInGame, id);
     SendUpdateBot(PrefsKeys::DestroyBot, id);
   }
 }
@@ -100,7 +130,10 @@ void GameManager::DestroyBotTeam(eng::GameObject* own, const BotInfor::PlayerBot
 }
 
 eng::Routine GameManager::IEBotRespawn(BotInfor::PlayerBot Bot) {
+  const int ticket = ++nextBotCreate_;
+  botCreatesWaiting_.emplace_back(ticket, Bot.botID);
   co_await eng::WaitSeconds(kRespawnWait);
+  if (!EndCreateWait(ticket)) co_return;
   if (!Bot.listCar || Bot.listCar->empty()) {
     eng::Log::Warning("match: bot " + std::to_string(Bot.botID) + " has no car; not respawned");
     co_return;
@@ -129,7 +162,7 @@ eng::Routine GameManager::IEBotRespawn(BotInfor::PlayerBot Bot) {
   if (!object) co_return;
   if (auto* profile = object->GetComponent<ProfileBotController>()) profile->Bot = Bot;
   botsInGame.emplace_back(object);
-  listIDBotsInGame.push_back(Bot.botID);
+  AddBotId(Bot.botID);
 }
 
 void GameManager::NumberBotManager(eng::GameObject* bot) {
@@ -147,7 +180,7 @@ void GameManager::ReCollectingBots() {
     const auto* profile = object->GetComponent<ProfileBotController>();
     if (!profile) continue;
     botsInGame.emplace_back(object);
-    if (profile->isReady) listIDBotsInGame.push_back(profile->Bot.botID);
+    if (profile->isReady) AddBotId(profile->Bot.botID);
   }
 }
 

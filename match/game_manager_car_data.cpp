@@ -3,6 +3,7 @@
 
 #include "data/json_reader.hpp"
 #include "engine/core/log.hpp"
+#include "match/car_combat_link.hpp"
 #include "match/game_manager.hpp"
 
 namespace {
@@ -71,8 +72,8 @@ void GameManager::LoadingGenericCarsProfiles(const std::string& dataAsJson) {
     user.listCar = ReadCars(entry);
     listGenericUsers.push_back(std::move(user));
   }
-  // The own car's damage manager is told that its car data is here once it
-  // is part of the match.
+  // The own car's profile waits for this before it takes its statistics.
+  if (eng::GameObject* car = pPlayer.get()) CarCombatLink::Get().SetCarInfoplayer(*car);
 }
 
 void GameManager::LoadingCarInfoBot(const std::string& strjson) {

@@ -3,15 +3,20 @@
 // server on pause, resume and quit; leaving the match; the demo's end.
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/manage_event_log.hpp"
 #include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
+#include "match/bot_parts.hpp"
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
+#include "match/own_car_controls.hpp"
 #include "match/player_data.hpp"
 #include "match/restore_player.hpp"
+#include "match/score_controller.hpp"
 #include "match/ui_play_game_manager.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
@@ -31,20 +36,34 @@ void GameManager::RefreshRegistry() {
   if (RestorePlayer* registry = RestorePlayer::Instance.get()) registry->CheckList();
 }
 
+void GameManager::RefreshScoreboard() {
+  if (ScoreController* board = ScoreController::Instance.get()) board->CheckListPlayer();
+}
+
 void GameManager::OnPlayerLeftRoom(const plat::room::Player& player) {
-  RefreshRegistry();  // the scoreboard refreshes here too once it is part of the match
-  if (!IsMaster()) return;
+  RefreshRegistry();
+  RefreshScoreboard();
   const auto leaveUid = player.Property<std::string>("uid");
   if (!leaveUid) return;
+  DepartedPlayer departed{*leaveUid, player.Property<std::int32_t>("teamID")};
+  if (IsMaster()) return ReportDepartedPlayer(departed);
+  // The room tells of a departing master before it names the next one: until
+  // then no client is master, and the one named next reports the departure.
+  const plat::room::RoomClient* client = Room();
+  const plat::room::Player* master = client ? client->MasterClient() : nullptr;
+  if (!master || master->isInactive || master->actorNumber == player.actorNumber)
+    leftWithoutMaster_.push_back(std::move(departed));
+}
+
+void GameManager::ReportDepartedPlayer(const DepartedPlayer& player) {
   if (modeGame == ModeType::IO) {
     teamIDPlayerOut = -1;
-    OSNet::CSIoLeaveRoom{*NetwowkData::uid, *leaveUid, RoomId()}.Send();
+    OSNet::CSIoLeaveRoom{*NetwowkData::uid, player.uid, RoomId()}.Send();
   } else if (modeGame == ModeType::TEAM) {
-    const auto team = player.Property<std::int32_t>("teamID");
-    if (!team) return;
-    teamIDPlayerOut = *team;
-    if (PlayerData* battle = PlayerData::instance.get()) battle->lstUidLeaveRoom.push_back(*leaveUid);
-    OSNet::CSTeamLeaveBattle{*NetwowkData::uid, *leaveUid, *Launcher::roomName, std::string()}.Send();
+    if (!player.teamID) return;
+    teamIDPlayerOut = *player.teamID;
+    if (PlayerData* battle = PlayerData::instance.get()) battle->lstUidLeaveRoom.push_back(player.uid);
+    OSNet::CSTeamLeaveBattle{*NetwowkData::uid, player.uid, *Launcher::roomName, std::string()}.Send();
   }
 }
 
@@ -55,9 +74,11 @@ void GameManager::OnLeftRoom() {
 }
 
 void GameManager::OnMasterClientSwitched(const plat::room::Player& /*newMaster*/) {
+  std::vector<DepartedPlayer> departed = std::exchange(leftWithoutMaster_, {});
   if (!IsMaster()) return;
   OSNet::CSSetRoomMaster{*NetwowkData::uid}.Send();
   ReCollectingBots();
+  for (const DepartedPlayer& player : departed) ReportDepartedPlayer(player);
   if (modeGame == ModeType::TEAM) {
     if (plat::room::RoomClient* client = Room()) client->automaticallySyncScene = true;
     StartCoroutine(IEGenerateBotTeamMode());
@@ -181,10 +202,7 @@ bool GameManager::CheckPlayersOnGameAll(std::string& strUsersIDsList) const {
   return true;
 }
 
-void GameManager::RPCNoticeCheckListPlayer() {
-  // The scoreboard drops the entries of cars that are gone, once it is part of the match.
-  eng::Log::Info("match: player list refresh asked");
-}
+void GameManager::RPCNoticeCheckListPlayer() { RefreshScoreboard(); }
 
 void GameManager::EndDemo() {
   isEndDemo = true;
@@ -193,8 +211,18 @@ void GameManager::EndDemo() {
 }
 
 void GameManager::DisableAllPlayerObject() {
-  // Every car of the scoreboard is marked dead and stopped, once the
-  // scoreboard is part of the match; without it nothing happens.
+  const ScoreController* board = ScoreController::Instance.get();
+  if (!board) return;
+  for (const auto& [key, ref] : board->listPlayersObjs) {
+    eng::GameObject* car = ref.get();
+    if (!car) continue;
+    if (auto* bot = car->GetComponent<BotController>()) {
+      bot->isDie = true;
+      bot->SetEnabled(false);
+    } else {
+      OwnCarControls::Get().StopDriving(*car);
+    }
+  }
 }
 
 bool GameManager::CheckRoomExist(const std::string& roomNameCheck) const {

@@ -152,8 +152,9 @@ int GameManager::DrawSpawnIndex() {
 eng::GameObject* GameManager::SpawnPointOf(int teamID, int index) const {
   const bool teamB = modeGame == ModeType::TEAM && teamID == 1;
   const auto& points = teamB ? spawnPoints1 : spawnPoints;
-  eng::GameObject* point =
-      index >= 0 && index < static_cast<int>(points.size()) ? points[static_cast<std::size_t>(index)].get() : nullptr;
+  // The index is drawn over team A's points; a shorter team list starts over at its first.
+  if (index < 0 || index >= static_cast<int>(points.size())) index = 0;
+  eng::GameObject* point = points.empty() ? nullptr : points[static_cast<std::size_t>(index)].get();
   if (!point)
     eng::Log::Warning(std::string("match: no spawn point ") + std::to_string(index) + " for team " +
                       (teamB ? "B" : "A") + " (" + std::to_string(points.size()) + " points); nothing spawned");

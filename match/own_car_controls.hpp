@@ -1,7 +1,8 @@
 #pragma once
 // What the match HUD and the match manager ask of the on-screen controls of
 // the own car, which live with the car above the match: hand the HUD's
-// driving stick to the car, and bind the skill panel to the car's weapons.
+// driving stick to the car, bind the skill panel to the car's weapons, and
+// stop a player car when the match ends.
 // The car registers its implementation at composition; with none
 // registered nothing is bound.
 #include "common/view_link.hpp"
@@ -18,4 +19,7 @@ class OwnCarControls : public ViewLink<OwnCarControls> {
   virtual eng::Component* DrivingOf(eng::GameObject& /*car*/) { return nullptr; }
   // The match's skill panel binds to the car's weapons (when both exist).
   virtual void BindSkills(eng::GameObject& /*car*/) {}
+  // Marks a player car dead and stops its driving (the match has ended);
+  // false when the object has no driving component.
+  virtual bool StopDriving(eng::GameObject& /*car*/) { return false; }
 };

@@ -1,6 +1,6 @@
 // Whole clients on the match roads against the stand-in game server and the
 // in-process room server: the free-for-all road from the menu into the
-// arena, and a three-player room whose master leaves.
+// arena, and rooms whose master leaves.
 #include <string>
 #include <vector>
 
@@ -92,6 +92,47 @@ TEST(MatchRoads, WhenTheMasterLeavesTheNextOneTakesOverTheBots) {
   EXPECT_EQ(botsHeld(1), bots) << "the new master collects the room's bots from its scene";
   EXPECT_EQ(kit.Get<int>(1, BotObjects), bots) << "room bots stay when their master leaves";
   EXPECT_EQ(SceneOf(kit, 0), "Menu");
+}
+
+// Four players, and the master leaves: the next master tells the game server
+// with the whole "io_leaveroom", whichever the room says first, that the
+// player left or who the new master is, and spawns the bot the server sends
+// for the empty place. Nobody else reports the departure.
+TEST(MatchRoads, TheNextMasterReportsADepartedMasterAndFillsItsPlaceWithABot) {
+  for (const bool handedOverFirst : {false, true}) {
+    SCOPED_TRACE(handedOverFirst ? "master changed, then player left" : "player left, then master changed");
+    const std::string tag = handedOverFirst ? "handed" : "left";
+    MatchKit kit({{tag + "-device-a", 1}, {tag + "-device-b", 2}, {tag + "-device-c", 3}, {tag + "-device-d", 4}});
+    ASSERT_TRUE(kit.SignInAll());
+    ASSERT_TRUE(cbtest::AllIntoOneArena(kit));
+    auto isMaster = [&](int i) {
+      return kit.Get<bool>(i, [](eng::World& w) { return MatchKit::Room(w).IsMasterClient(); });
+    };
+    ASSERT_TRUE(isMaster(0));
+    const int roomId = std::stoi(cbtest::RoomOf(kit, 0));
+    if (handedOverFirst) {
+      kit.On(0, [&](eng::World& w) {
+        auto& room = MatchKit::Room(w);
+        for (const auto* player : room.PlayerList())
+          if (player->Property<std::string>("uid") == kit.Uid(1)) room.SetMasterClient(*player);
+      });
+      ASSERT_TRUE(kit.StepUntil([&] { return !kit.SentBy(1, "setroommaster").empty(); }, kRoadFrames));
+    }
+    const std::size_t botReports = kit.SentBy(1, "updatebot").size();
+    kit.On(0, [](eng::World&) { GameManager::Instance->LeaveRoom(false); });
+    ASSERT_TRUE(kit.StepUntil([&] { return !kit.SentBy(1, "io_leaveroom").empty(); }, kRoadFrames));
+    EXPECT_EQ(kit.SentBy(1, "io_leaveroom"),
+              (std::vector<Json>{{{"uid", kit.Uid(1)}, {"leaveUid", kit.Uid(0)}, {"roomId", roomId}}}));
+    ASSERT_TRUE(kit.StepUntil([&] { return kit.SentBy(1, "updatebot").size() > botReports; }, kRoadFrames))
+        << "a bot takes the departed master's place";
+    const Json created = kit.SentBy(1, "updatebot").back();
+    EXPECT_EQ(created["uid"], kit.Uid(1));
+    EXPECT_EQ(created["roomId"], roomId);
+    EXPECT_EQ(Json::parse(created["bot"].get<std::string>())[0]["action"], "createbot");
+    kit.Step(10);
+    for (const int i : {0, 2, 3}) EXPECT_TRUE(kit.SentBy(i, "io_leaveroom").empty()) << "client " << i;
+    EXPECT_EQ(kit.SentBy(1, "io_leaveroom").size(), 1u);
+  }
 }
 
 }  // namespace

@@ -87,7 +87,10 @@ TEST(ScriptCalls, ACallReachesTheObjectOfTheSceneOrFailsWithoutIt) {
   EXPECT_EQ(entries[1]["ok"], false) << "no match manager in the scene";
   EXPECT_EQ(entries[2]["ok"], false) << "no launcher in the scene";
 
-  world.CreateObject("GameManager")->AddComponent<GameManager>();
+  // A manager that never starts: a started one without a room would load the menu scene.
+  eng::GameObject* manager = world.CreateObject("GameManager");
+  manager->SetActive(false);
+  GameManager::Instance = manager->AddComponent<GameManager>();
   world.Step(0.02f);
   entries = RunScript(world, "call GameManager.LeaveRoom true");
   ASSERT_EQ(entries.size(), 1u);

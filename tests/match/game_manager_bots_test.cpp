@@ -141,4 +141,119 @@ TEST(GameManagerBots, ATeamBotRespawnsWithItsDeathCountedAtItsTeamsPoint) {
   }
 }
 
+// One id per bot: respawns keep the single entry, so a removal clears the bot
+// and a later creation of that id is not mistaken for a bot in the match; a
+// removal that comes during a respawn's wait stops the respawn.
+TEST(GameManagerBots, ATeamBotKeepsOneIdThroughItsRespawnsAndARemovalClearsIt) {
+  Room room(1);
+  ASSERT_TRUE(room.room.ConnectAll());
+  ASSERT_TRUE(room.room.JoinAll("9"));
+  room.On(0, [](eng::World& w, RoomClient&) {
+    SignIn(w, 0);
+    BuildMatch(w, {ModeType::TEAM, {0}, {100}})->GenerateBots(0, Bot(3, 0, {4, 7}), false);
+  });
+  room.room.Step(3);
+  const auto ids = [&] {
+    return room.Get<std::vector<int>>(0, [](eng::World&, GameManager& gm) { return gm.listIDBotsInGame; });
+  };
+  const auto respawn = [&] {
+    room.On(0, [](eng::World& w, RoomClient&) {
+      ASSERT_EQ(BotCars(w).size(), 1u);
+      Manager()->DestroyBotTeam(BotCars(w)[0], BotCars(w)[0]->GetComponent<ProfileBotController>()->Bot);
+    });
+  };
+  for (int k = 0; k < 2; ++k) {
+    respawn();
+    room.room.Step(4);
+  }
+  EXPECT_EQ(ids(), std::vector<int>{3});
+  room.On(0, [](eng::World&, RoomClient&) { Manager()->DestroyBots(0, 3); });
+  room.room.Step(3);
+  EXPECT_TRUE(ids().empty());
+  room.On(0, [](eng::World&, RoomClient&) { Manager()->GenerateBots(0, Bot(3, 0, {4}), false); });
+  room.room.Step(3);
+  EXPECT_EQ(ids(), std::vector<int>{3});
+  EXPECT_EQ(room.room.Get<std::size_t>(0, [](eng::World& w, RoomClient&) { return BotCars(w).size(); }), 1u);
+
+  respawn();
+  room.On(0, [](eng::World&, RoomClient&) { Manager()->DestroyBots(0, 3); });
+  room.room.Step(6);
+  EXPECT_TRUE(ids().empty());
+  EXPECT_EQ(room.room.Get<std::size_t>(0, [](eng::World& w, RoomClient&) { return BotCars(w).size(); }), 0u)
+      << "no respawn after the removal";
+  EXPECT_EQ(room.Sent(0, "updatebot"), (std::vector<Json>{UpdateBot("destroybot", 3), UpdateBot("destroybot", 3)}));
+}
+
+// A removal that arrives while the bot's creation waits out its delay (or
+// for the arena's points) drops the creation: no bot, no "createbot". A
+// creation ordered after the removal spawns as usual.
+TEST(GameManagerBots, ARemovalDuringTheCreationDelayStopsTheSpawnAndItsReport) {
+  for (const bool pointsLate : {false, true}) {
+    SCOPED_TRACE(pointsLate ? "waiting for the arena's points" : "in the delay");
+    Room room(1);
+    ASSERT_TRUE(room.room.ConnectAll());
+    ASSERT_TRUE(room.room.JoinAll("9"));
+    room.On(0, [&](eng::World& w, RoomClient&) {
+      SignIn(w, 0);
+      Match m{ModeType::IO};
+      m.handOverPoints = !pointsLate;
+      GameManager* gm = BuildMatch(w, m);
+      gm->GenerateBots(pointsLate ? 0 : 1, Bot(5, -1, {3}), false);
+      gm->DestroyBots(0.2f, 5);
+    });
+    room.room.Step(30);
+    if (pointsLate) room.On(0, [](eng::World& w, RoomClient&) { Manager()->spawnPoints = Points(w, "Late", {0}); });
+    room.room.Step(4);
+    EXPECT_EQ(room.room.Get<std::size_t>(0, [](eng::World& w, RoomClient&) { return BotCars(w).size(); }), 0u);
+    EXPECT_TRUE(
+        room.Get<std::vector<int>>(0, [](eng::World&, GameManager& gm) { return gm.listIDBotsInGame; }).empty());
+    EXPECT_TRUE(room.Sent(0, "updatebot").empty());
+
+    room.On(0, [](eng::World&, RoomClient&) { Manager()->GenerateBots(0, Bot(5, -1, {3}), false); });
+    room.room.Step(3);
+    EXPECT_EQ(room.room.Get<std::size_t>(0, [](eng::World& w, RoomClient&) { return BotCars(w).size(); }), 1u);
+    EXPECT_EQ(room.Sent(0, "updatebot"), std::vector<Json>{UpdateBot("createbot", 5)});
+  }
+}
+
+// A bot spawns whenever its team has a point: the index is drawn over team
+// A's points, and one past team B's shorter list takes B's first point. Ten
+// bots a row, each its own draw.
+TEST(GameManagerBots, ABotSpawnsAtItsTeamsPointsHoweverFewTheyAre) {
+  constexpr int kBots = 10;
+  struct Case {
+    const char* name;
+    std::vector<float> pointsA, pointsB;
+    int team;
+    bool respawn;
+    std::set<float> where;  // where the bots may stand (x)
+  };
+  for (const Case& c : {Case{"B has one, A four", {0, 10, 20, 30}, {100}, 1, false, {100}},
+                        Case{"A has one, B three", {0}, {100, 200, 300}, 1, false, {100}},
+                        Case{"team A, four points", {0, 10, 20, 30}, {100}, 0, false, {0, 10, 20}},
+                        Case{"B respawn with one point", {0, 10}, {100}, 1, true, {100}}}) {
+    SCOPED_TRACE(c.name);
+    Room room(1);
+    ASSERT_TRUE(room.room.ConnectAll());
+    ASSERT_TRUE(room.room.JoinAll("9"));
+    room.On(0, [&](eng::World& w, RoomClient&) {
+      SignIn(w, 0);
+      GameManager* gm = BuildMatch(w, {ModeType::TEAM, c.pointsA, c.pointsB});
+      for (int id = 1; id <= kBots; ++id) gm->GenerateBots(0, Bot(id, c.team, {4}), false);
+    });
+    room.room.Step(3);
+    if (c.respawn)
+      room.On(0, [&](eng::World& w, RoomClient&) {
+        for (eng::GameObject* bot : BotCars(w))
+          Manager()->DestroyBotTeam(bot, bot->GetComponent<ProfileBotController>()->Bot);
+      });
+    room.room.Step(4);
+    room.On(0, [&](eng::World& w, RoomClient&) {
+      const auto bots = BotCars(w);
+      ASSERT_EQ(bots.size(), static_cast<std::size_t>(kBots));
+      for (const eng::GameObject* bot : bots) EXPECT_TRUE(c.where.contains(bot->transform().position().x));
+    });
+  }
+}
+
 }  // namespace

@@ -1,11 +1,16 @@
-// The match car data of players and bots from the car-info replies' texts.
+// The match car data of players and bots from the car-info replies' texts,
+// and the own car told that its records are here.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "car/profile_player.hpp"
+#include "combat/car_combat_view.hpp"
+#include "combat/player_attacked_manager.hpp"
 #include "engine/core/world.hpp"
 #include "match/game_manager.hpp"
+#include "tests/match/game_manager_scene.hpp"
 
 namespace {
 
@@ -83,6 +88,35 @@ TEST(GameManagerCarData, NumbersMissingKeysAndIgnoredTexts) {
       const GenericCarSkills& skill = l.bots[0].listCar->front().skills->front();
       EXPECT_FLOAT_EQ(c.check == "health" ? skill.health_increase : skill.duration_time, c.want);
     }
+  }
+}
+
+// The player answer that arrives after the own car exists tells the car's
+// damage manager; the car's profile stops waiting at once instead of after
+// its 1.5 s limit.
+TEST(GameManagerCarData, ThePlayerAnswerLetsTheOwnCarStopWaitingForItsRecords) {
+  RegisterCarCombatView();
+  for (const bool answered : {false, true}) {
+    SCOPED_TRACE(answered ? "answered" : "no answer");
+    gmtest::Room room(1);
+    ASSERT_TRUE(room.room.ConnectAll());
+    ASSERT_TRUE(room.room.JoinAll("5"));
+    room.On(0, [](eng::World& w, gmtest::RoomClient&) {
+      gmtest::SignIn(w, 0);
+      gmtest::BuildMatch(w, {ModeType::IO});
+    });
+    ASSERT_TRUE(room.room.StepUntil(
+        [&] { return room.Get<bool>(0, [](eng::World&, GameManager& gm) { return bool(gm.pPlayer); }); }, 20));
+    room.On(0, [&](eng::World&, gmtest::RoomClient&) {
+      GameManager* gm = gmtest::Manager();
+      gm->pPlayer->AddComponent<PlayerAttackedManager>();
+      if (answered) gm->LoadingGenericCarsProfiles(R"([{"uId":"user-0","carInfo":[{"carId":3}]}])");
+    });
+    room.room.Step(4);  // 0.2 s
+    EXPECT_EQ(
+        room.Get<bool>(
+            0, [](eng::World&, GameManager& gm) { return gm.pPlayer->GetComponent<ProfilePlayer>()->isCarInfoplayer; }),
+        answered);
   }
 }
 

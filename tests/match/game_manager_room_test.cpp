@@ -203,6 +203,55 @@ TEST(GameManagerRoom, TheMasterReportsAPlayerWhoLeft) {
   }
 }
 
+// A departing master is reported by the next one, whichever of the room's
+// two notices ("player left", "master changed") comes first: the room names
+// the new master only after the departure, or the master handed its role
+// over before it left. Only the new master reports, once.
+TEST(GameManagerRoom, TheNextMasterReportsTheMasterWhoLeftInEitherOrderOfTheNotices) {
+  struct Case {
+    ModeType mode;
+    bool handedOverFirst;
+    const char* event;
+    Json report;
+  };
+  const Json ioReport = {{"uid", "user-1"}, {"leaveUid", "user-0"}, {"roomId", 9}};
+  const Json teamReport = {{"uid", "user-1"}, {"leaveUid", "user-0"}, {"battleId", 77}, {"carList", ""}};
+  for (const Case& c :
+       {Case{ModeType::IO, false, "io_leaveroom", ioReport}, Case{ModeType::IO, true, "io_leaveroom", ioReport},
+        Case{ModeType::TEAM, false, "team_leavebattle", teamReport},
+        Case{ModeType::TEAM, true, "team_leavebattle", teamReport}}) {
+    SCOPED_TRACE(std::string(c.event) + (c.handedOverFirst ? ", handed over first" : ", left first"));
+    Room room(4);
+    ASSERT_TRUE(room.room.ConnectAll());
+    ASSERT_TRUE(room.room.JoinAll("9"));
+    for (int i = 0; i < 4; ++i)
+      room.On(i, [&, i](eng::World& w, RoomClient&) {
+        SignIn(w, i, 0, {3}, 9);
+        w.CreateObject("PlayerData")->AddComponent<PlayerData>();
+        BuildMatch(w, {c.mode});
+      });
+    room.room.Step(3);
+    const auto isMaster = [&](int i) {
+      return room.room.Get<bool>(i, [](eng::World&, RoomClient& rc) { return rc.IsMasterClient(); });
+    };
+    ASSERT_TRUE(isMaster(0));
+    if (c.handedOverFirst) {
+      room.On(0, [](eng::World&, RoomClient& rc) { rc.SetMasterClient(*rc.PlayerList()[1]); });
+      ASSERT_TRUE(room.room.StepUntil([&] { return isMaster(1); }, 20));
+    }
+    room.On(0, [](eng::World&, RoomClient& rc) { rc.LeaveRoom(true); });
+    ASSERT_TRUE(room.room.StepUntil([&] { return isMaster(1) && !InRoom(room, 0); }, 20));
+    room.room.Step(3);
+    EXPECT_EQ(room.Sent(1, c.event), std::vector<Json>{c.report});
+    for (const int i : {0, 2, 3}) EXPECT_TRUE(room.Sent(i, c.event).empty()) << "client " << i;
+    room.On(1, [&](eng::World&, RoomClient&) {
+      EXPECT_EQ(Manager()->teamIDPlayerOut, c.mode == ModeType::TEAM ? 0 : -1);
+      const auto& left = PlayerData::instance->lstUidLeaveRoom;
+      EXPECT_EQ(left, c.mode == ModeType::TEAM ? std::vector<std::string>{"user-0"} : std::vector<std::string>{});
+    });
+  }
+}
+
 // The server's bots for a departed player are acted on, unless this client
 // already left the free-for-all room as its last player.
 TEST(GameManagerRoom, BotsForARoomLeftAsItsLastPlayerAreIgnored) {

@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "car/own_car_controls_link.hpp"
+#include "car/player_controller.hpp"
 #include "car/profile_player.hpp"
 #include "common/car_template_names.hpp"
 #include "data/menu/menu_data.hpp"
+#include "engine/input/input.hpp"
 #include "match/car_profile_view.hpp"
+#include "match/score_controller.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
 namespace {
@@ -331,6 +335,65 @@ TEST(GameManagerStart, TheDemoClockCountsDownAndEndsTheDemoOnce) {
   EXPECT_FALSE(shown("HUD/EndDemo"));
   room.room.Step(10);
   EXPECT_FALSE(shown("HUD/EndDemo")) << "the demo ends once";
+}
+
+// The demo's end stops every car of the scoreboard: the own car, which was
+// driving, stands still from then on, and a bot is marked dead with its
+// controller off.
+TEST(GameManagerStart, TheDemoEndStopsEveryCarOfTheScoreboard) {
+  RegisterOwnCarControls();
+  Room room(1);
+  ASSERT_TRUE(room.room.ConnectAll());
+  ASSERT_TRUE(room.room.JoinAll("5"));
+  room.On(0, [](eng::World& w, RoomClient&) {
+    SignIn(w, 0);
+    w.CreateObject("Scoreboard")->AddComponent<ScoreController>();
+    BuildMatch(w, {ModeType::DEMO, {0, 40}, {}, 1})
+        ->LoadingGenericCarsProfiles(R"([{"uId":"user-0","carInfo":[{"carId":3,"profile":{"speed":450000}}]}])");
+  });
+  const auto driving = [](eng::World&) -> PlayerController* {
+    eng::GameObject* car = Manager() ? Manager()->pPlayer.get() : nullptr;
+    return car ? car->GetComponent<PlayerController>() : nullptr;
+  };
+  ASSERT_TRUE(room.room.StepUntil(
+      [&] {
+        return room.room.Get<bool>(0, [&](eng::World& w, RoomClient&) {
+          const PlayerController* car = driving(w);
+          return car && car->speed > 0 && ScoreController::Instance->CarOf("user-0") == &car->gameObject();
+        });
+      },
+      100));
+  const auto position = [&] {
+    return room.room.Get<eng::Vector3>(0,
+                                       [&](eng::World& w, RoomClient&) { return driving(w)->transform().position(); });
+  };
+  room.On(0, [](eng::World& w, RoomClient&) {
+    eng::Input::Of(w).SetAxisOverride("Vertical", 1);
+    // The bot behaviour registers its cars on the scoreboard; here by hand.
+    const auto bots = BotCars(w);
+    ASSERT_EQ(bots.size(), 2u);
+    bots[0]->AddComponent<BotController>();
+    ScoreController::Instance->AddPlayer(bots[0], "JACK");
+  });
+  const eng::Vector3 start = position();
+  room.room.Step(5);
+  ASSERT_NE(position(), start) << "the own car drives before the end";
+
+  room.On(0, [](eng::World&, RoomClient&) { Manager()->timeDemoGame = 0.01f; });
+  room.room.Step(2);
+  ASSERT_TRUE(room.Get<bool>(0, [](eng::World&, GameManager& gm) { return gm.isEndDemo; }));
+  const eng::Vector3 stopped = position();
+  room.room.Step(10);
+  EXPECT_EQ(position(), stopped) << "the own car stands still after the end";
+  room.On(0, [&](eng::World& w, RoomClient&) {
+    const PlayerController* car = driving(w);
+    EXPECT_TRUE(car->isDead);
+    EXPECT_EQ(car->speed, 0);
+    const auto* bot = BotCars(w)[0]->GetComponent<BotController>();
+    EXPECT_TRUE(bot->isDie);
+    EXPECT_FALSE(bot->enabled());
+    eng::Input::Of(w).ClearAxisOverride("Vertical");
+  });
 }
 
 }  // namespace

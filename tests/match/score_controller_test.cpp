@@ -117,7 +117,12 @@ TEST_F(Board, RowsSortByScoreFillWithZerosAndColourOwnAndTeam) {
     for (auto& [key, car] : board->listPlayersObjs) world.Destroy(car.get());
     world.Step(0.02f);
     board->CheckListPlayer();
-    auto* gm = world.CreateObject("GameManager")->AddComponent<GameManager>();
+    // Only the mode is read: a manager that never starts (a started one
+    // without a room would load the menu scene).
+    eng::GameObject* holder = world.CreateObject("GameManager");
+    holder->SetActive(false);
+    auto* gm = holder->AddComponent<GameManager>();
+    GameManager::Instance = gm;
     gm->modeGame = c.mode;
     Car("u-me", "me", 10, 1);
     Car("bot-foe", "foe", 3, 1, true);

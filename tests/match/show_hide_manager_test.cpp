@@ -25,7 +25,10 @@ struct HandOvers {
 };
 
 void BuildBot(eng::World& w, bool readyAtCreation, HandOvers& handed) {
-  w.CreateObject("GameManager")->AddComponent<GameManager>();
+  // A manager that never starts: a started one without a room would load the menu scene.
+  eng::GameObject* manager = w.CreateObject("GameManager");
+  manager->SetActive(false);
+  GameManager::Instance = manager->AddComponent<GameManager>();
   ShowHideManager::numberBotManager = [&handed](eng::GameObject* bot) { handed.bots.push_back(bot->name()); };
   eng::GameObject* bot = w.CreateObject("Bot");
   bot->SetActive(false);
