@@ -89,7 +89,8 @@ TEST_F(DownloadChain, ANewListStopsTheRunningChainAndStartsAtItsFirstEntryWithAn
   ASSERT_TRUE(RunUntil([&] { return !controller->downloading(); }));
   EXPECT_EQ(controller->number, 2);
   EXPECT_EQ(server.RequestCount("/other.bundle"), 1);
-  EXPECT_EQ(server.RequestCount("/cars2.bundle"), 1);
+  // The same bundle at a new address, at the version the cache keeps: no download.
+  EXPECT_EQ(server.RequestCount("/cars2.bundle"), 0);
   EXPECT_EQ(server.RequestCount("/cars.bundle"), 1);
   EXPECT_TRUE(HoldsMatchTemplate()) << "taken again from the new list's bundle";
 }
