@@ -7,7 +7,10 @@
 //
 // Sent and received events, popups, panels and bundle outcomes are read from
 // the engine log, which the runner keeps on for this purpose (the game's own
-// switch then only silences the console).
+// switch then only silences the console). A message's payload is copied as
+// the message layer wrote it; one longer than kMaxLineBytes is kept as the
+// text of its start, with "cut": {"at": bytes kept, "of": its length}. Any
+// other entry past the limit is kept the same way, as "text".
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -35,7 +38,14 @@ class EventLog {
   bool Trace(eng::LogLevel level, std::string_view text);
   double ElapsedMs() const;
 
+  static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
  private:
+  std::string Line(std::string_view type, const nlohmann::ordered_json& fields) const;
+  // A sent or received message: fields, then "data" holding the payload's JSON text.
+  void WriteMessage(std::string_view type, const nlohmann::ordered_json& fields, std::string_view payload);
+  void Put(const std::string& line);
+
   Clock::time_point start_;
   std::filesystem::path path_;
   std::FILE* file_ = nullptr;

@@ -1,5 +1,6 @@
 #include "cmd/carbattle/runner.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <sys/resource.h>
@@ -204,7 +205,14 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log) {
       break;
     }
     if (options.timeout > 0 && now - started > std::chrono::duration<double>(options.timeout)) {
-      log.Write("exit", {{"reason", "timeout"}, {"scene", world.activeSceneName()}, {"peakRssKb", PeakRssKb()}});
+      // How late the run noticed its time was up: at most one frame, which the network's per-frame budget bounds.
+      const double overrunMs =
+          std::chrono::duration<double, std::milli>(now - started - std::chrono::duration<double>(options.timeout))
+              .count();
+      log.Write("exit", {{"reason", "timeout"},
+                         {"scene", world.activeSceneName()},
+                         {"overrunMs", std::round(overrunMs)},
+                         {"peakRssKb", PeakRssKb()}});
       result = RunResult::Timeout;
       break;
     }

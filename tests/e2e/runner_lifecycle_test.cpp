@@ -341,4 +341,36 @@ TEST_F(RunnerLifecycle, ATooDeepAssetListIsLoggedAsNestedTooDeeply) {
   EXPECT_TRUE(runner.OfType("bundle").empty());
 }
 
+// A flood of large events answering the asset request: the run still ends
+// within a second of its timeout, and the event log keeps each line short,
+// saying where a long payload was cut.
+TEST_F(RunnerLifecycle, AFloodOfLargeEventsNeitherOutlastsTheTimeoutNorFloodsTheLog) {
+  cbtest::StandInServer server;
+  constexpr std::size_t kPad = 100 * 1024;
+  Json replies = Json::array();
+  for (int n = 0; n < 140; ++n)
+    replies.push_back({{"event", "pong_"}, {"data", {{"n", n}, {"pad", std::string(kPad, 'x')}}}});
+  server.Replies("asset", replies);
+  Runner runner(folder);
+  EXPECT_EQ(runner.Run({"--server", server.Url(), "--timeout", "4"}), 3) << runner.Stderr();
+  bool complete = false;
+  const std::vector<Json> log = runner.Log(&complete);
+  EXPECT_TRUE(complete);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().value("reason", ""), "timeout") << log.back().dump();
+  EXPECT_LT(log.back().value("overrunMs", 1e9), 1000.0) << log.back().dump();
+  int cut = 0;
+  for (const Json& e : log) {
+    if (e.value("type", "") != "received" || e.value("event", "") != "pong_") continue;
+    ASSERT_TRUE(e.contains("cut")) << "a 100 KB payload is cut";
+    EXPECT_EQ(e["cut"].value("at", 0u), 64u * 1024u);
+    EXPECT_GT(e["cut"].value("of", 0u), kPad);
+    EXPECT_EQ(e["data"].get<std::string>().rfind(R"({"n":)", 0), 0u) << "the payload's start, as text";
+    ++cut;
+  }
+  EXPECT_GT(cut, 0) << "some of the flood was handled before the timeout";
+  std::ifstream in(runner.LogPath());
+  for (std::string line; std::getline(in, line);) EXPECT_LT(line.size(), 65u * 1024u);
+}
+
 }  // namespace

@@ -25,8 +25,7 @@ struct FloodResult {
 
 // Two readers and a stalled member in one room; each reader sends `messages`
 // states of `fillerBytes` while the stalled member keeps sending its own.
-FloodResult FloodPastAStalledMember(std::vector<RawClient>& readers, int port, int messages,
-                                    std::size_t fillerBytes) {
+FloodResult FloodPastAStalledMember(std::vector<RawClient>& readers, int port, int messages, std::size_t fillerBytes) {
   FloodResult result;
   for (int i = 0; i < kReaders; ++i) {
     RawClient& c = readers.emplace_back();
@@ -34,13 +33,13 @@ FloodResult FloodPastAStalledMember(std::vector<RawClient>& readers, int port, i
     c.link = ConnectWebSocket("127.0.0.1", port);
     c.link->SendAll({HelloMessage("reader" + std::to_string(i)), EnterMessage(c.room, kReaders + 1)});
   }
-  if (!PollUntil(readers, [&] { return std::all_of(readers.begin(), readers.end(), [](auto& c) { return c.joined; }); }))
+  if (!PollUntil(readers,
+                 [&] { return std::all_of(readers.begin(), readers.end(), [](auto& c) { return c.joined; }); }))
     return result;
   StalledMember stalled(port);
   EXPECT_TRUE(stalled.upgraded()) << "the server refused the raw WebSocket upgrade";
   stalled.Send({HelloMessage("stalled"), EnterMessage("slow", kReaders + 1)});
-  if (!PollUntil(readers, [&] { return !readers[0].entered.empty() && !readers[1].entered.empty(); }))
-    return result;
+  if (!PollUntil(readers, [&] { return !readers[0].entered.empty() && !readers[1].entered.empty(); })) return result;
   int stalledActor = readers[0].entered.back();
 
   // The readers keep up: each round of sends is relayed before the next one
@@ -82,8 +81,8 @@ FloodResult FloodPastAStalledMember(std::vector<RawClient>& readers, int port, i
 }  // namespace
 
 TEST(RoomSlowReader, AStalledMemberIsDroppedPastItsBoundAndTheServerMemoryReturns) {
-  Child server = Child::Spawn({CB_ROOMSERVER_PATH, "--port", "0", "--max-messages-per-second", "1000000"}, true, {},
-                              true);
+  Child server =
+      Child::Spawn({CB_ROOMSERVER_PATH, "--port", "0", "--max-messages-per-second", "1000000"}, true, {}, true);
   ASSERT_GT(server.pid, 0);
   std::string line = server.ReadLine(10000);
   ASSERT_EQ(line.rfind("LISTENING ", 0), 0u) << line;

@@ -23,8 +23,8 @@ namespace room_test {
 using namespace plat::room;
 
 inline Bytes HelloMessage(const std::string& nick, int disconnectTimeoutMs = 20000) {
-  return Encode(Op::Hello, {std::string("app"), std::string("1"), std::string(""), nick, std::string(""),
-                            disconnectTimeoutMs});
+  return Encode(Op::Hello,
+                {std::string("app"), std::string("1"), std::string(""), nick, std::string(""), disconnectTimeoutMs});
 }
 inline Bytes EnterMessage(const std::string& room, int maxPlayers) {
   return Encode(Op::EnterRoom, {room, static_cast<int>(EnterMode::JoinOrCreate), maxPlayers, true, true});
