@@ -318,6 +318,41 @@ TEST_F(RunnerLifecycle, PrefValuesReachTheGameAsTheKindItReads) {
   EXPECT_EQ(ReadText(runner.LogPath()).find(kDeviceId), std::string::npos);
 }
 
+// A stored login kind outside 0 to 4, from "--pref" or from the preferences
+// file, is refused with a logged error and read as 0: the device login goes out.
+TEST_F(RunnerLifecycle, AnUnknownStoredLoginKindIsRefusedAndTheDeviceLoginGoesOut) {
+  cbtest::StandInServer server;
+  struct Case {
+    const char* name;
+    std::vector<std::string> pref;  // "--pref" arguments
+    std::string file;               // a preferences file's text
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"seven", {"--pref", "KV_userlogintype=7"}, "", "7"},
+      {"not a number", {"--pref", "KV_userlogintype=abc"}, "", "abc"},
+      {"from the file", {}, R"({"s":{"KV_userlogintype":"9"}})", "9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string data = folder + "/" + c.stored;
+    std::filesystem::create_directories(data);
+    if (!c.file.empty()) std::ofstream(data + "/prefs.json") << c.file;
+    server.Reset();
+    Runner runner(data);
+    std::vector<std::string> args = {"--server", server.Url(), "--exit-on-scene", "Menu", "--timeout", "60"};
+    args.insert(args.end(), c.pref.begin(), c.pref.end());
+    ASSERT_EQ(runner.Run(args), 0) << runner.Stderr();
+    const auto logins = server.WaitForReceived("login2");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].data["connectType"], 0);
+    const std::vector<Json> errors = runner.OfType("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].value("text", ""), std::string("LoginStart: the stored login kind \"") + c.stored +
+                                               "\" is not one of 0 to 4; refused, read as 0 (the device login)");
+  }
+}
+
 // An asset list nested too deeply is reported as that, and nothing downloads.
 TEST_F(RunnerLifecycle, ATooDeepAssetListIsLoggedAsNestedTooDeeply) {
   cbtest::StandInServer server;
