@@ -232,6 +232,8 @@ TEST_F(RunnerLifecycle, AnUnreadableSettingsFileStopsTheRunNamingTheFile) {
       {"deep inside", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "deeper than 64 levels"},
       {"no object", "[1,2]", "is not a JSON object"},
       {"no json", "{\"a\":", "is not valid JSON"},
+      {"huge number", "{\"a\":1,\"room.url\":" + std::string(5000, '7') + "}",
+       "holds a number out of range (the value of \"room.url\")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,10 +268,14 @@ TEST_F(RunnerLifecycle, ADamagedPreferencesFileIsReportedInTheEventLogAndTheRunG
        tooBig,
        {"\"KV_big\" in " + prefs + " holds 4294967296", "\"KV_small\" in " + prefs + " holds -2147483649"},
        {"KV_ok"}},
+      {"a number beyond any range",
+       R"({"i":{"KV_big":)" + std::string(5000, '9') + R"(,"KV_ok":5}})",
+       {"\"KV_big\" in " + prefs + " holds a number out of range; refused"},
+       {"KV_ok"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(prefs + ".damaged");
+    std::filesystem::remove(prefs + ".damaged.1");
     Write("prefs.json", c.text);
     Runner runner(folder);
     ASSERT_EQ(runner.Run({"--server", server.Url(), "--exit-on-scene", "Menu", "--timeout", "60"}), 0)
