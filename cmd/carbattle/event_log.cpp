@@ -147,6 +147,25 @@ void EventLog::WriteMessage(std::string_view type, const Json& fields, std::stri
   Put(line);
 }
 
+void EventLog::WriteByKind(std::string_view type, std::string text) {
+  std::string kind(type);
+  kind += ':';
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (!digit)
+      kind += text[i];
+    else if (i == 0 || text[i - 1] < '0' || text[i - 1] > '9')
+      kind += '#';
+  }
+  const long long seen = ++kinds_[kind];
+  long long mark = 1;
+  while (mark < seen) mark *= 10;
+  if (mark != seen) return;
+  Json fields = {{"text", std::move(text)}};
+  if (seen > 1) fields["count"] = seen;
+  Write(type, std::move(fields));
+}
+
 bool EventLog::Trace(eng::LogLevel level, std::string_view text) {
   std::string className;
   std::string_view payload;
@@ -174,8 +193,9 @@ bool EventLog::Trace(eng::LogLevel level, std::string_view text) {
     Write("bundle", std::move(bundle));
     return true;
   }
-  if (level == eng::LogLevel::Error) {
-    Write("error", {{"text", eng::Log::StripTags(text.substr(0, Utf8Cut(text, kMaxLineBytes)))}});
+  if (level == eng::LogLevel::Error || level == eng::LogLevel::Warning) {
+    WriteByKind(level == eng::LogLevel::Error ? "error" : "warning",
+                eng::Log::StripTags(text.substr(0, Utf8Cut(text, kMaxLineBytes))));
     return true;
   }
   return false;

@@ -3,7 +3,7 @@
 // since the process started ("ms") and the frame. Entry types: "scene",
 // "sent", "received" (payloads as the message layer shows them, secrets as
 // "***"), "popup", "panel", "bundle", "offer_rules", "analytics", "error", "signed_in",
-// "script", "exit", "catalogue_violation".
+// "script", "exit", "catalogue_violation", "warning".
 //
 // Sent and received events, popups, panels and bundle outcomes are read from
 // the engine log, which the runner keeps on for this purpose (the game's own
@@ -11,9 +11,16 @@
 // the message layer wrote it; one longer than kMaxLineBytes is kept as the
 // text of its start, with "cut": {"at": bytes kept, "of": its length}. Any
 // other entry past the limit is kept the same way, as "text".
+//
+// Errors and warnings (refused input, mostly: a reply nested too deeply, a
+// damaged bundle index, wrong-typed catalogue fields) are kept by kind, the
+// text with its numbers left out: the first of a kind is written, then again
+// with its "count" at the 10th, 100th, ... of it, so a flood of one refusal
+// stays a few lines.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,9 +52,12 @@ class EventLog {
   // A sent or received message: fields, then "data" holding the payload's JSON text.
   void WriteMessage(std::string_view type, const nlohmann::ordered_json& fields, std::string_view payload);
   void Put(const std::string& line);
+  // An error or warning entry, unless its kind was written recently enough.
+  void WriteByKind(std::string_view type, std::string text);
 
   Clock::time_point start_;
   std::filesystem::path path_;
   std::FILE* file_ = nullptr;
   unsigned long long frame_ = 0;
+  std::map<std::string, long long, std::less<>> kinds_;  // how often each kind was seen
 };

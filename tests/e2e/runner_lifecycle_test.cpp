@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -357,6 +358,49 @@ TEST_F(RunnerLifecycle, AnUnknownStoredLoginKindIsRefusedAndTheDeviceLoginGoesOu
     EXPECT_EQ(errors[0].value("text", ""), std::string("LoginStart: the stored login kind \"") + c.stored +
                                                "\" is not one of 0 to 4; refused, read as 0 (the device login)");
   }
+}
+
+// Refused input reaches the event log by kind: a damaged bundle index and
+// wrong-typed catalogue fields, and a flood of replies nested too deeply as
+// two warnings, the second counting it.
+TEST_F(RunnerLifecycle, RefusedInputReachesTheEventLogOncePerKindWithACount) {
+  const std::string staticDir = folder + "/static";
+  std::filesystem::create_directories(staticDir);
+  std::filesystem::copy(std::filesystem::path(CB_SERVER_DIR) / "static" / "bundles",
+                        std::filesystem::path(staticDir) / "bundles", std::filesystem::copy_options::recursive);
+  std::ofstream(staticDir + "/car_profile.json")
+      << R"({"version":1,"skill":[],"profile":[{"car_id":1,"hp":"lots"},5],"cars_classes":[]})";
+  cbtest::StandInServerOptions options;
+  options.static_dir = staticDir;
+  cbtest::StandInServer server(options);
+  const std::string data = folder + "/data";
+  std::filesystem::create_directories(data + "/bundles");
+  std::ofstream(data + "/bundles/index.json") << "{damaged";
+  Runner runner(data);
+  ASSERT_EQ(runner.Run({"--server", server.Url(), "--exit-on-scene", "Menu", "--timeout", "60"}), 0) << runner.Stderr();
+  std::vector<std::string> warnings;
+  for (const auto& e : runner.OfType("warning")) warnings.push_back(e.value("text", ""));
+  for (const char* expected : {"Bundle cache index is unreadable; starting empty",
+                               "car_profile.json: wrong type for \"profile.hp\" (1x), read as 0 or empty",
+                               "car_profile.json: profile entry skipped: not an object (1x)"})
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), expected), 1) << expected << "\n" << Json(warnings).dump();
+
+  // 25 answers nested too deeply: the first refusal, then the tenth with its count.
+  const std::string deep = std::string(70, '[') + std::string(70, ']');
+  Json replies = Json::array();
+  for (int n = 0; n < 25; ++n) replies.push_back({{"event", "asset"}, {"data", {{"status", Json::parse(deep)}}}});
+  server.Replies("asset", replies);
+  std::filesystem::create_directories(folder + "/flooded");
+  Runner flooded(folder + "/flooded");
+  EXPECT_EQ(flooded.Run({"--server", server.Url(), "--timeout", "3"}), 3) << flooded.Stderr();
+  std::vector<Json> refusals;
+  for (const auto& e : flooded.OfType("warning"))
+    if (e.value("text", "").find("nested too deeply") != std::string::npos) refusals.push_back(e);
+  ASSERT_EQ(refusals.size(), 2u) << Json(refusals).dump();
+  const std::vector<Json>& errors = refusals;
+  EXPECT_EQ(errors[0]["text"], errors[1]["text"]);
+  EXPECT_FALSE(errors[0].contains("count"));
+  EXPECT_EQ(errors[1].value("count", 0), 10);
 }
 
 // An asset list nested too deeply is reported as that, and nothing downloads.
