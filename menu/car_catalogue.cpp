@@ -99,10 +99,19 @@ bool UIcontrol::LoadingGenericCarsProfiles(const std::string& path) {
     pool.push_back(std::move(skill));
   }
   std::vector<GenericCarInforDetail> cars;
+  int notObjects = 0, withoutId = 0;  // entries skipped: they name no car
   for (const auto& node : refusals.List(*doc, "profile")) {
+    if (!node.is_object()) {
+      ++notObjects;
+      continue;
+    }
+    const auto& id = jr::Get(node, "car_id");
+    if (id.is_null() || !jr::FitsNumber(id) || jr::Int(id) < 1) {
+      ++withoutId;
+      continue;
+    }
     GenericCarInforDetail car;
-    refusals.Check<int>(jr::Get(node, "car_id"), "profile", "car_id");
-    car.car_id = jr::Int(node, "car_id");
+    car.car_id = jr::Int(id);
     car.profile = std::make_shared<GenericCarProfile>();
     jr::Fill(node, *car.profile, kProfileKeys, refusals, "profile");
     const auto& skillIds = jr::Get(node, "skill_id");
@@ -125,6 +134,10 @@ bool UIcontrol::LoadingGenericCarsProfiles(const std::string& path) {
     classes.push_back(std::move(info));
   }
   refusals.Log("car_profile.json");
+  for (auto [count, why] : {std::pair{notObjects, "not an object"}, std::pair{withoutId, "no usable \"car_id\""}})
+    if (count > 0)
+      eng::Log::Warning("car_profile.json: profile entry skipped: " + std::string(why) + " (" + std::to_string(count) +
+                        "x)");
 
   GameVersion = jr::Float(*doc, "version");
   auto& store = *MenuData::_menuData;

@@ -40,12 +40,16 @@ std::string GeneratedDeviceId() {
   return id;
 }
 
-// The stored login kind; -1 when the stored text is not a whole number.
+// The stored login kind (0 to 4). Anything else is refused with a logged
+// error and read as 0, the device login, so that the client still signs in.
 int StoredLoginKind() {
   const std::string stored = eng::PlayerPrefs::GetString(PrefsKeys::userlogintype, "0");
   int kind = 0;
   const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), kind);
-  return error == std::errc{} && end == stored.data() + stored.size() ? kind : -1;
+  if (error == std::errc{} && end == stored.data() + stored.size() && kind >= 0 && kind <= 4) return kind;
+  eng::Log::Error("LoginStart: the stored login kind \"" + stored.substr(0, 64) +
+                  "\" is not one of 0 to 4; refused, read as 0 (the device login)");
+  return 0;
 }
 
 Text NullWhenEmpty(std::string text) { return text.empty() ? Text{} : Text{std::move(text)}; }
@@ -79,7 +83,7 @@ void NetwowkData::LoginStart(bool isLoginOver) {
       iLogin = 1;
       DeviceGoogleLogin();
       break;
-    default: eng::Log::Warning("LoginStart: unknown stored login kind"); break;
+    default: break;  // StoredLoginKind gives 0 to 4 only
   }
 }
 

@@ -8,6 +8,9 @@
 // server process's CPU time per round trip (read from /proc during our runs):
 // our rate over it says how close to the server's ceiling one client gets.
 // For comparison, the summed rate of several npm clients running at once.
+// The flood case: 1,000 events of 100 KB queued at once; the longest frame
+// (one Dispatch) and the time to drain them, with the per-frame budget and
+// without it.
 //
 // SIO_BENCH_N round trips per run (default 20000), SIO_BENCH_REPS repetitions
 // (default 5), SIO_BENCH_CONCURRENT npm clients at once (default 2).
@@ -32,6 +35,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -323,6 +327,112 @@ void MinimalServer(benchmark::State& state) {
   Compare(state, server->Url(), server->Pid());
 }
 
+// 1,000 events of 100 KB, asked for by ten requests sent at once (the
+// stand-in server takes at most 16 MB of scripted replies per rule). The
+// socket's own thread reads them into the queue while nothing is dispatched
+// (until the process stops growing); then the client dispatches once a frame
+// until every event is handled: drain_ms counts from there.
+long ResidentKb() {
+  std::FILE* file = std::fopen("/proc/self/statm", "r");
+  if (!file) return 0;
+  long pages = 0, resident = 0;
+  if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  std::fclose(file);
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Until the resident size has grown by `kb` and then held still for half a second.
+void AwaitGrowth(long kb, std::chrono::seconds limit) {
+  const long start = ResidentKb();
+  long last = start;
+  auto still_since = Clock::now();
+  for (const auto deadline = Clock::now() + limit; Clock::now() < deadline;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const long now = ResidentKb();
+    if (now != last) still_since = Clock::now();
+    last = now;
+    if (last - start >= kb && Clock::now() - still_since > std::chrono::milliseconds(500)) return;
+  }
+  throw std::runtime_error("the flood never arrived whole");
+}
+struct FloodResult {
+  double longest_frame_ms = 0;
+  double drain_ms = 0;
+  int frames = 0;
+};
+
+FloodResult DrainFlood(const std::string& url, std::chrono::milliseconds budget) {
+  constexpr int kEvents = 1000, kRequests = 10;
+  plat::sio::Options options;
+  options.dispatch_budget = budget;
+  options.io_thread = true;
+  plat::sio::Manager manager(url, options);
+  int handled = 0, expected = 0;
+  bool inOrder = true;
+  // Each event costs what the game's message layer spends on one: its text for the log line.
+  manager.On("flood_item", [&](const plat::sio::Json& payload) {
+    benchmark::DoNotOptimize(payload.dump());
+    inOrder = inOrder && payload.value("seq", -1) == expected;
+    ++expected;
+    ++handled;
+  });
+  manager.Open();
+  auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (!manager.IsOpen() && Clock::now() < deadline) {
+    manager.Wait(std::chrono::milliseconds(50));
+    manager.Dispatch();
+  }
+  if (!manager.IsOpen()) throw std::runtime_error("our client could not connect");
+  for (int r = 0; r < kRequests; ++r) manager.Emit("flood" + std::to_string(r), plat::sio::Json::object());
+  AwaitGrowth(kEvents * 100, std::chrono::seconds(60));
+  FloodResult result;
+  const auto start = Clock::now();
+  deadline = start + std::chrono::seconds(120);
+  while (handled < kEvents) {
+    if (Clock::now() > deadline) throw std::runtime_error("the flood did not drain");
+    manager.Wait(std::chrono::milliseconds(16));
+    const auto frame = Clock::now();
+    manager.Dispatch();
+    result.longest_frame_ms =
+        std::max(result.longest_frame_ms, std::chrono::duration<double, std::milli>(Clock::now() - frame).count());
+    ++result.frames;
+  }
+  result.drain_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  if (!inOrder) throw std::runtime_error("the flood arrived out of order");
+  return result;
+}
+
+void Flood(benchmark::State& state) {
+  cbtest::StandInServerOptions server_options;
+  server_options.extra_args = {"--no-event-log"};
+  cbtest::StandInServer server(server_options);
+  const std::string pad(100 * 1024, 'x');
+  for (int r = 0; r < 10; ++r) {
+    nlohmann::ordered_json replies = nlohmann::ordered_json::array();
+    for (int i = 0; i < 100; ++i)
+      replies.push_back({{"event", "flood_item"}, {"data", {{"seq", r * 100 + i}, {"pad", pad}}}});
+    server.Replies("flood" + std::to_string(r), replies);
+  }
+  for (auto _ : state) {
+    try {
+      const auto start = Clock::now();
+      FloodResult bounded = DrainFlood(server.Url(), plat::sio::Options{}.dispatch_budget);
+      FloodResult whole = DrainFlood(server.Url(), std::chrono::milliseconds(0));
+      state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+      state.counters["budget_ms"] = static_cast<double>(plat::sio::Options{}.dispatch_budget.count());
+      state.counters["longest_frame_ms"] = bounded.longest_frame_ms;
+      state.counters["drain_ms"] = bounded.drain_ms;
+      state.counters["frames"] = bounded.frames;
+      state.counters["unbounded_longest_frame_ms"] = whole.longest_frame_ms;
+      state.counters["unbounded_drain_ms"] = whole.drain_ms;
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+      return;
+    }
+  }
+}
+
+BENCHMARK(Flood)->Name("socketio_flood/1000x100KB")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StandInServer)
     ->Name("socketio_round_trips/stand_in_server")
     ->Iterations(1)

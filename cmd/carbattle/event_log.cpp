@@ -1,8 +1,8 @@
 #include "cmd/carbattle/event_log.hpp"
 
+#include <algorithm>
 #include <map>
 
-#include "engine/core/bounded_json.hpp"
 #include "net/messages/client_catalogue.hpp"
 #include "net/net_manager.hpp"
 #include "net/sc_message.hpp"
@@ -38,8 +38,10 @@ constexpr std::string_view kSent = "<color=#0092cc>";
 constexpr std::string_view kReceived = "<color=#cc3333>";
 constexpr std::string_view kEnd = "</color>";
 
-// "<c>Class</c> <c>{json}</c>" as the message layer writes it.
-bool SplitMessageLine(std::string_view text, std::string_view colour, std::string& className, Json& payload) {
+// "<c>Class</c> <c>{json}</c>" as the message layer writes it. The payload is
+// the layer's own JSON text (a dump), so it is logged as it stands, never parsed again.
+bool SplitMessageLine(std::string_view text, std::string_view colour, std::string& className,
+                      std::string_view& payload) {
   if (!text.starts_with(colour)) return false;
   text.remove_prefix(colour.size());
   const auto end = text.find(kEnd);
@@ -49,10 +51,16 @@ bool SplitMessageLine(std::string_view text, std::string_view colour, std::strin
   if (!rest.starts_with(" ") || !rest.substr(1).starts_with(colour) || !rest.ends_with(kEnd)) return false;
   rest = rest.substr(1 + colour.size());
   rest.remove_suffix(kEnd.size());
-  auto parsed = eng::ParseOrderedJson(rest);
-  if (!parsed) return false;
-  payload = std::move(*parsed);
+  if (rest.empty() || (rest.front() != '{' && rest.front() != '[')) return false;
+  payload = rest;
   return true;
+}
+
+// The length of the longest start of text that ends on a whole UTF-8 character, up to limit.
+std::size_t Utf8Cut(std::string_view text, std::size_t limit) {
+  std::size_t cut = std::min(limit, text.size());
+  while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return cut;
 }
 
 std::string EventOf(const std::map<std::string, std::string, std::less<>>& table, const std::string& className) {
@@ -96,28 +104,78 @@ bool EventLog::Open(const std::filesystem::path& path, std::string& error) {
 
 double EventLog::ElapsedMs() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
 
-void EventLog::Write(std::string_view type, Json fields) {
-  if (!file_) return;
+std::string EventLog::Line(std::string_view type, const Json& fields) const {
   Json entry = Json::object();
   entry["ms"] = static_cast<long long>(ElapsedMs() * 1000) / 1000.0;
   if (frameSource_) lastFrame_ = frameSource_();
   entry["frame"] = lastFrame_;
   entry["type"] = type;
   for (auto it = fields.begin(); it != fields.end(); ++it) entry[it.key()] = it.value();
-  const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace);
-  std::fprintf(file_, "%s\n", line.c_str());
+  return entry.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void EventLog::Put(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), file_);
+  std::fputc('\n', file_);
   std::fflush(file_);
+}
+
+void EventLog::Write(std::string_view type, Json fields) {
+  if (!file_) return;
+  std::string line = Line(type, fields);
+  if (line.size() > kMaxLineBytes) {
+    // Too long to keep whole: the start of it, as text, and where it was cut.
+    const std::size_t cut = Utf8Cut(line, kMaxLineBytes);
+    line = Line(type, {{"cut", {{"at", cut}, {"of", line.size()}}}, {"text", line.substr(0, cut)}});
+  }
+  Put(line);
+}
+
+void EventLog::WriteMessage(std::string_view type, const Json& fields, std::string_view payload) {
+  if (!file_) return;
+  std::string line = Line(type, fields);
+  line.pop_back();  // the closing brace
+  if (payload.size() <= kMaxLineBytes) {
+    line.append(",\"data\":").append(payload).append("}");
+  } else {
+    const std::size_t cut = Utf8Cut(payload, kMaxLineBytes);
+    const Json excerpt = std::string(payload.substr(0, cut));
+    line.append(",\"cut\":{\"at\":" + std::to_string(cut) + ",\"of\":" + std::to_string(payload.size()) + "}")
+        .append(",\"data\":")
+        .append(excerpt.dump(-1, ' ', false, Json::error_handler_t::replace))
+        .append("}");
+  }
+  Put(line);
+}
+
+void EventLog::WriteByKind(std::string_view type, std::string text) {
+  std::string kind(type);
+  kind += ':';
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (!digit)
+      kind += text[i];
+    else if (i == 0 || text[i - 1] < '0' || text[i - 1] > '9')
+      kind += '#';
+  }
+  const long long seen = ++kinds_[kind];
+  long long mark = 1;
+  while (mark < seen) mark *= 10;
+  if (mark != seen) return;
+  Json fields = {{"text", std::move(text)}};
+  if (seen > 1) fields["count"] = seen;
+  Write(type, std::move(fields));
 }
 
 bool EventLog::Trace(eng::LogLevel level, std::string_view text) {
   std::string className;
-  Json payload;
+  std::string_view payload;
   if (SplitMessageLine(text, kSent, className, payload)) {
-    Write("sent", {{"event", EventOf(SentEvents(), className)}, {"class", className}, {"data", payload}});
+    WriteMessage("sent", {{"event", EventOf(SentEvents(), className)}, {"class", className}}, payload);
     return true;
   }
   if (SplitMessageLine(text, kReceived, className, payload)) {
-    Write("received", {{"event", EventOf(ReceivedEvents(), className)}, {"class", className}, {"data", payload}});
+    WriteMessage("received", {{"event", EventOf(ReceivedEvents(), className)}, {"class", className}}, payload);
     return true;
   }
   for (auto [prefix, type] : {std::pair{"popup shown: ", "popup"}, std::pair{"panel shown: ", "panel"}}) {
@@ -136,8 +194,9 @@ bool EventLog::Trace(eng::LogLevel level, std::string_view text) {
     Write("bundle", std::move(bundle));
     return true;
   }
-  if (level == eng::LogLevel::Error) {
-    Write("error", {{"text", eng::Log::StripTags(text)}});
+  if (level == eng::LogLevel::Error || level == eng::LogLevel::Warning) {
+    WriteByKind(level == eng::LogLevel::Error ? "error" : "warning",
+                eng::Log::StripTags(text.substr(0, Utf8Cut(text, kMaxLineBytes))));
     return true;
   }
   return false;

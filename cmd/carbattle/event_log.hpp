@@ -3,15 +3,25 @@
 // since the process started ("ms") and the frame. Entry types: "scene",
 // "sent", "received" (payloads as the message layer shows them, secrets as
 // "***"), "popup", "panel", "bundle", "offer_rules", "analytics", "error", "signed_in",
-// "script", "exit", "catalogue_violation".
+// "script", "exit", "catalogue_violation", "warning".
 //
 // Sent and received events, popups, panels and bundle outcomes are read from
 // the engine log, which the runner keeps on for this purpose (the game's own
-// switch then only silences the console).
+// switch then only silences the console). A message's payload is copied as
+// the message layer wrote it; one longer than kMaxLineBytes is kept as the
+// text of its start, with "cut": {"at": bytes kept, "of": its length}. Any
+// other entry past the limit is kept the same way, as "text".
+//
+// Errors and warnings (refused input, mostly: a reply nested too deeply, a
+// damaged bundle index, wrong-typed catalogue fields) are kept by kind, the
+// text with its numbers left out: the first of a kind is written, then again
+// with its "count" at the 10th, 100th, ... of it, so a flood of one refusal
+// stays a few lines.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,10 +48,20 @@ class EventLog {
   bool Trace(eng::LogLevel level, std::string_view text);
   double ElapsedMs() const;
 
+  static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
  private:
+  std::string Line(std::string_view type, const nlohmann::ordered_json& fields) const;
+  // A sent or received message: fields, then "data" holding the payload's JSON text.
+  void WriteMessage(std::string_view type, const nlohmann::ordered_json& fields, std::string_view payload);
+  void Put(const std::string& line);
+  // An error or warning entry, unless its kind was written recently enough.
+  void WriteByKind(std::string_view type, std::string text);
+
   Clock::time_point start_;
   std::filesystem::path path_;
   std::FILE* file_ = nullptr;
   std::function<unsigned long long()> frameSource_;
   unsigned long long lastFrame_ = 0;  // entries after the world is gone keep its last frame
+  std::map<std::string, long long, std::less<>> kinds_;  // how often each kind was seen
 };

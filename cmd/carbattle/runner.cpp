@@ -1,5 +1,6 @@
 #include "cmd/carbattle/runner.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <sys/resource.h>
@@ -221,10 +222,15 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry
       break;
     }
     if (options.timeout > 0 && now - started > std::chrono::duration<double>(options.timeout)) {
+      // How late the run noticed its time was up: at most one frame, which the network's per-frame budget bounds.
+      const double overrunMs =
+          std::chrono::duration<double, std::milli>(now - started - std::chrono::duration<double>(options.timeout))
+              .count();
       const std::string waitingFor = WaitingFor(script, options);
       exitEntry = {{"reason", "timeout"},
                    {"scene", world.activeSceneName()},
                    {"waitingFor", waitingFor},
+                   {"overrunMs", std::round(overrunMs)},
                    {"peakRssKb", PeakRssKb()}};
       std::fprintf(stderr, "carbattle: timed out after %g s in \"%s\", waiting for %s\n", options.timeout,
                    world.activeSceneName().c_str(), waitingFor.c_str());

@@ -40,13 +40,15 @@ bool Settings::LoadFile(const std::filesystem::path& path, std::string* error) {
     why = "cannot read the settings file " + path.string();
   } else {
     JsonFault fault = JsonFault::None;
-    const auto parsed = ParseJson(*text, &fault);
+    std::string numberKey;
+    const auto parsed = ParseJson(*text, &fault, kMaxJsonDepth, &numberKey);
     if (parsed && parsed->is_object()) {
       MergeJson(*this, *parsed);
       return true;
     }
     why = "the settings file " + path.string() + " " +
           (parsed ? std::string("is not a JSON object") : DescribeJsonFault(fault));
+    if (fault == JsonFault::NumberOutOfRange && !numberKey.empty()) why += " (the value of \"" + numberKey + "\")";
   }
   Log::Error(why);
   if (error) *error = std::move(why);

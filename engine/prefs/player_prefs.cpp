@@ -1,7 +1,9 @@
 #include "engine/prefs/player_prefs.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +23,18 @@ std::optional<int> IntOf(const nlohmann::json& v) {
   const auto i = v.get<long long>();
   return i >= Limits::min() && i <= Limits::max() ? std::optional<int>(static_cast<int>(i)) : std::nullopt;
 }
+
+// Where a damaged file goes: the first free numbered name, else the last one.
+std::filesystem::path DamagedName(const std::filesystem::path& file) {
+  std::filesystem::path aside;
+  for (int n = 1; n <= PreferenceStore::kDamagedKept; ++n) {
+    aside = file;
+    aside += ".damaged." + std::to_string(n);
+    std::error_code ec;
+    if (!std::filesystem::exists(aside, ec)) break;
+  }
+  return aside;
+}
 }  // namespace
 
 // File layout: {"i": {key: int}, "f": {key: float}, "s": {key: text}}.
@@ -34,16 +48,24 @@ void PreferenceStore::Load() {
   auto text = ReadFile(path_);
   if (!text) return;  // first run
   auto fail = [&](const std::string& why) {
-    Log::Error("preferences file " + path_.string() + " " + why + "; starting from defaults");
-    values_.clear();
+    const auto aside = DamagedName(path_);
     std::error_code ec;
-    auto aside = path_;
-    aside += ".damaged";
     std::filesystem::rename(path_, aside, ec);
+    Log::Error("preferences file " + path_.string() + " " + why + "; starting from defaults" +
+               (ec ? std::string() : " (the damaged file is kept as " + aside.filename().string() + ")"));
+    values_.clear();
   };
+  // A number beyond any range refuses its key alone, as one beyond its kind does below.
   JsonFault fault = JsonFault::None;
-  const auto doc = ParseJson(*text, &fault);
+  std::vector<std::string> huge;
+  const auto doc = ParseJsonRefusingHugeNumbers(*text, huge, &fault);
   if (!doc) return fail(DescribeJsonFault(fault));
+  auto refusedAsHuge = [&huge](const std::string& key) {
+    auto at = std::find(huge.begin(), huge.end(), key);
+    if (at == huge.end()) return false;
+    huge.erase(at);
+    return true;
+  };
   if (!doc->is_object()) return fail("is not a JSON object");
   for (auto& [section, type] : {std::pair{"i", 0}, {"f", 1}, {"s", 2}}) {
     auto it = doc->find(section);
@@ -51,7 +73,12 @@ void PreferenceStore::Load() {
     if (!it->is_object()) return fail("is damaged (\"" + std::string(section) + "\" is not an object)");
     for (auto kv = it->begin(); kv != it->end(); ++kv) {
       const auto& v = kv.value();
-      if (type == 0 && v.is_number_integer()) {
+      if (v.is_null() && refusedAsHuge(kv.key())) {
+        Log::Error("preference \"" + kv.key() + "\" in " + path_.string() + " holds a number out of range; refused");
+      } else if (type == 0 && v.is_number_float()) {
+        Log::Error("preference \"" + kv.key() + "\" in " + path_.string() + " holds " + v.dump() +
+                   ", which is no integer; refused");
+      } else if (type == 0 && v.is_number_integer()) {
         // A value beyond the int range is refused, never wrapped.
         if (const auto number = IntOf(v))
           values_[kv.key()] = *number;

@@ -32,6 +32,9 @@ class PreferenceStore : public Service {
   bool Save();
 
   static constexpr const char* kFileName = "prefs.json";
+  // A damaged file is moved aside to "prefs.json.damaged.N", N from 1 up to
+  // this; once all are taken the last one holds the newest (the oldest stay).
+  static constexpr int kDamagedKept = 5;
 
  private:
   using Value = std::variant<int, float, std::string>;

@@ -32,6 +32,10 @@ struct ServerConfig {
   int maxDisconnectTimeoutMs = 300000;
   int maxPlayersPerRoom = 64;  // also the limit of a room asking for 0
   std::string defaultRegion = "eu";
+  // The WebSocket server's guard against a connection that does not read:
+  // past either limit the connection is dropped and what it was owed freed.
+  std::size_t maxQueuedBytes = 4u << 20;  // written to it but not yet taken by its socket
+  int writeTimeoutMs = 10000;             // one frame's write
 };
 
 struct ServerHooks {

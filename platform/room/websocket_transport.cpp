@@ -42,6 +42,15 @@ std::int64_t SteadyMs() {
       .count();
 }
 
+// How a link ended: an orderly close, a failure, or dropped for not keeping up with its writes.
+enum class LinkEnd { Closed, Failed, Dropped };
+
+// What a link may owe its peer before it is dropped (0: no limit).
+struct WriteLimits {
+  std::size_t maxQueuedBytes = 0;
+  std::chrono::milliseconds timeout{0};  // one frame's write
+};
+
 // One WebSocket with a write queue (one asynchronous write at a time).
 // Queued messages are packed into frames until Flush hands them to the write
 // queue. All members run on the io thread.
@@ -49,14 +58,16 @@ class Link : public std::enable_shared_from_this<Link> {
  public:
   struct Events {
     std::function<void()> opened;
-    std::function<void(std::span<const std::uint8_t>)> frame;    // valid during the call
-    std::function<void(const std::string&, bool error)> closed;  // once
+    std::function<void(std::span<const std::uint8_t>)> frame;  // valid during the call
+    std::function<void(const std::string&, LinkEnd)> closed;   // once
   };
 
-  Link(tcp::socket socket, Events events, std::size_t maxFrame) : ws_(std::move(socket)), events_(std::move(events)) {
+  Link(tcp::socket socket, Events events, std::size_t maxFrame, WriteLimits limits = {})
+      : ws_(std::move(socket)), writeTimer_(ws_.get_executor()), events_(std::move(events)), limits_(limits) {
     ws_.read_message_max(maxFrame);
   }
-  Link(asio::io_context& io, Events events, std::size_t maxFrame) : ws_(io), events_(std::move(events)) {
+  Link(asio::io_context& io, Events events, std::size_t maxFrame)
+      : ws_(io), writeTimer_(io), events_(std::move(events)) {
     ws_.read_message_max(maxFrame);
   }
 
@@ -74,11 +85,11 @@ class Link : public std::enable_shared_from_this<Link> {
     resolver->async_resolve(
         host, std::to_string(port), [self, resolver, host](ErrorCode e, tcp::resolver::results_type r) {
           if (self->finished_) return;
-          if (e) return self->Finish("resolve: " + e.message(), true);
+          if (e) return self->Finish("resolve: " + e.message(), LinkEnd::Failed);
           beast::get_lowest_layer(self->ws_).expires_after(std::chrono::seconds(10));
           beast::get_lowest_layer(self->ws_).async_connect(r, [self, host](ErrorCode ce, const tcp::endpoint& ep) {
             if (self->finished_) return;
-            if (ce) return self->Finish("connect: " + ce.message(), true);
+            if (ce) return self->Finish("connect: " + ce.message(), LinkEnd::Failed);
             ErrorCode ignored;
             beast::get_lowest_layer(self->ws_).socket().set_option(tcp::no_delay(true), ignored);
             beast::get_lowest_layer(self->ws_).expires_never();
@@ -100,21 +111,20 @@ class Link : public std::enable_shared_from_this<Link> {
   // Adds frames packed elsewhere and sends them (once the link is up).
   void QueueFrames(std::vector<Bytes> frames) {
     if (finished_ || closing_) return;
-    for (auto& frame : frames) queue_.push_back(std::move(frame));
-    if (open_ && !writing_ && !queue_.empty()) WriteNext();
+    Push(std::move(frames));
   }
 
   // Sends the packed frames (once the link is up).
   void Flush() {
     if (finished_) return;
-    for (auto& frame : packer_.Take()) queue_.push_back(std::move(frame));
-    if (open_ && !writing_ && !queue_.empty()) WriteNext();
+    Push(packer_.Take());
   }
 
-  // Closes once the queued messages are written.
+  // Closes once the queued messages are written (each write within the time limit).
   void Close() {
     if (finished_ || closing_) return;
     Flush();
+    if (finished_) return;  // dropped: it owed too much
     closing_ = true;
     if (!open_) return Abort();
     if (!writing_) CloseNow();
@@ -123,12 +133,30 @@ class Link : public std::enable_shared_from_this<Link> {
   void Abort() {
     ErrorCode ignored;
     beast::get_lowest_layer(ws_).socket().close(ignored);
-    Finish("aborted", false);
+    Finish("aborted", LinkEnd::Closed);
   }
 
  private:
+  void Push(std::vector<Bytes> frames) {
+    for (auto& frame : frames) {
+      queuedBytes_ += frame.size();
+      queue_.push_back(std::move(frame));
+    }
+    if (limits_.maxQueuedBytes > 0 && queuedBytes_ > limits_.maxQueuedBytes)
+      return Drop("slow reader: " + std::to_string(queuedBytes_) + " bytes queued, past the bound of " +
+                  std::to_string(limits_.maxQueuedBytes));
+    if (open_ && !writing_ && !queue_.empty()) WriteNext();
+  }
+
+  // Ends the link at once, freeing what it still owed the peer.
+  void Drop(const std::string& reason) {
+    ErrorCode ignored;
+    beast::get_lowest_layer(ws_).socket().close(ignored);
+    Finish(reason, LinkEnd::Dropped);
+  }
+
   void OnOpen(ErrorCode e) {
-    if (e) return Finish("handshake: " + e.message(), true);
+    if (e) return Finish("handshake: " + e.message(), LinkEnd::Failed);
     open_ = true;
     ws_.binary(true);
     if (events_.opened) events_.opened();
@@ -142,7 +170,7 @@ class Link : public std::enable_shared_from_this<Link> {
     ws_.async_read(buffer_, [self](ErrorCode e, std::size_t) {
       if (e)
         return self->Finish(e == websocket::error::closed ? "closed" : "read: " + e.message(),
-                            e != websocket::error::closed);
+                            e == websocket::error::closed ? LinkEnd::Closed : LinkEnd::Failed);
       auto data = self->buffer_.cdata();
       std::span<const std::uint8_t> frame(static_cast<const std::uint8_t*>(data.data()), data.size());
       if (!self->finished_ && self->events_.frame) self->events_.frame(frame);
@@ -154,10 +182,20 @@ class Link : public std::enable_shared_from_this<Link> {
   void WriteNext() {
     writing_ = true;
     auto self = shared_from_this();
+    const std::uint64_t write = ++writes_;
+    if (limits_.timeout.count() > 0) {
+      writeTimer_.expires_after(limits_.timeout);
+      writeTimer_.async_wait([self, write](ErrorCode e) {
+        if (e || self->finished_ || !self->writing_ || self->writes_ != write) return;
+        self->Drop("slow reader: a write took longer than " + std::to_string(self->limits_.timeout.count()) + " ms");
+      });
+    }
     ws_.async_write(asio::buffer(queue_.front()), [self](ErrorCode e, std::size_t) {
       self->writing_ = false;
+      self->writeTimer_.cancel();
       if (self->finished_) return self->queue_.clear();  // the link ended while this frame was on its way
-      if (e) return self->Finish("write: " + e.message(), true);
+      if (e) return self->Finish("write: " + e.message(), LinkEnd::Failed);
+      self->queuedBytes_ -= self->queue_.front().size();
       self->queue_.pop_front();
       if (!self->queue_.empty()) return self->WriteNext();
       if (self->closing_) self->CloseNow();
@@ -171,23 +209,31 @@ class Link : public std::enable_shared_from_this<Link> {
     limits.keep_alive_pings = false;
     ws_.set_option(limits);
     auto self = shared_from_this();
-    ws_.async_close(websocket::close_code::normal, [self](ErrorCode) { self->Finish("closed", false); });
+    ws_.async_close(websocket::close_code::normal, [self](ErrorCode) { self->Finish("closed", LinkEnd::Closed); });
   }
 
-  void Finish(const std::string& reason, bool error) {
+  void Finish(const std::string& reason, LinkEnd end) {
     if (finished_) return;
     finished_ = true;
+    writeTimer_.cancel();
     // A frame being written stays until its write completes: the write reads from it.
     queue_.erase(writing_ ? queue_.begin() + 1 : queue_.begin(), queue_.end());
-    if (events_.closed) events_.closed(reason, error);
+    queue_.shrink_to_fit();
+    packer_.Take();
+    queuedBytes_ = 0;
+    if (events_.closed) events_.closed(reason, end);
     events_ = {};
   }
 
   websocket::stream<beast::tcp_stream> ws_;
+  asio::steady_timer writeTimer_;
   beast::flat_buffer buffer_;
   Events events_;
+  WriteLimits limits_;
   FramePacker packer_;
-  std::deque<Bytes> queue_;  // packed frames, written in order
+  std::deque<Bytes> queue_;      // packed frames, written in order
+  std::size_t queuedBytes_ = 0;  // in queue_
+  std::uint64_t writes_ = 0;     // writes started, so a late timer knows its write has ended
   bool open_ = false, writing_ = false, closing_ = false, finished_ = false;
 };
 
@@ -208,6 +254,7 @@ class Server final : public WebSocketServer {
         // A frame is either filled up to the limit or holds one message;
         // past the margin a message ends the connection, below it the core drops it.
         maxFrame_(std::max(kFrameFillBytes, config.maxMessageBytes + kFrameLengthBytes) + 1024),
+        limits_{config.maxQueuedBytes, std::chrono::milliseconds(config.writeTimeoutMs)},
         core_(std::move(config), ServerHooks{
                                      [this](ConnectionId id, std::span<const std::uint8_t> message) {
                                        Outgoing(id, [&](Pending& p) { p.packer.Add(message); });
@@ -384,11 +431,13 @@ class Server final : public WebSocketServer {
     events.frame = [this, &w, id](std::span<const std::uint8_t> frame) {
       Arrive(w, id, Bytes(frame.begin(), frame.end()));
     };
-    events.closed = [this, &w, id](const std::string&, bool) {
+    events.closed = [this, &w, id](const std::string& reason, LinkEnd end) {
+      if (end == LinkEnd::Dropped)
+        Log::Warning("room server: connection " + std::to_string(id) + " dropped (" + reason + ")");
       Arrive(w, id, std::nullopt);
       asio::post(w.io, [&w, id] { w.links.erase(id); });
     };
-    auto link = std::make_shared<Link>(std::move(socket), std::move(events), maxFrame_);
+    auto link = std::make_shared<Link>(std::move(socket), std::move(events), maxFrame_, limits_);
     w.links[id] = link;
     link->Accept();
   }
@@ -409,6 +458,7 @@ class Server final : public WebSocketServer {
   bool stopping_ = false;                   // the acceptor's thread only
   std::int64_t start_;
   std::size_t maxFrame_;
+  WriteLimits limits_;
   std::mutex coreMutex_;  // guards core_, homes_ and toDrain_
   ServerCore core_;
   std::unordered_map<ConnectionId, std::size_t> homes_;  // the worker each connection lives on
@@ -429,10 +479,10 @@ class ClientLink final : public ClientTransport {
       std::lock_guard lock(mutex_);
       for (auto m : *messages) inbox_.push_back({TransportEvent::Kind::Frame, Bytes(m.begin(), m.end()), {}, false});
     };
-    events.closed = [this](const std::string& reason, bool error) {
+    events.closed = [this](const std::string& reason, LinkEnd end) {
       {
         std::lock_guard lock(mutex_);
-        if (!closing_) inbox_.push_back({TransportEvent::Kind::Closed, {}, reason, error});
+        if (!closing_) inbox_.push_back({TransportEvent::Kind::Closed, {}, reason, end != LinkEnd::Closed});
       }
       guard_.reset();
     };
@@ -535,7 +585,7 @@ class LinkPool final : public ClientLinkPool {
       if (!messages) return Log::Warning("room: malformed frame from the server dropped (" + error + ")");
       for (auto m : *messages) onMessage(m);
     };
-    events.closed = [onClosed = std::move(onClosed)](const std::string& reason, bool) {
+    events.closed = [onClosed = std::move(onClosed)](const std::string& reason, LinkEnd) {
       if (onClosed) onClosed(reason);
     };
     auto link = std::make_shared<Link>(t.io, std::move(events), 16u << 20);

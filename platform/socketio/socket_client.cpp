@@ -64,15 +64,22 @@ class Manager::Impl {
   void Off(const std::string& event) { handlers_.erase(event); }
 
   int Dispatch() {
+    using Clock = std::chrono::steady_clock;
+    const bool bounded = options_.dispatch_budget.count() > 0;
+    const auto start = Clock::now();
+    const auto deadline = bounded ? start + options_.dispatch_budget : Clock::time_point::max();
     // Right after a Wait() that found events the I/O has just run.
-    if (!threaded_ && !std::exchange(just_waited_, false)) transport_->Poll();
-    std::deque<QueueItem> items;
-    {
-      std::lock_guard lock(mutex_);
-      items.swap(queue_);
-    }
+    if (!threaded_ && !std::exchange(just_waited_, false))
+      transport_->Poll(bounded ? start + options_.dispatch_budget / 2 : Clock::time_point::max());
     int handled = 0;
-    for (auto& item : items) {
+    for (bool first = true;; first = false) {
+      QueueItem item;
+      {
+        std::lock_guard lock(mutex_);
+        if (queue_.empty() || (!first && Clock::now() >= deadline)) break;
+        item = std::move(queue_.front());
+        queue_.pop_front();
+      }
       switch (item.kind) {
         case QueueItem::Kind::Log: eng::Log::Write(item.level, item.text); break;
         case QueueItem::Kind::Refused: Report(item.text); break;

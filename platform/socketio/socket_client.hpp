@@ -10,7 +10,10 @@
 // events from the server, disconnects, errors, log lines) is queued and
 // handed to the handlers by Dispatch(). Handlers only ever run inside
 // Dispatch(), on the thread that calls it, one event at a time in arrival
-// order. All public members are meant for that one owner thread; Emit() may
+// order. One Dispatch() keeps within Options::dispatch_budget (the I/O gets
+// up to half of it), handling at least one queued item: under a flood a
+// frame lasts at most the budget plus one message, and what is left waits,
+// in order, for the next Dispatch(). All public members are meant for that one owner thread; Emit() may
 // also be called from inside a handler. An emit is written at once when the
 // link is free; a frame loop that stalls for longer than the server's ping
 // timeout loses the link (the server hears no answer to its ping).
@@ -115,6 +118,8 @@ struct Options {
   // Deepest JSON nesting accepted in an incoming event.
   int max_json_depth = 64;
   std::size_t max_buffered_emits = 1024;
+  // The time one Dispatch() may take; zero: the whole backlog at once.
+  std::chrono::milliseconds dispatch_budget{10};
 
   // False: the owner's thread runs the I/O in Dispatch() and Wait(). True:
   // a thread of its own runs it, and events wait in a queue for Dispatch().

@@ -58,8 +58,9 @@ class Transport {
   // and joins it. Idempotent; nothing runs afterwards. Not from a callback.
   virtual void Stop() = 0;
 
-  // LoopMode::Owner: runs every callback that is ready, without blocking.
-  virtual void Poll() = 0;
+  // LoopMode::Owner: runs the callbacks that are ready, without blocking,
+  // until none is left or the deadline has passed (then at least one ran).
+  virtual void Poll(std::chrono::steady_clock::time_point deadline) = 0;
   // LoopMode::Owner: blocks until one callback ran or the timeout passed;
   // false on timeout.
   virtual bool RunOne(std::chrono::milliseconds timeout) = 0;

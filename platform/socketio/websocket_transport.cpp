@@ -308,8 +308,10 @@ class WebSocketTransport final : public Transport {
     io_.poll();
   }
 
-  void Poll() override {
-    if (!stopped_) io_.poll();
+  void Poll(std::chrono::steady_clock::time_point deadline) override {
+    if (stopped_) return;
+    while (io_.poll_one() > 0 && !stopped_ && std::chrono::steady_clock::now() < deadline) {
+    }
   }
 
   bool RunOne(std::chrono::milliseconds timeout) override { return !stopped_ && io_.run_one_for(timeout) > 0; }

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -232,6 +233,8 @@ TEST_F(RunnerLifecycle, AnUnreadableSettingsFileStopsTheRunNamingTheFile) {
       {"deep inside", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "deeper than 64 levels"},
       {"no object", "[1,2]", "is not a JSON object"},
       {"no json", "{\"a\":", "is not valid JSON"},
+      {"huge number", "{\"a\":1,\"room.url\":" + std::string(5000, '7') + "}",
+       "holds a number out of range (the value of \"room.url\")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,10 +269,14 @@ TEST_F(RunnerLifecycle, ADamagedPreferencesFileIsReportedInTheEventLogAndTheRunG
        tooBig,
        {"\"KV_big\" in " + prefs + " holds 4294967296", "\"KV_small\" in " + prefs + " holds -2147483649"},
        {"KV_ok"}},
+      {"a number beyond any range",
+       R"({"i":{"KV_big":)" + std::string(5000, '9') + R"(,"KV_ok":5}})",
+       {"\"KV_big\" in " + prefs + " holds a number out of range; refused"},
+       {"KV_ok"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(prefs + ".damaged");
+    std::filesystem::remove(prefs + ".damaged.1");
     Write("prefs.json", c.text);
     Runner runner(folder);
     ASSERT_EQ(runner.Run({"--server", server.Url(), "--exit-on-scene", "Menu", "--timeout", "60"}), 0)
@@ -372,6 +379,84 @@ TEST_F(RunnerLifecycle, ATimeoutNamesWhatTheRunWaitedForInItsLastLine) {
   }
 }
 
+// A stored login kind outside 0 to 4, from "--pref" or from the preferences
+// file, is refused with a logged error and read as 0: the device login goes out.
+TEST_F(RunnerLifecycle, AnUnknownStoredLoginKindIsRefusedAndTheDeviceLoginGoesOut) {
+  cbtest::StandInServer server;
+  struct Case {
+    const char* name;
+    std::vector<std::string> pref;  // "--pref" arguments
+    std::string file;               // a preferences file's text
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"seven", {"--pref", "KV_userlogintype=7"}, "", "7"},
+      {"not a number", {"--pref", "KV_userlogintype=abc"}, "", "abc"},
+      {"from the file", {}, R"({"s":{"KV_userlogintype":"9"}})", "9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string data = folder + "/" + c.stored;
+    std::filesystem::create_directories(data);
+    if (!c.file.empty()) std::ofstream(data + "/prefs.json") << c.file;
+    server.Reset();
+    Runner runner(data);
+    std::vector<std::string> args = {"--server", server.Url(), "--exit-on-scene", "Menu", "--timeout", "60"};
+    args.insert(args.end(), c.pref.begin(), c.pref.end());
+    ASSERT_EQ(runner.Run(args), 0) << runner.Stderr();
+    const auto logins = server.WaitForReceived("login2");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].data["connectType"], 0);
+    const std::vector<Json> errors = runner.OfType("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].value("text", ""), std::string("LoginStart: the stored login kind \"") + c.stored +
+                                               "\" is not one of 0 to 4; refused, read as 0 (the device login)");
+  }
+}
+
+// Refused input reaches the event log by kind: a damaged bundle index and
+// wrong-typed catalogue fields, and a flood of replies nested too deeply as
+// two warnings, the second counting it.
+TEST_F(RunnerLifecycle, RefusedInputReachesTheEventLogOncePerKindWithACount) {
+  const std::string staticDir = folder + "/static";
+  std::filesystem::create_directories(staticDir);
+  std::filesystem::copy(std::filesystem::path(CB_SERVER_DIR) / "static" / "bundles",
+                        std::filesystem::path(staticDir) / "bundles", std::filesystem::copy_options::recursive);
+  std::ofstream(staticDir + "/car_profile.json")
+      << R"({"version":1,"skill":[],"profile":[{"car_id":1,"hp":"lots"},5],"cars_classes":[]})";
+  cbtest::StandInServerOptions options;
+  options.static_dir = staticDir;
+  cbtest::StandInServer server(options);
+  const std::string data = folder + "/data";
+  std::filesystem::create_directories(data + "/bundles");
+  std::ofstream(data + "/bundles/index.json") << "{damaged";
+  Runner runner(data);
+  ASSERT_EQ(runner.Run({"--server", server.Url(), "--exit-on-scene", "Menu", "--timeout", "60"}), 0) << runner.Stderr();
+  std::vector<std::string> warnings;
+  for (const auto& e : runner.OfType("warning")) warnings.push_back(e.value("text", ""));
+  for (const char* expected : {"Bundle cache index is unreadable; starting empty",
+                               "car_profile.json: wrong type for \"profile.hp\" (1x), read as 0 or empty",
+                               "car_profile.json: profile entry skipped: not an object (1x)"})
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), expected), 1) << expected << "\n" << Json(warnings).dump();
+
+  // 25 answers nested too deeply: the first refusal, then the tenth with its count.
+  const std::string deep = std::string(70, '[') + std::string(70, ']');
+  Json replies = Json::array();
+  for (int n = 0; n < 25; ++n) replies.push_back({{"event", "asset"}, {"data", {{"status", Json::parse(deep)}}}});
+  server.Replies("asset", replies);
+  std::filesystem::create_directories(folder + "/flooded");
+  Runner flooded(folder + "/flooded");
+  EXPECT_EQ(flooded.Run({"--server", server.Url(), "--timeout", "3"}), 3) << flooded.Stderr();
+  std::vector<Json> refusals;
+  for (const auto& e : flooded.OfType("warning"))
+    if (e.value("text", "").find("nested too deeply") != std::string::npos) refusals.push_back(e);
+  ASSERT_EQ(refusals.size(), 2u) << Json(refusals).dump();
+  const std::vector<Json>& errors = refusals;
+  EXPECT_EQ(errors[0]["text"], errors[1]["text"]);
+  EXPECT_FALSE(errors[0].contains("count"));
+  EXPECT_EQ(errors[1].value("count", 0), 10);
+}
+
 // An asset list nested too deeply is reported as that, and nothing downloads.
 TEST_F(RunnerLifecycle, ATooDeepAssetListIsLoggedAsNestedTooDeeply) {
   cbtest::StandInServer server;
@@ -393,6 +478,38 @@ TEST_F(RunnerLifecycle, ATooDeepAssetListIsLoggedAsNestedTooDeeply) {
   EXPECT_EQ(errors[0].value("text", ""),
             "DownLoadAsset: the asset list nests arrays and objects deeper than 64 levels; refused");
   EXPECT_TRUE(runner.OfType("bundle").empty());
+}
+
+// A flood of large events answering the asset request: the run still ends
+// within a second of its timeout, and the event log keeps each line short,
+// saying where a long payload was cut.
+TEST_F(RunnerLifecycle, AFloodOfLargeEventsNeitherOutlastsTheTimeoutNorFloodsTheLog) {
+  cbtest::StandInServer server;
+  constexpr std::size_t kPad = 100 * 1024;
+  Json replies = Json::array();
+  for (int n = 0; n < 140; ++n)
+    replies.push_back({{"event", "pong_"}, {"data", {{"n", n}, {"pad", std::string(kPad, 'x')}}}});
+  server.Replies("asset", replies);
+  Runner runner(folder);
+  EXPECT_EQ(runner.Run({"--server", server.Url(), "--timeout", "4"}), 3) << runner.Stderr();
+  bool complete = false;
+  const std::vector<Json> log = runner.Log(&complete);
+  EXPECT_TRUE(complete);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().value("reason", ""), "timeout") << log.back().dump();
+  EXPECT_LT(log.back().value("overrunMs", 1e9), 1000.0) << log.back().dump();
+  int cut = 0;
+  for (const Json& e : log) {
+    if (e.value("type", "") != "received" || e.value("event", "") != "pong_") continue;
+    ASSERT_TRUE(e.contains("cut")) << "a 100 KB payload is cut";
+    EXPECT_EQ(e["cut"].value("at", 0u), 64u * 1024u);
+    EXPECT_GT(e["cut"].value("of", 0u), kPad);
+    EXPECT_EQ(e["data"].get<std::string>().rfind(R"({"n":)", 0), 0u) << "the payload's start, as text";
+    ++cut;
+  }
+  EXPECT_GT(cut, 0) << "some of the flood was handled before the timeout";
+  std::ifstream in(runner.LogPath());
+  for (std::string line; std::getline(in, line);) EXPECT_LT(line.size(), 65u * 1024u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -99,7 +100,7 @@ TEST_F(CarCatalogueTest, WrongTypesDecodeWhatTheyCanAndAreLoggedOncePerKey) {
     "cars_classes": [{"language_id": 1, "class_id": true, "class_name": {"en": "Tank"}}]})"));
   eng::Log::SetSink({});
   ASSERT_TRUE(decoded);
-  ASSERT_EQ(Cars().size(), 3u);
+  ASSERT_EQ(Cars().size(), 2u);
   EXPECT_EQ(Cars()[0].car_id, 3);  // a text holding a number is a number
   EXPECT_EQ(Cars()[0].profile->hp, 0);
   EXPECT_FLOAT_EQ(Cars()[1].profile->def, 0.25f);  // a text holding a number too
@@ -115,10 +116,30 @@ TEST_F(CarCatalogueTest, WrongTypesDecodeWhatTheyCanAndAreLoggedOncePerKey) {
                                              "\"profile.hp\" (2x)",
                                              "\"profile.def\" (1x)",
                                              "\"profile.skill_id\" (1x)",
-                                             "\"profile (not an object)\" (1x)",
                                              "\"cars_classes.class_id\" (1x)",
                                              "\"cars_classes.class_name\" (1x)"};
   EXPECT_EQ(refused, expected);
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(), "car_profile.json: profile entry skipped: not an object (1x)"),
+            warnings.end());
+}
+
+// Entries that name no car are skipped and counted in one warning per reason;
+// the cars around them decode.
+TEST_F(CarCatalogueTest, EntriesThatAreNotObjectsOrHaveNoUsableCarIdAreSkipped) {
+  std::vector<std::string> warnings;
+  eng::Log::SetSink([&](eng::LogLevel level, std::string_view text) {
+    if (level == eng::LogLevel::Warning) warnings.emplace_back(text);
+  });
+  const bool decoded = ui->LoadingGenericCarsProfiles(Write(R"({"profile": [{"car_id": "abc"}, {"car_id": null},
+    5, "x", {"hp": 3}, {"car_id": 0}, {"car_id": 2}, [1], {"car_id": "6"}]})"));
+  eng::Log::SetSink({});
+  ASSERT_TRUE(decoded);
+  ASSERT_EQ(Cars().size(), 2u);
+  EXPECT_EQ(Cars()[0].car_id, 2);
+  EXPECT_EQ(Cars()[1].car_id, 6);
+  const std::vector<std::string> expected = {"car_profile.json: profile entry skipped: not an object (3x)",
+                                             "car_profile.json: profile entry skipped: no usable \"car_id\" (4x)"};
+  EXPECT_EQ(warnings, expected);
 }
 
 // The skill list of a car is its "skill_id" text split at commas and joined

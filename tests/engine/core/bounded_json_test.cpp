@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/bounded_json.hpp"
 
@@ -55,4 +56,46 @@ TEST(BoundedJson, KeepsKeyOrderWhenAskedAndTakesATighterBound) {
   EXPECT_EQ(fault, JsonFault::TooDeep);
   EXPECT_TRUE(eng::ParseJson(Nested(2), nullptr, 2));
   EXPECT_EQ(eng::DescribeJsonFault(JsonFault::TooDeep, 2), "nests arrays and objects deeper than 2 levels");
+}
+
+// A number beyond the range of a double is told apart from broken text and
+// named by its key; the refusing reader reads each such number as null.
+TEST(BoundedJson, NamesANumberOutOfRangeAndTheRefusingReaderReadsItAsNull) {
+  const std::string vast(5000, '9');
+  struct Case {
+    const char* what;
+    std::string text;
+    JsonFault fault;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"inside an object", "{\"a\":{\"b\":" + vast + "}}", JsonFault::NumberOutOfRange, "b"},
+      {"a large exponent in a list", "[1,-1e400]", JsonFault::NumberOutOfRange, ""},
+      {"long yet within range", "{\"c\":1" + std::string(300, '0') + "}", JsonFault::None, ""},
+      {"broken, not huge", "{\"a\":12x}", JsonFault::Malformed, ""},
+  };
+  for (const Case& c : cases) {
+    JsonFault fault = JsonFault::None;
+    std::string key;
+    EXPECT_EQ(eng::ParseJson(c.text, &fault, eng::kMaxJsonDepth, &key).has_value(), c.fault == JsonFault::None)
+        << c.what;
+    EXPECT_EQ(fault, c.fault) << c.what;
+    EXPECT_EQ(key, c.key) << c.what;
+  }
+  EXPECT_EQ(eng::DescribeJsonFault(JsonFault::NumberOutOfRange), "holds a number out of range");
+
+  std::vector<std::string> refused;
+  JsonFault fault = JsonFault::Malformed;
+  const auto tree =
+      eng::ParseJsonRefusingHugeNumbers("{\"i\":{\"x\":" + vast + ",\"y\":2},\"z\":-" + vast + "}", refused, &fault);
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(fault, JsonFault::None);
+  EXPECT_EQ(tree->dump(), R"({"i":{"x":null,"y":2},"z":null})");
+  EXPECT_EQ(refused, (std::vector<std::string>{"x", "z"}));
+
+  std::string many = "[";
+  for (int n = 0; n < 40; ++n) many += (n ? "," : "") + vast;
+  refused.clear();
+  EXPECT_FALSE(eng::ParseJsonRefusingHugeNumbers(many + "]", refused, &fault));
+  EXPECT_EQ(fault, JsonFault::NumberOutOfRange) << "past a few, the text is refused";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -80,8 +81,11 @@ TEST_F(PrefsTest, DamagedFilesAreLoggedAndReplacedByDefaults) {
 
 TEST_F(PrefsTest, NumbersBeyondTheirKindAreRefusedOneByOneWithALoggedError) {
   std::filesystem::create_directories(folder);
+  const std::string vast(5000, '9');  // beyond any number type
   std::ofstream(File()) << R"({"i":{"big":2147483648,"low":-2147483649,"huge":18446744073709551615,)"
-                        << R"("max":2147483647,"min":-2147483648},"f":{"far":1e300,"near":3.5},"s":{"t":"x"}})";
+                        << R"("max":2147483647,"min":-2147483648,"wide":99999999999999999999,"vast":)" << vast
+                        << R"(},"f":{"far":1e300,"near":3.5,"deep":-)" << vast << R"(},"s":{"t":"x","v":)" << vast
+                        << "}}";
   std::vector<std::string> errors;
   Log::SetSink([&errors](LogLevel level, std::string_view text) {
     if (level == LogLevel::Error) errors.emplace_back(text);
@@ -89,13 +93,53 @@ TEST_F(PrefsTest, NumbersBeyondTheirKindAreRefusedOneByOneWithALoggedError) {
   World w(Config());
   auto& p = w.service<PreferenceStore>();
   Log::SetSink({});
-  ASSERT_EQ(errors.size(), 4u);
+  ASSERT_EQ(errors.size(), 8u);
   EXPECT_EQ(errors[0],
             "preference \"big\" in " + File().string() + " holds 2147483648, which does not fit an integer; refused");
-  for (const char* refused : {"big", "low", "huge", "far"}) EXPECT_FALSE(p.HasKey(refused)) << refused;
+  auto refusal = [&](const char* key) {
+    return std::find_if(errors.begin(), errors.end(), [&](const std::string& e) {
+             return e.rfind("preference \"" + std::string(key) + "\" in " + File().string() + " holds ", 0) == 0;
+           }) != errors.end();
+  };
+  EXPECT_NE(std::find(errors.begin(), errors.end(),
+                      "preference \"vast\" in " + File().string() + " holds a number out of range; refused"),
+            errors.end());
+  for (const char* refused : {"big", "low", "huge", "wide", "vast", "far", "deep", "v"}) {
+    EXPECT_FALSE(p.HasKey(refused)) << refused;
+    EXPECT_TRUE(refusal(refused)) << refused;
+  }
   EXPECT_EQ(p.GetInt("max"), 2147483647);
   EXPECT_EQ(p.GetInt("min"), -2147483647 - 1);
   EXPECT_FLOAT_EQ(p.GetFloat("near"), 3.5f);
   EXPECT_EQ(p.GetString("t"), "x");
   EXPECT_TRUE(std::filesystem::exists(File())) << "the file is not damaged: it stays in place";
+}
+
+// Each damaged file is kept under a numbered name; once every name is taken,
+// the oldest stay and the last name holds the newest.
+TEST_F(PrefsTest, DamagedFilesAreKeptUnderNumberedNames) {
+  const int files = PreferenceStore::kDamagedKept + 2;
+  for (int n = 1; n <= files; ++n) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(File(), std::ios::trunc) << "{damaged " << n;
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](LogLevel level, std::string_view text) {
+      if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    World w(Config());
+    w.service<PreferenceStore>();
+    Log::SetSink({});
+    const int slot = std::min(n, PreferenceStore::kDamagedKept);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0],
+              "preferences file " + File().string() +
+                  " is not valid JSON; starting from defaults (the damaged file is kept as prefs.json.damaged." +
+                  std::to_string(slot) + ")");
+  }
+  for (int n = 1; n <= PreferenceStore::kDamagedKept; ++n) {
+    const int held = n < PreferenceStore::kDamagedKept ? n : files;
+    EXPECT_EQ(ReadFile(File().string() + ".damaged." + std::to_string(n)), "{damaged " + std::to_string(held)) << n;
+  }
+  EXPECT_FALSE(
+      std::filesystem::exists(File().string() + ".damaged." + std::to_string(PreferenceStore::kDamagedKept + 1)));
 }

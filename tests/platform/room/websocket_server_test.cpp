@@ -4,60 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
-#include <map>
-#include <thread>
 
-#include "platform/room/protocol.hpp"
-#include "platform/room/room_client.hpp"
 #include "platform/room/websocket.hpp"
+#include "tests/platform/room/socket_clients.hpp"
 
-using namespace plat::room;
-
-namespace {
-
-struct RawClient {
-  std::unique_ptr<ClientTransport> link;
-  std::string room;
-  int actor = 0;
-  bool joined = false, closed = false;
-  std::map<int, std::vector<int>> relayed;  // sender actor -> sequence numbers, in arrival order
-  std::vector<std::string> foreignRooms;    // relays whose room tag is not this client's room
-
-  void Take() {
-    std::vector<TransportEvent> events;
-    link->Poll(events);
-    for (auto& e : events) {
-      if (e.kind == TransportEvent::Kind::Closed) {
-        closed = true;
-        continue;
-      }
-      auto m = Decode(e.frame, nullptr);
-      ASSERT_TRUE(m) << "the server sent a message that does not decode";
-      if (m->op == Op::Joined) {
-        joined = true;
-        actor = m->I(1);
-      } else if (m->op == Op::StateRelay) {
-        relayed[m->I(0)].push_back(m->I(1));
-        std::string tag(m->X(2).begin(), m->X(2).end());
-        if (tag != room) foreignRooms.push_back(tag);
-      }
-    }
-  }
-};
-
-bool PollUntil(std::vector<RawClient>& clients, const std::function<bool()>& done, int timeoutMs = 15000) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (std::chrono::steady_clock::now() < deadline) {
-    for (auto& c : clients) c.Take();
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return false;
-}
-
-}  // namespace
+using namespace room_test;
 
 TEST(RoomWebSocketServer, RoomsSpreadOverThreadsRelayEverythingInOrderAndOnlyWithinTheRoom) {
   constexpr int kRooms = 5, kPerRoom = 3, kMessages = 60;
@@ -71,9 +22,7 @@ TEST(RoomWebSocketServer, RoomsSpreadOverThreadsRelayEverythingInOrderAndOnlyWit
     RawClient& c = clients[i];
     c.room = "room-" + std::to_string(i % kRooms);
     c.link = ConnectWebSocket("127.0.0.1", server->port());
-    c.link->SendAll({Encode(Op::Hello, {std::string("app"), std::string("1"), std::string(""), "p" + std::to_string(i),
-                                        std::string(""), 20000}),
-                     Encode(Op::EnterRoom, {c.room, static_cast<int>(EnterMode::JoinOrCreate), kPerRoom, true, true})});
+    c.link->SendAll({HelloMessage("p" + std::to_string(i)), EnterMessage(c.room, kPerRoom)});
   }
   ASSERT_TRUE(PollUntil(clients, [&] {
     return std::all_of(clients.begin(), clients.end(), [](const RawClient& c) { return c.joined; });

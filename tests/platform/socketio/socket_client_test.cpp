@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -162,6 +163,40 @@ TEST(SocketClient, ScriptedRepliesAndPushesReachHandlersInOrder) {
   server.Push("notice", {{"type", 1}, {"content", "maintenance"}});
   ASSERT_TRUE(client.PumpUntil([&] { return client.Has("notice"); }));
   EXPECT_EQ(client.payloads[2]["content"], "maintenance");
+}
+
+// A backlog of events whose handlers take 2 ms each: a Dispatch hands over
+// only what fits its 10 ms budget (plus the one that crosses it), the rest
+// follows in the next ones, in order, none lost.
+TEST_P(SocketClientLoop, AFloodIsHandedOverAFewEventsADispatchInOrder) {
+  constexpr int kEvents = 120;
+  cbtest::StandInServer server;
+  Json replies = Json::array();
+  for (int n = 0; n < kEvents; ++n) replies.push_back({{"event", "item"}, {"data", {{"n", n}}}});
+  server.Replies("flood", replies);
+  plat::sio::Options options = Client::Fast();
+  options.io_thread = GetParam();
+  options.dispatch_budget = 10ms;
+  Client client(server.Url(), options);
+  std::vector<int> order;
+  client.manager.On("item", [&](const Json& payload) {
+    order.push_back(payload.value("n", -1));
+    std::this_thread::sleep_for(2ms);  // the handler's own work
+  });
+  client.manager.Open();
+  ASSERT_TRUE(client.Connected());
+  client.manager.Emit("flood", Json::object());
+  ASSERT_TRUE(client.manager.Wait(5s));
+  int largest = 0;
+  auto deadline = Clock::now() + 20s;
+  while (order.size() < kEvents && Clock::now() < deadline) {
+    largest = std::max(largest, client.manager.Dispatch());
+    client.manager.Wait(1ms);
+  }
+  ASSERT_EQ(order.size(), static_cast<std::size_t>(kEvents));
+  for (int n = 0; n < kEvents; ++n) EXPECT_EQ(order[static_cast<std::size_t>(n)], n);
+  EXPECT_GE(largest, 1);
+  EXPECT_LE(largest, 6) << "one Dispatch ran past its budget";
 }
 
 TEST(SocketClient, PingAnswersKeepTheLinkAlivePastPingTimeout) {
