@@ -17,7 +17,7 @@ void SCSkillConfig::OnData() {
     skill.name = jr::Str(element, "name");
     skill.type = jr::Int(element, "type");
     skill.description = jr::Str(element, "description");
-    if (const jr::Json& value = jr::Get(element, "value"); !value.is_null()) {
+    if (const jr::Json& value = jr::Get(element, "value"); !jr::IsNull(value)) {
       skill.dame = jr::Int(value, "dame");
       skill.rank = jr::Float(value, "rank");
     }
