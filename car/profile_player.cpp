@@ -1,8 +1,7 @@
 #include "car/profile_player.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "car/weapons/player_shooter_manager.hpp"
+#include "data/json_writer.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -213,9 +212,10 @@ void ProfilePlayer::SetProfilePlayer(const std::string& jUserId, const UserCar& 
   SetLeveCar(userCar.star);
   if (const GameManager* manager = GameManager::Instance.get())
     if (const GenericUserInfor* user = UserRecord(*manager, jUserId); user && CarRecord(user->listCar, carID)) return;
-  nlohmann::ordered_json car = {{"carId", userCar.carId}, {"star", userCar.star}};
-  nlohmann::ordered_json list = nlohmann::ordered_json::array({{{"uId", jUserId}, {"carList", {car}}}});
-  OSNet::CSCarInfoPlayer{*NetwowkData::uid, list.dump()}.Send();
+  jr::Builder car = jr::Builder::Object().Set("carId", userCar.carId).Set("star", userCar.star);
+  jr::Builder list = jr::Builder::Array().Add(
+      jr::Builder::Object().Set("uId", jUserId).Set("carList", jr::Builder::Array().Add(std::move(car))));
+  OSNet::CSCarInfoPlayer{*NetwowkData::uid, list.Dump()}.Send();
 }
 
 eng::Routine ProfilePlayer::AddToScoreboard() {

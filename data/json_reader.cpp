@@ -152,6 +152,11 @@ const Json& Get(const Json& node, std::string_view key) {
   return found == node.end() ? NullJson() : *found;
 }
 
+bool IsNull(const Json& value) { return value.is_null(); }
+bool IsObject(const Json& value) { return value.is_object(); }
+bool IsArray(const Json& value) { return value.is_array(); }
+std::string Dump(const Json& value) { return value.dump(); }
+
 std::size_t Count(const Json& node) { return node.is_array() || node.is_object() ? node.size() : 0; }
 
 const Json& Elements(const Json& node) { return node.is_array() ? node : EmptyArray(); }

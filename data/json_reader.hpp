@@ -44,6 +44,13 @@ std::optional<Json> Parse(const rec::Text& text);
 // True for an absent or empty text.
 inline bool IsEmpty(const rec::Text& text) { return !text || text->empty(); }
 
+// What a value is, and its compact JSON text (a string in quotes), for code
+// that reads a tree without the JSON library's own calls.
+bool IsNull(const Json& value);
+bool IsObject(const Json& value);
+bool IsArray(const Json& value);
+std::string Dump(const Json& value);
+
 // The value under `key`; a shared null when absent or `node` is no object.
 const Json& Get(const Json& node, std::string_view key);
 // The elements of an array or the values of an object; 0 for anything else.

@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "common/car_template_names.hpp"
 #include "common/prefs_keys.hpp"
+#include "data/json_writer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "match/bot_parts.hpp"
@@ -28,9 +27,7 @@ bool Holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), 
 }  // namespace
 
 std::string GameManager::BotActionJson(const BotAction& action) {
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  list.push_back({{"action", action.action}, {"botId", action.botId}});
-  return list.dump();
+  return jr::Builder::Array().Add(jr::Builder::Object().Set("action", action.action).Set("botId", action.botId)).Dump();
 }
 
 void GameManager::SendUpdateBot(const char* action, int botId) const {

@@ -3,8 +3,7 @@
 // master client only while it is not paused.
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "data/json_writer.hpp"
 #include "engine/core/log.hpp"
 #include "match/car_profile_view.hpp"
 #include "match/game_manager.hpp"
@@ -24,20 +23,20 @@ constexpr double kMasterPingSeconds = 3;
 eng::Routine GameManager::IEPushInfoServer() {
   while (true) {
     if (IsMaster() && !isSleep) {
-      nlohmann::ordered_json users = nlohmann::ordered_json::array();
+      jr::Builder users = jr::Builder::Array();
       bool ownerMissing = false;
       for (eng::GameObject* car : world().FindGameObjectsWithTag("Player")) {
         if (!car->GetComponent<HealthPlayer>()) continue;
         const std::string uid = CarProfileView::Get().OwnerUserID(*car).value_or(std::string());
         ownerMissing = ownerMissing || uid.empty();
-        users.push_back(uid);
+        users.Add(uid);
       }
       const bool botZero = std::find(listIDBotsInGame.begin(), listIDBotsInGame.end(), 0) != listIDBotsInGame.end();
       if (!botZero && !ownerMissing && !users.empty()) {
         const int players = static_cast<int>(Room()->PlayerList().size());
-        OSNet::CSIoSyncBattle{*NetwowkData::uid, RoomId(), players, users.dump(),
-                              nlohmann::ordered_json(listIDBotsInGame).dump()}
-            .Send();
+        jr::Builder bots = jr::Builder::Array();
+        for (int id : listIDBotsInGame) bots.Add(id);
+        OSNet::CSIoSyncBattle{*NetwowkData::uid, RoomId(), players, users.Dump(), bots.Dump()}.Send();
       } else {
         eng::Log::Info("match: battle report skipped (a bot id 0, a car without owner, or no car)");
       }

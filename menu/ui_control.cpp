@@ -5,8 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"

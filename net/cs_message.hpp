@@ -1,12 +1,15 @@
 #pragma once
-// Client-to-server messages. Each is a plain aggregate declared once with its
-// event name and its fields in wire order:
+// Client-to-server messages. Each is a plain aggregate, one entry of its
+// area's table (messages/cs_<area>.def, see message_tables.hpp) with its event
+// name and its fields in wire order:
 //
-//   struct CSRename {
-//     CB_CS_MESSAGE(CSRename, "rename",
-//       F(rec::Text, uid),
-//       F(rec::Text, newname))
-//   };
+//   CB_CS(CSRename, "rename",
+//     F(Text, uid),
+//     F(Text, newname))
+//   CB_CS_WITH(CSFavorite, "favorite",     // more members, written in
+//     (const Text& getUid() const;),       // parentheses as in a class body
+//     F(Text, uid))
+//
 //   CSRename{uid, newname}.Send();        // fields in declaration order
 //   CSRename{.uid = uid}.Send();          // or by name; the rest start at zero
 //
@@ -15,6 +18,7 @@
 // every one of them satisfies, and `Send()` hands the message to
 // NetManager::Send with its event name.
 #include "data/fields/field_table.hpp"
+#include "net/message_tables.hpp"
 #include "net/net_manager.hpp"
 
 #include <concepts>
@@ -44,3 +48,14 @@ concept CSMessage = rec::Reflected<M> && requires(const M& m) {
   void Send() const {                                                                  \
     ::OSNet::NetManager::Instance().Send(GetEvent(), static_cast<const Self&>(*this)); \
   }
+
+// The entries of a client message table.
+#define CB_CS(Class, event, ...) CB_CS_WITH(Class, event, () __VA_OPT__(, ) __VA_ARGS__)
+#define CB_CS_WITH(Class, event, members, ...) \
+  CB_PP_CAT(CB_CS_AS_, CB_MESSAGE_TABLE_AS)(Class, event, members __VA_OPT__(, ) __VA_ARGS__)
+#define CB_CS_AS_CLASSES(Class, event, members, ...)       \
+  struct Class {                                           \
+    CB_CS_MESSAGE(Class, event __VA_OPT__(, ) __VA_ARGS__) \
+    CB_PP_UNPAREN members                                  \
+  };
+#define CB_CS_AS_LIST(Class, ...) , Class

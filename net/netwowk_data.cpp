@@ -2,8 +2,6 @@
 // disconnect, reconnect, scene loads, notices and the popups.
 #include "net/netwowk_data.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "common/prefs_keys.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"

@@ -5,6 +5,7 @@
 
 #include "common/prefs_keys.hpp"
 #include "data/json_reader.hpp"
+#include "data/json_writer.hpp"
 #include "engine/core/log.hpp"
 #include "net/match_scene.hpp"
 #include "net/messages/cs_match.hpp"
@@ -41,7 +42,7 @@ struct BotInstruction {
   int botId = 0;
 };
 std::optional<BotInstruction> ReadInstruction(const jr::Json& instruction) {
-  if (jr::Get(instruction, "action").is_null()) return std::nullopt;
+  if (jr::IsNull(jr::Get(instruction, "action"))) return std::nullopt;
   return BotInstruction{Trim(rec::TextString(jr::Str(instruction, "action"))), jr::Float(instruction, "delaytime"),
                         jr::Int(instruction, "botId")};
 }
@@ -79,7 +80,7 @@ std::optional<RovarkTeam> MatchRosters::GetTeamInfor(const rec::Text& jsonStrTea
     team.listPlayersIDs->push_back(jr::Str(player, "uId"));
     team.listPlayersNames->push_back(jr::Str(player, "userName"));
   }
-  if (const jr::Json& bot = jr::Get(*node, "bot"); !bot.is_null()) team.jsonBotInfor = bot.dump();
+  if (const jr::Json& bot = jr::Get(*node, "bot"); !jr::IsNull(bot)) team.jsonBotInfor = jr::Dump(bot);
   return team;
 }
 
@@ -181,13 +182,14 @@ void MatchRosters::PhotonCheckLastPlayerLeft(const rec::Text& botInfor, bool isT
 }
 
 std::string MatchRosters::BotReportJson(const std::vector<ListBot>& entries) {
-  nlohmann::ordered_json report = nlohmann::ordered_json::array();
+  jr::Builder report = jr::Builder::Array();
   for (const ListBot& entry : entries) {
-    nlohmann::ordered_json cars = nlohmann::ordered_json::array();
-    for (const BotCar& car : entry.carList) cars.push_back({{"carId", car.carId}, {"star", car.star}});
-    report.push_back({{"botId", entry.botId}, {"carList", std::move(cars)}});
+    jr::Builder cars = jr::Builder::Array();
+    for (const BotCar& car : entry.carList)
+      cars.Add(jr::Builder::Object().Set("carId", car.carId).Set("star", car.star));
+    report.Add(jr::Builder::Object().Set("botId", entry.botId).Set("carList", std::move(cars)));
   }
-  return report.dump();
+  return report.Dump();
 }
 
 void MatchRosters::SendReport(const std::vector<ListBot>& entries) const {

@@ -1,20 +1,26 @@
 #pragma once
 // Server-to-client messages. One instance of each class is created when the
 // connection opens and is reused for every event of its name: a key missing
-// from a payload leaves that field with the previous event's value. A class is
-// declared once with its event name and its own fields; the base fields
+// from a payload leaves that field with the previous event's value. A message
+// is one entry of its area's table (messages/sc_<area>.def, see
+// message_tables.hpp) with its event name and its own fields; the base fields
 // `status`, `message` and `timeServer` follow them on the wire:
 //
-//   class SCNotiToken final : public OSNet::SCMessage {
-//    public:
-//     CB_SC_MESSAGE(SCNotiToken, "noti_token",
-//       F(int, typeError))
-//     void OnData() override;
-//   };
+//   CB_SC(SCAddFriend, "addfriend",                   // OnData runs the message's
+//     F(rec::Text, friendUid))                        // reactions (reactions.hpp)
+//   CB_SC_HANDLED(SCNotiToken, "noti_token",          // OnData is written in the
+//     F(int, typeError))                              // area's .cpp
+//   CB_SC_WITH(SCSkillConfig, "skillconfig",          // more members, written in
+//     (void OnData() override;                        // parentheses as in a class
+//      static inline eng::PerWorld<int> counter;),    // body (the handler too, if
+//     F(rec::Text, skillConfig))                      // it has its own)
 //
-// and listed in the server catalogue (messages/server_catalogue.hpp).
+// Field kinds are those of the field tables, and KEYED(type, name, "key") for a
+// field whose wire key is a C++ keyword ("friend").
 #include "data/fields/field_table.hpp"
 #include "net/imessage.hpp"
+#include "net/message_tables.hpp"
+#include "net/reactions.hpp"
 #include "net/wire/dictionary_fwd.hpp"
 #include "net/wire/message_codec.hpp"
 
@@ -53,6 +59,14 @@ class SCMessage : public IMessage {
   Dictionary RedactedForLog(const Dictionary& payload) const;
 };
 
+// The base of a table's message class: its handler runs the reactions the
+// layers above registered for it, unless the class declares its own OnData.
+template <class Message>
+class SCMessageOf : public SCMessage {
+ public:
+  void OnData() override { RunReactions(static_cast<Message&>(*this)); }
+};
+
 }  // namespace OSNet
 
 // The members every server message declaration shares (after its field table).
@@ -66,3 +80,21 @@ class SCMessage : public IMessage {
 #define CB_SC_MESSAGE(Class, event, ...)                                    \
   CB_RECORD_WITH_BASE(Class, ::OSNet::SCMessage __VA_OPT__(, ) __VA_ARGS__) \
   CB_SC_MESSAGE_MEMBERS(Class, event)
+
+// A field whose wire key differs from its member's name.
+#define CB_FIELD_DECL_KEYED(type, name, key) type name{};
+#define CB_FIELD_ENTRY_KEYED(type, name, key) \
+  ::rec::Member<FieldOwner, type> { key, &FieldOwner::name, false }
+
+// The entries of a server message table.
+#define CB_SC(Class, event, ...) CB_SC_WITH(Class, event, () __VA_OPT__(, ) __VA_ARGS__)
+#define CB_SC_HANDLED(Class, event, ...) CB_SC_WITH(Class, event, (void OnData() override;)__VA_OPT__(, ) __VA_ARGS__)
+#define CB_SC_WITH(Class, event, members, ...) \
+  CB_PP_CAT(CB_SC_AS_, CB_MESSAGE_TABLE_AS)(Class, event, members __VA_OPT__(, ) __VA_ARGS__)
+#define CB_SC_AS_CLASSES(Class, event, members, ...)       \
+  class Class final : public ::OSNet::SCMessageOf<Class> { \
+   public:                                                 \
+    CB_SC_MESSAGE(Class, event __VA_OPT__(, ) __VA_ARGS__) \
+    CB_PP_UNPAREN members                                  \
+  };
+#define CB_SC_AS_LIST(Class, ...) , Class

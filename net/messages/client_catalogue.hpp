@@ -1,5 +1,7 @@
 #pragma once
-// The index of every client message class, by area.
+// The index of every client message class: the classes of every area's table,
+// table after table. A new message is an entry of its area's table
+// (messages/cs_<area>.def); a new area's table is added here.
 #include "net/messages/cs_match.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_shop.hpp"
@@ -10,117 +12,17 @@
 namespace OSNet {
 
 // clang-format off
-using ClientMessages = TypeList<
-    // cs_startup
-    CSAsset,
-    CSAssetVersion,
-    CSLogin2,
-    CSLogin,
-    CSRegister,
-    CSLogout,
-    CSPing,
-    CSPingMaster,
-    CSPingPhoton,
-    CSNotiToken,
-    CSLanguage,
-    CSLanguageUpdate,
-    CSConnectFacebook,
-    // cs_match
-    CSIoJoinRoom,
-    CSIoJoinRoomConfirm,
-    CSIoStartBattle,
-    CSIoSyncBattle,
-    CSIoLeaveRoom,
-    CSIoEndGame,
-    CSIoEndBattleDemo,
-    CSEndBattle,
-    CSRespawn,
-    CSSetRoomMaster,
-    CSSwitchMaster,
-    CSAcceptMaster,
-    CSRejectMaster,
-    CSUpdateBot,
-    CSCarInfoBot,
-    CSCarInfoPlayer,
-    CSRoomRegion,
-    CSTeamCreateRoom,
-    CSTeamJoinRoom,
-    CSTeamLeaveRoom,
-    CSTeamDestroyRoom,
-    CSTeamKickUser,
-    CSTeamFriendList,
-    CSTeamSelectCar,
-    CSTeamReady,
-    CSTeamFindBattle,
-    CSTeamDisBattle,
-    CSTeamBattleIsReady,
-    CSTeamStartBattle,
-    CSTeamLeaveBattle,
-    CSTeamEndBattle,
-    CSInvitePlay,
-    CSJoinRooms,
-    CSLeaveRooms,
-    CSInviteList,
-    // cs_profile
-    CSCarProfile,
-    CSSkillConfig,
-    CSGameData,
-    CSBoxList,
-    CSBoxDetail,
-    CSStartOpenBox,
-    CSEndOpenBox,
-    CSBattleHistory,
-    CSFavorite,
-    CSRename,
-    // cs_shop
-    CSPurchase,
-    CSPurchasePack,
-    CSOpenChest,
-    CSRefreshCarInShop,
-    CSTrackingScreenCondition,
-    CSTrackingUserGet,
-    CSTrackingConditionGet,
-    CSGarage,
-    CSGarageLevelGet,
-    CSGarageLevelUpdate,
-    CSGarageSlotGet,
-    CSGarageSlotUnlock,
-    CSGarageSubmit,
-    CSGarageFinish,
-    CSGarageCancel,
-    CSGarageVideoReward,
-    CSUpgrade,
-    CSDefaultSkin,
-    CSAutoBattleGet,
-    CSAutoBattleSave,
-    CSAutoBattleReward,
-    CSDailyLoginGet,
-    CSDailyLoginCollect,
-    CSVideoRewardGet,
-    CSVideoRewardUpdate,
-    CSGiftCode,
-    // cs_social
-    CSTask,
-    CSTaskReward,
-    CSRefreshTask,
-    CSCompleteTask,
-    CSTrophyGet,
-    CSTrophiesReward,
-    CSTrophiesNoti,
-    CSRank,
-    CSRankGame,
-    CSRankUser,
-    CSRankReward,
-    CSMail,
-    CSMailReward,
-    CSMailUpdate,
-    CSFriend,
-    CSAddFriend,
-    CSAcceptFriend,
-    CSAddFriendList,
-    CSAddFriendInvitedList,
-    CSSearch
-    >;
+#undef CB_MESSAGE_TABLE_AS
+#define CB_MESSAGE_TABLE_AS LIST
+using ClientMessages = TypeListTail<TypeList<void
+#include "net/messages/cs_startup.def"
+#include "net/messages/cs_match.def"
+#include "net/messages/cs_profile.def"
+#include "net/messages/cs_shop.def"
+#include "net/messages/cs_social.def"
+    >>::type;
+#undef CB_MESSAGE_TABLE_AS
+#define CB_MESSAGE_TABLE_AS CLASSES
 // clang-format on
 
 }  // namespace OSNet

@@ -79,12 +79,6 @@ std::optional<rec::DateTime> SCGarage::ParseCreateDate(std::string_view raw) {
          std::chrono::seconds(second);
 }
 
-void SCGarage::OnData() { RunReactions(*this); }
-
-void SCUpgrade::OnData() { RunReactions(*this); }
-
-void SCGarageLevelGet::OnData() { RunReactions(*this); }
-
 void SCGarageLevelUpdate::OnData() {
   if (status != 1) return;
   CSGarageLevelGet{}.Send();
@@ -92,28 +86,10 @@ void SCGarageLevelUpdate::OnData() {
   CSGarage{*NetwowkData::uid}.Send();
 }
 
-void SCGarageSlotGet::OnData() { RunReactions(*this); }
-
-void SCGarageSubmit::OnData() { RunReactions(*this); }
-
 void SCGarageFinish::OnData() {
   if (status != 1) return;
   CSGarageSlotGet{}.Send();
   CSGarage{*NetwowkData::uid}.Send();
 }
-
-void SCAutoBattleGet::OnData() { RunReactions(*this); }
-
-void SCAutoBattleSave::OnData() { RunReactions(*this); }
-
-void SCAutoBattleReward::OnData() { RunReactions(*this); }
-
-void SCDailyLogin::OnData() { RunReactions(*this); }
-
-void SCDailyLoginCollect::OnData() { RunReactions(*this); }
-
-void SCVideoRewardGet::OnData() { RunReactions(*this); }
-
-void SCGiftCode::OnData() { RunReactions(*this); }
 
 }  // namespace OSNet

@@ -5,25 +5,6 @@
 #include "data/json_reader.hpp"
 
 namespace OSNet {
-void SCCarProfile::OnData() { RunReactions(*this); }
-
-void SCGameData::OnData() { RunReactions(*this); }
-
-void SCBoxList::OnData() { RunReactions(*this); }
-
-void SCBoxDetail::OnData() { RunReactions(*this); }
-
-void SCStartOpenBox::OnData() { RunReactions(*this); }
-
-void SCEndOpenBox::OnData() { RunReactions(*this); }
-
-void SCRename::OnData() { RunReactions(*this); }
-
-void SCBattleHistory::OnData() { RunReactions(*this); }
-
-void SCFavorite::OnData() { RunReactions(*this); }
-
-void SCLevelUp::OnData() { RunReactions(*this); }
 
 void SCSkillConfig::OnData() {
   if (status != 1) return;
@@ -36,7 +17,7 @@ void SCSkillConfig::OnData() {
     skill.name = jr::Str(element, "name");
     skill.type = jr::Int(element, "type");
     skill.description = jr::Str(element, "description");
-    if (const jr::Json& value = jr::Get(element, "value"); !value.is_null()) {
+    if (const jr::Json& value = jr::Get(element, "value"); !jr::IsNull(value)) {
       skill.dame = jr::Int(value, "dame");
       skill.rank = jr::Float(value, "rank");
     }
@@ -44,7 +25,5 @@ void SCSkillConfig::OnData() {
   }
   listSkills = std::move(skills);
 }
-
-void SCMainNoti::OnData() { RunReactions(*this); }
 
 }  // namespace OSNet

@@ -7,12 +7,6 @@
 
 namespace OSNet {
 
-void SCAsset::OnData() { RunReactions(*this); }
-
-void SCAssetVersion::OnData() { RunReactions(*this); }
-
-void SCLogin2::OnData() { RunReactions(*this); }
-
 void SCReLogin2::OnData() {
   NetwowkData* net = NetwowkData::instance_.get();
   if (!net) return;
@@ -25,25 +19,15 @@ void SCReLogin2::OnData() {
   }
 }
 
-void SCLogin2Confirm::OnData() { RunReactions(*this); }
-
 // Whatever the status: only a notice naming the own user logs out.
 void SCLogout2::OnData() {
   NetwowkData* net = NetwowkData::instance_.get();
   if (net && uId && *uId == *NetwowkData::uid) net->LoggedOut();
 }
 
-void SCRegister::OnData() { RunReactions(*this); }
-
-void SCPong::OnData() { RunReactions(*this); }
-
 void SCNotification::OnData() {
   if (status != 1) return;
   if (NetwowkData* net = NetwowkData::instance_.get()) net->OnNotification(type, content.value_or(std::string()));
 }
-
-void SCLanguage::OnData() { RunReactions(*this); }
-
-void SCConnectFacebook::OnData() { RunReactions(*this); }
 
 }  // namespace OSNet

@@ -1,7 +1,8 @@
 #pragma once
-// The index of every server message class. NetManager::LoadEvents makes one
-// instance of each when a connection opens. A new class is declared in its
-// area's header and added to ServerMessages here.
+// The index of every server message class: the classes of every area's table,
+// table after table. NetManager::LoadEvents makes one instance of each when a
+// connection opens. A new message is an entry of its area's table
+// (messages/sc_<area>.def); a new area's table is added here.
 #include "net/messages/sc_garage.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/messages/sc_profile.hpp"
@@ -17,123 +18,19 @@
 namespace OSNet {
 
 // clang-format off
-using ServerMessages = TypeList<
-    SCLogout,
-    SCPingMaster,
-    SCPingPhoton,
-    SCLanguageUpdate,
-    SCNotiToken,
-    SCAsset,
-    SCAssetVersion,
-    SCLogin2,
-    SCReLogin2,
-    SCLogin2Confirm,
-    SCLogout2,
-    SCRegister,
-    SCPong,
-    SCNotification,
-    SCLanguage,
-    SCConnectFacebook,
-    SCCarProfile,
-    SCIoJoinRoom,
-    SCIoJoinRoomConfirm,
-    SCIoLeaveRoom,
-    SCIoSyncBattle,
-    SCIoUpdateBot,
-    SCJoinRooms,
-    SCLeaveRooms,
-    SCIoEndGame,
-    SCIoEndBattleDemo,
-    SCEndBattle,
-    SCUpdateBot,
-    SCSetRoomsMaster,
-    SCSwitchMaster,
-    SCAcceptMaster,
-    SCRejectMaster,
-    SCRespawn,
-    SCCarInfoBot,
-    SCCarInfoPlayer,
-    SCRoomRegion,
-    SCTeamCreateRoom,
-    SCTeamJoinRoom,
-    SCTeamRoomStatus,
-    SCTeamSelectCar,
-    SCTeamReady,
-    SCTeamFindBattle,
-    SCTeamBattleIsReady,
-    SCTeamJoinBattle,
-    SCTeamUpdateBattle,
-    SCTeamGoBattle,
-    SCTeamDisBattle,
-    SCTeamLeaveBattle,
-    SCTeamEndBattle,
-    SCTeamKickedOut,
-    SCTeamKickUser,
-    SCTeamLeaveRoom,
-    SCTeamDestroyRoom,
-    SCTeamFriendList,
-    SCInvitePlay,
-    SCInviteList,
-    SCGameData,
-    SCBoxList,
-    SCBoxDetail,
-    SCStartOpenBox,
-    SCEndOpenBox,
-    SCRename,
-    SCBattleHistory,
-    SCFavorite,
-    SCLevelUp,
-    SCSkillConfig,
-    SCMainNoti,
-    SCPurchase,
-    SCPurchasePack,
-    SCRefeshCarInShop,
-    SCOpenChest,
-    SCTrackingUserGet,
-    SCTrackingConditionGet,
-    SCTrackingScreenCondition,
-    SCTask,
-    SCTaskProcess,
-    SCTaskReward,
-    SCRefreshTask,
-    SCCompleteTask,
-    SCTrophiesGet,
-    SCTrophiesNoti,
-    SCTrophiesReward,
-    SCRank,
-    SCRankGame,
-    SCRankUser,
-    SCRankReward,
-    SCMail,
-    SCMailNew,
-    SCMailUpdate,
-    SCMailReward,
-    SCFriend,
-    SCAddFriendList,
-    SCAddFriendInvitedList,
-    SCAddFriend,
-    SCAcceptFriend,
-    SCSearch,
-    SCGarage,
-    SCUpgrade,
-    SCDefaultSkin,
-    SCGarageLevelGet,
-    SCGarageLevelUpdate,
-    SCGarageSlotGet,
-    SCGarageSubmit,
-    SCGarageFinish,
-    SCGarageCancel,
-    SCGarageSlotUnlock,
-    SCGarageVideoReward,
-    SCAutoBattleGet,
-    SCAutoBattleSave,
-    SCAutoBattleReward,
-    SCDailyLogin,
-    SCDailyLoginCollect,
-    SCVideoRewardGet,
-    SCVideoRewardUpdate,
-    SCGiftCode
-    >;
+#undef CB_MESSAGE_TABLE_AS
+#define CB_MESSAGE_TABLE_AS LIST
+using ServerMessages = TypeListTail<TypeList<void
+#include "net/messages/sc_upkeep.def"
+#include "net/messages/sc_startup.def"
+#include "net/messages/sc_match.def"
+#include "net/messages/sc_profile.def"
+#include "net/messages/sc_shop.def"
+#include "net/messages/sc_social.def"
+#include "net/messages/sc_garage.def"
+    >>::type;
+#undef CB_MESSAGE_TABLE_AS
+#define CB_MESSAGE_TABLE_AS CLASSES
 // clang-format on
 
 // One entry per class of a list, in list order.

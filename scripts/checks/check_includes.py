@@ -8,6 +8,11 @@ engine/, platform/ and every game folder under the root for includes of
 project paths, prints each violation as
 `file:line: <folder> may not include <target>` and exits 1 on any.
 
+A library that game code reaches only through its own wrapper (the JSON
+library, behind data's reader and writer and the wire value) is listed in
+RESTRICTED_LIBRARIES: a game file outside the listed files and folders that
+includes it is reported as `file:line: <folder> may not include <header>`.
+
 A quoted include is resolved as the compiler does: beside the including file
 first (so "../menu/x.hpp" counts as menu/x.hpp), else from the root. An
 angle-bracket include counts when it names a file of the project's folders
@@ -23,6 +28,19 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCE_SUFFIXES = (".hpp", ".cpp", ".h", ".cc", ".inl", ".ipp")
 # Below every game folder, in this order.
 BASE_LAYERS = ["engine", "platform"]
+# (include prefix, the game files and folders that may include it).
+RESTRICTED_LIBRARIES = [
+    ("nlohmann/", ("data/json_reader.hpp", "data/json_reader.cpp", "data/json_writer.hpp", "data/json_writer.cpp",
+                   "data/serializer.hpp", "net/wire/")),
+]
+
+
+def restricted(header, rel):
+    """Whether a game file may not include the library header `header`."""
+    for prefix, allowed in RESTRICTED_LIBRARIES:
+        if header.startswith(prefix):
+            return not any(rel == place or (place.endswith("/") and rel.startswith(place)) for place in allowed)
+    return False
 
 
 def read_layers(path):
@@ -89,8 +107,13 @@ def check(root, layers):
                         if not match:
                             continue
                         target_path = resolve(root, rel, match)
-                        if target_path is None or target_path.split("/", 1)[0] not in known_tops:
-                            continue  # a library header or a file beside the includer
+                        if target_path is None:
+                            header = match.group(2)
+                            if header and source not in BASE_LAYERS and restricted(header, rel):
+                                violations.append(f"{rel}:{number}: {source} may not include <{header}>")
+                            continue  # a library header
+                        if target_path.split("/", 1)[0] not in known_tops:
+                            continue  # a file beside the includer
                         target = folder_of(target_path, folders)
                         allowed = target is not None and rank(target, layers) <= rank(source, layers)
                         if allowed and source in BASE_LAYERS:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the include checker on small trees made here: a clean one must pass,
-one with upward includes must fail naming each file and line."""
+one with upward includes or a restricted library included from a game file
+must fail naming each file and line."""
 import os
 import subprocess
 import sys
@@ -8,7 +9,7 @@ import tempfile
 
 CHECKER = sys.argv[1]
 
-LAYERS = "# lowest first\nlow\nlow/deep\nmid\ntop\n"
+LAYERS = "# lowest first\ndata\nnet/wire\nnet\nlow\nlow/deep\nmid\ntop\n"
 
 CLEAN = {
     "engine/core/a.hpp": '#include "engine/core/b.hpp"\n#include <vector>\n',
@@ -16,7 +17,13 @@ CLEAN = {
     "low/x.hpp": '#include "engine/core/a.hpp"\n#include "platform/kit/k.hpp"\n',
     "low/deep/y.cpp": '#include "low/x.hpp"\n#include "low/deep/y.hpp"\n',
     "mid/m.cpp": '#include "low/deep/y.hpp"\n#include "mid/m.hpp"\n#include "local.hpp"\n',
-    "top/t.cpp": '#include "mid/m.hpp"\n#include <nlohmann/json.hpp>\n',
+    "top/t.cpp": '#include "mid/m.hpp"\n#include <string>\n',
+    # The JSON library: in its wrappers, the engine and the tests only.
+    "data/json_reader.hpp": "#include <nlohmann/json_fwd.hpp>\n",
+    "data/json_reader.cpp": '#include "data/json_reader.hpp"\n#include <nlohmann/json.hpp>\n',
+    "net/wire/dictionary.hpp": "#include <nlohmann/json.hpp>\n",
+    "engine/scene/reader.cpp": "#include <nlohmann/json.hpp>\n",
+    "tests/json_test.cpp": "#include <nlohmann/json.hpp>\n",
     "tests/any_test.cpp": '#include "top/t.hpp"\n',
     "top/t.hpp": "",
     "top/sub/s.cpp": '#include "../t.hpp"\n#include <mid/m.cpp>\n',
@@ -34,6 +41,11 @@ PLANTED = [
     ("mid/angle.cpp", "#include <top/t.hpp>\n", "mid/angle.cpp:1: mid may not include top"),
     ("mid/up.cpp", '#include "../top/t.hpp"\n', "mid/up.cpp:1: mid may not include top"),
     ("low/deep/up2.cpp", '#include "../../mid/m.cpp"\n', "low/deep/up2.cpp:1: low/deep may not include mid"),
+    ("top/report.cpp", "#include <string>\n#include <nlohmann/json.hpp>\n",
+     "top/report.cpp:2: top may not include <nlohmann/json.hpp>"),
+    ("net/codec.hpp", "#include <nlohmann/json_fwd.hpp>\n", "net/codec.hpp:1: net may not include <nlohmann/json_fwd.hpp>"),
+    ("data/json_reader_extra.cpp", "#include <nlohmann/json.hpp>\n",
+     "data/json_reader_extra.cpp:1: data may not include <nlohmann/json.hpp>"),
 ]
 
 
