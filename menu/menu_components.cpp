@@ -11,6 +11,7 @@
 #include "menu/control_menu.hpp"
 #include "menu/home/home_components.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/menu_screen.hpp"
 #include "menu/popups/popup_level_up_controller.hpp"
 #include "menu/popups/popup_manager.hpp"
 #include "menu/profile/profile_components.hpp"
@@ -62,9 +63,10 @@ void RegisterMenuComponents() {
   RegisterHomeComponents();
   RegisterProfileComponents();
   RegisterSettingComponents();
+  RegisterMenuScreen();
   eng::scene::Describe<UIcontrol>("UIcontrol")
+      .Rule(&menu_screen::CheckTable)
       .Field("canvasMainMenu", &UIcontrol::canvasMainMenu)
-      .Field("screenMenu", &UIcontrol::screenMenu)
       .Field("_mainMenu", &UIcontrol::_mainMenu)
       .Field("UIClick", &UIcontrol::UIClick)
       .Field("PanelBackground", &UIcontrol::PanelBackground)

@@ -34,10 +34,7 @@
 #include "net/netwowk_data.hpp"
 #include "net/push_token.hpp"
 #include "net/reactions.hpp"
-#include "shop/bg_item.hpp"
-#include "shop/garage_controller.hpp"
 #include "shop/shop.hpp"
-#include "social/achievement.hpp"
 
 namespace OSNet {
 namespace {
@@ -46,16 +43,13 @@ void UpdateWallet(const std::shared_ptr<GameData>& gameData) {
   if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateUserData(ui->UserName(), gameData);
 }
 
-void EnableShop() {
-  if (Shop* shop = Shop::shop.get()) shop->EnableControl(true);
-}
-
-void ShowCollectionUnfiltered() {
+// The collection shows unfiltered (its own subscription): the rack shows the
+// first car of the catalogue.
+void ShowFirstCatalogueCar() {
   UIcontrol* ui = UIcontrol::_uiControl.get();
   if (ui && MenuData::_menuData && !MenuData::_menuData->listGenericCarsDescriptions.empty()) {
     ui->ShowPlayerObject(MenuData::_menuData->listGenericCarsDescriptions.front().car_id);
   }
-  if (BGItem* collection = BGItem::instance.get()) collection->FillUserInfor();
 }
 
 void AccessRoomFailed() {
@@ -178,31 +172,27 @@ void OnPurchase(SCPurchase& m) {
   } else if (ui) {
     ui->ShowLoadingDataPanel(false);
   }
-  EnableShop();
   // Only the server's confirmation ends a pending purchase: a refused one
   // keeps its token in the file, to be sent again.
   if (m.status == 1 && m.token && !m.token->empty()) CheckToken(*m.token);
 }
 
+// A chest bought in the shop: its reveal returns to the shop (the shop shows
+// the chest through its own subscription).
 void OnOpenChest(SCOpenChest& m) {
-  Shop* shop = Shop::shop.get();
-  if (!shop) return;
-  if (m.status == 1) {
-    if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->iShowBonus = 1;
-    shop->DecodeGiftInfor(rec::TextString(m.gifts), m.gameData, m.chestId);
-  }
-  shop->EnableControl(true);
+  if (m.status != 1 || !Shop::shop.get()) return;
+  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->iShowBonus = 1;
 }
 
 void OnGarage(SCGarage& m) {
   if (m.status != 1) return;
   if (!m.garage || m.garage->empty()) {
-    ShowCollectionUnfiltered();
+    ShowFirstCatalogueCar();
     return;
   }
   auto node = jr::Parse(m.garage);
   if (!node) {
-    ShowCollectionUnfiltered();
+    ShowFirstCatalogueCar();
   } else if (MenuData::_menuData) {
     std::vector<RovarkGenericInfor::CarUserDetail> cars;
     for (const auto& element : jr::Elements(*node)) {
@@ -215,26 +205,11 @@ void OnGarage(SCGarage& m) {
     }
     MenuData::_menuData->listUserCarsDetails = std::move(cars);
   }
-  if (GarageController* g = GarageController::_garage.get()) {
-    g->BindCarList();
-    g->InitGarageSlots();
-  }
 }
 
+// The task screen shows the reward through its own subscription.
 void OnTaskReward(SCTaskReward& m) {
-  Achievement* tasks = Achievement::_achievement.get();
-  if (m.status == 1) {
-    UpdateWallet(m.gameData);
-    if (tasks) {
-      tasks->RewardClaim(rec::TextString(m.gift), m.type, m.taskId, m.taskType);
-      tasks->WaitFinishClaim();
-    }
-    return;
-  }
-  if (tasks) {
-    tasks->choosenTask.reset();
-    tasks->ShowPurchaseError();
-  }
+  if (m.status == 1) UpdateWallet(m.gameData);
 }
 
 void OnTrophiesNoti(SCTrophiesNoti& m) {

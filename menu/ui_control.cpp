@@ -35,6 +35,7 @@ void UIcontrol::Awake() {
     return;
   }
   _uiControl = this;
+  CollectScreens();
   FillPlayersObjects();
   Panel("match loading", panelLoadingGamePlay, false);
   Panel("logged in elsewhere", panelLoggedInOverWarning, false);

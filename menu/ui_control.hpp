@@ -35,6 +35,7 @@
 class Launcher;
 class MainMenu;
 class Matches;
+class MenuScreen;
 
 class UIcontrol : public eng::Component, public MenuSpriteTables {
  public:
@@ -46,8 +47,9 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
                                                                            "TapSetting", "CanvasTutorial"};
 
   // Scene-supplied: the menu canvas (its direct children are the screens and
-  // the bars), the numbered screens (see ActiveScreenMenu), the home screen
-  // and the scene's match launcher.
+  // the bars), the home screen and the scene's match launcher. The numbered
+  // screens (see ActiveScreenMenu) are the canvas's MenuScreen declarations,
+  // by their index.
   eng::Ref<eng::GameObject> canvasMainMenu;
   std::vector<eng::Ref<eng::GameObject>> screenMenu;
   eng::Ref<MainMenu> _mainMenu;
@@ -306,10 +308,16 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   void SetTopFlags(std::initializer_list<std::pair<std::string_view, bool>> flags);
   void PlayBottom(std::string_view state);
   void ShowAnimatorObject(const eng::Ref<eng::Animator>& animator, bool shown);
-  void ShowOnly(const eng::Ref<eng::GameObject>& title);
-  // Stores `index`, lights `tab`, shows `title` over a tab screen and opens `screen`.
-  void OpenTabScreen(int index, std::string_view tab, const eng::Ref<eng::GameObject>& title, int screen,
-                     std::string_view label);
+  // The table of screens from the declarations under the menu canvas.
+  void CollectScreens();
+  const MenuScreen* Declaration(int number) const;
+  // The common steps of opening a screen, from its declaration: the bottom
+  // tab, the title, the top bar's flags; then the screen shows and the log
+  // names it (followed by `logSuffix`).
+  void OpenScreen(int number, bool isShowListPlayers = false, std::string_view logSuffix = {});
+  void ApplyTab(int number);
+  void ApplyTitle(int number);
+  void ApplyTopFlags(int number);
   void StoreMenuIndex(int index);
   // Reads the stored index into `menuIndex`; true when it is the team lobby's 7.
   bool ReadStoredIndexIsLobby();

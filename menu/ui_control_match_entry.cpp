@@ -15,13 +15,14 @@
 #include "match/matches.hpp"
 #include "match/tutorial_manager.hpp"
 #include "menu/home/chest_sources.hpp"
+#include "menu/menu_screen.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_social.hpp"
 #include "net/netwowk_data.hpp"
 
 namespace {
 
-constexpr int kCarListScreen = 4, kLobbyScreen = 6, kModeChoiceScreen = 7, kInvitationsScreen = 9;
+using namespace menu_screen;
 
 bool IsPlayableCar(int carID) {
   const NetwowkData* net = NetwowkData::instance_.get();
@@ -32,17 +33,14 @@ bool IsPlayableCar(int carID) {
 
 void UIcontrol::ButtonCreateMatch() {
   if (!MenuData::_menuData || !MenuData::_menuData->listGameRanks) OSNet::CSRankGame{*NetwowkData::uid}.Send();
-  ShowOnly(playTitle);
-  SetTopFlags({{"isTab", true}, {"isHome", false}, {"isInfor", false}});
   screen::Show(btnCoin, false);
   screen::Show(btnGem, false);
-  ActiveScreenMenu(kModeChoiceScreen, false);
+  OpenScreen(kModeChoice);
   screen::Show(panelButtonDown, false);
   ChestSources::Get().SetOneCallFunction(false);
-  eng::Log::Info("menu screen: mode choice");
 }
 
-void UIcontrol::ButtonChooseMode() { ActiveScreenMenu(kModeChoiceScreen, false); }
+void UIcontrol::ButtonChooseMode() { ActiveScreenMenu(kModeChoice, false); }
 
 void UIcontrol::ButtonCacelFromCreateMatch() {
   ChestSources::Get().SetOneCallFunction(true);
@@ -76,14 +74,11 @@ void UIcontrol::ShowMainLobbyPanel(bool isMaster, int roomId) {
   if (Launcher* launcher = Launcher::_launcher.get()) launcher->DestroyWaitRoutine();
   DisableAllChildren();
   ButtonTeamModeSelected();
-  hideAllTabname();
   ShowAnimatorObject(animBtnTopMenu, true);
-  SetTopFlags({{"isTab", true}, {"isHome", false}, {"isProfile", false}});
   screen::Show(btnCoin, false);
   screen::Show(btnGem, false);
-  ActiveScreenMenu(kLobbyScreen, false);
+  OpenScreen(kLobby, false, " of room " + std::to_string(roomId));
   screen::Show(panelButtonDown, false);
-  eng::Log::Info("menu screen: team lobby of room " + std::to_string(roomId));
   CallLobbyWhenUp([isMaster, roomId](Matches& lobby) { lobby.SetText_PlayButton_Master(isMaster, roomId); });
 }
 
@@ -127,7 +122,7 @@ void UIcontrol::ShowInvitedRooms(const std::string& inviteList) {
 }
 
 eng::Routine UIcontrol::ShowInvitationsWhenUp(std::string inviteList) {
-  if (eng::GameObject* invitations = Screen(kInvitationsScreen)) invitations->SetActive(true);
+  if (eng::GameObject* invitations = Screen(kInvitations)) invitations->SetActive(true);
   co_await eng::WaitUntil([] { return InvitedRoomsList::instance.get() != nullptr; });
   InvitedRoomsList* list = InvitedRoomsList::instance.get();
   if (!list) co_return;
@@ -136,8 +131,8 @@ eng::Routine UIcontrol::ShowInvitationsWhenUp(std::string inviteList) {
 }
 
 void UIcontrol::ButtonMainLobby() {
-  hideAllTabname();
-  SetTopFlags({{"isTab", true}, {"isHome", false}, {"isProfile", false}});
-  ActiveScreenMenu(kLobbyScreen, true);
-  if (eng::GameObject* carList = Screen(kCarListScreen)) carList->SetActive(true);
+  ApplyTitle(kLobby);
+  ApplyTopFlags(kLobby);
+  ActiveScreenMenu(kLobby, true);
+  if (eng::GameObject* carList = Screen(kCollection)) carList->SetActive(true);
 }

@@ -13,6 +13,7 @@
 #include "match/tutorial_manager.hpp"
 #include "menu/cars/home_car_card.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/menu_screen.hpp"
 #include "menu/popups/popup_manager.hpp"
 #include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int kHomeScreen = 1, kShopScreen = 3;
+using namespace menu_screen;
 
 bool IsTabName(const std::string& name) {
   const std::string trimmed = text::Trim(name);
@@ -66,7 +67,7 @@ void UIcontrol::ActiveScreenMenu(int screenNumber, bool isShowListPlayers) {
   }
   eng::GameObject& target = *shown;
   if (target.activeSelf() && EnabledAnimator(target)) return;  // already showing
-  if (!TutorialFinished() && screenNumber == kHomeScreen) {
+  if (!TutorialFinished() && screenNumber == kHome) {
     TutorialManager* tutorial = TutorialManager::Instance.get();
     if (tutorial && tutorial->CheckShowGarage()) return;
   }
@@ -116,19 +117,51 @@ void UIcontrol::hideAllTabname() {
   screen::Show(PanelBackground, true);
 }
 
-void UIcontrol::OpenTabScreen(int index, std::string_view tab, const eng::Ref<eng::GameObject>& title, int screen,
-                              std::string_view label) {
-  StoreMenuIndex(index);
-  SetBottomTab(tab);
-  ShowOnly(title);
-  SetTopFlags({{"isTab", true}, {"isHome", false}});
-  ActiveScreenMenu(screen, false);
-  eng::Log::Info("menu screen: " + std::string(label));
+void UIcontrol::CollectScreens() {
+  screenMenu.clear();
+  eng::GameObject* canvas = canvasMainMenu.get();
+  if (!canvas) return;
+  for (MenuScreen* declared : canvas->GetComponentsInChildren<MenuScreen>(true)) {
+    if (declared->index < 0) continue;
+    const auto at = static_cast<std::size_t>(declared->index);
+    if (at >= screenMenu.size()) screenMenu.resize(at + 1);
+    if (!screenMenu[at]) screenMenu[at] = &declared->gameObject();
+  }
 }
 
-void UIcontrol::ShowOnly(const eng::Ref<eng::GameObject>& title) {
+const MenuScreen* UIcontrol::Declaration(int number) const {
+  eng::GameObject* object = Screen(number);
+  return object ? object->GetComponent<MenuScreen>() : nullptr;
+}
+
+void UIcontrol::OpenScreen(int number, bool isShowListPlayers, std::string_view logSuffix) {
+  ApplyTab(number);
+  ApplyTitle(number);
+  ApplyTopFlags(number);
+  ActiveScreenMenu(number, isShowListPlayers);
+  const MenuScreen* declared = Declaration(number);
+  eng::Log::Info("menu screen: " + (declared ? declared->name : std::to_string(number)) + std::string(logSuffix));
+}
+
+void UIcontrol::ApplyTab(int number) {
+  if (const MenuScreen* declared = Declaration(number); declared && declared->tab) SetBottomTab(*declared->tab);
+}
+
+void UIcontrol::ApplyTitle(int number) {
+  const MenuScreen* declared = Declaration(number);
+  if (!declared || !declared->title) return;
   hideAllTabname();
-  screen::Show(title, true);
+  for (const auto* title :
+       {&missionTitle, &friendTitle, &mailTitle, &shopTitle, &playTitle, &carTitle, &settingTitle, &rankTitle})
+    if (eng::GameObject* object = title->get(); object && object->name() == *declared->title) object->SetActive(true);
+}
+
+void UIcontrol::ApplyTopFlags(int number) {
+  const MenuScreen* declared = Declaration(number);
+  eng::Animator* bar = animBtnTopMenu.get();
+  if (!declared || !bar) return;
+  for (const std::string& flag : declared->topOn) bar->SetBool(flag, true);
+  for (const std::string& flag : declared->topOff) bar->SetBool(flag, false);
 }
 
 void UIcontrol::SetBottomTab(std::string_view flag) {
@@ -170,12 +203,12 @@ void UIcontrol::ButtonShowHome() {
   screen::Show(secondCamera, false);
   ShowAnimatorObject(animBtnBottomMenu, true);
   if (eng::Animator* camera = animCamera.get()) camera->SetBool("isHome", true);
-  SetBottomTab("HomeOn");
+  ApplyTab(kHome);
   if (eng::Animator* rack = animListPlayersControl.get();
       rack && !rack->GetCurrentAnimatorStateInfo(0).IsName("ListPlayerCenter"))
     rack->Rebind();
   if (auto* unlockPopup = world().FindObjectOfType<PopupManager>(true)) unlockPopup->ClosePopupOpenBox();
-  ActiveScreenMenu(kHomeScreen, true);
+  ActiveScreenMenu(kHome, true);
   if (MenuData::_menuData) {
     const auto& cars = MenuData::_menuData->listUserCarsDetails;
     if (!cars.empty()) {
@@ -188,17 +221,20 @@ void UIcontrol::ButtonShowHome() {
   if (eng::Animator* bottom = animBtnBottomMenu.get()) bottom->Rebind();
   screen::Show(panelButtonDown, true);
   ShowAnimatorObject(animBtnTopMenu, true);
-  SetTopFlags({{"isTab", false}, {"isHome", true}, {"isInfor", false}, {"isProfile", false}, {"isGara", false}});
+  ApplyTopFlags(kHome);
   screen::Show(btnGem, true);
   screen::Show(btnCoin, true);
   screen::Show(PanelBackground, false);
   if (auto* autoBonus = world().FindObjectOfType<AutoBonusControl>(true)) autoBonus->Close();
   StartCoroutine(menu_wait::WhenBound<UIVideoRewardShower>(
       UIVideoRewardShower::_uiVideoReward, [](UIVideoRewardShower& video) { video.SetWatchVideoButton(); }));
-  eng::Log::Info("menu screen: home");
+  eng::Log::Info("menu screen: " + (Declaration(kHome) ? Declaration(kHome)->name : std::string("home")));
 }
 
-void UIcontrol::ButtonShowAchievement() { OpenTabScreen(1, "AchiOn", missionTitle, 0, "tasks"); }
+void UIcontrol::ButtonShowAchievement() {
+  StoreMenuIndex(1);
+  OpenScreen(kTasks);
+}
 
 void UIcontrol::ButtonShowTrophy() {
   ButtonShowAchievement();
@@ -217,14 +253,15 @@ void UIcontrol::ButtonShowTrophy() {
 }
 
 void UIcontrol::ButtonShowCarList(int filter) {
-  OpenTabScreen(3, "NVOn", carTitle, 4, "car list");
+  StoreMenuIndex(3);
+  OpenScreen(kCollection);
   if (BGItem* list = BGItem::instance.get()) list->ButtonFilterClicked(filter);
 }
 
 void UIcontrol::ButtonCarInfor(bool isNextPrev) {
   menuIndex = 6;
   if (eng::Animator* camera = animCamera.get()) camera->SetBool("isHome", false);
-  SetTopFlags({{"isHome", false}, {"isInfor", true}, {"isTab", false}, {"isGara", false}});
+  ApplyTopFlags(kCarInfor);
   if (eng::Animator* bottom = animBtnBottomMenu.get()) bottom->SetBool("NVOn", false);
   StoreMenuIndex(6);
   StartCoroutine(MoveRackToCarInfor(isNextPrev));
@@ -233,11 +270,11 @@ void UIcontrol::ButtonCarInfor(bool isNextPrev) {
 eng::Routine UIcontrol::MoveRackToCarInfor(bool isNextPrev) {
   if (eng::GameObject* rack = listPlayersObjects.get()) rack->transform().SetPosition(playersLeftPos);
   co_await eng::WaitEndOfFrame();
-  SetBottomTab("NVOn");
+  ApplyTab(kCarInfor);
   PlayBottom("CarInfor");
-  ActiveScreenMenu(8, true);
+  ActiveScreenMenu(kCarInfor, true);
   if (eng::Animator* rack = animListPlayersControl.get()) rack->Play("ListPlayersLeft");
-  eng::Log::Info("menu screen: car details");
+  if (const MenuScreen* declared = Declaration(kCarInfor)) eng::Log::Info("menu screen: " + declared->name);
   StartCoroutine(menu_wait::WhenBound<CarInfor>(
       CarInfor::instance, [isNextPrev](CarInfor& details) { details.SetNextPrevButton(isNextPrev); }));
 }
@@ -250,7 +287,8 @@ void UIcontrol::ButtonCarInforExit() {
 }
 
 void UIcontrol::ButtonShowRank() {
-  OpenTabScreen(2, "RankOn", rankTitle, 2, "leaderboards");
+  StoreMenuIndex(2);
+  OpenScreen(kRank);
   if (NetwowkData* net = NetwowkData::instance_.get()) net->BtnRank();
 }
 
@@ -262,11 +300,7 @@ void UIcontrol::ButtonShowShop(int tab) {
   }
   StoreMenuIndex(5);
   if (eng::Animator* camera = animCamera.get()) camera->SetBool("isHome", true);
-  SetBottomTab("ShopOn");
-  ShowOnly(shopTitle);
-  SetTopFlags({{"isTab", true}, {"isHome", false}, {"isGara", false}, {"isInfor", false}});
-  ActiveScreenMenu(kShopScreen, false);
-  eng::Log::Info("menu screen: shop");
+  OpenScreen(kShop);
   if (tab < 0) return;
   if (Shop* shop = Shop::shop.get())
     shop->GetMoreGemOrCoin(tab);
@@ -275,27 +309,24 @@ void UIcontrol::ButtonShowShop(int tab) {
         Shop::shop, [tab](Shop& up) { up.GetMoreGemOrCoin(tab); }, 0.2));
 }
 
-void UIcontrol::ButtonShowFriendList() { OpenTabScreen(4, "FriendsOn", friendTitle, 5, "friends"); }
+void UIcontrol::ButtonShowFriendList() {
+  StoreMenuIndex(4);
+  OpenScreen(kFriends);
+}
 
 void UIcontrol::ButtonShowFormSetting() {
   if (ReadStoredIndexIsLobby()) return;
-  ActiveScreenMenu(11, false);
-  ShowOnly(settingTitle);
-  SetBottomTab("");
+  OpenScreen(kSetting);
   PlayBottom("CarInfor");
-  SetTopFlags({{"isHome", false}, {"isTab", true}, {"isProfile", false}, {"isGara", false}});
-  eng::Log::Info("menu screen: settings");
 }
 
 void UIcontrol::ButtonShowFormProfile() {
   if (ReadStoredIndexIsLobby())
     if (Matches* lobby = Matches::instance.get()) lobby->ShowSettingProfile();
-  ActiveScreenMenu(10, false);
-  SetTopFlags({{"isHome", false}, {"isTab", false}, {"isProfile", true}});
+  OpenScreen(kProfile);
   screen::Show(secondCamera, true);
   if (TabMenuProfile* profile = TabMenuProfile::Instance.get()) profile->ShowUserProfile();
   ShowAnimatorObject(animBtnBottomMenu, false);
-  eng::Log::Info("menu screen: profile");
 }
 
 void UIcontrol::ButtonShowMail() {
@@ -303,32 +334,23 @@ void UIcontrol::ButtonShowMail() {
   if (eng::GameObject* mail = panelMail.get())
     if (auto* animator = mail->GetComponent<eng::Animator>()) animator->SetEnabled(true);
   StoreMenuIndex(menuIndex);
-  SetBottomTab("MailOn");
-  ShowOnly(mailTitle);
-  SetTopFlags({{"isTab", true}, {"isHome", false}, {"isProfile", false}});
-  ActiveScreenMenu(12, false);
-  eng::Log::Info("menu screen: mail");
+  OpenScreen(kMail);
 }
 
 void UIcontrol::ButtonShowAutoBonus() {
   if (ReadStoredIndexIsLobby()) return;
-  ActiveScreenMenu(13, false);
-  hideAllTabname();
-  SetTopFlags({{"isTab", true}, {"isHome", false}});
+  OpenScreen(kAutoBonus);
   PlayBottom("CarInfor");
   screen::Show(panelAutoBonus, true);
   if (menuIndex == 6 || menuIndex == 0) screen::Show(listPlayersObjects, false);
-  eng::Log::Info("menu screen: auto bonus");
 }
 
 void UIcontrol::ButtonShowGarage() {
   menuIndex = 14;
   if (eng::Animator* camera = animCamera.get()) camera->SetBool("isHome", false);
-  SetTopFlags({{"isGara", true}, {"isHome", false}, {"isInfor", false}, {"isProfile", false}, {"isTab", false}});
   screen::Show(PanelBackground, false);
-  ActiveScreenMenu(14, true);
+  OpenScreen(kGarage, true);
   PlayBottom("CarInfor");
-  eng::Log::Info("menu screen: garage");
 }
 
 void UIcontrol::ButtonBackClicked() {
@@ -349,11 +371,8 @@ void UIcontrol::ButtonBackClicked() {
 void UIcontrol::RestoreLobbyPanel() {
   screen::Show(btnCoin, true);
   screen::Show(btnGem, true);
-  hideAllTabname();
-  SetTopFlags({{"isTab", true}, {"isHome", false}, {"isProfile", false}});
-  ActiveScreenMenu(6, false);
+  OpenScreen(kLobby);
   if (Matches* lobby = Matches::instance.get()) lobby->HideSettingProfile();
-  eng::Log::Info("menu screen: team lobby");
 }
 
 eng::GameObject* UIcontrol::Screen(int number) const {
@@ -369,21 +388,21 @@ eng::Animator* UIcontrol::ScreenAnimator(int number) const {
 void UIcontrol::DisableMenu() {
   ShowAnimatorObject(animBtnTopMenu, false);
   ShowAnimatorObject(animBtnBottomMenu, false);
-  if (eng::Animator* home = ScreenAnimator(kHomeScreen)) PutAway(*home);
-  if (eng::GameObject* shop = Screen(kShopScreen)) shop->SetActive(false);
+  if (eng::Animator* home = ScreenAnimator(kHome)) PutAway(*home);
+  if (eng::GameObject* shop = Screen(kShop)) shop->SetActive(false);
   screen::Show(listPlayersObjects, false);
 }
 
 void UIcontrol::EnableMenu() {
   ShowAnimatorObject(animBtnTopMenu, true);
   ShowAnimatorObject(animBtnBottomMenu, true);
-  if (eng::Animator* home = ScreenAnimator(kHomeScreen)) home->SetEnabled(true);
+  if (eng::Animator* home = ScreenAnimator(kHome)) home->SetEnabled(true);
   screen::Show(listPlayersObjects, true);
   if (MainMenu* home = _mainMenu.get()) home->DiableBonusMenu();
 }
 
 void UIcontrol::EnableShop() {
-  if (eng::Animator* shop = ScreenAnimator(kShopScreen)) shop->SetEnabled(true);
+  if (eng::Animator* shop = ScreenAnimator(kShop)) shop->SetEnabled(true);
   ShowAnimatorObject(animBtnTopMenu, true);
   ShowAnimatorObject(animBtnBottomMenu, true);
   if (MainMenu* home = _mainMenu.get()) home->DiableBonusMenu();

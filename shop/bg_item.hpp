@@ -11,7 +11,8 @@ class BGItem : public eng::Component {
   // Scene-supplied: the grid of the collection.
   eng::Ref<eng::GameObject> gridCars;
 
-  void Awake() override { instance = this; }
+  // Binds `instance` and subscribes to the garage reply.
+  void Awake() override;
   // Shows the whole collection, unfiltered: one item per car type.
   void FillUserInfor();
   // The class filter the list shows (0 all; the collection flow draws it).

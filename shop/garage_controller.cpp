@@ -2,10 +2,28 @@
 
 #include "common/screen_widgets.hpp"
 #include "data/menu/menu_data.hpp"
+#include "net/messages/sc_garage.hpp"
+#include "net/reactions.hpp"
+#include "shop/garage_reply.hpp"
 
-void GarageController::BindCarList() { screen::Fill(listCars, MenuData::_menuData->listUserCarsDetails.size()); }
+void GarageController::Awake() {
+  _garage = this;
+  // A readable garage list (decoded into the store first) refills the
+  // car list and the repair slots.
+  OSNet::Reactions<OSNet::SCGarage>::Subscribe(*this, [](GarageController& self, OSNet::SCGarage& m) {
+    if (m.status != 1 || !ReadableGarageList(m)) return;
+    self.BindCarList();
+    self.InitGarageSlots();
+  });
+}
+
+// Without the store there is nothing to list.
+void GarageController::BindCarList() {
+  if (MenuData::_menuData) screen::Fill(listCars, MenuData::_menuData->listUserCarsDetails.size());
+}
 
 void GarageController::InitGarageSlots() {
+  if (!MenuData::_menuData) return;
   const auto& slots = MenuData::_menuData->garageSlots;
   screen::Fill(listSlots, slots ? slots->size() : 0);
 }

@@ -16,7 +16,8 @@ class GarageController : public eng::Component {
   eng::Ref<eng::GameObject> btnWatchVideo;
   eng::Ref<eng::ui::Text> txtVideoCount;
 
-  void Awake() override { _garage = this; }
+  // Binds `_garage` and subscribes to the garage reply.
+  void Awake() override;
   // One item per car of the user.
   void BindCarList();
   // One item per repair slot.

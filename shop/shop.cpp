@@ -2,6 +2,19 @@
 
 #include "common/screen_widgets.hpp"
 #include "data/menu/menu_data.hpp"
+#include "net/messages/sc_shop.hpp"
+#include "net/reactions.hpp"
+
+void Shop::Awake() {
+  shop = this;
+  // The shop takes input again once a purchase is answered, whatever the answer.
+  OSNet::Reactions<OSNet::SCPurchase>::Subscribe(*this,
+                                                 [](Shop& self, OSNet::SCPurchase&) { self.EnableControl(true); });
+  OSNet::Reactions<OSNet::SCOpenChest>::Subscribe(*this, [](Shop& self, OSNet::SCOpenChest& m) {
+    if (m.status == 1) self.DecodeGiftInfor(rec::TextString(m.gifts), m.gameData, m.chestId);
+    self.EnableControl(true);
+  });
+}
 
 void Shop::EnableControl(bool enabled) {
   if (eng::ui::CanvasGroup* group = controlGroup.get()) group->interactable = enabled;

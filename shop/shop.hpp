@@ -22,7 +22,8 @@ class Shop : public eng::Component {
   eng::Ref<eng::GameObject> popupOpenChest;
   eng::Ref<eng::ui::Text> txtChestId;
 
-  void Awake() override { shop = this; }
+  // Binds `shop` and subscribes to the purchase and chest replies.
+  void Awake() override;
   // Whether the shop takes input.
   void EnableControl(bool enabled);
   // The bought chest's rewards; the flow shows them and stores the wallet.

@@ -3,6 +3,23 @@
 #include "common/manage_event_log.hpp"
 #include "common/screen_widgets.hpp"
 #include "data/menu/menu_data.hpp"
+#include "net/messages/sc_social.hpp"
+#include "net/reactions.hpp"
+
+void Achievement::Awake() {
+  _achievement = this;
+  // The claimed task's reward, or the failed claim's error (the wallet is
+  // the shell's).
+  OSNet::Reactions<OSNet::SCTaskReward>::Subscribe(*this, [](Achievement& self, OSNet::SCTaskReward& m) {
+    if (m.status == 1) {
+      self.RewardClaim(rec::TextString(m.gift), m.type, m.taskId, m.taskType);
+      self.WaitFinishClaim();
+      return;
+    }
+    self.choosenTask.reset();
+    self.ShowPurchaseError();
+  });
+}
 
 void Achievement::RewardClaim(const std::string&, int, int, int) { screen::Show(popupReward, true); }
 

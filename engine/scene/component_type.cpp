@@ -19,6 +19,13 @@ void EnsureEngineComponents() {
 }
 }  // namespace
 
+const Value* DescribedComponent::Field(std::string_view name) const {
+  if (fields)
+    for (const auto& [field, value] : *fields)
+      if (field->name == name) return &value;
+  return nullptr;
+}
+
 const FieldInfo* ComponentType::Field(std::string_view n) const {
   for (const auto& f : fields)
     if (f.name == n) return &f;

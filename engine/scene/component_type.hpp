@@ -4,8 +4,10 @@
 // methods an event may call). Filled once before worlds start, like scenes.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/value.hpp"
@@ -51,6 +53,27 @@ struct MethodInfo {
   std::function<void(Component&, int)> callWithInt;  // a method taking one integer (the event's "argument")
 };
 
+// A component as a description writes it, for a rule over the whole
+// description: its type, the fields written and where it stands.
+struct DescribedComponent {
+  const ComponentType* type = nullptr;
+  const std::vector<std::pair<const FieldInfo*, Value>>* fields = nullptr;
+  const std::string* file = nullptr;   // the file it is written in
+  const std::string* entry = nullptr;  // "objects/A/B"
+  // The value written for that field, or null.
+  const Value* Field(std::string_view name) const;
+};
+
+// What a rule finds wrong, and at which component (null: the rule's own).
+struct RuleFault {
+  const DescribedComponent* at = nullptr;
+  std::string message;
+};
+// Runs for each component of the rule's type in a checked description, with
+// every component of that description in order; nothing when it is sound.
+using DescriptionRule =
+    std::function<std::optional<RuleFault>(const DescribedComponent& self, const std::vector<DescribedComponent>& all)>;
+
 struct ComponentType {
   std::string name;
   std::function<Component*(GameObject&)> add;
@@ -61,6 +84,7 @@ struct ComponentType {
   std::vector<std::string> required;             // types added first when the object lacks them
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  DescriptionRule rule;  // empty: none
 
   const FieldInfo* Field(std::string_view n) const;
   const MethodInfo* Method(std::string_view n) const;

@@ -11,6 +11,7 @@
 // Method: a no-argument (or one-integer) member an event entry may call.
 // Single: one per object. Requires: a type added before this one when missing.
 // OnAdd: runs right after the component is added (before any field is set).
+// Rule: a check over every description holding the type (see DescriptionRule).
 // The table is published when the statement ends.
 #include <functional>
 #include <memory>
@@ -118,6 +119,11 @@ class Describe {
   // Another registered type the object must have; added first when missing.
   Describe& Requires(std::string typeName) {
     type_->required.push_back(std::move(typeName));
+    return *this;
+  }
+
+  Describe& Rule(DescriptionRule rule) {
+    type_->rule = std::move(rule);
     return *this;
   }
 

@@ -105,15 +105,37 @@ class Checker final : public Resolver {
   std::map<std::string, const ObjectDesc*, std::less<>> paths_;
 };
 
-void CheckObjects(const std::vector<ObjectDesc>& objects, Checker& checker) {
+void CheckObjects(const std::vector<ObjectDesc>& objects, Checker& checker, bool& ruled) {
   for (const auto& o : objects) {
-    for (const auto& c : o.components)
+    for (const auto& c : o.components) {
+      ruled = ruled || static_cast<bool>(c.type->rule);
       for (const auto& [field, value] : c.fields) {
         checker.error.clear();
         if (!field->apply(value, checker, nullptr))
           throw Refusal{o.file, o.entry, c.type->name + "." + field->name + ": " + checker.error};
       }
-    CheckObjects(o.children, checker);
+    }
+    CheckObjects(o.children, checker, ruled);
+  }
+}
+
+void Collect(const std::vector<ObjectDesc>& objects, std::vector<DescribedComponent>& out) {
+  for (const auto& o : objects) {
+    for (const auto& c : o.components) out.push_back({c.type.get(), &c.fields, &o.file, &o.entry});
+    Collect(o.children, out);
+  }
+}
+
+// The rules of the types the description holds, each over the whole description.
+void CheckRules(const Description& d) {
+  std::vector<DescribedComponent> all;
+  Collect(d.roots, all);
+  for (const auto& self : all) {
+    if (!self.type->rule) continue;
+    if (auto fault = self.type->rule(self, all)) {
+      const DescribedComponent& at = fault->at ? *fault->at : self;
+      throw Refusal{*at.file, *at.entry, self.type->name + ": " + fault->message};
+    }
   }
 }
 
@@ -125,7 +147,9 @@ void CheckDescription(const Description& d, const std::vector<std::string>& batc
   if (d.kind == Description::Kind::Template && d.roots.size() != 1)
     throw Refusal{d.file, "(file)", "a template has exactly one root object"};
   Checker checker(d, batchTemplates, batchControllers);
-  CheckObjects(d.roots, checker);
+  bool ruled = false;
+  CheckObjects(d.roots, checker, ruled);
+  if (ruled) CheckRules(d);
 }
 
 }  // namespace eng::scene::detail
