@@ -20,6 +20,8 @@ struct Built {
 
 class Binder final : public Resolver {
  public:
+  explicit Binder(const std::string* templateRoot) : templateRoot_(templateRoot) {}
+
   std::map<std::string, GameObject*, std::less<>> paths;
 
   void Fail(std::string message) override { error = error.empty() ? message : message + ": " + error; }
@@ -59,9 +61,11 @@ class Binder final : public Resolver {
 
  private:
   GameObject* Find(std::string_view ref) {
-    auto it = paths.find(ref.substr(1));
+    auto it = FindPath(paths, ref, templateRoot_);
     return it == paths.end() ? nullptr : it->second;
   }
+
+  const std::string* templateRoot_;  // a template's root name: its paths start there
 };
 
 void CreateObjects(const std::vector<ObjectDesc>& objects, Transform* parent, const std::string& prefix, World& world,
@@ -106,7 +110,7 @@ void AddComponents(const ObjectDesc& d, GameObject& o, std::vector<Component*>& 
 
 GameObject* BuildDescription(const Description& d, World& world) {
   return world.Build([&]() -> GameObject* {
-    Binder binder;
+    Binder binder(d.kind == Description::Kind::Template && !d.roots.empty() ? &d.roots.front().name : nullptr);
     std::vector<Built> built;
     CreateObjects(d.roots, nullptr, "", world, binder, built);
     std::vector<std::vector<Component*>> components(built.size());

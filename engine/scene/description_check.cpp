@@ -39,7 +39,9 @@ bool Provides(const ObjectDesc& o, bool (*is)(const ComponentType&)) {
 class Checker final : public Resolver {
  public:
   Checker(const Description& d, const std::vector<std::string>& batch, const std::vector<std::string>& controllers)
-      : batch_(batch), controllers_(controllers) {
+      : batch_(batch),
+        controllers_(controllers),
+        templateRoot_(d.kind == Description::Kind::Template && !d.roots.empty() ? &d.roots.front().name : nullptr) {
     Index(d.roots, "", paths_);
   }
 
@@ -95,13 +97,14 @@ class Checker final : public Resolver {
  private:
   const ObjectDesc* Find(std::string_view ref) {
     if (!ref.starts_with('@')) return Fail("expected \"@path\", not \"" + std::string(ref) + "\""), nullptr;
-    auto it = paths_.find(ref.substr(1));
+    auto it = FindPath(paths_, ref, templateRoot_);
     if (it == paths_.end()) return Fail("no object at \"" + std::string(ref) + "\""), nullptr;
     return it->second;
   }
 
   const std::vector<std::string>& batch_;
   const std::vector<std::string>& controllers_;
+  const std::string* templateRoot_;  // a template's root name: its paths start there
   std::map<std::string, const ObjectDesc*, std::less<>> paths_;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/animator_controller.hpp"
@@ -60,12 +61,36 @@ struct Description {
   std::vector<ObjectDesc> roots;     // a template has exactly one; an animator none
   AnimatorControllerPtr controller;  // an animator's
   std::string file;
+  std::string base;      // a template's base: its roots come from the base with `changes` applied
+  Value changes;         // such a template's "object": what it changes in the base's object
+  bool refused = false;  // a template read with a fault: kept only so that its variants know it
 };
 
+// The object a "@path" names in a description's index of paths. A scene's
+// paths start with one of its roots' names; a template's start at its root
+// ("@" is the root itself), or with the root's own name as the pieces shared
+// with scenes write them.
+template <class Paths>
+auto FindPath(const Paths& paths, std::string_view ref, const std::string* templateRoot) {
+  const std::string_view path = ref.substr(1);
+  if (!templateRoot) return paths.find(path);
+  if (path.empty()) return paths.find(*templateRoot);
+  if (auto it = paths.find(path); it != paths.end()) return it;
+  return paths.find(*templateRoot + "/" + std::string(path));
+}
+
 // Reads one file: its scenes and templates (several for a group file, none
-// for a piece that is only included). Throws Refusal.
+// for a piece that is only included). Throws Refusal for a fault of the whole
+// file; a template at fault comes back marked refused, its refusal added to
+// `refused` (a group's entry without a name is left out).
 std::vector<std::shared_ptr<Description>> ReadDescriptionFile(const std::filesystem::path& file,
-                                                              const std::string& shownName);
+                                                              const std::string& shownName,
+                                                              std::vector<Refusal>& refused);
+// The template `variant` as a whole: the base's (already whole) object with
+// the variant's changes. Throws Refusal.
+std::shared_ptr<Description> ApplyBase(const Description& base, const Description& variant);
+// A template's refusal names the template after the file.
+Refusal InTemplate(Refusal r, const std::string& name);
 // An {"animator": ...} file's controller (its states, events and transitions
 // checked whole). Throws Refusal.
 std::shared_ptr<Description> ReadControllerDescription(const Value& top, const std::string& shownName);

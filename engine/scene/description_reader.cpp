@@ -1,6 +1,8 @@
 // Reads description files into their checked form: JSON syntax, known keys,
-// includes, component types and field names. Values and references are
-// checked afterwards, once every object is known.
+// includes, component types and field names, and a template's changes of its
+// base. Values and references are checked afterwards, once every object is
+// known.
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -106,39 +108,54 @@ const Value& Required(const Value& holder, std::string_view key, const Place& at
 void ReadObjects(const Value& list, const std::string& parentPath, const Place& at, const std::string& listEntry,
                  std::vector<ObjectDesc>& out);
 
+// Sets each of `fields` on the component: a field given again replaces its value in place.
+void SetFields(ComponentDesc& c, const Value& fields, const Place& at, const std::string& entry) {
+  if (!fields.isObject()) Refuse(at, entry, c.type->name + ": \"fields\" must be an object");
+  for (const auto& [name, value] : fields.members()) {
+    const FieldInfo* field = c.type->Field(name);
+    if (!field) Refuse(at, entry, c.type->name + ": unknown field \"" + name + "\"");
+    auto set = std::find_if(c.fields.begin(), c.fields.end(), [&](const auto& f) { return f.first == field; });
+    if (set != c.fields.end())
+      set->second = value;
+    else
+      c.fields.emplace_back(field, value);
+  }
+}
+
+const std::string& TypeName(const Value& v, std::string_view key, const Place& at, const std::string& entry) {
+  const Value& type = Required(v, key, at, entry);
+  if (!type.isString()) Refuse(at, entry, "a component's \"" + std::string(key) + "\" must be a string");
+  return type.string();
+}
+
+ComponentTypePtr KnownType(const std::string& name, const Place& at, const std::string& entry) {
+  auto type = FindComponentType(name);
+  if (!type) Refuse(at, entry, "unknown component \"" + name + "\"");
+  return type;
+}
+
 ComponentDesc ReadComponent(const Value& v, const Place& at, const std::string& entry) {
   if (!v.isObject()) Refuse(at, entry, "a component must be an object {\"type\": ...}");
   OnlyKeys(v, {"type", "fields"}, at, entry);
-  const Value& type = Required(v, "type", at, entry);
-  if (!type.isString()) Refuse(at, entry, "a component's \"type\" must be a string");
   ComponentDesc c;
-  c.type = FindComponentType(type.string());
-  if (!c.type) Refuse(at, entry, "unknown component \"" + type.string() + "\"");
-  if (const Value* fields = v.Find("fields")) {
-    if (!fields->isObject()) Refuse(at, entry, type.string() + ": \"fields\" must be an object");
-    for (const auto& [name, value] : fields->members()) {
-      const FieldInfo* field = c.type->Field(name);
-      if (!field) Refuse(at, entry, type.string() + ": unknown field \"" + name + "\"");
-      c.fields.emplace_back(field, value);
-    }
-  }
+  c.type = KnownType(TypeName(v, "type", at, entry), at, entry);
+  if (const Value* fields = v.Find("fields")) SetFields(c, *fields, at, entry);
   return c;
 }
 
-ObjectDesc ReadObject(const Value& v, const std::string& parentPath, const Place& at, const std::string& entry) {
-  ObjectDesc o;
-  const Value& name = Required(v, "name", at, entry);
+std::string ReadName(const Value& name, const Place& at, const std::string& entry) {
   if (!name.isString() || name.string().empty() || name.string().find('/') != std::string::npos)
     Refuse(at, entry, "\"name\" must be a non-empty string without '/'");
-  o.name = name.string();
-  const std::string path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
-  const std::string here = "objects/" + path;
-  OnlyKeys(v, {"name", "active", "tag", "layer", "transform", "rect", "components", "children"}, at, here);
-  o.file = at.shown;
-  o.entry = here;
+  return name.string();
+}
+
+// The keys an object and a template's change of it share: each one given is set on `o`.
+void ReadProperties(const Value& v, ObjectDesc& o, const Place& at, const std::string& here) {
   if (auto active = Plain<bool>(v, "active", at, here)) o.active = *active;
   if (auto tag = Plain<std::string>(v, "tag", at, here)) o.tag = *tag;
   if (const Value* layer = v.Find("layer")) {
+    o.layer.reset();
+    o.layerName.reset();
     if (layer->isString())
       o.layerName = layer->string();
     else
@@ -147,25 +164,91 @@ ObjectDesc ReadObject(const Value& v, const std::string& parentPath, const Place
   }
   if (const Value* t = v.Find("transform")) {
     if (!t->isObject()) Refuse(at, here, "\"transform\" must be an object");
-    OnlyKeys(*t, {"position", "rotation", "scale"}, at, here + "/transform");
-    o.position = Plain<Vector3>(*t, "position", at, here + "/transform");
-    o.rotation = Plain<Quaternion>(*t, "rotation", at, here + "/transform");
-    o.scale = Plain<Vector3>(*t, "scale", at, here + "/transform");
+    const std::string entry = here + "/transform";
+    OnlyKeys(*t, {"position", "rotation", "scale"}, at, entry);
+    if (auto position = Plain<Vector3>(*t, "position", at, entry)) o.position = position;
+    if (auto rotation = Plain<Quaternion>(*t, "rotation", at, entry)) o.rotation = rotation;
+    if (auto scale = Plain<Vector3>(*t, "scale", at, entry)) o.scale = scale;
   }
   if (const Value* r = v.Find("rect")) {
     if (!r->isObject()) Refuse(at, here, "\"rect\" must be an object");
-    const std::string rectEntry = here + "/rect";
-    OnlyKeys(*r, {"anchorMin", "anchorMax", "pivot", "size", "position"}, at, rectEntry);
-    o.rect = RectDesc{Plain<Vector2>(*r, "anchorMin", at, rectEntry), Plain<Vector2>(*r, "anchorMax", at, rectEntry),
-                      Plain<Vector2>(*r, "pivot", at, rectEntry), Plain<Vector2>(*r, "size", at, rectEntry),
-                      Plain<Vector2>(*r, "position", at, rectEntry)};
+    const std::string entry = here + "/rect";
+    OnlyKeys(*r, {"anchorMin", "anchorMax", "pivot", "size", "position"}, at, entry);
+    RectDesc& rect = o.rect ? *o.rect : o.rect.emplace();
+    for (auto [key, member] : {std::pair{"anchorMin", &RectDesc::anchorMin},
+                               std::pair{"anchorMax", &RectDesc::anchorMax}, std::pair{"pivot", &RectDesc::pivot},
+                               std::pair{"size", &RectDesc::size}, std::pair{"position", &RectDesc::position}})
+      if (auto value = Plain<Vector2>(*r, key, at, entry)) rect.*member = value;
   }
+}
+
+ObjectDesc ReadObject(const Value& v, const std::string& parentPath, const Place& at, const std::string& entry) {
+  ObjectDesc o;
+  o.name = ReadName(Required(v, "name", at, entry), at, entry);
+  const std::string path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
+  const std::string here = "objects/" + path;
+  OnlyKeys(v, {"name", "active", "tag", "layer", "transform", "rect", "components", "children"}, at, here);
+  o.file = at.shown;
+  o.entry = here;
+  ReadProperties(v, o, at, here);
   if (const Value* list = v.Find("components")) {
     if (!list->isArray()) Refuse(at, here, "\"components\" must be a list");
     for (const auto& c : list->array()) o.components.push_back(ReadComponent(c, at, here));
   }
   if (const Value* children = v.Find("children")) ReadObjects(*children, path, at, here, o.children);
   return o;
+}
+
+// A change of a component of the base: {"type": T, "fields": {...}} sets
+// fields of the object's first T; with "replaces": U, the first U becomes a T
+// keeping its fields.
+void ChangeComponent(ObjectDesc& o, const Value& v, const Place& at, const std::string& here) {
+  if (!v.isObject()) Refuse(at, here, "a component must be an object {\"type\": ...}");
+  OnlyKeys(v, {"type", "replaces", "fields"}, at, here);
+  const std::string& type = TypeName(v, "type", at, here);
+  const std::string& meant = v.Find("replaces") ? TypeName(v, "replaces", at, here) : type;
+  auto c = std::find_if(o.components.begin(), o.components.end(),
+                        [&](const ComponentDesc& existing) { return existing.type->name == meant; });
+  if (c == o.components.end()) Refuse(at, here, "the base has no component \"" + meant + "\" here");
+  if (meant != type) {
+    ComponentTypePtr replacement = KnownType(type, at, here);
+    for (auto& [field, value] : c->fields) {
+      const FieldInfo* kept = replacement->Field(field->name);
+      if (!kept) Refuse(at, here, type + ": unknown field \"" + field->name + "\" (kept from " + meant + ")");
+      field = kept;
+    }
+    c->type = std::move(replacement);
+  }
+  if (const Value* fields = v.Find("fields")) SetFields(*c, *fields, at, here);
+}
+
+// Applies a template's change to an object of its base: the keys it gives,
+// its components' changes and, by name, its children's.
+void ChangeObject(ObjectDesc& o, const Value& v, const std::string& path, const Place& at) {
+  const std::string here = "objects/" + path;
+  OnlyKeys(v, {"name", "active", "tag", "layer", "transform", "rect", "components", "children"}, at, here);
+  ReadProperties(v, o, at, here);
+  if (const Value* list = v.Find("components")) {
+    if (!list->isArray()) Refuse(at, here, "\"components\" must be a list");
+    for (const auto& c : list->array()) ChangeComponent(o, c, at, here);
+  }
+  if (const Value* children = v.Find("children")) {
+    if (!children->isArray()) Refuse(at, here, "expected a list of objects");
+    for (const auto& child : children->array()) {
+      if (!child.isObject()) Refuse(at, here, "an object entry must be a JSON object");
+      const std::string name = ReadName(Required(child, "name", at, here), at, here);
+      auto it = std::find_if(o.children.begin(), o.children.end(), [&](const ObjectDesc& c) { return c.name == name; });
+      if (it == o.children.end()) Refuse(at, here, "the base has no object \"" + name + "\" here");
+      ChangeObject(*it, child, path + "/" + name, at);
+    }
+  }
+}
+
+// Every object of a template's tree is shown as written in that template.
+void Restamp(ObjectDesc& o, const std::string& file, const std::string& entry) {
+  o.file = file;
+  o.entry = entry;
+  for (auto& child : o.children) Restamp(child, file, entry + "/" + child.name);
 }
 
 // An {"include": "file"} entry: the objects of that file, read in its place.
@@ -203,25 +286,64 @@ void ReadObjects(const Value& list, const std::string& parentPath, const Place& 
   }
 }
 
-std::shared_ptr<Description> ReadTemplate(const Value& v, const Place& at, const std::string& entry) {
+std::shared_ptr<Description> ReadTemplate(const Value& v, const Place& at, const std::string& entry,
+                                          std::vector<Refusal>& refused) {
   if (!v.isObject()) Refuse(at, entry, "a template must be an object {\"template\": ..., \"object\": ...}");
-  OnlyKeys(v, {"template", "object"}, at, entry);
+  OnlyKeys(v, {"template", "base", "object"}, at, entry);
   auto d = std::make_shared<Description>();
   d->kind = Description::Kind::Template;
   d->file = at.shown;
   const Value& name = Required(v, "template", at, entry);
   if (!name.isString() || name.string().empty()) Refuse(at, entry, "\"template\" must be a name");
   d->name = name.string();
-  const Value& object = Required(v, "object", at, entry);
-  if (!object.isObject() || object.Find("include")) Refuse(at, entry, "\"object\" must be one object description");
-  d->roots.push_back(ReadObject(object, "", at, entry + "/object"));
+  try {
+    if (const Value* base = v.Find("base")) {
+      if (!base->isString() || base->string().empty()) Refuse(at, "base", "\"base\" must be a template's name");
+      d->base = base->string();
+      if (const Value* changes = v.Find("object")) {
+        if (!changes->isObject()) Refuse(at, "object", "\"object\" must be one object description");
+        d->changes = *changes;
+      }
+      return d;
+    }
+    const Value& object = Required(v, "object", at, entry);
+    if (!object.isObject() || object.Find("include")) Refuse(at, entry, "\"object\" must be one object description");
+    d->roots.push_back(ReadObject(object, "", at, entry + "/object"));
+  } catch (const Refusal& r) {
+    refused.push_back(InTemplate(r, d->name));
+    d->refused = true;
+    d->roots.clear();
+  }
   return d;
 }
 
 }  // namespace
 
+Refusal InTemplate(Refusal r, const std::string& name) {
+  r.entry = name + ": " + r.entry;
+  return r;
+}
+
+std::shared_ptr<Description> ApplyBase(const Description& base, const Description& variant) {
+  auto d = std::make_shared<Description>(variant);
+  d->roots = base.roots;
+  d->changes = Value();
+  std::vector<std::filesystem::path> noIncludes;
+  const Place at{variant.file, variant.file, &noIncludes};
+  try {
+    ObjectDesc& root = d->roots.front();
+    if (const Value* name = variant.changes.Find("name")) root.name = ReadName(*name, at, "objects/" + root.name);
+    if (variant.changes.isObject()) ChangeObject(root, variant.changes, root.name, at);
+    Restamp(root, variant.file, "objects/" + root.name);
+  } catch (const Refusal& r) {
+    throw InTemplate(r, variant.name);
+  }
+  return d;
+}
+
 std::vector<std::shared_ptr<Description>> ReadDescriptionFile(const std::filesystem::path& file,
-                                                              const std::string& shownName) {
+                                                              const std::string& shownName,
+                                                              std::vector<Refusal>& refused) {
   std::vector<std::filesystem::path> stack{file};
   const Place at{file, shownName, &stack};
   const Value top = ReadJsonFile(at);
@@ -237,14 +359,19 @@ std::vector<std::shared_ptr<Description>> ReadDescriptionFile(const std::filesys
     ReadObjects(Required(top, "objects", at, "(file)"), "", at, "objects", d->roots);
     out.push_back(std::move(d));
   } else if (top.Find("template")) {
-    out.push_back(ReadTemplate(top, at, "(file)"));
+    out.push_back(ReadTemplate(top, at, "(file)", refused));
   } else if (top.Find("animator")) {
     out.push_back(ReadControllerDescription(top, shownName));
   } else if (const Value* group = top.Find("templates")) {
     OnlyKeys(top, {"templates"}, at, "(file)");
     if (!group->isArray()) Refuse(at, "templates", "expected a list of templates");
-    for (std::size_t i = 0; i < group->array().size(); ++i)
-      out.push_back(ReadTemplate(group->array()[i], at, "templates/#" + std::to_string(i)));
+    for (std::size_t i = 0; i < group->array().size(); ++i) {
+      try {
+        out.push_back(ReadTemplate(group->array()[i], at, "templates/#" + std::to_string(i), refused));
+      } catch (const Refusal& r) {
+        refused.push_back(r);  // the group's other templates still count
+      }
+    }
   } else {
     // A piece for others to include: only its shape is checked here.
     OnlyKeys(top, {"objects"}, at, "(file)");

@@ -1,6 +1,7 @@
 // Scene and template descriptions: refusals name the file and entry and build
 // nothing; a sound description builds its whole tree with its references,
-// includes, template handles and button calls.
+// includes, template handles and button calls; a template on a base builds
+// the base's tree with its changes, and a broken template is refused alone.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -49,6 +50,11 @@ struct Gauge : eng::Component {
   void Awake() override { captionAtAwake = caption ? caption->text() : "<none>"; }
 };
 
+// A kind of gauge a template may put in place of its base's gauge.
+struct Dial : Gauge {
+  int turns = 0;
+};
+
 void DescribeGauge() {
   Describe<Gauge>("Gauge")
       .Field("flag", &Gauge::flag)
@@ -69,6 +75,12 @@ void DescribeGauge() {
       .Field("items", &Gauge::items)
       .Method("Press", &Gauge::Press)
       .Method("PressBy", &Gauge::PressBy);
+  Describe<Dial>("Dial")
+      .Field("count", &Dial::count)
+      .Field("label", &Dial::label)
+      .Field("other", &Dial::other)
+      .Field("items", &Dial::items)
+      .Field("turns", &Dial::turns);
 }
 
 // A fresh content folder per test: content/scenes and content/templates.
@@ -210,6 +222,139 @@ TEST_F(DescriptionTest, BrokenDescriptionsAreRefusedWholeWithTheirFileAndEntry) 
     Load(scene);
     EXPECT_EQ(world.objectCount(), 0u);
   }
+}
+
+// A base of two objects; each row adds templates to it.
+constexpr const char* kBaseTemplate =
+    R"({"template": "Base.Car", "object": {"name": "Car", "components": [{"type": "Gauge", "fields":
+      {"count": 1, "other": "@Body"}}], "children": [{"name": "Body"}]}})";
+
+struct BrokenTemplateCase {
+  const char* what;
+  std::string templates;  // the group file's entries after the base
+  std::vector<std::string> errors;
+  std::vector<std::string> registered;  // besides the base
+};
+
+// Each template below is refused alone, with its file and name; the base and
+// the other templates of the file still register.
+const BrokenTemplateCase kBrokenTemplates[] = {
+    {"a base that does not exist",
+     R"({"template": "Car.Lost", "base": "Base.Cart", "object": {"name": "Lost"}})",
+     {R"(content/templates/cars.json: Car.Lost: base: no template named "Base.Cart")"},
+     {}},
+    {"a base cycle, and a template based on it",
+     R"({"template": "Car.A", "base": "Car.B"}, {"template": "Car.B", "base": "Car.A"},
+        {"template": "Car.Self", "base": "Car.Self"}, {"template": "Car.C", "base": "Car.B"})",
+     {"content/templates/cars.json: Car.A: base: its bases form a loop: Car.A -> Car.B -> Car.A",
+      "content/templates/cars.json: Car.B: base: its bases form a loop: Car.A -> Car.B -> Car.A",
+      "content/templates/cars.json: Car.Self: base: its bases form a loop: Car.Self -> Car.Self",
+      R"(content/templates/cars.json: Car.C: base: base "Car.B" is refused)"},
+     {}},
+    {"a change of a field the base's component lacks",
+     R"({"template": "Car.Typo", "base": "Base.Car", "object": {"components": [
+          {"type": "Gauge", "fields": {"cout": 2}}]}})",
+     {R"(content/templates/cars.json: Car.Typo: objects/Car: Gauge: unknown field "cout")"},
+     {}},
+    {"a change of a component or object the base lacks",
+     R"({"template": "Car.NoDial", "base": "Base.Car", "object": {"components": [{"type": "Dial"}]}},
+        {"template": "Car.NoWheel", "base": "Base.Car", "object": {"children": [{"name": "Wheel", "active": false}]}})",
+     {R"(content/templates/cars.json: Car.NoDial: objects/Car: the base has no component "Dial" here)",
+      R"(content/templates/cars.json: Car.NoWheel: objects/Car: the base has no object "Wheel" here)"},
+     {}},
+    {"a component put in place of one with a field it lacks",
+     R"({"template": "Car.Tinted", "base": "Base.Car", "object": {"components": [{"type": "Gauge",
+          "fields": {"tint": [1, 0, 0]}}]}},
+        {"template": "Car.Dial", "base": "Car.Tinted", "object": {"components": [{"type": "Dial",
+          "replaces": "Gauge"}]}})",
+     {R"(content/templates/cars.json: Car.Dial: objects/Car: Dial: unknown field "tint" (kept from Gauge))"},
+     {"Car.Tinted"}},
+    {"a bad value in a changed field names the template",
+     R"({"template": "Car.Bad", "base": "Base.Car", "object": {"components": [{"type": "Gauge",
+          "fields": {"count": "two"}}]}})",
+     {"content/templates/cars.json: Car.Bad: objects/Car: Gauge.count: expected an integer from -2147483648 to "
+      "2147483647"},
+     {}},
+    {"one bad template among good ones, and one based on it",
+     R"({"template": "Car.Good1", "object": {"name": "Good1"}},
+        {"template": "Car.Wrong", "object": {"name": "Wrong", "components": [{"type": "Gauge",
+          "fields": {"other": "@Nowhere"}}]}},
+        {"template": "Car.Broken", "object": {"name": "Broken", "actve": true}},
+        {"template": "Car.OnBroken", "base": "Car.Broken"},
+        {"template": "Car.Good2", "base": "Car.Good1", "object": {"name": "Good2"}})",
+     {R"(content/templates/cars.json: Car.Broken: objects/Broken: unknown key "actve")",
+      R"(content/templates/cars.json: Car.OnBroken: base: base "Car.Broken" is refused)",
+      R"(content/templates/cars.json: Car.Wrong: objects/Wrong: Gauge.other: no object at "@Nowhere")"},
+     {"Car.Good1", "Car.Good2"}},
+};
+
+TEST_F(DescriptionTest, BrokenTemplatesAreRefusedAloneWithTheirFileAndName) {
+  for (const auto& row : kBrokenTemplates) {
+    SCOPED_TRACE(row.what);
+    // Registered names stay for the process: each row's names are its own.
+    Write("templates/cars.json", std::string(R"({"templates": [)") + kBaseTemplate + ", " + row.templates + "]}");
+
+    EXPECT_EQ(RegisterAll(), row.errors);
+    EXPECT_TRUE(world.Instantiate(eng::Template{"Base.Car"}));
+    for (const auto& name : row.registered) EXPECT_TRUE(world.Instantiate(eng::Template{name})) << name;
+    for (const auto& error : row.errors) {
+      const auto start = error.find("Car.");
+      const std::string name = error.substr(start, error.find(':', start) - start);
+      EXPECT_FALSE(eng::FindTemplate(name)) << name;
+    }
+  }
+}
+
+TEST_F(DescriptionTest, TemplateOnABaseBuildsTheBaseTreeWithItsChanges) {
+  Write("templates/base.json", R"({"template": "Test.Racer", "object": {"name": "Racer", "tag": "Player",
+    "components": [{"type": "Gauge", "fields": {"count": 1, "label": "racer", "other": "@Body/Lamp",
+      "items": ["@", "@Body"]}}, {"type": "Image"}],
+    "children": [{"name": "Body", "children": [{"name": "Lamp", "active": false}]}, {"name": "Flag"}]}})");
+  Write("templates/variants.json", R"({"templates": [
+    {"template": "Test.Tank", "base": "Test.Racer", "object": {"name": "Tank",
+      "components": [{"type": "Dial", "replaces": "Gauge", "fields": {"turns": 3, "count": 2}}],
+      "children": [{"name": "Body", "transform": {"position": [0, 1, 0]},
+        "children": [{"name": "Lamp", "active": true}]}]}},
+    {"template": "Test.HeavyTank", "base": "Test.Tank", "object": {"tag": "Heavy"}}]})");
+  ASSERT_EQ(RegisterAll(), std::vector<std::string>{});
+
+  // The variant's own tree: renamed, its gauge a dial with the kept and the
+  // changed fields, and the base's paths resolved from the variant's root.
+  for (const char* name : {"Test.Tank", "Test.HeavyTank"}) {
+    SCOPED_TRACE(name);
+    eng::GameObject* tank = world.Instantiate(eng::Template{name});
+    ASSERT_TRUE(tank);
+    EXPECT_EQ(tank->name(), "Tank");
+    EXPECT_EQ(tank->tag(), std::string(name) == "Test.Tank" ? "Player" : "Heavy");
+    EXPECT_EQ(tank->GetComponents<Gauge>().size(), 1u);
+    auto* dial = tank->GetComponent<Dial>();
+    ASSERT_TRUE(dial);
+    EXPECT_EQ(dial->count, 2);
+    EXPECT_EQ(dial->turns, 3);
+    EXPECT_EQ(dial->label, "racer");
+    ASSERT_TRUE(dial->other);
+    EXPECT_EQ(dial->other->name(), "Lamp");
+    EXPECT_TRUE(dial->other->activeSelf());
+    EXPECT_EQ(&dial->other->transform().parent()->parent()->gameObject(), tank);
+    ASSERT_EQ(dial->items.size(), 2u);
+    EXPECT_EQ(dial->items[0].get(), tank);
+    ASSERT_TRUE(dial->items[1]);
+    EXPECT_EQ(dial->items[1]->name(), "Body");
+    EXPECT_FLOAT_EQ(dial->items[1]->transform().localPosition().y, 1);
+    EXPECT_TRUE(tank->GetComponent<eng::ui::Image>());
+    EXPECT_EQ(tank->transform().childCount(), 2);
+  }
+
+  // The base is untouched by its variants.
+  eng::GameObject* racer = world.Instantiate(eng::Template{"Test.Racer"});
+  ASSERT_TRUE(racer);
+  EXPECT_EQ(racer->name(), "Racer");
+  EXPECT_FALSE(racer->GetComponent<Dial>());
+  auto* gauge = racer->GetComponent<Gauge>();
+  ASSERT_TRUE(gauge && gauge->other);
+  EXPECT_EQ(gauge->count, 1);
+  EXPECT_FALSE(gauge->other->activeSelf());
+  EXPECT_EQ(gauge->items[0].get(), racer);
 }
 
 TEST_F(DescriptionTest, SoundSceneBuildsEveryFieldReferenceIncludeAndCall) {
