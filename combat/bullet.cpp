@@ -188,8 +188,7 @@ float Bullet::GetDistanceFly() {
 }
 
 void Bullet::InitializeBullet(eng::Vector3 originalDirection, float lag) {
-  if (originalDirection.sqrMagnitude() > 0)
-    transform().SetRotation(eng::Quaternion::LookRotation(originalDirection));
+  if (originalDirection.sqrMagnitude() > 0) transform().SetRotation(eng::Quaternion::LookRotation(originalDirection));
   const eng::Vector3 velocity = originalDirection * speed;
   if (eng::Rigidbody* body = rib.get()) body->SetVelocity(velocity);
   transform().SetPosition(transform().position() + velocity * lag);

@@ -46,10 +46,10 @@ struct BulletEffectName {
 
   // The impact effects in code order: code k is entry k - 1.
   static constexpr std::array<std::string_view, 18> ImpactEffects = {
-      Bullet_Impact_Archer,   Bullet_Impact_Crane1,   Bullet_Impact_Crane2,   Bullet_Impact_Fire1,
-      Bullet_Impact_Fire4,    Bullet_Impact_Health1,  Bullet_Impact_Ice1,     Bullet_Impact_Ice2,
-      Bullet_Impact_Light1,   Bullet_Impact_Light4,   Bullet_Impact_Panther2, Bullet_Impact_Poision1,
-      Bullet_Impact_Poision3, Bullet_Impact_Rhinor1,  Bullet_Impact_Rhinor2,  Bullet_Impact_Rhinor3,
+      Bullet_Impact_Archer,   Bullet_Impact_Crane1,  Bullet_Impact_Crane2,   Bullet_Impact_Fire1,
+      Bullet_Impact_Fire4,    Bullet_Impact_Health1, Bullet_Impact_Ice1,     Bullet_Impact_Ice2,
+      Bullet_Impact_Light1,   Bullet_Impact_Light4,  Bullet_Impact_Panther2, Bullet_Impact_Poision1,
+      Bullet_Impact_Poision3, Bullet_Impact_Rhinor1, Bullet_Impact_Rhinor2,  Bullet_Impact_Rhinor3,
       Bullet_Impact_Sword,    Bullet_Impact_Rocket};
 
   // Effect tag -> code; 0 for a tag that is no impact effect (the empty tag included).

@@ -52,6 +52,6 @@ struct BulletName {
   // Projectiles that land and cover an area: a bot's dodging avoids the
   // places of nearby enemy projectiles with these tags.
   static constexpr std::array<std::string_view, 9> ListFallBulletNames = {
-      Bullet_Rocket2,  Bullet_Ice4,     Bullet_Fire2,          Bullet_Poison2,         Bullet_Panther2,
+      Bullet_Rocket2,  Bullet_Ice4,     Bullet_Fire2,          Bullet_Poison2,        Bullet_Panther2,
       Bullet_Panther3, Bullet_Panther4, Bullet_ExplosePanther, Bullet_ExplosePanther4};
 };

@@ -37,10 +37,12 @@ void RegisterCombatComponents() {
   eng::scene::Describe<RepairController>("RepairController").Field("teamID", &RepairController::teamID);
   eng::scene::Describe<SupportItem>("SupportItem");
   eng::scene::Describe<HealthBarManager>("HealthBarManager")
-      .Setter<std::vector<std::string>>(
-          "spriteBars",
-          [](HealthBarManager& h, std::vector<std::string> names) { h.spriteBars = eng::ui::SpritesNamed(std::move(names)); })
-      .Setter<std::vector<std::string>>("spriteTargetMinimaps", [](HealthBarManager& h, std::vector<std::string> names) {
-        h.spriteTargetMinimaps = eng::ui::SpritesNamed(std::move(names));
-      });
+      .Setter<std::vector<std::string>>("spriteBars",
+                                        [](HealthBarManager& h, std::vector<std::string> names) {
+                                          h.spriteBars = eng::ui::SpritesNamed(std::move(names));
+                                        })
+      .Setter<std::vector<std::string>>("spriteTargetMinimaps",
+                                        [](HealthBarManager& h, std::vector<std::string> names) {
+                                          h.spriteTargetMinimaps = eng::ui::SpritesNamed(std::move(names));
+                                        });
 }
