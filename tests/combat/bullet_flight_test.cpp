@@ -188,7 +188,9 @@ TEST(BulletHits, SparesItsOwnCarTeamMatesInTeamMatchesAndBotSensors) {
     s.RunFor(0.6f);
     EXPECT_TRUE(own->hits.empty()) << c.what;
     EXPECT_EQ(victim->hits.size(), c.hit ? 1u : 0u) << c.what;
-    if (!c.hit) EXPECT_GT(shot->transform().position().z, 10.0f) << c.what << ": it flew on";
+    if (!c.hit) {
+      EXPECT_GT(shot->transform().position().z, 10.0f) << c.what << ": it flew on";
+    }
   }
 }
 
