@@ -7,6 +7,7 @@
 #include "match/arena_nav_mesh.hpp"
 #include "match/bot_parts.hpp"
 #include "match/choose_play_mode.hpp"
+#include "match/destroy_pool.hpp"
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
 #include "match/invited_rooms_list.hpp"
@@ -54,6 +55,9 @@ void RegisterMatchComponents() {
   eng::scene::Describe<ObjectPooler>("ObjectPooler")
       .Field("itemsToPool", &ObjectPooler::itemsToPool)
       .Field("holderTemplate", &ObjectPooler::holderTemplate);
+  eng::scene::Describe<DestroyPool>("DestroyPool").Field("timerOff", &DestroyPool::timerOff);
+  eng::scene::Describe<CtrlImpactCraneSkill2>("CtrlImpactCraneSkill2").Field("timerOff", &DestroyPool::timerOff);
+  eng::scene::Describe<DestroySound>("DestroySound").Field("timerOff", &DestroySound::timerOff);
   eng::scene::Describe<ScoreController>("ScoreController")
       .Field("panel_ScoreBoard", &ScoreController::panel_ScoreBoard)
       .Field("imgMiniMap", &ScoreController::imgMiniMap)

@@ -4,6 +4,10 @@
 // are free again once they are switched off. Projectiles have a pool per
 // shooter: a holder object named after the shooter's key, made from the
 // holder template, with its own list of projectiles.
+//
+// An object is handed out only when it is switched off itself: an effect
+// still switched on under a car that is switched off is in use (it plays on
+// when the car is back), so it is not taken from under the car.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,77 +33,25 @@ class ObjectPooler : public eng::Component {
   bool isReady = false;
 
   void Awake() override { sharedInstance = this; }
-  void Start() override {
-    listAllObjects_.clear();
-    for (const auto& item : itemsToPool) listAllObjects_[item.tag] = item;  // a later tag wins
-    isReady = true;
-  }
+  void Start() override;
 
   // A free object of that tag moved under `parent` (the pool when none), or a
   // new inactive copy when the item may grow; nullptr otherwise, before
   // start-up and when the template is missing.
-  eng::GameObject* GetPooledObject(std::string_view tag, eng::Transform* parent) {
-    if (!isReady) return nullptr;
-    eng::Transform* home = parent ? parent : &transform();
-    for (const auto& ref : pooledObjects) {
-      eng::GameObject* object = ref.get();
-      if (object && !object->destroyPending() && object->CompareTag(tag) && !object->activeInHierarchy()) {
-        object->transform().SetParent(home, false);
-        return object;
-      }
-    }
-    auto it = listAllObjects_.find(std::string(tag));
-    if (it == listAllObjects_.end() || !it->second.shouldExpand) return nullptr;
-    eng::GameObject* made = world().Build([&]() -> eng::GameObject* {
-      eng::GameObject* copy = world().Instantiate(it->second.objectToPool, home);
-      if (copy) {
-        copy->SetTag(it->second.tag);
-        copy->SetActive(false);
-      }
-      return copy;
-    });
-    if (!made) return nullptr;
-    pooledObjects.emplace_back(made);
-    return made;
-  }
+  eng::GameObject* GetPooledObject(std::string_view tag, eng::Transform* parent);
 
   // A free projectile of that tag from the shooter's own pool (`name`: for a
-  // player car its user id, "_" and its car id), made when none is free. The
-  // shooter's holder is made on first use. nullptr when the tag has no
+  // player car its user id, "_" and its car id; for a bot its name, "_" and
+  // its car id), made when none is free. The shooter's holder is made on
+  // first use, also for a tag with no template. nullptr when the tag has no
   // template or before start-up. The object comes back inactive.
-  eng::GameObject* GetBullet(const std::string& name, std::string_view tag) {
-    if (!isReady) return nullptr;
-    auto item = listAllObjects_.find(std::string(tag));
-    Holder* holder = HolderOf(name);
-    if (holder) {
-      for (const auto& ref : holder->bullets) {
-        eng::GameObject* object = ref.get();
-        if (object && !object->destroyPending() && object->CompareTag(tag) && !object->activeInHierarchy())
-          return object;
-      }
-    }
-    if (item == listAllObjects_.end() || !item->second.objectToPool) return nullptr;
-    if (!holder) holder = MakeHolder(name);
-    if (!holder) return nullptr;
-    eng::Transform* home = &holder->object->transform();
-    eng::GameObject* made = world().Build([&]() -> eng::GameObject* {
-      eng::GameObject* copy = world().Instantiate(item->second.objectToPool, home);
-      if (copy) {
-        copy->SetTag(item->second.tag);
-        copy->SetActive(false);
-      }
-      return copy;
-    });
-    if (!made) return nullptr;
-    holder->bullets.emplace_back(made);
-    return made;
-  }
+  eng::GameObject* GetBullet(const std::string& name, std::string_view tag);
+
+  // The flying crane hook fired by the car whose object is named `nameParent`.
+  eng::GameObject* GeCraneBullet(std::string_view nameParent) const;
 
   // The holder object of a shooter's projectiles; nullptr when there is none yet.
-  eng::GameObject* BulletHolder(const std::string& name) {
-    Holder* holder = HolderOf(name);
-    return holder ? holder->object.get() : nullptr;
-  }
+  eng::GameObject* BulletHolder(const std::string& name);
 
  private:
   struct Holder {
@@ -108,24 +60,11 @@ class ObjectPooler : public eng::Component {
     std::vector<eng::Ref<eng::GameObject>> bullets;
   };
 
-  Holder* HolderOf(const std::string& name) {
-    for (Holder& h : holders_)
-      if (h.name == name && h.object) return &h;
-    return nullptr;
-  }
-
-  Holder* MakeHolder(const std::string& name) {
-    eng::GameObject* made = world().Build([&]() -> eng::GameObject* {
-      eng::GameObject* object =
-          holderTemplate ? world().Instantiate(holderTemplate, &transform()) : world().CreateObject(name, &transform());
-      if (object) object->SetName(name);
-      return object;
-    });
-    if (!made) return nullptr;
-    std::erase_if(holders_, [&](const Holder& h) { return h.name == name; });
-    holders_.push_back(Holder{name, made, {}});
-    return &holders_.back();
-  }
+  Holder* HolderOf(const std::string& name);
+  Holder* MakeHolder(const std::string& name);
+  // A new inactive copy of the item under `home`.
+  eng::GameObject* MakeCopy(const ObjectPoolItem& item, eng::Transform* home);
+  static bool IsFree(const eng::GameObject* object, std::string_view tag);
 
   std::unordered_map<std::string, ObjectPoolItem> listAllObjects_;
   std::vector<Holder> holders_;

@@ -61,6 +61,15 @@ function botInstruction(action = 'createbot') {
   };
 }
 
+// Every car's four skills (basic attack first), numbers in thousandths:
+// damage, cooldown, reach in range units and the area and status timings.
+const SKILLS = [
+  { dame: 180000, delay: 800, rank: 6000 },
+  { dame: 250000, delay: 6000, rank: 6000, active_dame: 500, active_time: 3000, active_area: 2000, slow_time: 2000 },
+  { dame: 300000, delay: 9000, rank: 7000, active_area: 2500, stun_time: 1000 },
+  { dame: 400000, delay: 14000, rank: 8000, active_area: 3000, silent_time: 2000, duration_time: 5000 },
+];
+
 // The match statistics of one car, as the match manager reads them (numbers
 // in thousandths, the car profile divides them).
 function carInfo(carId, star) {
@@ -68,7 +77,7 @@ function carInfo(carId, star) {
     carId: Number(carId) || 1,
     stars: Number(star) || 1,
     profile: { hp: 10000, def: 100, speed: 450000, size: 2000, dame: 800, armorBreak: 10, critical: 15, rank: 7000 },
-    skills: [],
+    skills: SKILLS.map((skill, index) => ({ skillId: (Number(carId) || 1) * 10 + index, ...skill })),
   };
 }
 
