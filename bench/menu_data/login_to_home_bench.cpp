@@ -39,7 +39,9 @@
 // 3291 allocations, 459 KB allocated, peak 122 KB above the road's start.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -51,6 +53,7 @@
 #include "bench/menu_data/burst_frames.hpp"
 #include "bench/menu_data/dispatch_frame.hpp"
 #include "bench/menu_data/heap_counter.hpp"
+#include "bench/menu_data/sync_counter.hpp"
 #include "common/localization_manager.hpp"
 #include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
@@ -286,6 +289,7 @@ void BM_LoginToHome(benchmark::State& state) {
 
   std::vector<std::unique_ptr<MenuClient>> ready, done;
   bool missed = false;
+  std::int64_t syncs = 0;
   for (auto _ : state) {
     if (ready.empty()) {
       state.PauseTiming();
@@ -295,6 +299,7 @@ void BM_LoginToHome(benchmark::State& state) {
     }
     std::unique_ptr<MenuClient> client = std::move(ready.back());
     ready.pop_back();
+    const std::int64_t syncsBefore = disk_sync::Count();
     if (heap::Recorder::Recording()) {
       heap::Window window;
       missed = client->Road(frames) == 0 || missed;
@@ -302,8 +307,11 @@ void BM_LoginToHome(benchmark::State& state) {
     } else {
       missed = client->Road(frames) == 0 || missed;
     }
+    syncs += disk_sync::Count() - syncsBefore;
     done.push_back(std::move(client));
   }
+  state.counters["fsyncs"] =
+      static_cast<double>(syncs) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
   if (missed) state.SkipWithError("a road did not reach the home screen");
 }
 BENCHMARK(BM_LoginToHome)->Unit(benchmark::kMillisecond);

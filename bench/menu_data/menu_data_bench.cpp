@@ -19,6 +19,7 @@
 #include "app/download_asset.hpp"
 #include "bench/menu_data/burst_frames.hpp"
 #include "bench/menu_data/dispatch_frame.hpp"
+#include "bench/menu_data/sync_counter.hpp"
 #include "common/in_app_purchase.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
@@ -88,6 +89,9 @@ class MenuWorld {
     for (const auto& frame : frames_) menu_burst::Dispatch(frame);
   }
 
+  // The end of the frame the burst arrived in (where its preferences are written).
+  void EndFrame() { world_.Step(0.02f); }
+
   // The burst filled what it should: a decoder that left early fails here.
   void CheckFilled() const {
     const MenuDataStore& store = *MenuData::_menuData;
@@ -142,9 +146,18 @@ class MenuWorld {
 // sink that drops the lines).
 void MenuBurst(benchmark::State& state, bool logged) {
   eng::Log::SetEnabled(false);
-  const MenuWorld menu;
-  menu.Burst();
+  MenuWorld menu;
+  // Flushes to disk of a burst and the end of its frame: the first one, and
+  // one that repeats it.
+  const auto burstSyncs = [&menu] {
+    const std::int64_t before = disk_sync::Count();
+    menu.Burst();
+    menu.EndFrame();
+    return static_cast<double>(disk_sync::Count() - before);
+  };
+  state.counters["fsyncs_first"] = burstSyncs();
   menu.CheckFilled();
+  state.counters["fsyncs"] = burstSyncs();
   eng::Log::SetEnabled(logged);
   eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
   for (auto _ : state) {
