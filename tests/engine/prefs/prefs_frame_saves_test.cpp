@@ -21,9 +21,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct PrefsFramesTest : ::testing::Test {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("prefs-frames-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("prefs-frames-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { std::filesystem::remove_all(folder); }
   void TearDown() override { std::filesystem::remove_all(folder); }
   WorldConfig Config() {
@@ -61,11 +61,13 @@ TEST_F(PrefsFramesTest, ASaveIsWrittenAtTheEndOfItsFrameAndOnlyWhenAValueChanged
     const char* name;
     void (*act)(PreferenceStore&);
   } unchanged[] = {
-      {"same values", [](PreferenceStore& s) {
+      {"same values",
+       [](PreferenceStore& s) {
          s.SetInt("coins", 7);
          s.SetString("KV_namePlayer", "Ann");
        }},
-      {"undone", [](PreferenceStore& s) {
+      {"undone",
+       [](PreferenceStore& s) {
          s.SetInt("coins", 8);
          s.SetInt("coins", 7);
        }},
