@@ -28,15 +28,21 @@
 // counters allocs, alloc_KB and peak_KB are per road (peak: the most bytes
 // allocated and not yet freed since the road began); with
 // --benchmark_format=json the library's memory run adds allocs_per_iter and
-// max_bytes_used.
+// max_bytes_used. fsyncs is the flushes to disk per road, counted by the
+// program's own fsync (sync_counter.cpp): the preferences are written once at
+// the end of each frame that changed one, with one flush each.
 //
 // Run: build/release/bench/menu_data/login_to_home_bench --benchmark_filter=BM_LoginToHome
 //      (add --benchmark_format=json for the library's memory columns).
 // Goal: the whole road under 5 ms, well inside the three frames it spans.
-// Measured (RelWithDebInfo, AMD EPYC build machine, 12 KB of frames, 3 frames
-// to the drawn home): 3.2 ms wall, 2.0 ms CPU per road (the difference is the
-// flushed write of the preference file that the header fill saves);
-// 3291 allocations, 459 KB allocated, peak 122 KB above the road's start.
+// Measured (RelWithDebInfo, AMD EPYC build machine with a load average of
+// about 25 and a disk shared with other builds, 12 KB of frames, 3 frames to
+// the drawn home): 2.7 ms CPU per road, 17-19 ms wall, of which the rest is
+// the 2 flushes (the player's name stored in the first frame, the active car
+// in the third; a flush took 0.4-270 ms, median 4 ms, on that disk); before
+// the preferences were written per frame: 3.9 ms CPU, 48-50 ms wall, 8
+// flushes. 4,017 allocations, 523 KB allocated, peak 123 KB above the road's
+// start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

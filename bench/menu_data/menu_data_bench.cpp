@@ -7,6 +7,12 @@
 // players, the full shop and the package offers, plus the car catalogue
 // (about 20 KB, checked by its digest and decoded from the data folder).
 // Goal: a whole burst under 1 ms.
+// fsyncs_first and fsyncs: the flushes to disk (counted by the program's own
+// fsync, sync_counter.cpp) of the first burst with the end of its frame, where
+// the preferences it changed are written, and of a burst that repeats it
+// (nothing changes, nothing is written). Goal: at most 1. Measured on a loaded
+// machine: 1 and 0 (before the preferences were written per frame: 4 and 4,
+// with 28 ms wall against 2.9 ms CPU per burst; now 1.9 ms wall and CPU).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
