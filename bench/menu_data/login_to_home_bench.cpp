@@ -28,18 +28,26 @@
 // counters allocs, alloc_KB and peak_KB are per road (peak: the most bytes
 // allocated and not yet freed since the road began); with
 // --benchmark_format=json the library's memory run adds allocs_per_iter and
-// max_bytes_used.
+// max_bytes_used. fsyncs is the flushes to disk per road, counted by the
+// program's own fsync (sync_counter.cpp): the preferences are written once at
+// the end of each frame that changed one, with one flush each.
 //
 // Run: build/release/bench/menu_data/login_to_home_bench --benchmark_filter=BM_LoginToHome
 //      (add --benchmark_format=json for the library's memory columns).
 // Goal: the whole road under 5 ms, well inside the three frames it spans.
-// Measured (RelWithDebInfo, AMD EPYC build machine, 12 KB of frames, 3 frames
-// to the drawn home): 3.2 ms wall, 2.0 ms CPU per road (the difference is the
-// flushed write of the preference file that the header fill saves);
-// 3291 allocations, 459 KB allocated, peak 122 KB above the road's start.
+// Measured (RelWithDebInfo, AMD EPYC build machine with a load average of
+// about 25 and a disk shared with other builds, 12 KB of frames, 3 frames to
+// the drawn home): 2.7 ms CPU per road, 17-19 ms wall, of which the rest is
+// the 2 flushes (the player's name stored in the first frame, the active car
+// in the third; a flush took 0.4-270 ms, median 4 ms, on that disk); before
+// the preferences were written per frame: 3.9 ms CPU, 48-50 ms wall, 8
+// flushes. 4,017 allocations, 523 KB allocated, peak 123 KB above the road's
+// start.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -51,6 +59,7 @@
 #include "bench/menu_data/burst_frames.hpp"
 #include "bench/menu_data/dispatch_frame.hpp"
 #include "bench/menu_data/heap_counter.hpp"
+#include "bench/menu_data/sync_counter.hpp"
 #include "common/localization_manager.hpp"
 #include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
@@ -290,6 +299,7 @@ void BM_LoginToHome(benchmark::State& state) {
 
   std::vector<std::unique_ptr<MenuClient>> ready, done;
   bool missed = false;
+  std::int64_t syncs = 0;
   for (auto _ : state) {
     if (ready.empty()) {
       state.PauseTiming();
@@ -299,6 +309,7 @@ void BM_LoginToHome(benchmark::State& state) {
     }
     std::unique_ptr<MenuClient> client = std::move(ready.back());
     ready.pop_back();
+    const std::int64_t syncsBefore = disk_sync::Count();
     if (heap::Recorder::Recording()) {
       heap::Window window;
       missed = client->Road(frames) == 0 || missed;
@@ -306,8 +317,11 @@ void BM_LoginToHome(benchmark::State& state) {
     } else {
       missed = client->Road(frames) == 0 || missed;
     }
+    syncs += disk_sync::Count() - syncsBefore;
     done.push_back(std::move(client));
   }
+  state.counters["fsyncs"] =
+      static_cast<double>(syncs) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
   if (missed) state.SkipWithError("a road did not reach the home screen");
 }
 BENCHMARK(BM_LoginToHome)->Unit(benchmark::kMillisecond);

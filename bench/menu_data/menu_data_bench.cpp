@@ -7,6 +7,12 @@
 // players, the full shop and the package offers, plus the car catalogue
 // (about 20 KB, checked by its digest and decoded from the data folder).
 // Goal: a whole burst under 1 ms.
+// fsyncs_first and fsyncs: the flushes to disk (counted by the program's own
+// fsync, sync_counter.cpp) of the first burst with the end of its frame, where
+// the preferences it changed are written, and of a burst that repeats it
+// (nothing changes, nothing is written). Goal: at most 1. Measured on a loaded
+// machine: 1 and 0 (before the preferences were written per frame: 4 and 4,
+// with 28 ms wall against 2.9 ms CPU per burst; now 1.9 ms wall and CPU).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,6 +25,7 @@
 #include "app/download_asset.hpp"
 #include "bench/menu_data/burst_frames.hpp"
 #include "bench/menu_data/dispatch_frame.hpp"
+#include "bench/menu_data/sync_counter.hpp"
 #include "common/in_app_purchase.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
@@ -88,6 +95,9 @@ class MenuWorld {
     for (const auto& frame : frames_) menu_burst::Dispatch(frame);
   }
 
+  // The end of the frame the burst arrived in (where its preferences are written).
+  void EndFrame() { world_.Step(0.02f); }
+
   // The burst filled what it should: a decoder that left early fails here.
   void CheckFilled() const {
     const MenuDataStore& store = *MenuData::_menuData;
@@ -142,9 +152,18 @@ class MenuWorld {
 // sink that drops the lines).
 void MenuBurst(benchmark::State& state, bool logged) {
   eng::Log::SetEnabled(false);
-  const MenuWorld menu;
-  menu.Burst();
+  MenuWorld menu;
+  // Flushes to disk of a burst and the end of its frame: the first one, and
+  // one that repeats it.
+  const auto burstSyncs = [&menu] {
+    const std::int64_t before = disk_sync::Count();
+    menu.Burst();
+    menu.EndFrame();
+    return static_cast<double>(disk_sync::Count() - before);
+  };
+  state.counters["fsyncs_first"] = burstSyncs();
   menu.CheckFilled();
+  state.counters["fsyncs"] = burstSyncs();
   eng::Log::SetEnabled(logged);
   eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
   for (auto _ : state) {

@@ -190,7 +190,7 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry
   ConfigureRoom(world, options.room);
   world.service<eng::PreferenceStore>();  // loads the stored preferences now, reporting a damaged file
   for (const auto& [key, value] : options.prefs) SetPreference(key, value);
-  eng::PlayerPrefs::Save();
+  eng::PlayerPrefs::Flush();
 
   world.OnSceneLoaded([&log](const std::string& scene) { log.Write("scene", {{"name", scene}}); });
   world.service<plat::kits::AnalyticsKit>().onRecord = [&log](const plat::kits::AnalyticsRecord& r) {
@@ -274,7 +274,7 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry
       IdleWait();
   }
   world.Step(kFixedFrame);
-  const bool saved = eng::PlayerPrefs::Save();
+  const bool saved = eng::PlayerPrefs::Flush();
   if (result == RunResult::Stopped)
     exitEntry = {{"reason", "signal"},
                  {"signal", StopSignalName(StopSignal())},

@@ -55,8 +55,8 @@ std::filesystem::path AtomicFileWriter::TemporaryPathFor(const std::filesystem::
   return temporary;
 }
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path path)
-    : path_(std::move(path)), temporary_(TemporaryPathFor(path_)) {}
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path path, FileSync sync)
+    : path_(std::move(path)), temporary_(TemporaryPathFor(path_)), sync_(sync) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
   if (staged_) ::unlink(temporary_.c_str());
@@ -108,12 +108,12 @@ bool AtomicFileWriter::Commit() {
     return false;  // the destructor removes the temporary
   }
   staged_ = false;
-  SyncFolder(path_.parent_path());
+  if (sync_ == FileSync::ContentAndFolder) SyncFolder(path_.parent_path());
   return true;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data, std::string* error) {
-  AtomicFileWriter writer(path);
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data, std::string* error, FileSync sync) {
+  AtomicFileWriter writer(path, sync);
   const bool ok = writer.Stage(data) && writer.Commit();
   if (!ok && error) *error = writer.error();
   return ok;

@@ -9,15 +9,22 @@ namespace eng {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+// How far a replacement is flushed to disk. Content: the new content is on
+// disk before it is renamed over the file, so that even a power cut leaves the
+// old file or the new one, whole. ContentAndFolder: the folder is flushed
+// after the rename too, so that the new file also survives a power cut (a
+// second flush for each write).
+enum class FileSync { Content, ContentAndFolder };
+
 // Replaces one file in two steps. Stage() writes the new content to a
 // temporary file beside the target and flushes it to disk; Commit() renames
-// it over the target and flushes the folder. A failure at any step, or a
-// process that dies between the two, leaves the old file as it was: the
-// temporary is never read as the file, and the next write replaces it. An
-// uncommitted temporary is removed when the writer goes away.
+// it over the target (and flushes the folder when asked to). A failure at any
+// step, or a process that dies between the two, leaves the old file as it
+// was: the temporary is never read as the file, and the next write replaces
+// it. An uncommitted temporary is removed when the writer goes away.
 class AtomicFileWriter {
  public:
-  explicit AtomicFileWriter(std::filesystem::path path);
+  explicit AtomicFileWriter(std::filesystem::path path, FileSync sync = FileSync::ContentAndFolder);
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -35,13 +42,15 @@ class AtomicFileWriter {
 
   std::filesystem::path path_;
   std::filesystem::path temporary_;
+  FileSync sync_;
   bool staged_ = false;
   std::string error_;
 };
 
 // Stage() and Commit() in one call. On failure `error` (when given) says why,
 // and the old file is kept.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr,
+                         FileSync sync = FileSync::ContentAndFolder);
 
 bool AppendLine(const std::filesystem::path& path, std::string_view line);
 

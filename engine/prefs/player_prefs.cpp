@@ -1,7 +1,9 @@
 #include "engine/prefs/player_prefs.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -38,10 +40,19 @@ std::filesystem::path DamagedName(const std::filesystem::path& file) {
 }  // namespace
 
 // File layout: {"i": {key: int}, "f": {key: float}, "s": {key: text}}.
-PreferenceStore::PreferenceStore(World& world) : path_(world.app().persistentDataPath / kFileName) { Load(); }
+PreferenceStore::PreferenceStore(World& world) : world_(world), path_(world.app().persistentDataPath / kFileName) {
+  Load();
+  // The last hooks of a frame: every change the frame made is in.
+  frameHook_ = world_.AddFrameHook(FramePhase::Send, [this] {
+    if (!saveAsked_) return;
+    saveAsked_ = false;
+    Flush();
+  });
+}
 
 PreferenceStore::~PreferenceStore() {
-  if (dirty_) Save();
+  world_.RemoveFrameHook(frameHook_);
+  Flush();
 }
 
 void PreferenceStore::Load() {
@@ -54,6 +65,7 @@ void PreferenceStore::Load() {
     Log::Error("preferences file " + path_.string() + " " + why + "; starting from defaults" +
                (ec ? std::string() : " (the damaged file is kept as " + aside.filename().string() + ")"));
     values_.clear();
+    written_.clear();
   };
   // A number beyond any range refuses its key alone, as one beyond its kind does below.
   JsonFault fault = JsonFault::None;
@@ -66,6 +78,7 @@ void PreferenceStore::Load() {
     huge.erase(at);
     return true;
   };
+  written_ = std::move(*text);
   if (!doc->is_object()) return fail("is not a JSON object");
   for (auto& [section, type] : {std::pair{"i", 0}, {"f", 1}, {"s", 2}}) {
     auto it = doc->find(section);
@@ -105,7 +118,10 @@ void PreferenceStore::Load() {
   }
 }
 
-bool PreferenceStore::Save() {
+void PreferenceStore::Save() { saveAsked_ = saveAsked_ || dirty_; }
+
+bool PreferenceStore::Flush() {
+  if (!dirty_) return true;
   nlohmann::json doc = {
       {"i", nlohmann::json::object()}, {"f", nlohmann::json::object()}, {"s", nlohmann::json::object()}};
   for (auto& [k, v] : values_) {
@@ -116,10 +132,15 @@ bool PreferenceStore::Save() {
     else
       doc["s"][k] = std::get<std::string>(v);
   }
-  std::string error;
-  if (!WriteFileAtomically(path_, doc.dump(), &error)) {
-    Log::Error("preferences could not be saved to " + path_.string() + " (" + error + "); the previous file is kept");
-    return false;
+  std::string text = doc.dump();
+  // Changes that were undone before the write leave the file as it is.
+  if (text != written_) {
+    std::string error;
+    if (!WriteFileAtomically(path_, text, &error, FileSync::Content)) {
+      Log::Error("preferences could not be saved to " + path_.string() + " (" + error + "); the previous file is kept");
+      return false;
+    }
+    written_ = std::move(text);
   }
   dirty_ = false;
   return true;
@@ -146,18 +167,25 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
   return v ? *v : std::string(fallback);
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) {
-  values_.insert_or_assign(std::string(key), Value(value));
+void PreferenceStore::Put(std::string_view key, Value value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+  } else {
+    const auto* stored = std::get_if<float>(&it->second);
+    const auto* given = std::get_if<float>(&value);
+    // Floats compare by their bits: -0 is a change from 0, a NaN is no change from the same NaN.
+    const bool same = stored && given ? std::bit_cast<std::uint32_t>(*stored) == std::bit_cast<std::uint32_t>(*given)
+                                      : it->second == value;
+    if (same) return;
+    it->second = std::move(value);
+  }
   dirty_ = true;
 }
-void PreferenceStore::SetFloat(std::string_view key, float value) {
-  values_.insert_or_assign(std::string(key), Value(value));
-  dirty_ = true;
-}
-void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-  values_.insert_or_assign(std::string(key), Value(std::string(value)));
-  dirty_ = true;
-}
+
+void PreferenceStore::SetInt(std::string_view key, int value) { Put(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 void PreferenceStore::DeleteKey(std::string_view key) {
   if (auto it = values_.find(key); it != values_.end()) {
@@ -166,6 +194,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   }
 }
 void PreferenceStore::DeleteAll() {
+  if (values_.empty()) return;
   values_.clear();
   dirty_ = true;
 }

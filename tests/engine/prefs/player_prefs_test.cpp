@@ -37,7 +37,7 @@ TEST_F(PrefsTest, TypedValuesDefaultsAndTheEmptyKeySurviveARestart) {
     p.SetString("", "abc123");
     p.SetString("KV_activeCar", "3");
     EXPECT_EQ(p.GetFloat("FinishTut", -1), -1);  // a key keeps one type
-    EXPECT_TRUE(p.Save());
+    EXPECT_TRUE(p.Flush());
   }
   World w(Config());
   auto& p = w.service<PreferenceStore>();
@@ -52,7 +52,7 @@ TEST_F(PrefsTest, ACrashDuringSaveKeepsThePreviousFile) {
   {
     World w(Config());
     w.service<PreferenceStore>().SetInt("coins", 7);
-    ASSERT_TRUE(w.service<PreferenceStore>().Save());
+    ASSERT_TRUE(w.service<PreferenceStore>().Flush());
   }
   // A save that died half-way leaves only a partial temporary file behind.
   std::ofstream(File().string() + ".tmp") << "{\"i\":{\"coins\":9";
@@ -75,7 +75,7 @@ TEST_F(PrefsTest, DamagedFilesAreLoggedAndReplacedByDefaults) {
     EXPECT_EQ(Log::ErrorCount(), errors + 1) << content;
     EXPECT_FALSE(p.HasKey("coins")) << content;
     p.SetInt("coins", 1);
-    EXPECT_TRUE(p.Save());
+    EXPECT_TRUE(p.Flush());
   }
 }
 

@@ -22,7 +22,7 @@ void Open(const std::filesystem::path& folder) {
   (void)store.GetFloat("");
   (void)store.GetString("KV_namePlayer");
   store.SetInt("fuzz", 1);  // a change, so that the store saves
-  if (!store.Save()) std::abort();
+  if (!store.Flush()) std::abort();
 }
 
 }  // namespace
