@@ -1,23 +1,42 @@
 #!/usr/bin/env bash
-# Measures a clean build of the whole tree with an empty compiler cache:
-# wall time, CPU time (user + system, which moves little with machine load)
-# and the ten slowest compile steps from ninja's log.
-# Usage: bench/build/clean_build.sh [jobs] [cmake options...]
-# (default: the job count scripts/build.sh picks, a RelWithDebInfo build).
+# Measures clean builds with an empty compiler cache: wall time, CPU time
+# (user + system, which moves little with machine load), the build folder's
+# size and the ten slowest steps from ninja's log.
+# Usage: bench/build/clean_build.sh [jobs] [release|asan|tsan|all]
+#   release: the README's test build (RelWithDebInfo, every target)
+#   asan:    CI's sanitizer build (Debug, AddressSanitizer + UBSan, unity batches)
+#   tsan:    CI's thread-sanitizer build (its five threaded suites only)
+#   all (the default): the three, one after another.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 jobs="${1:-}"
-[[ $# -gt 0 ]] && shift
-[[ $# -eq 0 ]] && set -- -DCMAKE_BUILD_TYPE=RelWithDebInfo
-dir="$(mktemp -d /tmp/carbattle-clean-build.XXXXXX)"
-trap 'rm -rf "$dir"' EXIT
-
-export CCACHE_DISABLE=1
+which="${2:-all}"
 [[ -n "$jobs" ]] && export CB_JOBS="$jobs"
-TIMEFORMAT="wall %R s, user %U s, system %S s"
-echo "clean build in $dir (jobs: ${CB_JOBS:-from scripts/build.sh}, options: $*)"
-time bash "$here/scripts/build.sh" "$dir" "$@" >"$dir.log" 2>&1 || { tail -20 "$dir.log"; exit 1; }
-rm -f "$dir.log"
+export CCACHE_DISABLE=1
 
-echo "slowest steps (seconds, output):"
-awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | head -10
+measure() {
+  local name="$1"; shift
+  local dir
+  dir="$(mktemp -d /tmp/carbattle-clean-build.XXXXXX)"
+  echo "== $name: clean build in $dir (jobs: ${CB_JOBS:-from scripts/build.sh}, options: $*)"
+  local TIMEFORMAT="%R %U %S"
+  { time bash "$here/scripts/build.sh" "$dir" "$@" >"$dir.log" 2>&1; } 2>"$dir.time" || {
+    tail -20 "$dir.log"; rm -rf "$dir" "$dir.log" "$dir.time"; exit 1; }
+  local wall user system
+  read -r wall user system <"$dir.time"
+  awk -v n="$name" -v w="$wall" -v u="$user" -v s="$system" -v f="$(du -sh "$dir" | cut -f1)" \
+    'BEGIN { printf "%s: wall %.0f s, CPU %.0f s (user %.0f s, system %.0f s), folder %s\n", n, w, u + s, u, s, f }'
+  echo "slowest steps (seconds, output):"
+  awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | head -10
+  rm -rf "$dir" "$dir.log" "$dir.time"
+}
+
+tsan_targets=(platform_socketio_tests engine_web_tests platform_room_tests e2e_tests car_tests)
+case "$which" in
+  release|all) measure release -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;&
+  asan|all) measure asan -DCMAKE_BUILD_TYPE=Debug -DCB_SANITIZE=ON -DCB_BENCH=OFF -DCB_UNITY=ON ;;&
+  tsan|all) measure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCB_SANITIZE=thread -DCB_BENCH=OFF -DCB_UNITY=ON \
+              --target "${tsan_targets[@]}" ;;
+  release|asan|tsan) ;;
+  *) echo "clean_build: unknown build \"$which\" (release, asan, tsan or all)" >&2; exit 2 ;;
+esac
