@@ -325,6 +325,38 @@ TEST_F(RunnerLifecycle, PrefValuesReachTheGameAsTheKindItReads) {
   EXPECT_EQ(ReadText(runner.LogPath()).find(kDeviceId), std::string::npos);
 }
 
+// A port nothing listens on: every failed connection is counted under its
+// reason in the event log, and the run that times out names the last one on
+// stderr.
+TEST_F(RunnerLifecycle, AClosedServerPortIsLoggedWithItsReasonAndNamedOnStderr) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  close(fd);  // bound once, never listening: connections to it are refused
+  const std::string port = std::to_string(ntohs(address.sin_port));
+
+  Runner runner(folder);
+  ASSERT_EQ(runner.Run({"--server", "http://127.0.0.1:" + port, "--timeout", "3"}), 3) << runner.Stderr();
+  const std::string reason = "connect: Connection refused (127.0.0.1:" + port + ")";
+  const std::vector<Json> failures = runner.OfType("connection_failed");
+  ASSERT_GE(failures.size(), 2u) << ReadText(runner.LogPath());
+  for (const Json& failure : failures) EXPECT_EQ(failure.value("reason", ""), reason) << failure.dump();
+  EXPECT_EQ(failures.front().value("count", 0), 1);
+  const long long count = failures.back().value("count", 0);
+  EXPECT_GE(count, 2) << "the backoff retries within the 3 s";
+  for (const Json& warning : runner.OfType("warning"))
+    EXPECT_EQ(warning.value("text", "").find("Connection refused"), std::string::npos) << "counted, not warned";
+  EXPECT_EQ(runner.Log().back().value("type", ""), "exit");
+  EXPECT_NE(runner.Stderr().find("last failed connection to the game server: " + reason + ", " +
+                                 std::to_string(count) + " times"),
+            std::string::npos)
+      << runner.Stderr();
+}
+
 // A data folder that cannot be made or written ends the run at once (exit
 // 1, the reason on stderr and in the event log kept elsewhere).
 TEST_F(RunnerLifecycle, AnUnusableDataFolderEndsTheRunAtOnce) {
