@@ -42,7 +42,8 @@ PreferenceValue ReadPreferenceValue(std::string_view key, std::string_view text)
     case PrefKind::Int: {
       const auto whole = ParseWhole<long long>(text);
       if (!whole.spelled) return Refused(shown + expected);
-      if (whole.fits && whole.value >= std::numeric_limits<int>::min() && whole.value <= std::numeric_limits<int>::max())
+      if (whole.fits && whole.value >= std::numeric_limits<int>::min() &&
+          whole.value <= std::numeric_limits<int>::max())
         return {static_cast<int>(whole.value), {}};
       return Refused(shown + ": the integer does not fit a 32-bit integer" + expected);
     }

@@ -299,8 +299,8 @@ TEST_F(RunnerLifecycle, PrefValuesReachTheGameAsTheKindItReads) {
   cbtest::StandInServer server;
   Runner runner(folder);
   ASSERT_EQ(runner.Run({"--server", server.Url(), "--exit-on-scene", "Menu", "--timeout", "60", "--pref",
-                        "KV_userlogintype=1", "--pref", "KV_gamenotification=0", "--pref", "KV_gamemusic=0.5",
-                        "--pref", "KV_indexGarageFilter=12abc", "--pref", "KV_gamesound=1"}),
+                        "KV_userlogintype=1", "--pref", "KV_gamenotification=0", "--pref", "KV_gamemusic=0.5", "--pref",
+                        "KV_indexGarageFilter=12abc", "--pref", "KV_gamesound=1"}),
             0)
       << runner.Stderr();
 
@@ -341,7 +341,8 @@ TEST_F(RunnerLifecycle, APrefOfTheWrongKindOrAnUnknownKeyIsRefused) {
       {"a number out of range", "KV_gamesound=1e39",
        "--pref KV_gamesound=1e39: the number does not fit a float: KV_gamesound takes a number; refused"},
       {"an empty number", "KV_gamesound=", "--pref KV_gamesound=: KV_gamesound takes a number; refused"},
-      {"an unknown key", "KV_nosuchkey=1", "--pref KV_nosuchkey=1: the game reads no preference \"KV_nosuchkey\"; refused"},
+      {"an unknown key", "KV_nosuchkey=1",
+       "--pref KV_nosuchkey=1: the game reads no preference \"KV_nosuchkey\"; refused"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -379,8 +380,8 @@ TEST_F(RunnerLifecycle, AClosedServerPortIsLoggedWithItsReasonAndNamedOnStderr) 
   for (const Json& warning : runner.OfType("warning"))
     EXPECT_EQ(warning.value("text", "").find("Connection refused"), std::string::npos) << "counted, not warned";
   EXPECT_EQ(runner.Log().back().value("type", ""), "exit");
-  EXPECT_NE(runner.Stderr().find("last failed connection to the game server: " + reason + ", " +
-                                 std::to_string(count) + " times"),
+  EXPECT_NE(runner.Stderr().find("last failed connection to the game server: " + reason + ", " + std::to_string(count) +
+                                 " times"),
             std::string::npos)
       << runner.Stderr();
 }

@@ -30,8 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const auto equals = text.find('=');
-  const std::string_view key = equals == std::string::npos ? std::string_view(text) : std::string_view(text).substr(0, equals);
-  const std::string_view value = equals == std::string::npos ? std::string_view() : std::string_view(text).substr(equals + 1);
+  const std::string_view key =
+      equals == std::string::npos ? std::string_view(text) : std::string_view(text).substr(0, equals);
+  const std::string_view value =
+      equals == std::string::npos ? std::string_view() : std::string_view(text).substr(equals + 1);
   const PreferenceValue read = ReadPreferenceValue(key, value);
   // A refused value is stored as nothing else, and a stored float is a finite one.
   if (!read.error.empty() && read.value.index() != 0) __builtin_trap();
