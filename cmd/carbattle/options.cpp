@@ -16,8 +16,8 @@ const char* const kRunnerUsage = R"(usage: carbattle [options]
   --device-id ID       the advertising id the device reports (default: none)
   --settings FILE      settings file (a JSON object of keys; README.md lists them)
   --pref KEY=VALUE     a stored preference set before the start (repeatable), stored as the kind the
-                       game reads it with (common/prefs_keys.cpp lists the keys): an integer, a
-                       number, or text (KV_userlogintype is text); another key or kind is refused
+                       game reads it with: an integer, a number, or text (KV_userlogintype is text);
+                       a key the game does not read, or a value of another kind, is refused
   --script FILE        automation script (its commands: cmd/carbattle/script.hpp)
   --log FILE           event log, one JSON object a line (default: a new file per run,
                        DATA/logs/event-log-<UTC date-time>-<pid>.jsonl; the newest 20 are kept)
