@@ -1,8 +1,21 @@
 #pragma once
 // Keys of the stored preferences, scene names and shared constants, with the
-// package-suggestion counters.
+// package-suggestion counters, and the table of every stored preference the
+// game reads with the kind it reads it as.
+#include <span>
 #include <string>
 #include <string_view>
+
+// How the game reads a stored preference.
+enum class PrefKind { Int, Float, Text };
+
+struct PrefKey {
+  std::string_view name;
+  PrefKind kind;
+  // A family of keys: the name, and the name followed by "_" and any suffix
+  // (one key per package suggestion, per caller of the day marker).
+  bool family = false;
+};
 
 struct PrefsKeys {
   static constexpr const char* playerName = "KV_playerName";
@@ -24,6 +37,13 @@ struct PrefsKeys {
   static constexpr const char* hashDataCondition = "";
   static constexpr const char* PREFS_TIMESUGGEST_PACKAGE = "time_suggest_package";
   static constexpr const char* PREFS_NUMBER_SUGGEST_IN_DAY = "number_suggest_in_day";
+  // Read elsewhere under the same names: the tutorial's progress, the team
+  // room to rejoin, the device id generated when the device gives none.
+  static constexpr const char* FinishTut = "FinishTut";
+  static constexpr const char* TutorialStep = "Step";
+  static constexpr const char* TeamModeRoomID = "TeamModeRoomID";
+  static constexpr const char* TeamModeIsMaster = "TeamModeIsMaster";
+  static constexpr const char* GeneratedDeviceId = "KV_generatedDeviceId";
 
   static constexpr const char* SceneDownloadAssetsName = "DownloadAsset";
   static constexpr const char* SceneLoadingName = "Loading";
@@ -44,6 +64,14 @@ struct PrefsKeys {
 
   // Last showing of a package suggestion; the current local time
   // ("dd MMMM yyyy hh:mm:ss tt") when never stored. Stores nothing.
+  // Every stored preference the game reads, with its kind: the one list a
+  // preference given from outside (the runner's "--pref") is checked against.
+  static std::span<const PrefKey> Table();
+  // The table's entry for `key`; nullptr when the game reads no such key.
+  static const PrefKey* Find(std::string_view key);
+  // "an integer", "a number", "text".
+  static std::string_view KindName(PrefKind kind);
+
   static std::string GetTimeSuggestPackage(std::string_view namesuggest);
   static void SetTimeSuggestPackage(std::string_view namesuggest, std::string_view time);
   static int GetNumberSuggestInDay(std::string_view namesuggest);

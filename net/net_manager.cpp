@@ -66,6 +66,7 @@ void NetManager::Start(std::string_view uri) {
   plat::sio::Options options;
   options.auto_connect = false;
   options.query = std::make_shared<plat::sio::QueryParams>();
+  options.make_transport = MakeTransport;
   if (eng::World* world = eng::World::Current())
     options.ca_file = world->app().settings.GetString(NetSettings::kCaFile);
   // An earlier connection of this instance is not closed: its owner may still

@@ -22,7 +22,9 @@
 
 namespace plat::sio {
 class Manager;
-}
+class Transport;
+enum class LoopMode;
+}  // namespace plat::sio
 
 namespace OSNet {
 
@@ -93,6 +95,9 @@ class NetManager {
 
   // Set by the owner before Start: registers its own connection handlers.
   std::function<void(plat::sio::Manager&)> OnStartListening;
+  // Set by a test or fuzz target before Start: makes the transport of the
+  // connections (plat::sio::Options::make_transport); empty: the WebSocket one.
+  std::function<std::unique_ptr<plat::sio::Transport>(plat::sio::LoopMode)> MakeTransport;
   // Set by the connection manager: shows its no-connection panel.
   std::function<void(std::string_view what)> OnException;
 

@@ -6,6 +6,7 @@
 #include "net/messages/client_catalogue.hpp"
 #include "net/net_manager.hpp"
 #include "net/sc_message.hpp"
+#include "platform/socketio/socket_client.hpp"
 
 namespace OSNet {
 // The game's server message classes (net/messages/server_catalogue.cpp).
@@ -167,6 +168,20 @@ void EventLog::WriteByKind(std::string_view type, std::string text) {
   Write(type, std::move(fields));
 }
 
+void EventLog::WriteConnectionCounts() {
+  for (auto& [reason, failures] : connectionFailures_) {
+    if (failures.count == failures.written) continue;
+    failures.written = failures.count;
+    Write("connection_failed", {{"reason", reason}, {"count", failures.count}});
+  }
+}
+
+std::string EventLog::LastConnectionFailure() const {
+  if (lastConnectionFailure_.empty()) return {};
+  const long long count = connectionFailures_.find(lastConnectionFailure_)->second.count;
+  return lastConnectionFailure_ + (count == 1 ? ", once" : ", " + std::to_string(count) + " times");
+}
+
 bool EventLog::Trace(eng::LogLevel level, std::string_view text) {
   std::string className;
   std::string_view payload;
@@ -192,6 +207,19 @@ bool EventLog::Trace(eng::LogLevel level, std::string_view text) {
   Json bundle = Json::object();
   if (BundleEntry(text, bundle)) {
     Write("bundle", std::move(bundle));
+    return true;
+  }
+  if (text.starts_with(plat::sio::kConnectionFailedLog)) {
+    const std::string_view reason = text.substr(plat::sio::kConnectionFailedLog.size());
+    lastConnectionFailure_ = std::string(reason.substr(0, Utf8Cut(reason, kMaxLineBytes)));
+    auto& failures = connectionFailures_[lastConnectionFailure_];
+    ++failures.count;
+    long long mark = 1;
+    while (mark < failures.count) mark *= 10;
+    if (mark == failures.count) {
+      failures.written = failures.count;
+      Write("connection_failed", {{"reason", lastConnectionFailure_}, {"count", failures.count}});
+    }
     return true;
   }
   if (level == eng::LogLevel::Error || level == eng::LogLevel::Warning) {

@@ -3,7 +3,7 @@
 // since the process started ("ms") and the frame. Entry types: "scene",
 // "sent", "received" (payloads as the message layer shows them, secrets as
 // "***"), "popup", "panel", "bundle", "offer_rules", "analytics", "error", "signed_in",
-// "script", "exit", "catalogue_violation", "warning".
+// "script", "exit", "catalogue_violation", "warning", "connection_failed".
 //
 // Sent and received events, popups, panels and bundle outcomes are read from
 // the engine log, which the runner keeps on for this purpose (the game's own
@@ -17,6 +17,11 @@
 // text with its numbers left out: the first of a kind is written, then again
 // with its "count" at the 10th, 100th, ... of it, so a flood of one refusal
 // stays a few lines.
+//
+// A failed connection to the game server is a "connection_failed" entry with
+// its "reason" (the server's address at its end) and "count": written on the
+// first failure of each reason, at the 10th, 100th, ..., and once more with
+// the final count by WriteConnectionCounts() when the count grew since.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -47,6 +52,11 @@ class EventLog {
   // One engine log line: an entry when it is one of the traced kinds; true then.
   bool Trace(eng::LogLevel level, std::string_view text);
   double ElapsedMs() const;
+  // The final count of each connection failure reason not written with it yet.
+  void WriteConnectionCounts();
+  // The last connection failure: its reason and how often that reason came,
+  // "connect: Connection refused (127.0.0.1:9), 3 times"; empty when none.
+  std::string LastConnectionFailure() const;
 
   static constexpr std::size_t kMaxLineBytes = 64 * 1024;
 
@@ -64,4 +74,10 @@ class EventLog {
   std::function<unsigned long long()> frameSource_;
   mutable unsigned long long lastFrame_ = 0;             // entries after the world is gone keep its last frame
   std::map<std::string, long long, std::less<>> kinds_;  // how often each kind was seen
+  struct Failures {
+    long long count = 0;
+    long long written = 0;  // the count the last entry gave
+  };
+  std::map<std::string, Failures, std::less<>> connectionFailures_;  // by reason
+  std::string lastConnectionFailure_;
 };

@@ -1,5 +1,7 @@
 #include "cmd/carbattle/options.hpp"
 
+#include "cmd/carbattle/preference_value.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -13,9 +15,9 @@ const char* const kRunnerUsage = R"(usage: carbattle [options]
   --data DIR           the client's persistent folder (default: ~/.local/share/carbattle)
   --device-id ID       the advertising id the device reports (default: none)
   --settings FILE      settings file (a JSON object of keys; README.md lists them)
-  --pref KEY=VALUE     a stored preference set before the start (repeatable): an integer is stored
-                       as an integer, a number as a float, else text (keys the game reads as text,
-                       such as KV_userlogintype, stay text)
+  --pref KEY=VALUE     a stored preference set before the start (repeatable), stored as the kind the
+                       game reads it with: an integer, a number, or text (KV_userlogintype is text);
+                       a key the game does not read, or a value of another kind, is refused
   --script FILE        automation script (its commands: cmd/carbattle/script.hpp)
   --log FILE           event log, one JSON object a line (default: a new file per run,
                        DATA/logs/event-log-<UTC date-time>-<pid>.jsonl; the newest 20 are kept)
@@ -119,6 +121,9 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     else if (arg == "--pref") {
       const auto eq = value.find('=');
       if (eq == std::string::npos || eq == 0) return fail("--pref needs KEY=VALUE, got \"" + value + "\"");
+      // A key the game does not read, or a value of another kind, is a usage error.
+      if (auto read = ReadPreferenceValue(value.substr(0, eq), value.substr(eq + 1)); !read.error.empty())
+        return fail(std::move(read.error));
       o.prefs.emplace_back(value.substr(0, eq), value.substr(eq + 1));
     } else if (arg == "--timeout") {
       char* end = nullptr;

@@ -274,6 +274,12 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry
       IdleWait();
   }
   world.Step(kFixedFrame);
+  log.WriteConnectionCounts();
+  // A run that ends short of its goal (timed out, or stopped while it kept
+  // retrying) says why the server was not there, when it was not.
+  if (result != RunResult::Done)
+    if (const std::string failure = log.LastConnectionFailure(); !failure.empty())
+      std::fprintf(stderr, "carbattle: last failed connection to the game server: %s\n", failure.c_str());
   const bool saved = eng::PlayerPrefs::Flush();
   if (result == RunResult::Stopped)
     exitEntry = {{"reason", "signal"},

@@ -318,7 +318,8 @@ void Session::AttemptFailed(const std::string& reason, CloseKind kind) {
   // A certificate refused by this side goes to the error log with the
   // verifier's reason; other failures of an attempt are routine on a bad network.
   Log(kind == CloseKind::Refused ? eng::LogLevel::Error : eng::LogLevel::Warning,
-      "socket.io: connection attempt failed: " + reason);
+      std::string(kConnectionFailedLog) + reason + " (" + endpoint_->host + ":" + std::to_string(endpoint_->port) +
+          ")");
   CancelTimers();
   state_ = State::WaitingRetry;
   Report("error", Json{{"message", reason}});

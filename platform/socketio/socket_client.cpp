@@ -18,7 +18,8 @@ class Manager::Impl {
  public:
   Impl(std::string uri, Options options) : options_(std::move(options)), threaded_(options_.io_thread) {
     if (!options_.query) options_.query = std::make_shared<QueryParams>();
-    transport_ = Transport::Create(threaded_ ? LoopMode::Thread : LoopMode::Owner);
+    const LoopMode mode = threaded_ ? LoopMode::Thread : LoopMode::Owner;
+    transport_ = options_.make_transport ? options_.make_transport(mode) : Transport::Create(mode);
     session_ = std::make_unique<Session>(*transport_, std::move(uri), options_,
                                          [this](QueueItem&& item) { Enqueue(std::move(item)); });
   }

@@ -68,6 +68,15 @@
 
 namespace plat::sio {
 
+class Transport;
+enum class LoopMode;
+
+// Each failed connection attempt is logged as this, then the reason and the
+// server, e.g. "socket.io: connection failed: connect: Connection refused
+// (127.0.0.1:9)": a warning, or an error when this side refused the server
+// (its certificate).
+inline constexpr std::string_view kConnectionFailedLog = "socket.io: connection failed: ";
+
 using Json = nlohmann::ordered_json;
 using EventHandler = std::function<void(const Json& payload)>;
 
@@ -124,6 +133,11 @@ struct Options {
   // False: the owner's thread runs the I/O in Dispatch() and Wait(). True:
   // a thread of its own runs it, and events wait in a queue for Dispatch().
   bool io_thread = false;
+
+  // Makes the transport, in the loop mode io_thread asks for; empty: the
+  // WebSocket transport. Tests and fuzz targets hand a scripted one
+  // (platform/socketio/transport.hpp) to play a server's frames without a socket.
+  std::function<std::unique_ptr<Transport>(LoopMode)> make_transport;
 
   // TLS (wss / https URIs). Certificates are always verified against the
   // system's trust store and the host name (or IP address) of the URI; a

@@ -299,8 +299,8 @@ TEST_F(RunnerLifecycle, PrefValuesReachTheGameAsTheKindItReads) {
   cbtest::StandInServer server;
   Runner runner(folder);
   ASSERT_EQ(runner.Run({"--server", server.Url(), "--exit-on-scene", "Menu", "--timeout", "60", "--pref",
-                        "KV_userlogintype=1", "--pref", "KV_count=12", "--pref", "KV_volume=0.5", "--pref",
-                        "KV_word=12abc", "--pref", "KV_huge=99999999999"}),
+                        "KV_userlogintype=1", "--pref", "KV_gamenotification=0", "--pref", "KV_gamemusic=0.5", "--pref",
+                        "KV_indexGarageFilter=12abc", "--pref", "KV_gamesound=1"}),
             0)
       << runner.Stderr();
 
@@ -311,18 +311,79 @@ TEST_F(RunnerLifecycle, PrefValuesReachTheGameAsTheKindItReads) {
 
   const Json saved = Json::parse(ReadText(folder + "/prefs.json"), nullptr, false);
   ASSERT_TRUE(saved.is_object());
-  EXPECT_EQ(saved["i"].value("KV_count", 0), 12);
-  EXPECT_EQ(saved["f"].value("KV_volume", 0.0), 0.5);
-  EXPECT_EQ(saved["s"].value("KV_word", ""), "12abc");
+  EXPECT_EQ(saved["i"].value("KV_gamenotification", -1), 0);
+  EXPECT_EQ(saved["f"].value("KV_gamemusic", 0.0), 0.5);
+  EXPECT_EQ(saved["f"].value("KV_gamesound", 0.0), 1.0) << "a whole number for a number key is a float";
+  EXPECT_EQ(saved["s"].value("KV_indexGarageFilter", ""), "12abc");
   EXPECT_EQ(saved["s"].value("KV_userlogintype", ""), "1");
-  for (const char* section : {"i", "f", "s"}) EXPECT_FALSE(saved[section].contains("KV_huge")) << section;
-  const std::vector<Json> errors = runner.OfType("error");
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].value("text", "").find("--pref KV_huge=99999999999"), std::string::npos) << errors[0].dump();
+  EXPECT_TRUE(runner.OfType("error").empty()) << ReadText(runner.LogPath());
 
   // The device id travels, but no log line shows it.
   EXPECT_EQ(logins[0].data["deviceId"], kDeviceId);
   EXPECT_EQ(ReadText(runner.LogPath()).find(kDeviceId), std::string::npos);
+}
+
+// A "--pref" the game could not read as given is a usage error: exit 2
+// before anything starts, the message naming the key and the kind it takes,
+// and nothing stored.
+TEST_F(RunnerLifecycle, APrefOfTheWrongKindOrAnUnknownKeyIsRefused) {
+  const struct {
+    const char* name;
+    std::string pref;
+    std::string message;
+  } cases[] = {
+      {"a word for a number", "KV_gamemusic=loud", "--pref KV_gamemusic=loud: KV_gamemusic takes a number; refused"},
+      {"a fraction for an integer", "KV_gamenotification=1.5",
+       "--pref KV_gamenotification=1.5: KV_gamenotification takes an integer; refused"},
+      {"an integer out of range", "KV_indexlanguage=99999999999",
+       "--pref KV_indexlanguage=99999999999: the integer does not fit a 32-bit integer: KV_indexlanguage takes an "
+       "integer; refused"},
+      {"a number out of range", "KV_gamesound=1e39",
+       "--pref KV_gamesound=1e39: the number does not fit a float: KV_gamesound takes a number; refused"},
+      {"an empty number", "KV_gamesound=", "--pref KV_gamesound=: KV_gamesound takes a number; refused"},
+      {"an unknown key", "KV_nosuchkey=1",
+       "--pref KV_nosuchkey=1: the game reads no preference \"KV_nosuchkey\"; refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(folder + "/prefs.json");
+    Runner runner(folder);
+    EXPECT_EQ(runner.Run({"--server", "http://127.0.0.1:9", "--timeout", "5", "--pref", c.pref}), 2);
+    EXPECT_NE(runner.Stderr().find(c.message), std::string::npos) << runner.Stderr();
+    EXPECT_FALSE(std::filesystem::exists(folder + "/prefs.json")) << ReadText(folder + "/prefs.json");
+  }
+}
+
+// A port nothing listens on: every failed connection is counted under its
+// reason in the event log, and the run that times out names the last one on
+// stderr.
+TEST_F(RunnerLifecycle, AClosedServerPortIsLoggedWithItsReasonAndNamedOnStderr) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  close(fd);  // bound once, never listening: connections to it are refused
+  const std::string port = std::to_string(ntohs(address.sin_port));
+
+  Runner runner(folder);
+  ASSERT_EQ(runner.Run({"--server", "http://127.0.0.1:" + port, "--timeout", "3"}), 3) << runner.Stderr();
+  const std::string reason = "connect: Connection refused (127.0.0.1:" + port + ")";
+  const std::vector<Json> failures = runner.OfType("connection_failed");
+  ASSERT_GE(failures.size(), 2u) << ReadText(runner.LogPath());
+  for (const Json& failure : failures) EXPECT_EQ(failure.value("reason", ""), reason) << failure.dump();
+  EXPECT_EQ(failures.front().value("count", 0), 1);
+  const long long count = failures.back().value("count", 0);
+  EXPECT_GE(count, 2) << "the backoff retries within the 3 s";
+  for (const Json& warning : runner.OfType("warning"))
+    EXPECT_EQ(warning.value("text", "").find("Connection refused"), std::string::npos) << "counted, not warned";
+  EXPECT_EQ(runner.Log().back().value("type", ""), "exit");
+  EXPECT_NE(runner.Stderr().find("last failed connection to the game server: " + reason + ", " + std::to_string(count) +
+                                 " times"),
+            std::string::npos)
+      << runner.Stderr();
 }
 
 // A data folder that cannot be made or written ends the run at once (exit
