@@ -28,6 +28,10 @@ class Bullet : public eng::Component {
   eng::Vector3 vectorStart;
   int skillIndex = 0;  // the skill whose statistics it loads; set on the template
 
+  // Read by the hit entry: the shot's damage and the status-effect durations.
+  int damageSkill = 0;
+  float slow_timeSkill = 0, stun_timeSkill = 0, silent_timeSkill = 0;
+
   // Read by the cars after activation.
   float active_timeSkill = 0;
   float dame_increase = 0;
