@@ -94,9 +94,7 @@ void AttackedManager::CheckSpecialBullet(Bullet& bullet) {
     case Special::Silence: Silent(bullet.silent_timeSkill); break;
     case Special::Stun: MissSpeed(kStun, 0, bullet.stun_timeSkill, kPlainStop, {}); break;
     case Special::Freeze: MissSpeed(kStun, 0, bullet.stun_timeSkill, kFreeze, {}); break;
-    case Special::PushBack:
-      MissSpeed(kStun, 0, bullet.stun_timeSkill, kPushBack, bullet.transform().forward());
-      break;
+    case Special::PushBack: MissSpeed(kStun, 0, bullet.stun_timeSkill, kPushBack, bullet.transform().forward()); break;
     case Special::ThrowUp: MissSpeed(kStun, 0, bullet.stun_timeSkill, kThrowUp, {}); break;
   }
 }

@@ -40,9 +40,7 @@ void AttackedManager::Awake() {
   view->RegisterRpc("RPC_PowerUpBuff", &AttackedManager::RPC_PowerUpBuff, this);
 }
 
-plat::room::NetworkView* AttackedManager::View() const {
-  return gameObject().GetComponent<plat::room::NetworkView>();
-}
+plat::room::NetworkView* AttackedManager::View() const { return gameObject().GetComponent<plat::room::NetworkView>(); }
 
 bool AttackedManager::IsMine() const {
   const plat::room::NetworkView* view = View();

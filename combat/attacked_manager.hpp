@@ -89,8 +89,8 @@ class AttackedManager : public eng::Component {
   virtual void OnChangeScore();
   virtual eng::Routine PoisonMinus(eng::Ref<Bullet> bullet, float activeDame, float activeTime);
   virtual void Silent(float /*timer*/) {}
-  virtual void MissSpeed(int /*stun*/, float /*percent*/, float /*timer*/, int /*effect*/,
-                         eng::Vector3 /*direction*/) {}
+  virtual void MissSpeed(int /*stun*/, float /*percent*/, float /*timer*/, int /*effect*/, eng::Vector3 /*direction*/) {
+  }
   virtual void PushFar(eng::GameObject& bullet, float timer);
   virtual void Active() {}
   virtual void UnActive() {}
@@ -181,8 +181,7 @@ class AttackedManager : public eng::Component {
   bool hasLock = false;
 
   // One re-entrant lock for every car's health changes.
-  static inline eng::PerWorld<std::shared_ptr<std::recursive_mutex>> objLock{
-      std::make_shared<std::recursive_mutex>()};
+  static inline eng::PerWorld<std::shared_ptr<std::recursive_mutex>> objLock{std::make_shared<std::recursive_mutex>()};
 
  private:
   eng::Routine IEDefBuffTimeOut(float time, std::string key);

@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -46,16 +45,13 @@ using View = PhotonTransformViewPlayer;
 constexpr const char* kCar = "PoseSyncCar";
 constexpr const char* kRoom = "arena";
 
-void RegisterCar() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    eng::RegisterTemplate(kCar, [](eng::World& w) {
-      eng::GameObject* car = w.CreateObject(kCar);
-      car->AddComponent<plat::room::NetworkView>();
-      car->AddComponent<ProfilePlayer>();
-      car->AddComponent<View>();
-      return car;
-    });
+void RegisterCar(eng::World& world) {
+  world.registry().AddTemplate(kCar, [](eng::World& w) {
+    eng::GameObject* car = w.CreateObject(kCar);
+    car->AddComponent<plat::room::NetworkView>();
+    car->AddComponent<ProfilePlayer>();
+    car->AddComponent<View>();
+    return car;
   });
 }
 
@@ -109,9 +105,8 @@ class RawMember {
 
 // Client 0 owns a car of user "owner-uid" and car id 4; client 1 holds its copy.
 struct PoseSyncRoom : ::testing::Test {
-  RoomClients room{2};
+  RoomClients room{2, {.setup = [](int, eng::World& w, RoomClient&) { RegisterCar(w); }}};
   void SetUp() override {
-    RegisterCar();
     ASSERT_TRUE(room.ConnectAll());
     ASSERT_TRUE(room.JoinAll(kRoom));
     room.On(1, [](eng::World&, RoomClient&) { *NetwowkData::uid = "other-uid"; });
@@ -323,9 +318,11 @@ TEST_F(PoseSyncRoom, ARecordOfAnotherShapeStopsWhereItBreaks) {
 // The shipped cars carry the ids in the same record as their other
 // synchronizers, while their copies' pose comes from SyncTransform alone.
 TEST(PoseSync, AShippedCarsCopyReadsTheIdsAndLeavesThePoseToSyncTransform) {
-  gmtest::RegisterContent();
   RoomClientsOptions options;
-  options.setup = [](int, eng::World&, RoomClient& c) { SetUpRoomService(c); };
+  options.setup = [](int, eng::World&, RoomClient& c) {
+    gmtest::RegisterContent();
+    SetUpRoomService(c);
+  };
   RoomClients room(2, options);
   ASSERT_TRUE(room.ConnectAll());
   ASSERT_TRUE(room.JoinAll(kRoom));
