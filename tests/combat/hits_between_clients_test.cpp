@@ -100,7 +100,8 @@ struct TwoCars : ::testing::Test {
     });
   }
   void Pause(int owner, bool paused) {
-    for (int client : {0, 1}) OnCar<bool>(client, owner, [&](PlayerAttackedManager& m) { return m.isIdlePause = paused; });
+    for (int client : {0, 1})
+      OnCar<bool>(client, owner, [&](PlayerAttackedManager& m) { return m.isIdlePause = paused; });
   }
 };
 
@@ -183,9 +184,8 @@ TEST_F(TwoCars, StateCallsFromAClientThatMayNotSendThemAreIgnored) {
   room.Step(10);
   for (int client : {0, 1})
     EXPECT_EQ(OnCar<int>(client, 0, [](PlayerAttackedManager& m) { return m.deathNm; }), 0) << client;
-  EXPECT_TRUE(room.Get<bool>(0, [](eng::World&, RoomClient&) {
-    return ObjectPooler::sharedInstance.get()->pooledObjects.empty();
-  }));
+  EXPECT_TRUE(room.Get<bool>(
+      0, [](eng::World&, RoomClient&) { return ObjectPooler::sharedInstance.get()->pooledObjects.empty(); }));
 }
 
 }  // namespace
