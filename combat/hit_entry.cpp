@@ -107,12 +107,10 @@ void PlayerTakeDamage(HealthManager& entry, Bullet* bullet, const CarCombatLink:
   if (!hit.isPoison) victim->ShowBulletEffect(bullet, hit.tagEffect, hit.isCrane, hit.isCrane3, hit.isFirst);
   eng::GameObject* shooterCar = bullet ? bullet->owner.get() : nullptr;
   AttackedManager* shooter = shooterCar ? shooterCar->GetComponent<AttackedManager>() : nullptr;
-  const int damage = CheckDamage(*victim, bullet, false, shooter);
-  if (victim->currentHealth > 0) {
-    // The hit sound of damage of kHitSoundDamage or more belongs to the match's sound manager.
-    (void)damage;
-    return;
-  }
+  CheckDamage(*victim, bullet, false, shooter);
+  // A surviving car's hit sound belongs to the match's sound manager, which
+  // this layer does not reach.
+  if (victim->currentHealth > 0) return;
   const bool bulletIsMine = shooterCar && Owns(*shooterCar);
   const bool judgedHere = (ownsVictim && !victim->isDie) || (victim->isIdlePause && bulletIsMine);
   if (judgedHere) {

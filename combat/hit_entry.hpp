@@ -13,9 +13,6 @@ class HealthManager;
 
 namespace hit_entry {
 
-// Damage over 150 or more on a surviving car plays the hit sound.
-inline constexpr int kHitSoundDamage = 150;
-
 void PlayerTakeDamage(HealthManager& entry, Bullet* bullet, const CarCombatLink::Hit& hit);
 // Applies one hit's damage to the victim and returns it.
 int CheckDamage(AttackedManager& victim, Bullet* bullet, bool isBot, AttackedManager* enemyShooter);

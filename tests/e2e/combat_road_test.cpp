@@ -50,7 +50,7 @@ TEST(CombatRoad, AKillOnTheVictimsClientCreditsTheShooterOnBothAndOwnersPing) {
   float waitLeft = -1;
   ASSERT_TRUE(kit.StepUntil(
       [&] {
-        return kit.Get<bool>(0, [&](eng::World& w) {
+        return kit.Get<bool>(0, [&](eng::World&) {
           GameManager* gm = GameManager::Instance.get();
           eng::GameObject* car = gm ? gm->pPlayer.get() : nullptr;
           const auto* profile = car ? car->GetComponent<ProfilePlayer>() : nullptr;
@@ -98,12 +98,15 @@ TEST(CombatRoad, AKillOnTheVictimsClientCreditsTheShooterOnBothAndOwnersPing) {
   }
   EXPECT_LE(seen(0, victim).currentHealth, 0);
 
-  // Each owner pings the game server with its room; read from the connection.
-  ASSERT_TRUE(kit.StepUntil([&] { return !kit.SentBy(0, "ping_photon").empty(); }, 600));
+  // Each owner pings the game server with its room, every 15 s; a refused
+  // ping changes nothing and the next one follows. Read from the connection.
+  kit.server().Reply("ping_photon", "ping_photon", {{"status", 0}, {"message", "Busy"}, {"timeServer", 0}}, true);
+  ASSERT_TRUE(kit.StepUntil([&] { return kit.SentBy(0, "ping_photon").size() >= 2; }, 1000));
   const int ping = kit.Get<int>(0, [](eng::World& w) { return MatchKit::Room(w).GetPing(); });
   const nlohmann::ordered_json expected = {
       {"uid", kit.Uid(0)}, {"pingValue", ping}, {"roomId", std::stoi(cbtest::RoomOf(kit, 0))}, {"roomType", 1}};
-  EXPECT_EQ(kit.SentBy(0, "ping_photon").front(), expected);
+  for (const auto& sent : kit.SentBy(0, "ping_photon")) EXPECT_EQ(sent, expected);
+  EXPECT_TRUE(kit.server().Violations().empty());
 }
 
 }  // namespace
