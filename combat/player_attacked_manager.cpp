@@ -135,7 +135,10 @@ void PlayerAttackedManager::ChangeScore(const std::vector<std::uint8_t>& victimI
   if (IsMine()) QueueKill(Text(victimID));
 }
 
-void PlayerAttackedManager::RPC_Die() { isDie = true; }
+void PlayerAttackedManager::RPC_Die(const plat::room::MessageInfo& info) {
+  // Sent by the shooter's client that judged the death while the owner was paused.
+  if (FromJudge(info, "RPC_Die")) isDie = true;
+}
 
 void PlayerAttackedManager::StartChangeScore(const std::string& user) {
   isCheckKill = true;

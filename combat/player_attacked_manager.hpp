@@ -65,7 +65,7 @@ class PlayerAttackedManager : public AttackedManager {
   // Kill credit, on every client's copy of the killer's car.
   void ChangeScore(const std::vector<std::uint8_t>& victimID);
   // The death was handled by the shooter's client while the owner was paused.
-  void RPC_Die();
+  void RPC_Die(const plat::room::MessageInfo& info);
 
  private:
   eng::Routine BindProfile();
