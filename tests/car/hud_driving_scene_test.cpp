@@ -20,7 +20,7 @@
 namespace {
 
 // The spawned car; its owner names it after the player.
-eng::GameObject* OwnCar(eng::World& w) {
+eng::GameObject* OwnCar(eng::World&) {
   auto* hud = UIPlayGameManager::Instance.get();
   return hud ? hud->PlayerCar.get() : nullptr;
 }

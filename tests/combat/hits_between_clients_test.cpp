@@ -161,7 +161,7 @@ TEST_F(TwoCars, AFreezeStopsTheCarAndIsShownOnEveryClientThroughTheServer) {
   Shoot(0, 1, 0, 100, "Bullet_Ice_car2", 2);
   EXPECT_TRUE(OnCar<bool>(0, 0, [](PlayerAttackedManager& m) { return m.isStun; }));
   auto iceShown = [&](int client) {
-    return room.Get<bool>(client, [](eng::World& w, RoomClient&) {
+    return room.Get<bool>(client, [](eng::World&, RoomClient&) {
       for (const auto& ref : ObjectPooler::sharedInstance.get()->pooledObjects)
         if (ref && ref->CompareTag(kIce) && ref->activeSelf()) return true;
       return false;
