@@ -59,10 +59,6 @@ class CombatView : public CarCombatLink {
     if (!m) return std::nullopt;
     return Status{m->isStun, m->isSlient, m->isPushFar};
   }
-  bool IsCarInfoplayer(const eng::GameObject& car) override {
-    const auto* damage = car.GetComponent<PlayerAttackedManager>();
-    return damage && damage->isCarInfoplayer;
-  }
   bool SetCarInfoplayer(eng::GameObject& car) override {
     auto* damage = car.GetComponent<PlayerAttackedManager>();
     if (!damage) return false;
