@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/hit_entry.hpp"
+#include "match/hit_entry.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"

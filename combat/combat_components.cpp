@@ -13,6 +13,9 @@
 
 void RegisterCombatComponents() {
   eng::scene::Describe<ArrivalTarget>("ArrivalTarget").Field("TargetID", &ArrivalTarget::TargetID);
+  eng::scene::Describe<PlayerAttackedManager>("PlayerAttackedManager")
+      .Field("allObj_Off", &PlayerAttackedManager::allObj_Off)
+      .Field("anim", &PlayerAttackedManager::anim);
   eng::scene::Describe<Bullet>("Bullet")
       .Field("carID", &Bullet::carID)
       .Field("skillIndex", &Bullet::skillIndex)

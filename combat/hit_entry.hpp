@@ -1,20 +1,22 @@
 #pragma once
-// The one way a projectile reaches a car: the car's hit entry, a component on
-// the car's object (or above the collider that was touched). It decides which
-// client applies the hit; the projectile calls it on every client.
-#include <string>
+// The judging of one hit on a player car (HealthPlayer::TakeDamage), the
+// damage step every car's hit entry shares, and the assists at a kill.
+//
+// Who judges: the victim owner's client; while that owner is paused, every
+// client whose own copy of a projectile hits, with the death and kill credit
+// handled by the client that owns the shooter.
+#include "match/car_combat_link.hpp"
 
+class AttackedManager;
 class Bullet;
+class HealthManager;
 
-class HitEntry {
- public:
-  virtual ~HitEntry() = default;
-  // A hit by `bullet`, showing `tagEffect` on the car (none when empty).
-  // `isFirst`: the first contact of this projectile with this car.
-  virtual void TakeDamage(Bullet& bullet, const std::string& tagEffect, bool isCrane, bool isPoison, bool isCrane3,
-                          bool isFirst) = 0;
-  // The tutorial's hit; nothing for player cars.
-  virtual void TakeDameTut(Bullet& /*bullet*/, const std::string& /*tagEffect*/) {}
-  // The car's team (0 team A, 1 team B).
-  virtual int GetTeamID() const = 0;
-};
+namespace hit_entry {
+
+void PlayerTakeDamage(HealthManager& entry, Bullet* bullet, const CarCombatLink::Hit& hit);
+// Applies one hit's damage to the victim and returns it.
+int CheckDamage(AttackedManager& victim, Bullet* bullet, bool isBot, AttackedManager* enemyShooter);
+// Offers every other car of the killer's team an assist on the victim.
+void CheckSupport(AttackedManager& victim, Bullet* bullet);
+
+}  // namespace hit_entry

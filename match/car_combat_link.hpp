@@ -11,6 +11,9 @@
 #include "common/view_link.hpp"
 #include "engine/core/game_object.hpp"
 
+class Bullet;
+class HealthManager;
+
 class CarCombatLink : public ViewLink<CarCombatLink> {
  public:
   virtual ~CarCombatLink() = default;
@@ -51,6 +54,17 @@ class CarCombatLink : public ViewLink<CarCombatLink> {
   virtual bool DefBuff(eng::GameObject& /*car*/, float /*percentDef*/, float /*time*/) { return false; }
   // Heals the car; false without a damage component.
   virtual bool AddHealth(eng::GameObject& /*car*/, int /*addHealth*/) { return false; }
+
+  // One hit through a car's hit entry (HealthManager::TakeDamage).
+  struct Hit {
+    std::string tagEffect;  // the impact effect to show; empty for none
+    bool isCrane = false, isPoison = false, isCrane3 = false, isFirst = false;
+  };
+  virtual void TakeDamage(HealthManager& /*entry*/, Bullet* /*bullet*/, const Hit& /*hit*/) {}
+  // A team mate's heal on the owner's client; nothing without a damage component.
+  virtual void HealHealth(eng::GameObject& /*car*/, int /*addHealth*/) {}
+  // The car's team (0 team A, 1 team B); 0 without a damage component.
+  virtual int TeamOf(const eng::GameObject& /*car*/) { return 0; }
 
   // What a car hands a projectile before activating it.
   struct Shot {

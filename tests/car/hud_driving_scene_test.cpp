@@ -19,6 +19,12 @@
 
 namespace {
 
+// The spawned car; its owner names it after the player.
+eng::GameObject* OwnCar(eng::World&) {
+  auto* hud = UIPlayGameManager::Instance.get();
+  return hud ? hud->PlayerCar.get() : nullptr;
+}
+
 using plat::room::RoomClient;
 using plat::room::testkit::RoomClients;
 using plat::room::testkit::RoomClientsOptions;
@@ -59,7 +65,7 @@ TEST(HudDrivingScene, TheHudsStickDrivesTheBoundOwnCar) {
   });
   room.Step(5);
   room.On(0, [](eng::World& w, RoomClient&) {
-    eng::GameObject* car = w.Find("Car_Panther");
+    eng::GameObject* car = OwnCar(w);
     ASSERT_NE(car, nullptr);
     auto* stick = w.Find("CanvasPlay/HudControls/MoveStick")->GetComponent<FixedJoystick>();
     EXPECT_EQ(stick->gPlayer.get(), car);
@@ -75,11 +81,11 @@ TEST(HudDrivingScene, TheHudsStickDrivesTheBoundOwnCar) {
     events.PointerMove(at + eng::Vector2{0, 30});
     EXPECT_GT(stick->Vertical(), 0.9f) << "the touch reaches the stick";
   });
-  const eng::Vector3 before = room.Get<eng::Vector3>(
-      0, [](eng::World& w, RoomClient&) { return w.Find("Car_Panther")->transform().position(); });
+  const eng::Vector3 before =
+      room.Get<eng::Vector3>(0, [](eng::World& w, RoomClient&) { return OwnCar(w)->transform().position(); });
   room.Step(150);
-  const eng::Vector3 after = room.Get<eng::Vector3>(
-      0, [](eng::World& w, RoomClient&) { return w.Find("Car_Panther")->transform().position(); });
+  const eng::Vector3 after =
+      room.Get<eng::Vector3>(0, [](eng::World& w, RoomClient&) { return OwnCar(w)->transform().position(); });
   EXPECT_GT(after.z - before.z, 1) << "the car drove up the screen";
   EXPECT_NEAR(after.x, before.x, 0.1f);
   room.On(0, [](eng::World& w, RoomClient&) {
@@ -104,11 +110,13 @@ TEST(HudDrivingScene, TheMatchBindsTheSkillPanelToEachNewOwnCar) {
     GameManager::Instance->GeneratePlayerTeamMode(2, 0);
   });
   // Each spawn binds after the car's first second.
-  const auto boundTo = [&room](const char* carName) {
-    return room.Get<bool>(0, [carName](eng::World&, RoomClient&) {
+  const auto boundTo = [&room](int carID) {
+    return room.Get<bool>(0, [carID](eng::World&, RoomClient&) {
       SkillPlayerInGame* panel = SkillPlayerInGame::_instance.get();
       GameManager* gm = GameManager::Instance.get();
-      if (!panel || !gm || !gm->pPlayer || gm->pPlayer->name() != carName) return false;
+      if (!panel || !gm || !gm->pPlayer) return false;
+      if (const auto* profile = gm->pPlayer->GetComponent<ProfilePlayer>(); !profile || profile->carID != carID)
+        return false;
       auto* weapons = gm->pPlayer->GetComponent<PlayerShooterManager>();
       if (!weapons || weapons->skills.size() != panel->skills.size()) return false;
       for (std::size_t i = 0; i < panel->skills.size(); ++i)
@@ -117,10 +125,10 @@ TEST(HudDrivingScene, TheMatchBindsTheSkillPanelToEachNewOwnCar) {
     });
   };
   room.Step(90);
-  EXPECT_TRUE(boundTo("Car_Rinho"));
+  EXPECT_TRUE(boundTo(2)) << "the Rhino";
   room.On(0, [](eng::World&, RoomClient&) { GameManager::Instance->GeneratePlayerTeamMode(5, 1); });
   room.Step(90);
-  EXPECT_TRUE(boundTo("Car_Health"));
+  EXPECT_TRUE(boundTo(5)) << "the Health car";
 }
 
 }  // namespace

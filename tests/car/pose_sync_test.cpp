@@ -32,6 +32,13 @@
 
 namespace {
 
+// The one shipped car of a client; the owner names it after its player, and
+// a copy takes that name from the car's attribute record.
+eng::GameObject* ShippedCar(eng::World& w) {
+  auto* profile = w.FindObjectOfType<ProfilePlayer>();
+  return profile ? &profile->gameObject() : nullptr;
+}
+
 using eng::Quaternion;
 using eng::Vector3;
 using plat::room::Bytes;
@@ -334,14 +341,14 @@ TEST(PoseSync, AShippedCarsCopyReadsTheIdsAndLeavesThePoseToSyncTransform) {
   });
   const auto copy = [&] {
     return room.Get<View*>(1, [](eng::World& w, RoomClient&) -> View* {
-      eng::GameObject* car = w.Find("Car_Panther");
+      eng::GameObject* car = ShippedCar(w);
       return car ? car->GetComponent<View>() : nullptr;
     });
   };
   ASSERT_TRUE(room.StepUntil([&] { return copy() != nullptr; }, 20));
   View* view = copy();
   room.Step(2);
-  room.On(0, [](eng::World& w, RoomClient&) { w.Find("Car_Panther")->transform().SetPosition({6, 0, 0}); });
+  room.On(0, [](eng::World& w, RoomClient&) { ShippedCar(w)->transform().SetPosition({6, 0, 0}); });
   room.Step(1);
   room.On(1, [view](eng::World&, RoomClient&) {
     EXPECT_EQ(Text(view->userID), "owner-uid");

@@ -24,6 +24,13 @@
 
 namespace {
 
+// The one shipped car of a client; the owner names it after its player, and
+// a copy takes that name from the car's attribute record.
+eng::GameObject* ShippedCar(eng::World& w) {
+  auto* profile = w.FindObjectOfType<ProfilePlayer>();
+  return profile ? &profile->gameObject() : nullptr;
+}
+
 using plat::room::RoomClient;
 using plat::room::testkit::RoomClients;
 using plat::room::testkit::RoomClientsOptions;
@@ -159,14 +166,14 @@ TEST(ProfileSync, AShippedCarsCopyLearnsItsOwnerAndFollowsIt) {
   });
   const auto copy = [&] {
     return room.Get<const ProfilePlayer*>(1, [](eng::World& w, RoomClient&) -> const ProfilePlayer* {
-      eng::GameObject* car = w.Find("Car_Panther");
+      eng::GameObject* car = ShippedCar(w);
       return car ? car->GetComponent<ProfilePlayer>() : nullptr;
     });
   };
   ASSERT_TRUE(room.StepUntil([&] { return copy() != nullptr; }, 20));
   const ProfilePlayer* profile = copy();
   EXPECT_EQ(room.Get<std::string>(1, [profile](eng::World&, RoomClient&) { return profile->userID; }), "");
-  room.On(0, [](eng::World& w, RoomClient&) { w.Find("Car_Panther")->transform().SetPosition({6, 0, 0}); });
+  room.On(0, [](eng::World& w, RoomClient&) { ShippedCar(w)->transform().SetPosition({6, 0, 0}); });
   ASSERT_TRUE(room.StepUntil(
       [&] { return room.Get<bool>(1, [profile](eng::World&, RoomClient&) { return profile->userID == "owner-uid"; }); },
       60));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "combat/bullet.hpp"
-#include "combat/hit_entry.hpp"
+#include "match/hit_entry.hpp"
 #include "combat/pickup_buffs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/registry.hpp"

@@ -12,7 +12,7 @@
 #include "car/profile_player.hpp"
 #include "car/weapons/player_shooter_manager.hpp"
 #include "combat/bullet.hpp"
-#include "combat/hit_entry.hpp"
+#include "match/hit_entry.hpp"
 #include "combat/pickup_buffs.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"

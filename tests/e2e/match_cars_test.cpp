@@ -182,7 +182,9 @@ TEST(MatchCars, ACopySnapsOntoItsOwnersPoseThenGlidesAfterItAndTakesItsProfile) 
   ASSERT_EQ(kit.ScriptLog(0).size(), 1u);
   const auto& report = kit.ScriptLog(0)[0];
   EXPECT_EQ(report["ok"], true) << report.dump();
-  EXPECT_EQ(report["state"]["name"], "Car_Fire");
+  const std::string player =
+      kit.Get<std::string>(0, [](eng::World& w) { return cbtest::MatchKit::Room(w).NickName(); });
+  EXPECT_EQ(report["state"]["name"], player) << "the owner names its car after its player";
   EXPECT_NEAR(report["state"]["position"][0].get<float>(), start.x + 8, 1e-3f);
   EXPECT_EQ(report["state"]["isDead"], false);
 }

@@ -85,11 +85,11 @@ TEST_P(RunnerScripts, PlaysItsMatchAndComesBackToTheMenu) {
     ASSERT_EQ(run.reports.size(), 3u);
     const Json& hud = run.reports[0]["state"];
     EXPECT_EQ(hud["isSetActived"], true);
-    EXPECT_EQ(hud["car"], "Car_Fire");
+    EXPECT_FALSE(hud["car"].get<std::string>().empty());
     EXPECT_EQ(hud["skills"], 4);
     const Json& before = run.reports[1]["state"];
     const Json& after = run.reports[2]["state"];
-    EXPECT_EQ(before["name"], "Car_Fire");
+    EXPECT_EQ(before["name"], hud["car"]) << "the own car, named after its player";
     const float dz = after["position"][2].get<float>() - before["position"][2].get<float>();
     EXPECT_GT(dz, 1.0f) << "a drag up the screen drives the car forward: " << before.dump() << " " << after.dump();
   }

@@ -80,7 +80,7 @@ TEST(GameManagerStart, TheOwnCarSpawnsAtADrawnPointButNeverTheLastWithItsProfile
       room.On(0, [&](eng::World&, RoomClient&) {
         eng::GameObject* car = Manager()->pPlayer.get();
         seen.insert(car->transform().position().x);
-        EXPECT_EQ(car->name(), "Car_Panther");
+        EXPECT_EQ(car->name(), "player0") << "the owner names its car after its player";
         EXPECT_TRUE(car->CompareTag("Player"));
         ASSERT_NE(car->GetComponent<ProfilePlayer>(), nullptr);
         EXPECT_EQ(car->GetComponent<ProfilePlayer>()->carID, 4);
@@ -142,9 +142,10 @@ TEST(GameManagerStart, ATeamRespawnReplacesTheOwnCar) {
   room.On(0, [](eng::World&, RoomClient&) { Manager()->GeneratePlayerTeamMode(5, 1); });
   room.room.Step(20);
   room.On(0, [](eng::World& w, RoomClient&) {
-    std::vector<std::string> cars;
-    for (eng::GameObject* o : w.FindGameObjectsWithTag("Player")) cars.push_back(o->name());
-    EXPECT_EQ(cars, std::vector<std::string>{"Car_Health"});
+    std::vector<int> cars;
+    for (eng::GameObject* o : w.FindGameObjectsWithTag("Player"))
+      cars.push_back(o->GetComponent<ProfilePlayer>()->carID);
+    EXPECT_EQ(cars, std::vector<int>{5});
     EXPECT_EQ(Manager()->pPlayer->GetComponent<ProfilePlayer>()->numberRespawn, 1);
   });
 }

@@ -121,10 +121,12 @@ TEST_F(WeaponWorld, PowerAndDefenceBuffsReachTheDamageComponent) {
   RegisterCarCombatView();
   PlayerShooterManager* own = Shooter(0, Level());
   own->profile->isReady = true;
+  own->profile->isCarInfoplayer = true;
+  own->profile->listLevels.front().HP = 1000;
   auto* damage = own->gameObject().AddComponent<PlayerAttackedManager>();
-  damage->maxHealth = 1000;
-  damage->currentHealth = 500;
-  Steps(2);
+  Steps(5);  // the manager takes its identity and health from the profile
+  ASSERT_EQ(damage->maxHealth, 1000);
+  damage->MinusHealth(500);
 
   // Repeated heals: at 0, 1, 2 and 3 s, never past the maximum.
   own->BuffPower(0, 100, 3, 1, false);

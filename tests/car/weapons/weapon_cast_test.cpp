@@ -46,9 +46,15 @@ void RegisterCar(eng::World& world) {
   });
 }
 
+// The car on a client; its owner names it after the player, so it is found by its parts.
+eng::GameObject* CarIn(eng::World& w) {
+  auto* weapons = w.FindObjectOfType<CastLog>();
+  return weapons ? &weapons->gameObject() : nullptr;
+}
+
 std::vector<Cast> CastsOn(RoomClients& room, int client) {
   return room.Get<std::vector<Cast>>(client, [](eng::World& w, RoomClient&) {
-    eng::GameObject* car = w.Find(kCar);
+    eng::GameObject* car = CarIn(w);
     return car ? car->GetComponent<CastLog>()->casts : std::vector<Cast>{};
   });
 }
@@ -63,7 +69,7 @@ TEST(CastEntry, TheOwnersCastsRunAtOnceThereAndReachEveryClientWithTheirStatus) 
       [&] {
         for (int i = 0; i < 3; ++i)
           if (!room.Get<bool>(i, [](eng::World& w, RoomClient&) {
-                eng::GameObject* car = w.Find(kCar);
+                eng::GameObject* car = CarIn(w);
                 return car && car->GetComponent<ProfilePlayer>()->isCarInfoplayer;
               }))
             return false;
@@ -89,7 +95,7 @@ TEST(CastEntry, TheOwnersCastsRunAtOnceThereAndReachEveryClientWithTheirStatus) 
   for (const Step& s : steps) {
     expected.push_back(s.sent);
     const std::vector<Cast> atOnce = room.Get<std::vector<Cast>>(0, [&s](eng::World& w, RoomClient&) {
-      eng::GameObject* car = w.Find(kCar);
+      eng::GameObject* car = CarIn(w);
       auto* status = car->GetComponent<PlayerAttackedManager>();
       status->isStun = s.stun;
       status->isSlient = s.silent;
@@ -104,10 +110,10 @@ TEST(CastEntry, TheOwnersCastsRunAtOnceThereAndReachEveryClientWithTheirStatus) 
 
   // A copy cannot cast for the car: its own call and a forged one are both ignored.
   room.On(1, [](eng::World& w, RoomClient&) {
-    auto* weapons = w.Find(kCar)->GetComponent<CastLog>();
+    auto* weapons = CarIn(w)->GetComponent<CastLog>();
     weapons->AttackSkill(0, true);
-    w.Find(kCar)->GetComponent<plat::room::NetworkView>()->RPC("Rpc_AttackSkill", plat::room::RpcTarget::All,
-                                                               std::int16_t{0}, true, true);
+    CarIn(w)->GetComponent<plat::room::NetworkView>()->RPC("Rpc_AttackSkill", plat::room::RpcTarget::All,
+                                                           std::int16_t{0}, true, true);
   });
   room.Step(5);
   for (int client : {0, 1, 2}) EXPECT_EQ(CastsOn(room, client), expected) << "client " << client;
