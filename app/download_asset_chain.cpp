@@ -7,14 +7,14 @@
 #include "match/room_custom_types.hpp"
 
 bool DownLoadAsset::DecodeDataAsset(std::string_view json) {
-  eng::JsonFault fault = eng::JsonFault::None;
-  const std::optional<jr::Json> parsed = jr::Parse(json, &fault);
-  if (fault == eng::JsonFault::TooDeep) {
+  jr::Fault fault = jr::Fault::None;
+  const jr::Tree parsed = jr::Parse(json, &fault);
+  if (fault == jr::Fault::TooDeep) {
     // Not a list of addresses at all: the reply itself is unusable.
-    eng::Log::Error("DownLoadAsset: the asset list " + eng::DescribeJsonFault(fault, jr::kMaxDepth) + "; refused");
+    eng::Log::Error("DownLoadAsset: the asset list " + jr::DescribeFault(fault) + "; refused");
     return false;
   }
-  if (!parsed || !parsed->is_array() || parsed->empty()) {
+  if (!parsed || !jr::IsArray(*parsed) || jr::Count(*parsed) == 0) {
     eng::Log::Warning("DownLoadAsset: the asset list is not a non-empty array");
     return false;
   }

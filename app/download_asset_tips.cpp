@@ -23,8 +23,8 @@ std::string DownLoadAsset::TipText(std::string_view key) const {
   if (!textsLoaded_) {
     textsLoaded_ = true;
     const auto text = eng::Resources::LoadText("JsonConfig/localizedText");
-    const auto parsed = text ? jr::Parse(std::string_view(*text)) : std::nullopt;
-    if (parsed && jr::Get(*parsed, "languages").is_array()) {
+    const jr::Tree parsed = text ? jr::Parse(std::string_view(*text)) : jr::Tree();
+    if (parsed && jr::IsArray(jr::Get(*parsed, "languages"))) {
       for (const auto& language : jr::Elements(*parsed, "languages")) {
         auto& table = texts_.emplace_back();
         for (const auto& item : jr::Elements(language, "items")) {

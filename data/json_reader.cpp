@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include <nlohmann/json.hpp>
 #include <simdjson.h>
 
 #include "engine/core/bounded_json.hpp"
@@ -13,16 +14,44 @@
 #include "engine/text/number_parse.hpp"
 
 namespace jr {
+
+// The library's value that a view shows.
+using Value = nlohmann::json;
+
+static_assert(kMaxDepth == eng::kMaxJsonDepth);
+static_assert(static_cast<int>(Fault::None) == static_cast<int>(eng::JsonFault::None) &&
+              static_cast<int>(Fault::Malformed) == static_cast<int>(eng::JsonFault::Malformed) &&
+              static_cast<int>(Fault::TooDeep) == static_cast<int>(eng::JsonFault::TooDeep) &&
+              static_cast<int>(Fault::NumberOutOfRange) == static_cast<int>(eng::JsonFault::NumberOutOfRange));
+
+struct Access {
+  // The library's value a view shows, or nullptr for an absent one.
+  static const Value* Pointer(Json value) { return static_cast<const Value*>(value.node_); }
+  static Json View(const Value& node) { return Json(&node); }
+  static List Elements(const Value& array) {
+    const auto& elements = array.get_ref<const Value::array_t&>();
+    return elements.empty() ? List() : List(elements.data(), elements.size(), sizeof(Value));
+  }
+  static Tree Hold(Value tree) {
+    Tree held;
+    auto doc = std::make_shared<const Value>(std::move(tree));
+    held.root_ = View(*doc);
+    held.doc_ = std::move(doc);
+    return held;
+  }
+};
+
 namespace {
 
-const Json& NullJson() {
-  static const Json kNull;
+const Value& NullJson() {
+  static const Value kNull;
   return kNull;
 }
 
-const Json& EmptyArray() {
-  static const Json kEmpty = Json::array();
-  return kEmpty;
+// The value a view shows, a null for an absent one.
+const Value& Of(Json value) {
+  const Value* node = Access::Pointer(value);
+  return node ? *node : NullJson();
 }
 
 std::int64_t Truncate(double value) {
@@ -43,7 +72,7 @@ void WarnTooDeep() {
   eng::Log::Warning("JSON text nested deeper than " + std::to_string(kMaxDepth) + " levels refused");
 }
 
-std::optional<Json> ParseWithTreeParser(std::string_view text, eng::JsonFault& fault) {
+std::optional<Value> ParseWithTreeParser(std::string_view text, eng::JsonFault& fault) {
   auto tree = eng::ParseJson(text, &fault, kMaxDepth);
   if (fault == eng::JsonFault::TooDeep) WarnTooDeep();
   return tree;
@@ -64,18 +93,18 @@ simdjson::dom::parser* FastParser() {
 
 // The tree the tree parser builds of the same text: non-negative integers
 // unsigned, the last of a repeated key wins.
-Json TreeOf(simdjson::dom::element element) {
+Value TreeOf(simdjson::dom::element element) {
   using Type = simdjson::dom::element_type;
   switch (element.type()) {
     case Type::ARRAY: {
-      Json out = Json::array();
+      Value out = Value::array();
       simdjson::dom::array array;
       if (element.get(array)) return out;
       for (simdjson::dom::element child : array) out.push_back(TreeOf(child));
       return out;
     }
     case Type::OBJECT: {
-      Json out = Json::object();
+      Value out = Value::object();
       simdjson::dom::object object;
       if (element.get(object)) return out;
       for (const simdjson::dom::key_value_pair field : object) out[std::string(field.key)] = TreeOf(field.value);
@@ -114,11 +143,13 @@ Json TreeOf(simdjson::dom::element element) {
 
 }  // namespace
 
-std::optional<Json> Parse(std::string_view text, eng::JsonFault* why) {
+std::string DescribeFault(Fault fault) { return eng::DescribeJsonFault(static_cast<eng::JsonFault>(fault), kMaxDepth); }
+
+Tree Parse(std::string_view text, Fault* why) {
   eng::JsonFault fault = eng::JsonFault::Malformed;
-  const auto answer = [&](std::optional<Json> tree) {
-    if (why) *why = fault;
-    return tree;
+  const auto answer = [&](std::optional<Value> tree) {
+    if (why) *why = static_cast<Fault>(fault);
+    return tree ? Access::Hold(std::move(*tree)) : Tree();
   };
   if (text.empty()) return answer(std::nullopt);
   // The fast parser reads the common, well-formed text; anything it refuses
@@ -141,54 +172,75 @@ std::optional<Json> Parse(std::string_view text, eng::JsonFault* why) {
   return answer(ParseWithTreeParser(text, fault));
 }
 
-std::optional<Json> Parse(const rec::Text& text) {
-  if (!text) return std::nullopt;
+Tree Parse(const rec::Text& text) {
+  if (!text) return Tree();
   return Parse(std::string_view(*text));
 }
 
-const Json& Get(const Json& node, std::string_view key) {
-  if (!node.is_object()) return NullJson();
-  auto found = node.find(key);
-  return found == node.end() ? NullJson() : *found;
+Json Get(Json node, std::string_view key) {
+  const Value& tree = Of(node);
+  if (!tree.is_object()) return Json();
+  auto found = tree.find(key);
+  return found == tree.end() ? Json() : Access::View(*found);
 }
 
-bool IsNull(const Json& value) { return value.is_null(); }
-bool IsObject(const Json& value) { return value.is_object(); }
-bool IsArray(const Json& value) { return value.is_array(); }
-std::string Dump(const Json& value) { return value.dump(); }
+bool Has(Json node, std::string_view key) { return Access::Pointer(Get(node, key)) != nullptr; }
 
-std::size_t Count(const Json& node) { return node.is_array() || node.is_object() ? node.size() : 0; }
+Kind KindOf(Json value) {
+  switch (Of(value).type()) {
+    case Value::value_t::boolean: return Kind::Flag;
+    case Value::value_t::number_integer:
+    case Value::value_t::number_unsigned: return Kind::Integer;
+    case Value::value_t::number_float: return Kind::Real;
+    case Value::value_t::string: return Kind::Text;
+    case Value::value_t::array: return Kind::Array;
+    case Value::value_t::object: return Kind::Object;
+    default: return Kind::Null;  // null, and the library's discarded value
+  }
+}
 
-const Json& Elements(const Json& node) { return node.is_array() ? node : EmptyArray(); }
+std::string Dump(Json value) { return Of(value).dump(); }
 
-std::int64_t Long(const Json& value) {
+std::size_t Count(Json node) {
+  const Value& tree = Of(node);
+  return tree.is_array() || tree.is_object() ? tree.size() : 0;
+}
+
+List Elements(Json node) {
+  const Value& tree = Of(node);
+  return tree.is_array() ? Access::Elements(tree) : List();
+}
+
+std::int64_t Long(Json node) {
+  const Value& value = Of(node);
   switch (value.type()) {
-    case Json::value_t::number_integer: return value.get<std::int64_t>();
-    case Json::value_t::number_unsigned: {
+    case Value::value_t::number_integer: return value.get<std::int64_t>();
+    case Value::value_t::number_unsigned: {
       auto u = value.get<std::uint64_t>();
       return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
                  ? std::numeric_limits<std::int64_t>::max()
                  : static_cast<std::int64_t>(u);
     }
-    case Json::value_t::number_float: return Truncate(value.get<double>());
-    case Json::value_t::string: return TextNumber(value.get_ref<const std::string&>());
+    case Value::value_t::number_float: return Truncate(value.get<double>());
+    case Value::value_t::string: return TextNumber(value.get_ref<const std::string&>());
     default: return 0;
   }
 }
 
-int Int(const Json& value) {
+int Int(Json value) {
   std::int64_t v = Long(value);
   if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
   if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
   return static_cast<int>(v);
 }
 
-float Float(const Json& value) {
+float Float(Json node) {
+  const Value& value = Of(node);
   switch (value.type()) {
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return static_cast<float>(value.get<double>());
-    case Json::value_t::string: {
+    case Value::value_t::number_integer:
+    case Value::value_t::number_unsigned:
+    case Value::value_t::number_float: return static_cast<float>(value.get<double>());
+    case Value::value_t::string: {
       auto real = eng::text::ParseDouble(value.get_ref<const std::string&>());
       return real ? static_cast<float>(*real) : 0.0f;
     }
@@ -196,12 +248,13 @@ float Float(const Json& value) {
   }
 }
 
-bool Flag(const Json& value) {
+bool Flag(Json node) {
+  const Value& value = Of(node);
   switch (value.type()) {
-    case Json::value_t::null:
-    case Json::value_t::discarded: return false;
-    case Json::value_t::boolean: return value.get<bool>();
-    case Json::value_t::string: {
+    case Value::value_t::null:
+    case Value::value_t::discarded: return false;
+    case Value::value_t::boolean: return value.get<bool>();
+    case Value::value_t::string: {
       const auto& text = value.get_ref<const std::string&>();
       if (text == "true") return true;
       if (text == "false") return false;
@@ -211,26 +264,28 @@ bool Flag(const Json& value) {
   }
 }
 
-rec::Text Str(const Json& value) {
+rec::Text Str(Json node) {
+  const Value& value = Of(node);
   switch (value.type()) {
-    case Json::value_t::null:
-    case Json::value_t::discarded: return std::nullopt;
-    case Json::value_t::string: return value.get<std::string>();
-    case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-    case Json::value_t::number_integer: return std::to_string(value.get<std::int64_t>());
-    case Json::value_t::number_unsigned: return std::to_string(value.get<std::uint64_t>());
-    case Json::value_t::number_float: return eng::text::FormatDouble(value.get<double>(), "R");
+    case Value::value_t::null:
+    case Value::value_t::discarded: return std::nullopt;
+    case Value::value_t::string: return value.get<std::string>();
+    case Value::value_t::boolean: return value.get<bool>() ? "true" : "false";
+    case Value::value_t::number_integer: return std::to_string(value.get<std::int64_t>());
+    case Value::value_t::number_unsigned: return std::to_string(value.get<std::uint64_t>());
+    case Value::value_t::number_float: return eng::text::FormatDouble(value.get<double>(), "R");
     default: return value.dump();
   }
 }
 
-bool FitsNumber(const Json& value) {
+bool FitsNumber(Json node) {
+  const Value& value = Of(node);
   switch (value.type()) {
-    case Json::value_t::null:
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return true;
-    case Json::value_t::string: {
+    case Value::value_t::null:
+    case Value::value_t::number_integer:
+    case Value::value_t::number_unsigned:
+    case Value::value_t::number_float: return true;
+    case Value::value_t::string: {
       const auto& text = value.get_ref<const std::string&>();
       return eng::text::ParseInt64(text).has_value() || eng::text::ParseDouble(text).has_value();
     }
@@ -238,11 +293,11 @@ bool FitsNumber(const Json& value) {
   }
 }
 
-bool FitsText(const Json& value) { return !value.is_array() && !value.is_object(); }
+bool FitsText(Json value) { return !IsArray(value) && !IsObject(value); }
 
-const Json& Refusals::List(const Json& node, std::string_view key) {
-  const Json& value = Get(node, key);
-  if (!value.is_null() && !value.is_array()) RefuseList(key);
+List Refusals::List(Json node, std::string_view key) {
+  const Json value = Get(node, key);
+  if (!IsNull(value) && !IsArray(value)) RefuseList(key);
   return Elements(value);
 }
 
@@ -268,11 +323,11 @@ void Refusals::Log(std::string_view source) const {
                       "x), read as 0 or empty");
 }
 
-void Assign(const Json& value, int& out) { out = Int(value); }
-void Assign(const Json& value, std::int64_t& out) { out = Long(value); }
-void Assign(const Json& value, std::uint8_t& out) { out = static_cast<std::uint8_t>(Long(value) & 0xFF); }
-void Assign(const Json& value, float& out) { out = Float(value); }
-void Assign(const Json& value, bool& out) { out = Flag(value); }
-void Assign(const Json& value, rec::Text& out) { out = Str(value); }
+void Assign(Json value, int& out) { out = Int(value); }
+void Assign(Json value, std::int64_t& out) { out = Long(value); }
+void Assign(Json value, std::uint8_t& out) { out = static_cast<std::uint8_t>(Long(value) & 0xFF); }
+void Assign(Json value, float& out) { out = Float(value); }
+void Assign(Json value, bool& out) { out = Flag(value); }
+void Assign(Json value, rec::Text& out) { out = Str(value); }
 
 }  // namespace jr

@@ -14,7 +14,12 @@
 //   or the compact JSON of an array or object.
 // Parsing never throws: text that does not parse, or that nests arrays and
 // objects deeper than kMaxDepth, gives nothing.
+// The JSON library stays in json_reader.cpp: a value here is a view into a
+// tree that Parse() returns, valid while that tree lives.
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,61 +28,147 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "data/fields/types.hpp"
-#include "engine/core/bounded_json.hpp"
 
 namespace jr {
 
-using Json = nlohmann::json;
-
 // The most arrays and objects a text may nest: the engine's bound for every
 // JSON text the client reads.
-inline constexpr int kMaxDepth = eng::kMaxJsonDepth;
+inline constexpr int kMaxDepth = 64;
+
+// Why a text gave no tree (the engine's reasons).
+enum class Fault { None, Malformed, TooDeep, NumberOutOfRange };
+// The reason as the end of a sentence: "is not valid JSON", ...
+std::string DescribeFault(Fault fault);
+
+class List;
+// Turns views into the library's values and back (json_reader.cpp).
+struct Access;
+
+// One value of a parsed tree, or nothing (reads as a JSON null).
+class Json {
+ public:
+  Json() = default;
+
+ private:
+  friend class List;
+  friend struct Access;
+  explicit Json(const void* node) : node_(node) {}
+  const void* node_ = nullptr;
+};
+
+// The elements of an array, in order (a view, like Json).
+class List {
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Json;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Json;
+    iterator() = default;
+    Json operator*() const { return Json(at_); }
+    iterator& operator++() {
+      at_ = static_cast<const char*>(at_) + stride_;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator was = *this;
+      ++*this;
+      return was;
+    }
+    bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+   private:
+    friend class List;
+    iterator(const void* at, std::size_t stride) : at_(at), stride_(stride) {}
+    const void* at_ = nullptr;
+    std::size_t stride_ = 0;
+  };
+
+  List() = default;
+  iterator begin() const { return {first_, stride_}; }
+  iterator end() const { return {static_cast<const char*>(first_) + count_ * stride_, stride_}; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  Json operator[](std::size_t index) const { return Json(static_cast<const char*>(first_) + index * stride_); }
+
+ private:
+  friend struct Access;
+  List(const void* first, std::size_t count, std::size_t stride) : first_(first), count_(count), stride_(stride) {}
+  const void* first_ = nullptr;
+  std::size_t count_ = 0;
+  std::size_t stride_ = 0;
+};
+
+// A parsed text that holds its tree; empty for a text that gave none.
+class Tree {
+ public:
+  Tree() = default;
+  Tree(std::nullopt_t) {}
+  explicit operator bool() const { return doc_ != nullptr; }
+  bool has_value() const { return doc_ != nullptr; }
+  // The root value (a null for an empty tree).
+  const Json& operator*() const { return root_; }
+  const Json* operator->() const { return &root_; }
+
+ private:
+  friend struct Access;
+  std::shared_ptr<const void> doc_;
+  Json root_;
+};
 
 // The parsed tree, or nothing for an absent, empty, malformed or too deeply
 // nested text (the last is logged); `why` tells which (empty text counts as
 // malformed).
-std::optional<Json> Parse(std::string_view text, eng::JsonFault* why = nullptr);
-std::optional<Json> Parse(const rec::Text& text);
+Tree Parse(std::string_view text, Fault* why = nullptr);
+Tree Parse(const rec::Text& text);
 // True for an absent or empty text.
 inline bool IsEmpty(const rec::Text& text) { return !text || text->empty(); }
 
-// What a value is, and its compact JSON text (a string in quotes), for code
-// that reads a tree without the JSON library's own calls.
-bool IsNull(const Json& value);
-bool IsObject(const Json& value);
-bool IsArray(const Json& value);
-std::string Dump(const Json& value);
+// What a value is (an absent value is a null), and its compact JSON text (a
+// string in quotes, an absent value "null").
+enum class Kind { Null, Flag, Integer, Real, Text, Array, Object };
+Kind KindOf(Json value);
+inline bool IsNull(Json value) { return KindOf(value) == Kind::Null; }
+inline bool IsObject(Json value) { return KindOf(value) == Kind::Object; }
+inline bool IsArray(Json value) { return KindOf(value) == Kind::Array; }
+inline bool IsText(Json value) { return KindOf(value) == Kind::Text; }
+// An integer: a number written without fraction or exponent that fits 64 bits.
+inline bool IsInteger(Json value) { return KindOf(value) == Kind::Integer; }
+std::string Dump(Json value);
 
-// The value under `key`; a shared null when absent or `node` is no object.
-const Json& Get(const Json& node, std::string_view key);
+// The value under `key`; nothing when absent or `node` is no object.
+Json Get(Json node, std::string_view key);
+// Whether `node` is an object with `key` (its value may be a null).
+bool Has(Json node, std::string_view key);
 // The elements of an array or the values of an object; 0 for anything else.
-std::size_t Count(const Json& node);
-// `node` when it is an array, else a shared empty array (safe to iterate).
-const Json& Elements(const Json& node);
-inline const Json& Elements(const Json& node, std::string_view key) { return Elements(Get(node, key)); }
+std::size_t Count(Json node);
+inline std::size_t Count(const List& list) { return list.size(); }
+// The elements of `node` when it is an array, else none.
+List Elements(Json node);
+inline List Elements(Json node, std::string_view key) { return Elements(Get(node, key)); }
 
-std::int64_t Long(const Json& value);
-int Int(const Json& value);
-float Float(const Json& value);
-bool Flag(const Json& value);
-rec::Text Str(const Json& value);
-inline int Int(const Json& node, std::string_view key) { return Int(Get(node, key)); }
-inline std::int64_t Long(const Json& node, std::string_view key) { return Long(Get(node, key)); }
-inline float Float(const Json& node, std::string_view key) { return Float(Get(node, key)); }
-inline bool Flag(const Json& node, std::string_view key) { return Flag(Get(node, key)); }
-inline rec::Text Str(const Json& node, std::string_view key) { return Str(Get(node, key)); }
+std::int64_t Long(Json value);
+int Int(Json value);
+float Float(Json value);
+bool Flag(Json value);
+rec::Text Str(Json value);
+inline int Int(Json node, std::string_view key) { return Int(Get(node, key)); }
+inline std::int64_t Long(Json node, std::string_view key) { return Long(Get(node, key)); }
+inline float Float(Json node, std::string_view key) { return Float(Get(node, key)); }
+inline bool Flag(Json node, std::string_view key) { return Flag(Get(node, key)); }
+inline rec::Text Str(Json node, std::string_view key) { return Str(Get(node, key)); }
 
 // Reads one value into a field of its type (integers of any width keep their
 // low bits, as a cast of the read integer does).
-void Assign(const Json& value, int& out);
-void Assign(const Json& value, std::int64_t& out);
-void Assign(const Json& value, std::uint8_t& out);
-void Assign(const Json& value, float& out);
-void Assign(const Json& value, bool& out);
-void Assign(const Json& value, rec::Text& out);
+void Assign(Json value, int& out);
+void Assign(Json value, std::int64_t& out);
+void Assign(Json value, std::uint8_t& out);
+void Assign(Json value, float& out);
+void Assign(Json value, bool& out);
+void Assign(Json value, rec::Text& out);
 
 // One row of a key table: a JSON key and the record field it fills.
 template <class R, class T>
@@ -92,7 +183,7 @@ constexpr Key<R, T> K(std::string_view json, T R::*field) {
 
 // Fills `record` from `node` by a table of keys (a tuple of Key).
 template <class R, class Table>
-void Fill(const Json& node, R& record, const Table& table) {
+void Fill(Json node, R& record, const Table& table) {
   std::apply([&](const auto&... key) { (Assign(Get(node, key.json), record.*(key.field)), ...); }, table);
 }
 // Whether a value is of a type a field can take as it is. An absent key or
@@ -100,10 +191,10 @@ void Fill(const Json& node, R& record, const Table& table) {
 // number or a text holding one; a text or flag field takes anything but an
 // array or object. A value that does not fit still reads by the rules above
 // (mostly as 0), which a decoder may want to report.
-bool FitsNumber(const Json& value);
-bool FitsText(const Json& value);
+bool FitsNumber(Json value);
+bool FitsText(Json value);
 template <class T>
-bool Fits(const Json& value) {
+bool Fits(Json value) {
   if constexpr (std::is_same_v<T, rec::Text> || std::is_same_v<T, bool>)
     return FitsText(value);
   else
@@ -117,15 +208,15 @@ class Refusals {
  public:
   // Counts `value` under `where`.`key` when it does not fit a field of type T.
   template <class T>
-  void Check(const Json& value, std::string_view where, std::string_view key) {
+  void Check(Json value, std::string_view where, std::string_view key) {
     if (!Fits<T>(value)) Refuse(Name(where, key));
   }
   // An element of the list `where` that is not an object (its fields all read
   // as 0), or a list key that holds something other than a list.
   void RefuseEntry(std::string_view where) { Refuse(std::string(where) + " (not an object)"); }
   void RefuseList(std::string_view key) { Refuse(std::string(key) + " (not a list)"); }
-  // An array under `key`, or a shared empty one (a present non-list refused).
-  const Json& List(const Json& node, std::string_view key);
+  // The elements of an array under `key`, or none (a present non-list refused).
+  jr::List List(Json node, std::string_view key);
 
   bool empty() const { return counts_.empty(); }
   // The refused names in the order first seen, with how often each was refused.
@@ -142,8 +233,8 @@ class Refusals {
 // Fill() that also counts, under `where`, every key whose value does not fit
 // its field, and an entry that is not an object.
 template <class R, class Table>
-void Fill(const Json& node, R& record, const Table& table, Refusals& refusals, std::string_view where) {
-  if (!node.is_object()) refusals.RefuseEntry(where);
+void Fill(Json node, R& record, const Table& table, Refusals& refusals, std::string_view where) {
+  if (!IsObject(node)) refusals.RefuseEntry(where);
   std::apply(
       [&](const auto&... key) {
         ((refusals.Check<std::remove_cvref_t<decltype(record.*(key.field))>>(Get(node, key.json), where, key.json),
@@ -154,7 +245,7 @@ void Fill(const Json& node, R& record, const Table& table, Refusals& refusals, s
 }
 
 template <class R, class Table>
-R Read(const Json& node, const Table& table) {
+R Read(Json node, const Table& table) {
   R record{};
   Fill(node, record, table);
   return record;

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace jr {
 
 class Builder {
@@ -39,8 +37,9 @@ class Builder {
   std::string Dump() const;
 
  private:
+  struct Value;  // the library's value (json_writer.cpp)
   Builder();
-  std::unique_ptr<nlohmann::ordered_json> value_;
+  std::unique_ptr<Value> value_;
 };
 
 }  // namespace jr

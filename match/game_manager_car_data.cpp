@@ -42,11 +42,11 @@ std::vector<GenericCarInfor> ReadCars(const jr::Json& entry) {
 }
 
 // The elements of a text that must be a JSON array of objects; nothing (logged) otherwise.
-std::optional<jr::Json> ParseList(const std::string& text, const char* what) {
-  std::optional<jr::Json> root = jr::Parse(std::string_view(text));
-  if (!root || !root->is_array()) {
+jr::Tree ParseList(const std::string& text, const char* what) {
+  jr::Tree root = jr::Parse(std::string_view(text));
+  if (!root || !jr::IsArray(*root)) {
     eng::Log::Warning(std::string("match: ") + what + " car data is not a JSON array; ignored");
-    return std::nullopt;
+    return jr::Tree();
   }
   return root;
 }
@@ -65,8 +65,8 @@ void GameManager::LoadingGenericCarsProfiles(const std::string& dataAsJson) {
   if (Blank(dataAsJson)) return;
   const auto root = ParseList(dataAsJson, "player");
   if (!root) return;
-  for (const jr::Json& entry : *root) {
-    if (!entry.is_object()) return NotAnObject("player");
+  for (const jr::Json entry : jr::Elements(*root)) {
+    if (!jr::IsObject(entry)) return NotAnObject("player");
     GenericUserInfor user;
     user.userID = jr::Str(entry, "uId");
     user.listCar = ReadCars(entry);
@@ -80,8 +80,8 @@ void GameManager::LoadingCarInfoBot(const std::string& strjson) {
   if (strjson.empty()) return;
   const auto root = ParseList(strjson, "bot");
   if (!root) return;
-  for (const jr::Json& entry : *root) {
-    if (!entry.is_object()) return NotAnObject("bot");
+  for (const jr::Json entry : jr::Elements(*root)) {
+    if (!jr::IsObject(entry)) return NotAnObject("bot");
     BotInfor::GenericBotInfor bot;
     bot.botID = jr::Int(entry, "botId");
     bot.listCar = ReadCars(entry);

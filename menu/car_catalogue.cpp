@@ -57,7 +57,7 @@ std::vector<int> SkillIds(const rec::Text& text) {
     auto comma = rest.find(',');
     std::string piece(rest.substr(0, comma));
     auto parsed = jr::Parse(std::string_view(piece));
-    ids.push_back(parsed && parsed->is_number_integer() ? jr::Int(*parsed) : -1);
+    ids.push_back(parsed && jr::IsInteger(*parsed) ? jr::Int(*parsed) : -1);
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
   }
@@ -85,7 +85,7 @@ bool UIcontrol::LoadingGenericCarsProfiles(const std::string& path) {
     return false;
   }
   auto doc = jr::Parse(std::string_view(*body));
-  if (!doc || !doc->is_object()) {
+  if (!doc || !jr::IsObject(*doc)) {
     eng::Log::Error("LoadingGenericCarsProfiles: the car catalogue is not a JSON object");
     return false;
   }
@@ -101,12 +101,12 @@ bool UIcontrol::LoadingGenericCarsProfiles(const std::string& path) {
   std::vector<GenericCarInforDetail> cars;
   int notObjects = 0, withoutId = 0;  // entries skipped: they name no car
   for (const auto& node : refusals.List(*doc, "profile")) {
-    if (!node.is_object()) {
+    if (!jr::IsObject(node)) {
       ++notObjects;
       continue;
     }
-    const auto& id = jr::Get(node, "car_id");
-    if (id.is_null() || !jr::FitsNumber(id) || jr::Int(id) < 1) {
+    const jr::Json id = jr::Get(node, "car_id");
+    if (jr::IsNull(id) || !jr::FitsNumber(id) || jr::Int(id) < 1) {
       ++withoutId;
       continue;
     }
@@ -114,7 +114,7 @@ bool UIcontrol::LoadingGenericCarsProfiles(const std::string& path) {
     car.car_id = jr::Int(id);
     car.profile = std::make_shared<GenericCarProfile>();
     jr::Fill(node, *car.profile, kProfileKeys, refusals, "profile");
-    const auto& skillIds = jr::Get(node, "skill_id");
+    const jr::Json skillIds = jr::Get(node, "skill_id");
     refusals.Check<rec::Text>(skillIds, "profile", "skill_id");
     car.skills.emplace();
     for (int id : SkillIds(jr::Str(skillIds))) {

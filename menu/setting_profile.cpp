@@ -69,13 +69,13 @@ void SettingProfile::selectPanel(int index) {
 void SettingProfile::GetLanguagesSupport(const std::string& json) {
   if (json.empty()) return;
   const auto list = jr::Parse(std::string_view(json));
-  if (!list || !list->is_array()) {
+  if (!list || !jr::IsArray(*list)) {
     eng::Log::Warning("GetLanguagesSupport: the language list is not a JSON array");
     return;
   }
   std::vector<LanguageEntry> decoded;
   for (const auto& item : jr::Elements(*list)) {
-    if (!item.is_object()) continue;
+    if (!jr::IsObject(item)) continue;
     LanguageEntry entry;
     entry.id = jr::Int(item, "id");
     entry.name = rec::TextString(jr::Str(item, "name"));

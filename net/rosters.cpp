@@ -80,7 +80,7 @@ std::optional<RovarkTeam> MatchRosters::GetTeamInfor(const rec::Text& jsonStrTea
     team.listPlayersIDs->push_back(jr::Str(player, "uId"));
     team.listPlayersNames->push_back(jr::Str(player, "userName"));
   }
-  if (const jr::Json& bot = jr::Get(*node, "bot"); !jr::IsNull(bot)) team.jsonBotInfor = jr::Dump(bot);
+  if (const jr::Json bot = jr::Get(*node, "bot"); !jr::IsNull(bot)) team.jsonBotInfor = jr::Dump(bot);
   return team;
 }
 
@@ -89,9 +89,9 @@ void MatchRosters::DecodeTeamsInfor(int battleID, const rec::Text& text, bool is
   if (!node) return;
   // A roster that is absent, or not an object, leaves that team without one.
   const auto roster = [&](const char* key, int teamId) -> std::optional<RovarkTeam> {
-    const jr::Json& team = jr::Get(*node, key);
-    if (!team.is_object()) return std::nullopt;
-    return GetTeamInfor(team.dump(), teamId);
+    const jr::Json team = jr::Get(*node, key);
+    if (!jr::IsObject(team)) return std::nullopt;
+    return GetTeamInfor(jr::Dump(team), teamId);
   };
   state_.teamA = roster("teamA", 0);
   if (Holds(state_.teamA, ownUid_)) state_.teamID = 0;
@@ -141,9 +141,9 @@ void MatchRosters::DecodeBotsTeamInfor(const rec::Text& text) {
   const std::pair<const char*, const std::optional<RovarkTeam>*> teams[] = {{"teamA", &state_.teamA},
                                                                             {"teamB", &state_.teamB}};
   for (const auto& [key, held] : teams) {
-    const jr::Json& team = jr::Get(*node, key);
+    const jr::Json team = jr::Get(*node, key);
     // The bots join the team of the held roster; with none held, there is no team to join.
-    if (team.is_null() || !*held) continue;
+    if (jr::IsNull(team) || !*held) continue;
     const int teamId = (*held)->teamId;
     for (const auto& instruction : jr::Elements(team, "bot")) {
       auto read = ReadInstruction(instruction);

@@ -57,7 +57,7 @@ void OnTrackingConditionGet(SCTrackingConditionGet& m) {
 void OnUpgrade(SCUpgrade& m) {
   if (m.status != 1) return;
   auto node = jr::Parse(m.car);
-  if (!node || !node->is_object()) return;
+  if (!node || !jr::IsObject(*node)) return;
   RovarkGenericInfor::CarUserDetail upgraded = SCGarage::CarOf(*node);
   if (ManageEventLog* log = ManageEventLog::Instance())
     log->SendUpgradeCar(upgraded.car_id, upgraded.star, upgraded.num);

@@ -19,11 +19,11 @@ R::DailyLoginInfo ReadDay(const Json& element) {
   day.day = jr::Int(element, "day");
   day.status = jr::Flag(element, "status");
   day.active = jr::Flag(element, "loginTime");
-  const Json& reward = jr::Get(element, "reward");
+  const Json reward = jr::Get(element, "reward");
   if (day.typeReward == 1) {
     auto object = jr::Parse(jr::Str(reward));
-    day.reward = std::make_shared<R::DailyLoginReward>(
-        jr::Read<R::DailyLoginReward>(object ? *object : Json::object(), menu_keys::kDailyLoginReward));
+    day.reward =
+        std::make_shared<R::DailyLoginReward>(jr::Read<R::DailyLoginReward>(*object, menu_keys::kDailyLoginReward));
   } else if (day.typeReward == 2) {
     day.boxIndex = jr::Int(reward);
   }

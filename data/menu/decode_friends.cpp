@@ -49,7 +49,7 @@ void MenuDataStore::DecodeRequestedAddFriendList(const Text& jsonString) {
 void MenuDataStore::DecodeInvitedFriendsList(const Text& friendInvitedList) {
   if (jr::IsEmpty(friendInvitedList)) return;
   auto root = jr::Parse(friendInvitedList);
-  if (!root || !root->is_array()) return;
+  if (!root || !jr::IsArray(*root)) return;
   // A second reply (a re-login, a reconnect) replaces the list instead of adding a copy.
   std::vector<std::string> invited;
   for (const auto& element : jr::Elements(*root)) invited.emplace_back(rec::TextView(jr::Str(element)));
@@ -58,7 +58,7 @@ void MenuDataStore::DecodeInvitedFriendsList(const Text& friendInvitedList) {
 
 void MenuDataStore::AcceptFriendFinish(const Text& jsonString) {
   auto root = jr::Parse(jsonString);
-  if (!root || !root->is_object() || root->empty()) return;
+  if (!root || !jr::IsObject(*root) || jr::Count(*root) == 0) return;
   auto user = jr::Read<R::UserInfor>(*root, menu_keys::kAcceptedFriend);
   auto& target = user.state != 0 ? listFriendsOnline : listFriendsOffline;
   if (!target) target.emplace();
@@ -78,7 +78,7 @@ void MenuDataStore::AcceptFriendFinish(const Text& jsonString) {
 
 void MenuDataStore::DecodeDenyFriendRequest(const Text& friendJson) {
   auto root = jr::Parse(friendJson);
-  if (!root || !root->is_object() || root->empty()) return;
+  if (!root || !jr::IsObject(*root) || jr::Count(*root) == 0) return;
   RemoveInvitedFriends(rec::TextView(jr::Str(*root, "uId")));
 }
 

@@ -19,11 +19,6 @@ rec::DateTime LocalNowRecord() {
   return rec::DateTime(std::chrono::milliseconds(ToolDateTime::LocalNow().ToUnixMilliseconds()));
 }
 
-Json ParseOrNull(const rec::Text& text) {
-  auto root = jr::Parse(text);
-  return root ? std::move(*root) : Json();
-}
-
 }  // namespace
 
 void MenuDataStore::DecodeGarageInfo(int curLevelGarage, int coinUpdate, int seconds, const Text& repairMoney,
@@ -40,11 +35,11 @@ void MenuDataStore::DecodeGarageInfo(int curLevelGarage, int coinUpdate, int sec
   info->maxCountReward = maxCountReward;
   info->numberMustFix = numberMustFix;
   info->currentClientTime = LocalNowRecord();
-  const Json times = ParseOrNull(time);
-  info->timeStart = jr::Str(times, "lastRewardVideo");
-  info->currentTimeServer = jr::Str(times, "currentTimeServer");
-  info->repairBase = menu_keys::ReadList<R::GarageRepairBase>(ParseOrNull(repairMoney), menu_keys::kRepairBase);
-  info->garageSlotBase = menu_keys::ReadList<R::GarageSlotBase>(ParseOrNull(garageSlotBase), menu_keys::kSlotBase);
+  const jr::Tree times = jr::Parse(time);
+  info->timeStart = jr::Str(*times, "lastRewardVideo");
+  info->currentTimeServer = jr::Str(*times, "currentTimeServer");
+  info->repairBase = menu_keys::ReadList<R::GarageRepairBase>(*jr::Parse(repairMoney), menu_keys::kRepairBase);
+  info->garageSlotBase = menu_keys::ReadList<R::GarageSlotBase>(*jr::Parse(garageSlotBase), menu_keys::kSlotBase);
   garageInfo = std::move(info);
 
   StoreScreens::Get().GarageShowInfo();
@@ -57,8 +52,8 @@ void MenuDataStore::DecodeGarageSlot(const Text& dataSlot, const Text& /*current
   std::vector<R::GarageSlot> slots;
   int repaired = 0;
   bool repairing = false;
-  const Json list = ParseOrNull(dataSlot);
-  for (const auto& element : jr::Elements(list)) {
+  const jr::Tree list = jr::Parse(dataSlot);
+  for (const auto& element : jr::Elements(*list)) {
     R::GarageSlot slot;
     slot.slot = jr::Int(element, "slot");
     slot.status = jr::Int(element, "status");
@@ -101,10 +96,10 @@ void MenuDataStore::DecodeUIVideoReward(int countNumber, const Text& dateReward,
   info->dateReward = dateReward;
   info->currentTimeServer = currentTimeServer;
   info->currentTimeClient = LocalNowRecord();
-  const Json config = ParseOrNull(videoRewardConfig);
-  info->limit = jr::Int(config, "limitSeenVideoInDay");
-  info->secondsTimeout = jr::Int(config, "secondsTimeOutNextVideo");
-  info->valueGems = jr::Int(config, "gemValueReward");
+  const jr::Tree config = jr::Parse(videoRewardConfig);
+  info->limit = jr::Int(*config, "limitSeenVideoInDay");
+  info->secondsTimeout = jr::Int(*config, "secondsTimeOutNextVideo");
+  info->valueGems = jr::Int(*config, "gemValueReward");
   uiVideoRewardInfo = std::move(info);
   StoreScreens::Get().VideoRewardBind();
 }
@@ -112,7 +107,7 @@ void MenuDataStore::DecodeUIVideoReward(int countNumber, const Text& dateReward,
 void MenuDataStore::CheckAutoBattleTime(const Text& incomeReward, const Text& timeStart,
                                         const Text& currentTimeServer) {
   if (!incomeReward || incomeReward->empty()) return;
-  const float maxSecondAuto = jr::Float(ParseOrNull(incomeReward), "maxSecondAuto");
+  const float maxSecondAuto = jr::Float(*jr::Parse(incomeReward), "maxSecondAuto");
   auto start = eng::text::ParseDateTime(rec::TextView(timeStart));
   auto now = eng::text::ParseDateTime(rec::TextView(currentTimeServer));
   if (!start || !now) return;  // unreadable dates set up no badge, silently
@@ -122,8 +117,9 @@ void MenuDataStore::CheckAutoBattleTime(const Text& incomeReward, const Text& ti
 
 void MenuDataStore::DecodeLevelUp(const Text& nextLevel) {
   if (!nextLevel || nextLevel->empty()) return;
-  const Json level = ParseOrNull(nextLevel);
-  const Json& reward = jr::Get(level, "autoBattleReward");
+  const jr::Tree parsed = jr::Parse(nextLevel);
+  const Json level = *parsed;
+  const Json reward = jr::Get(level, "autoBattleReward");
   MenuShell* menu = MenuShell::Current();
   if (!menu) return;
   menu->ShowLevelUp(jr::Int(level, "levelPrevious"), jr::Int(level, "levelCurrent"),

@@ -86,10 +86,10 @@ LayoutType ParseLayout(const rec::Text& text) {
 
 void MenuDataStore::SetDataPakageSolution(const Text& jsondata, TypePurchase iconType) {
   auto root = jr::Parse(jsondata);
-  if (!root || !root->is_array()) return;
+  if (!root || !jr::IsArray(*root)) return;
   if (!dicPackageSolution) dicPackageSolution.emplace();
   if (!dicPackageCard) dicPackageCard.emplace();
-  for (const auto& offer : *root) {
+  for (const auto& offer : jr::Elements(*root)) {
     PackageSolution package;
     package.purchaseID = jr::Flag(offer, "purchaseId") ? jr::Int(offer, "purchaseId") : -1;
     package.purchaseType = jr::Int(offer, "purchaseType");

@@ -42,7 +42,7 @@ void MenuDataStore::DecodeNewAchievement(int numberFinishDaily, int numberFinish
 
 void MenuDataStore::DecodeTasks(const Text& strTasksInfo) {
   auto root = jr::Parse(strTasksInfo);
-  if (!root || !root->is_object() || root->empty()) return;
+  if (!root || !jr::IsObject(*root) || jr::Count(*root) == 0) return;
 
   std::vector<R::TaskInfo> weekly;
   for (const auto& element : jr::Elements(*root, "weekly")) weekly.push_back(ReadTask(element, false));
@@ -70,7 +70,7 @@ void MenuDataStore::DecodeTasks(const Text& strTasksInfo) {
 void MenuDataStore::DecodeDailyTasks(const Text& strTasksInfo, bool isRefresh, bool isBindData) {
   if (strTasksInfo) {
     auto root = jr::Parse(strTasksInfo);
-    if (!root || !root->is_object() || root->empty()) {
+    if (!root || !jr::IsObject(*root) || jr::Count(*root) == 0) {
       StoreScreens::Get().TasksReloadItemList(isRefresh);
       return;
     }

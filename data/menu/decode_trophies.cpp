@@ -20,8 +20,8 @@ R::TrophyDetail ReadTrophyNode(const Json& element) {
       node.boxId = jr::Int(element, "reward");
       break;
     case 1: {
-      auto reward = jr::Parse(jr::Str(element, "reward"));
-      const Json object = reward ? std::move(*reward) : Json();
+      const jr::Tree reward = jr::Parse(jr::Str(element, "reward"));
+      const Json object = *reward;
       node.type = jr::Int(object, "type");
       node.value = jr::Int(object, "value");
       if (node.type == 3) node.carId = jr::Int(object, "carId");
@@ -49,8 +49,8 @@ void MenuDataStore::DecodeUserTrophies(const Text& trophiesData, const Text& tro
   if (!endDate || !currentDateValue) throw MenuDecodeError("trophies: a season date does not parse");
   timeBetweenTrophiesSeason = *endDate - *currentDateValue;
 
-  auto user = jr::Parse(trophiesUserData);
-  const Json standing = user ? std::move(*user) : Json();
+  const jr::Tree user = jr::Parse(trophiesUserData);
+  const Json standing = *user;
   auto tropies = std::make_shared<R::CurrentUserTropies>();
   tropies->currentSeason = jr::Int(standing, "currentSeason");
   tropies->topPoint = jr::Int(standing, "topPoint");

@@ -80,7 +80,7 @@ void MainMenu::DecodeGiftInfor(const std::string& strGift, int slotId) {
   DestroyAllBonusesItems();
   if (TabBonus* tab = Tab(tapBonuses)) tab->ShowOnly(tab->btnClaim);
   ShowOpenBox3d(ModelIndex(typebox));
-  const auto gift = strGift.empty() ? std::nullopt : jr::Parse(std::string_view(strGift));
+  const jr::Tree gift = strGift.empty() ? jr::Tree() : jr::Parse(std::string_view(strGift));
   if (!gift) return;
 
   eng::GameObject* up = objItemsUpParent.get();
@@ -88,12 +88,12 @@ void MainMenu::DecodeGiftInfor(const std::string& strGift, int slotId) {
   if (const std::int64_t gems = jr::Long(*gift, "gem"); gems > 0) AddRow(up, kGemRow, gems, 0);
   if (const std::int64_t coins = jr::Long(*gift, "coin"); coins > 0) AddRow(up, kCoinRow, coins, 0);
 
-  const jr::Json& cards = jr::Elements(*gift, "car");
+  const jr::List cards = jr::Elements(*gift, "car");
   const int n = static_cast<int>(std::min(cards.size(), screen::kMaxListItems));
   const int upper = Shop::GetNumberColumn(n);
   ManageEventLog* log = ManageEventLog::Instance();
   for (int i = 0; i < n; ++i) {
-    const jr::Json& card = cards[static_cast<std::size_t>(i)];
+    const jr::Json card = cards[static_cast<std::size_t>(i)];
     const int carId = jr::Int(card, "carId");
     const int quantity = jr::Int(card, "quantity");
     AddRow(i < upper ? up : down, kCardRow, quantity, carId);

@@ -24,7 +24,7 @@ namespace {
 // One favourite, or nothing when the element is no object or its last-use
 // date is missing or does not parse.
 std::optional<R::ItemfavorityInfor> ReadFavorite(const jr::Json& element) {
-  if (!element.is_object()) return std::nullopt;
+  if (!jr::IsObject(element)) return std::nullopt;
   const auto lastUse = eng::text::ParseDateTime(rec::TextView(jr::Str(element, "lasteduseDate")));
   if (!lastUse) return std::nullopt;
   R::ItemfavorityInfor car;

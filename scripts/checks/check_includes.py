@@ -9,9 +9,10 @@ project paths, prints each violation as
 `file:line: <folder> may not include <target>` and exits 1 on any.
 
 A library that game code reaches only through its own wrapper (the JSON
-library, behind data's reader and writer and the wire value) is listed in
-RESTRICTED_LIBRARIES: a game file outside the listed files and folders that
-includes it is reported as `file:line: <folder> may not include <header>`.
+library: in the sources of data's reader and writer, not their headers, and
+in the wire value) is listed in RESTRICTED_LIBRARIES: a game file outside the
+listed files and folders that includes it is reported as
+`file:line: <folder> may not include <header>`.
 
 A quoted include is resolved as the compiler does: beside the including file
 first (so "../menu/x.hpp" counts as menu/x.hpp), else from the root. An
@@ -28,10 +29,12 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCE_SUFFIXES = (".hpp", ".cpp", ".h", ".cc", ".inl", ".ipp")
 # Below every game folder, in this order.
 BASE_LAYERS = ["engine", "platform"]
-# (include prefix, the game files and folders that may include it).
+# (include prefix, the game files and folders that may include it). The JSON
+# library stays in the reader's and writer's sources, so their headers do not
+# pass it on; the serializer's templates convert through it, and the wire
+# value is its ordered tree.
 RESTRICTED_LIBRARIES = [
-    ("nlohmann/", ("data/json_reader.hpp", "data/json_reader.cpp", "data/json_writer.hpp", "data/json_writer.cpp",
-                   "data/serializer.hpp", "net/wire/")),
+    ("nlohmann/", ("data/json_reader.cpp", "data/json_writer.cpp", "data/serializer.hpp", "net/wire/")),
 ]
 
 

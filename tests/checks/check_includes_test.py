@@ -19,8 +19,9 @@ CLEAN = {
     "mid/m.cpp": '#include "low/deep/y.hpp"\n#include "mid/m.hpp"\n#include "local.hpp"\n',
     "top/t.cpp": '#include "mid/m.hpp"\n#include <string>\n',
     # The JSON library: in its wrappers, the engine and the tests only.
-    "data/json_reader.hpp": "#include <nlohmann/json_fwd.hpp>\n",
+    "data/json_reader.hpp": "#include <string>\n",
     "data/json_reader.cpp": '#include "data/json_reader.hpp"\n#include <nlohmann/json.hpp>\n',
+    "data/json_writer.cpp": "#include <nlohmann/json.hpp>\n",
     "net/wire/dictionary.hpp": "#include <nlohmann/json.hpp>\n",
     "engine/scene/reader.cpp": "#include <nlohmann/json.hpp>\n",
     "tests/json_test.cpp": "#include <nlohmann/json.hpp>\n",
@@ -44,6 +45,11 @@ PLANTED = [
     ("top/report.cpp", "#include <string>\n#include <nlohmann/json.hpp>\n",
      "top/report.cpp:2: top may not include <nlohmann/json.hpp>"),
     ("net/codec.hpp", "#include <nlohmann/json_fwd.hpp>\n", "net/codec.hpp:1: net may not include <nlohmann/json_fwd.hpp>"),
+    # The reader's own header would pass the library on to every includer.
+    ("data/json_reader.hpp", "#include <string>\n#include <nlohmann/json_fwd.hpp>\n",
+     "data/json_reader.hpp:2: data may not include <nlohmann/json_fwd.hpp>"),
+    ("data/json_writer.hpp", "#include <nlohmann/json.hpp>\n",
+     "data/json_writer.hpp:1: data may not include <nlohmann/json.hpp>"),
     ("data/json_reader_extra.cpp", "#include <nlohmann/json.hpp>\n",
      "data/json_reader_extra.cpp:1: data may not include <nlohmann/json.hpp>"),
 ]

@@ -1,5 +1,8 @@
 // The store's lifecycle, the lenient reading rules and the two calculations.
+#include <limits>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "common/localization_manager.hpp"
 #include "data/json_reader.hpp"
@@ -98,7 +101,6 @@ TEST_F(MenuFixture, AchievementReadyNeedsTasksAndTrophiesInEitherOrder) {
 
 // The lenient reading rules, one value at a time.
 TEST(JsonReader, LenientRules) {
-  using jr::Json;
   struct Case {
     const char* json;
     int asInt;
@@ -128,7 +130,7 @@ TEST(JsonReader, LenientRules) {
     ASSERT_TRUE(root);
     EXPECT_EQ(jr::Int(*root, "v"), c.asInt);
     EXPECT_EQ(jr::Flag(*root, "v"), c.asFlag);
-    if (c.asText || !jr::Get(*root, "v").is_number_float()) {
+    if (c.asText || jr::KindOf(jr::Get(*root, "v")) != jr::Kind::Real) {
       EXPECT_EQ(jr::Str(*root, "v"), c.asText);
     }
   }
@@ -139,9 +141,9 @@ TEST(JsonReader, LenientRules) {
   EXPECT_FALSE(jr::Parse(rec::Text()));
   EXPECT_EQ(jr::Elements(*jr::Parse(std::string_view("{\"a\":1}")), "a").size(), 0u);
   std::uint8_t state = 9;
-  jr::Assign(Json(256), state);
+  jr::Assign(*jr::Parse(std::string_view("256")), state);
   EXPECT_EQ(state, 0);
-  jr::Assign(Json(257), state);
+  jr::Assign(*jr::Parse(std::string_view("257")), state);
   EXPECT_EQ(state, 1);
 }
 
@@ -160,14 +162,52 @@ TEST(JsonReader, TreesAndRefusalsMatchTheTreeParser) {
     SCOPED_TRACE(text);
     const auto read = jr::Parse(std::string_view(text));
     ASSERT_TRUE(read);
-    const auto expected = jr::Json::parse(text);
-    EXPECT_EQ(*read, expected);
-    EXPECT_EQ(read->dump(), expected.dump());  // the same number kinds too
+    EXPECT_EQ(jr::Dump(*read), nlohmann::json::parse(text).dump());
   }
   for (const char* bad : {"{\"a\":1,}", "[1] 2", "{\"a\":\"\xff\"}", "{\"a\":\"tab\there\"}", "nul", "   "})
     EXPECT_FALSE(jr::Parse(std::string_view(bad))) << bad;
-  EXPECT_TRUE(jr::Parse(std::string_view("7"))->is_number_unsigned());  // as the tree parser reads it
-  EXPECT_TRUE(jr::Parse(std::string_view("-7"))->is_number_integer());
+  // Integers past the signed range keep their digits as text and clamp as numbers.
+  const auto huge = jr::Parse(std::string_view("18446744073709551615"));
+  EXPECT_EQ(jr::Str(*huge), "18446744073709551615");
+  EXPECT_EQ(jr::Long(*huge), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(jr::Long(*jr::Parse(std::string_view("-7"))), -7);
+}
+
+// What a value is, whether a key is there, the elements of a list, and a
+// value that outlives the first copy of its tree.
+TEST(JsonReader, KindsKeysAndLists) {
+  const auto root = jr::Parse(std::string_view(
+      R"({"n":null,"f":false,"i":-3,"u":18446744073709551615,"r":2.5,"t":"x","a":[1,"b",{}],"o":{"k":1}})"));
+  ASSERT_TRUE(root);
+  const std::pair<const char*, jr::Kind> kinds[] = {
+      {"n", jr::Kind::Null},    {"f", jr::Kind::Flag},   {"i", jr::Kind::Integer},
+      {"u", jr::Kind::Integer}, {"r", jr::Kind::Real},   {"t", jr::Kind::Text},
+      {"a", jr::Kind::Array},   {"o", jr::Kind::Object}, {"absent", jr::Kind::Null}};
+  for (const auto& [key, kind] : kinds) EXPECT_EQ(jr::KindOf(jr::Get(*root, key)), kind) << key;
+  EXPECT_TRUE(jr::Has(*root, "n"));  // a present null is there; an absent key is not
+  EXPECT_FALSE(jr::Has(*root, "absent"));
+  EXPECT_FALSE(jr::Has(jr::Get(*root, "a"), "0"));
+  EXPECT_EQ(jr::Count(*root), 8u);
+  EXPECT_EQ(jr::Count(jr::Get(*root, "t")), 0u);
+  EXPECT_EQ(jr::Dump(jr::Get(*root, "absent")), "null");
+  EXPECT_EQ(jr::Dump(jr::Get(*root, "t")), "\"x\"");
+
+  const jr::List list = jr::Elements(*root, "a");
+  ASSERT_EQ(list.size(), 3u);
+  std::vector<std::string> texts;
+  for (const jr::Json element : list) texts.push_back(jr::Dump(element));
+  EXPECT_EQ(texts, (std::vector<std::string>{"1", "\"b\"", "{}"}));
+  EXPECT_EQ(jr::Str(list[1]), "b");
+  EXPECT_TRUE(jr::Elements(*root, "o").empty());  // an object is no list
+  EXPECT_TRUE(jr::Elements(jr::Json()).empty());
+
+  jr::Tree kept;
+  {
+    const jr::Tree copy = jr::Parse(std::string_view(R"({"k":[7]})"));
+    kept = copy;
+  }
+  EXPECT_EQ(jr::Int(jr::Elements(*kept, "k")[0]), 7);
+  EXPECT_TRUE(jr::IsNull(*jr::Tree()));
 }
 
 TEST(MenuCalculations, StarScaling) {
