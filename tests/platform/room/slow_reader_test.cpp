@@ -81,6 +81,12 @@ FloodResult FloodPastAStalledMember(std::vector<RawClient>& readers, int port, i
 }  // namespace
 
 TEST(RoomSlowReader, AStalledMemberIsDroppedPastItsBoundAndTheServerMemoryReturns) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // A sanitized server keeps freed memory in quarantine and runs several times
+  // slower, so its resident size and its pace are not the figures bounded here;
+  // the in-process test below checks the drop under the sanitizers.
+  GTEST_SKIP() << "resident-size bounds are checked in the plain build";
+#endif
   Child server =
       Child::Spawn({CB_ROOMSERVER_PATH, "--port", "0", "--max-messages-per-second", "1000000"}, true, {}, true);
   ASSERT_GT(server.pid, 0);
