@@ -13,6 +13,18 @@
 #include "engine/ui/canvas.hpp"
 #include "match/launcher.hpp"
 #include "match/launcher_menu.hpp"
+#include "net/messages/sc_match.hpp"
+#include "net/reactions.hpp"
+
+void ChoosePlayMode::Awake() {
+  instance = this;
+  OSNet::Reactions<OSNet::SCRoomRegion>::Subscribe(*this, [](ChoosePlayMode& self, OSNet::SCRoomRegion& m) {
+    if (m.status == 1)
+      self.JoinRoomFinihsed(rec::TextString(m.region));
+    else
+      self.OnAccessRoomFailed();
+  });
+}
 
 void ChoosePlayMode::OnEnable() {
   isCreateRoom = false;

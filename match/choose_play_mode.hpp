@@ -25,7 +25,8 @@ class ChoosePlayMode : public eng::Component {
   eng::Ref<eng::GameObject> tabNotifyPlayGame, tabDuraProblem;
   eng::Ref<eng::ui::Text> txtMessage;
 
-  void Awake() override { instance = this; }
+  // Binds `instance` and subscribes to the room-region reply.
+  void Awake() override;
   // Every showing starts unlocked, with no room number and no create request.
   void OnEnable() override;
   // The typed room number: the input field's text when the scene has one.

@@ -134,6 +134,8 @@ class GameManager : public plat::room::CallbackTarget {
   void LoadingCarInfoBot(const std::string& strjson);
 
  private:
+  // The match replies the manager follows (in its Awake).
+  void SubscribeReplies();
   // A player who left the room, as the game server is told of it.
   struct DepartedPlayer {
     std::string uid;

@@ -69,6 +69,7 @@ void GameManager::SetSceneViewId(int id) { View()->SetSceneViewId(id); }
 void GameManager::Awake() {
   // Bound again when the scene starts; replies that arrive first find it too.
   Instance = this;
+  SubscribeReplies();
   modeGame = *Launcher::modeGame;
   if (modeGame != ModeType::TEAM) spawnPoints.clear();
   world().app().vSyncCount = 0;

@@ -55,6 +55,7 @@ void Launcher::Awake() {
   listUsersIDsReady.clear();
   DestroyWaitRoutine();
   Room().automaticallySyncScene = false;
+  SubscribeReplies();
 }
 
 RoomClient& Launcher::Room() const { return world().service<RoomClient>(); }

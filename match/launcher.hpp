@@ -113,6 +113,8 @@ class Launcher : public plat::room::CallbackTarget {
   void OnConnectedToMaster() override;
 
  private:
+  // The room and battle replies the launcher follows (in its Awake).
+  void SubscribeReplies();
   plat::room::RoomClient& Room() const;
   // Connected to the master server (not a game server) and ready for operations.
   bool IsReadyOnMaster() const;

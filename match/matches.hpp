@@ -1,5 +1,6 @@
 #pragma once
-// The team lobby. Binds `instance` while it lives; the lobby flow fills it in.
+// The team lobby. Binds `instance` and takes its replies while it lives; the
+// lobby flow fills it in.
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ class Matches : public eng::Component {
   // Scene-supplied: the ready button and the mark of a sent ready.
   eng::Ref<eng::GameObject> btnReady, imgReady;
 
-  void Awake() override { instance = this; }
+  // Binds `instance` and subscribes to the lobby's replies.
+  void Awake() override;
   // The server took the chosen cars (the lobby flow fills in the rest).
   void ListCarsSent() {}
   // The user is ready: the mark replaces the button.

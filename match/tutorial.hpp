@@ -18,7 +18,8 @@ class Tutorial : public eng::Component {
   // The player's car the tutorial guides, kept from the last target reached.
   eng::Ref<PlayerController> control;
 
-  void Awake() override { instance = this; }
+  // Binds `instance` and subscribes to the demo battle's end reply.
+  void Awake() override;
   // The demo battle's reward: the chest text and the coins.
   void DecodeBox(const std::string& boxText, std::int64_t coins) {
     box = boxText;

@@ -8,7 +8,15 @@
 #include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_profile.hpp"
+#include "net/messages/sc_profile.hpp"
 #include "net/netwowk_data.hpp"
+#include "net/reactions.hpp"
+
+void ChangeNameControl::Start() {
+  changeNameControl_ = this;
+  OSNet::Reactions<OSNet::SCRename>::Subscribe(
+      *this, [](ChangeNameControl& self, OSNet::SCRename& m) { self.ChangeNameFinished(m.status == 1, m.typeError); });
+}
 
 namespace {
 

@@ -27,7 +27,8 @@ class ChangeNameControl : public eng::Component {
   // The name last sent.
   std::string newName;
 
-  void Start() override { changeNameControl_ = this; }
+  // Binds `changeNameControl_` and subscribes to the rename reply.
+  void Start() override;
   // Each showing starts with an empty input, the hint in its normal colour
   // and every control open.
   void OnEnable() override;

@@ -1,4 +1,6 @@
-// What the menu shell and its screens do with the server's replies.
+// What the menu shell, the store and the screens still reached through it do
+// with the server's replies (the home, profile, settings, rename, shop and
+// task screens subscribe to theirs).
 #include "menu/menu_reactions.hpp"
 
 #include <algorithm>
@@ -17,10 +19,8 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/invited_rooms_list.hpp"
-#include "menu/change_name_control.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/setting_profile.hpp"
-#include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_shop.hpp"
@@ -102,21 +102,6 @@ void OnGameData(SCGameData& m) {
   if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateUserData(*NetwowkData::userName, m.gameData);
 }
 
-void OnBoxList(SCBoxList& m) {
-  if (m.status != 1) return;
-  if (MainMenu* home = MainMenu::_mainMenu.get()) home->ActiveMainMenu(rec::TextString(m.boxList));
-}
-
-void OnBoxDetail(SCBoxDetail& m) {
-  if (m.status != 1) return;
-  auto node = jr::Parse(m.box);
-  if (!node) return;
-  if (MainMenu* home = MainMenu::_mainMenu.get()) {
-    home->SetDetailGem(jr::Int(*node, "slotId"), jr::Float(*node, "remainTime"), jr::Float(*node, "maxTime"),
-                       jr::Int(*node, "maxGemRewardNow"));
-  }
-}
-
 void OnStartOpenBox(SCStartOpenBox& m) {
   eng::Log::Info("startopenbox: status " + std::to_string(m.status));
   if (m.status != 1) return;
@@ -138,23 +123,6 @@ void OnEndOpenBox(SCEndOpenBox& m) {
   // The opened slot is empty now and an unlock may have ended with it: the
   // home's slots (and its countdown flag) come from a fresh list.
   CSBoxList{*NetwowkData::uid}.Send();
-}
-
-void OnRename(SCRename& m) {
-  if (ChangeNameControl* dialog = ChangeNameControl::changeNameControl_.get())
-    dialog->ChangeNameFinished(m.status == 1, m.typeError);
-}
-
-void OnBattleHistory(SCBattleHistory& m) {
-  if (m.status != 1) return;
-  if (TabMenuProfile* tab = TabMenuProfile::Instance.get())
-    tab->initHistory(rec::TextString(m.currentDate), rec::TextString(m.history));
-}
-
-void OnFavorite(SCFavorite& m) {
-  if (m.status != 1) return;
-  if (TabMenuProfile* tab = TabMenuProfile::Instance.get())
-    tab->initFavorite(rec::TextString(m.currentDate), rec::TextString(m.favorite));
 }
 
 void OnPurchase(SCPurchase& m) {
@@ -299,12 +267,6 @@ void OnPong(SCPong& m) {
   if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ShowReconnectedStatus();
 }
 
-void OnLanguage(SCLanguage& m) {
-  if (m.status != 1) return;
-  if (SettingProfile* settings = SettingProfile::_settingProfile.get())
-    settings->GetLanguagesSupport(rec::TextString(m.language));
-}
-
 void OnConnectFacebook(SCConnectFacebook& m) {
   NetwowkData* net = NetwowkData::instance_.get();
   if (m.status == 1) {
@@ -331,13 +293,8 @@ void RegisterMenuReactions() {
   using namespace OSNet;
   Reactions<SCCarProfile>::Add(&OnCarProfile);
   Reactions<SCGameData>::Add(&OnGameData);
-  Reactions<SCBoxList>::Add(&OnBoxList);
-  Reactions<SCBoxDetail>::Add(&OnBoxDetail);
   Reactions<SCStartOpenBox>::Add(&OnStartOpenBox);
   Reactions<SCEndOpenBox>::Add(&OnEndOpenBox);
-  Reactions<SCRename>::Add(&OnRename);
-  Reactions<SCBattleHistory>::Add(&OnBattleHistory);
-  Reactions<SCFavorite>::Add(&OnFavorite);
   Reactions<SCPurchase>::Add(&OnPurchase);
   Reactions<SCOpenChest>::Add(&OnOpenChest);
   Reactions<SCGarage>::Add(&OnGarage);
@@ -351,7 +308,6 @@ void RegisterMenuReactions() {
   Reactions<SCLogin2Confirm>::Add(&OnLogin2Confirm);
   Reactions<SCRegister>::Add(&OnRegister);
   Reactions<SCPong>::Add(&OnPong);
-  Reactions<SCLanguage>::Add(&OnLanguage);
   Reactions<SCConnectFacebook>::Add(&OnConnectFacebook);
   Reactions<SCRefreshTask>::Add(&OnRefreshTask, reaction_order::kFirst);
 }

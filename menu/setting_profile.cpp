@@ -14,7 +14,9 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_startup.hpp"
+#include "net/messages/sc_startup.hpp"
 #include "net/netwowk_data.hpp"
+#include "net/reactions.hpp"
 #include "social/achievement.hpp"
 #include "social/mail.hpp"
 
@@ -34,6 +36,9 @@ void SettingProfile::Awake() {
   // and the stored volumes reach it before it is first opened.
   menu_screen::PutAway(gameObject());
   _settingProfile = this;
+  OSNet::Reactions<OSNet::SCLanguage>::Subscribe(*this, [](SettingProfile& self, OSNet::SCLanguage& m) {
+    if (m.status == 1) self.GetLanguagesSupport(rec::TextString(m.language));
+  });
   isFirstInitLanguage = true;
   if (privacyUrl.empty()) privacyUrl = world().app().settings.GetString(kPrivacyUrlSetting, kPrivacyUrlDefault);
   selectPanel(0);

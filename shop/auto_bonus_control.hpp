@@ -1,6 +1,6 @@
 #pragma once
-// The idle auto-bonus panel. Binds `instance` while it lives; the panel flow
-// fills it in.
+// The idle auto-bonus panel. Binds `instance` while it lives and takes the
+// auto-battle replies; the panel flow fills it in.
 #include <string>
 
 #include "common/screen_widgets.hpp"
@@ -18,7 +18,8 @@ class AutoBonusControl : public eng::Component {
   // Scene-supplied: the saved mark and the popup of a claimed reward.
   eng::Ref<eng::GameObject> imgSaved, popupReward;
 
-  void Awake() override { instance = this; }
+  // Binds `instance` and subscribes to the auto-battle replies.
+  void Awake() override;
   void LoadAutoBonusInfor(const std::string& cars, const std::string& income, const std::string& current, int slots,
                           const std::string& start, const std::string& now) {
     carList = cars;

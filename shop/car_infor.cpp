@@ -3,9 +3,27 @@
 #include <algorithm>
 #include <string>
 
+#include "data/json_reader.hpp"
+#include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
 #include "match/launcher.hpp"
+#include "net/messages/sc_garage.hpp"
 #include "net/netwowk_data.hpp"
+#include "net/reactions.hpp"
+
+void CarInfor::Awake() {
+  instance = this;
+  // An upgraded car (the store holds it first) plays the effect; the panel
+  // shows it while the user holds any car.
+  OSNet::Reactions<OSNet::SCUpgrade>::Subscribe(*this, [](CarInfor& self, OSNet::SCUpgrade& m) {
+    if (m.status != 1) return;
+    auto node = jr::Parse(m.car);
+    if (!node || !jr::IsObject(*node)) return;
+    self.PlayUpgradeAnimation();
+    if (MenuData::_menuData && !MenuData::_menuData->listUserCarsDetails.empty())
+      self.UpdateCar(OSNet::SCGarage::CarOf(*node).car_id);
+  });
+}
 
 void CarInfor::ButtonDemoClicked() {
   const NetwowkData* net = NetwowkData::instance_.get();

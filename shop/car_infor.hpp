@@ -17,7 +17,8 @@ class CarInfor : public eng::Component {
   // The car type the panel shows (0 before the first fill).
   int carID = 0;
 
-  void Awake() override { instance = this; }
+  // Binds `instance` and subscribes to the upgrade reply.
+  void Awake() override;
   void PlayUpgradeAnimation() { screen::Show(effectUpgrade, true); }
   void UpdateCar(int id) {
     carID = id;

@@ -15,6 +15,9 @@ void GarageController::Awake() {
     self.BindCarList();
     self.InitGarageSlots();
   });
+  OSNet::Reactions<OSNet::SCGarageSubmit>::Subscribe(*this, [](GarageController& self, OSNet::SCGarageSubmit& m) {
+    if (m.status == 1) self.ShowSlotOrSelect(true, false, false);
+  });
 }
 
 // Without the store there is nothing to list.

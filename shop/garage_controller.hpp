@@ -16,7 +16,7 @@ class GarageController : public eng::Component {
   eng::Ref<eng::GameObject> btnWatchVideo;
   eng::Ref<eng::ui::Text> txtVideoCount;
 
-  // Binds `_garage` and subscribes to the garage reply.
+  // Binds `_garage` and subscribes to the garage and submit replies.
   void Awake() override;
   // One item per car of the user.
   void BindCarList();

@@ -8,7 +8,15 @@
 #include "engine/core/log.hpp"
 #include "net/menu_shell.hpp"
 #include "net/messages/cs_shop.hpp"
+#include "net/messages/sc_garage.hpp"
 #include "net/netwowk_data.hpp"
+#include "net/reactions.hpp"
+
+void GiftcodeControl::Awake() {
+  giftcodeControl_ = this;
+  OSNet::Reactions<OSNet::SCGiftCode>::Subscribe(
+      *this, [](GiftcodeControl& self, OSNet::SCGiftCode& m) { self.EnterGiftcodeFinished(m.status == 1, m.block); });
+}
 
 void GiftcodeControl::OnEnable() {
   if (eng::ui::InputField* input = inputName.get()) input->SetTextWithoutNotify("");

@@ -22,7 +22,8 @@ class GiftcodeControl : public eng::Component {
   eng::Ref<eng::ui::Text> txtResultOK, txtResultFailed, txtResultBlock;
   std::string strGiftcode;  // the code as last entered
 
-  void Awake() override { giftcodeControl_ = this; }
+  // Binds `giftcodeControl_` and subscribes to the gift-code reply.
+  void Awake() override;
   // Each opening: an empty input, no result, every control open.
   void OnEnable() override;
 

@@ -14,6 +14,10 @@ void Shop::Awake() {
     if (m.status == 1) self.DecodeGiftInfor(rec::TextString(m.gifts), m.gameData, m.chestId);
     self.EnableControl(true);
   });
+  // Whatever the status, once the store has the refreshed cars.
+  OSNet::Reactions<OSNet::SCRefeshCarInShop>::Subscribe(
+      *this, [](Shop& self, OSNet::SCRefeshCarInShop&) { self.EnableControl(true); },
+      OSNet::reaction_order::kAfterStore);
 }
 
 void Shop::EnableControl(bool enabled) {

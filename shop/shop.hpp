@@ -22,7 +22,7 @@ class Shop : public eng::Component {
   eng::Ref<eng::GameObject> popupOpenChest;
   eng::Ref<eng::ui::Text> txtChestId;
 
-  // Binds `shop` and subscribes to the purchase and chest replies.
+  // Binds `shop` and subscribes to the purchase, chest and refresh replies.
   void Awake() override;
   // Whether the shop takes input.
   void EnableControl(bool enabled);

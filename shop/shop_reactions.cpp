@@ -1,4 +1,5 @@
-// What the shop, garage and reward screens do with the server's replies.
+// What the store and the offer engine do with the shop's replies (the shop,
+// garage, car-detail, auto-bonus and gift-code screens subscribe to theirs).
 #include "shop/shop_reactions.hpp"
 
 #include <filesystem>
@@ -15,19 +16,10 @@
 #include "net/netwowk_data.hpp"
 #include "net/reactions.hpp"
 #include "net/start_up_screen.hpp"
-#include "shop/auto_bonus_control.hpp"
-#include "shop/car_infor.hpp"
 #include "shop/control_package_hidden.hpp"
-#include "shop/garage_controller.hpp"
-#include "shop/giftcode_control.hpp"
-#include "shop/shop.hpp"
 
 namespace OSNet {
 namespace {
-
-void EnableShop() {
-  if (Shop* shop = Shop::shop.get()) shop->EnableControl(true);
-}
 
 void OnTrackingConditionGet(SCTrackingConditionGet& m) {
   if (m.status != 1) return;
@@ -61,7 +53,6 @@ void OnUpgrade(SCUpgrade& m) {
   RovarkGenericInfor::CarUserDetail upgraded = SCGarage::CarOf(*node);
   if (ManageEventLog* log = ManageEventLog::Instance())
     log->SendUpgradeCar(upgraded.car_id, upgraded.star, upgraded.num);
-  bool listEmpty = true;
   if (MenuData::_menuData) {
     auto& cars = MenuData::_menuData->listUserCarsDetails;
     for (auto& held : cars) {
@@ -70,43 +61,6 @@ void OnUpgrade(SCUpgrade& m) {
         break;
       }
     }
-    listEmpty = cars.empty();
-  }
-  if (CarInfor* detail = CarInfor::instance.get()) {
-    detail->PlayUpgradeAnimation();
-    if (!listEmpty) detail->UpdateCar(upgraded.car_id);
-  }
-}
-
-void OnGarageSubmit(SCGarageSubmit& m) {
-  if (m.status != 1) return;
-  if (GarageController* g = GarageController::_garage.get()) g->ShowSlotOrSelect(true, false, false);
-}
-
-void OnAutoBattleSave(SCAutoBattleSave& m) {
-  if (m.status != 1) return;
-  if (AutoBonusControl* panel = AutoBonusControl::instance.get()) panel->BindCalculateInfor(true);
-}
-
-void OnAutoBattleReward(SCAutoBattleReward& m) {
-  if (m.status != 1) return;
-  if (AutoBonusControl* panel = AutoBonusControl::instance.get()) panel->RewardClaim(rec::TextString(m.reward));
-}
-
-void OnGiftCode(SCGiftCode& m) {
-  if (GiftcodeControl* dialog = GiftcodeControl::giftcodeControl_.get())
-    dialog->EnterGiftcodeFinished(m.status == 1, m.block);
-}
-
-// Whatever the status, once the store has the refreshed cars.
-void OnRefeshCarInShop(SCRefeshCarInShop&) { EnableShop(); }
-
-void OnAutoBattleGet(SCAutoBattleGet& m) {
-  if (m.status != 1) return;
-  if (AutoBonusControl* panel = AutoBonusControl::instance.get()) {
-    panel->LoadAutoBonusInfor(rec::TextString(m.carList), rec::TextString(m.incomeReward),
-                              rec::TextString(m.currentReward), m.maxSlot, rec::TextString(m.timeStart),
-                              rec::TextString(m.currentDate));
   }
 }
 
@@ -118,10 +72,4 @@ void RegisterShopReactions() {
   using namespace OSNet;
   Reactions<SCTrackingConditionGet>::Add(&OnTrackingConditionGet);
   Reactions<SCUpgrade>::Add(&OnUpgrade);
-  Reactions<SCGarageSubmit>::Add(&OnGarageSubmit);
-  Reactions<SCAutoBattleSave>::Add(&OnAutoBattleSave);
-  Reactions<SCAutoBattleReward>::Add(&OnAutoBattleReward);
-  Reactions<SCGiftCode>::Add(&OnGiftCode);
-  Reactions<SCRefeshCarInShop>::Add(&OnRefeshCarInShop, reaction_order::kAfterStore);
-  Reactions<SCAutoBattleGet>::Add(&OnAutoBattleGet, reaction_order::kFirst);
 }

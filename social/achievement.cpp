@@ -19,6 +19,10 @@ void Achievement::Awake() {
     self.choosenTask.reset();
     self.ShowPurchaseError();
   });
+  // A claimed trophy's reward (the trophy badge is asked for afterwards).
+  OSNet::Reactions<OSNet::SCTrophiesReward>::Subscribe(*this, [](Achievement& self, OSNet::SCTrophiesReward& m) {
+    if (m.status == 1) self.DecodeTrophiesReward(rec::TextString(m.giftDetailData), m.id);
+  });
 }
 
 void Achievement::RewardClaim(const std::string&, int, int, int) { screen::Show(popupReward, true); }

@@ -28,7 +28,7 @@ class Achievement : public eng::Component {
   eng::Ref<eng::ui::Text> txtGemsRefresh, txtGemsFinishNow;
   eng::Ref<eng::GameObject> popupReward, popupTrophyReward, popupPurchaseError;
 
-  // Binds `_achievement` and subscribes to the task reward reply.
+  // Binds `_achievement` and subscribes to the task and trophy reward replies.
   void Awake() override;
   void RewardClaim(const std::string&, int, int, int);
   // Waits for the claim's end (the task flow fills it in).

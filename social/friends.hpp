@@ -34,7 +34,8 @@ class SearchFriends : public eng::Component {
 
   std::string searched, requestedUid;
 
-  void Awake() override { instance = this; }
+  // Binds `instance` and subscribes to the search and add-friend replies.
+  void Awake() override;
   void UpdateSearchedList(const std::string& uid) { requestedUid = uid; }
   void DecodeSearchedUsersList(const std::string& json) { searched = json; }
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The mailbox and its unread badge. Each binds its static while it lives; the
-// mail flow fills them in.
+// The mailbox and its unread badge. Each binds its static and takes its
+// replies while it lives; the mail flow fills them in.
 #include <string>
 
 #include "common/screen_widgets.hpp"
@@ -19,7 +19,8 @@ class Mail : public eng::Component {
   // Scene-supplied: the popup of a failed mail request.
   eng::Ref<eng::GameObject> popupSystemError;
 
-  void Awake() override { _mail = this; }
+  // Binds `_mail` and subscribes to the mail replies.
+  void Awake() override;
   void DecodeMail(const std::string& json, const std::string&, int mailType) {
     mail = json;
     type = mailType;
@@ -38,6 +39,7 @@ class NewMail : public eng::Component {
   static inline eng::PerWorld<eng::Ref<NewMail>> instance;
   std::string notification;
 
-  void Awake() override { instance = this; }
+  // Binds `instance` and subscribes to the new-mail reply.
+  void Awake() override;
   void SetMailNotification(const std::string& json) { notification = json; }
 };

@@ -1,4 +1,5 @@
-// What the task, rank, mail and friend screens do with the server's replies.
+// What the store and the rank and friends screens do with the social replies
+// (the task, mail and search screens subscribe to theirs).
 #include "social/social_reactions.hpp"
 
 #include "common/manage_event_log.hpp"
@@ -7,26 +8,16 @@
 #include "net/messages/sc_social.hpp"
 #include "net/netwowk_data.hpp"
 #include "net/reactions.hpp"
-#include "social/achievement.hpp"
+#include "social/add_friend_reply.hpp"
 #include "social/friends.hpp"
-#include "social/mail.hpp"
 #include "social/rank.hpp"
 
 namespace OSNet {
 namespace {
 
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n\v\f");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n\v\f");
-  return std::string(text.substr(first, last - first + 1));
-}
-
+// Once the task screen has shown the reward: the trophy badge is asked again.
 void OnTrophiesReward(SCTrophiesReward& m) {
-  if (m.status != 1) return;
-  if (Achievement* tasks = Achievement::_achievement.get())
-    tasks->DecodeTrophiesReward(rec::TextString(m.giftDetailData), m.id);
-  CSTrophiesNoti{}.Send();
+  if (m.status == 1) CSTrophiesNoti{}.Send();
 }
 
 void OnRank(SCRank& m) {
@@ -40,34 +31,8 @@ void OnRankReward(SCRankReward& m) {
   if (Rank* board = Rank::_rank.get()) board->DecodeListReward(rec::TextString(m.gift));
 }
 
-void OnMail(SCMail& m) {
-  if (m.status != 1) return;
-  if (Mail* box = Mail::_mail.get()) box->DecodeMail(rec::TextString(m.mail), rec::TextString(m.currentDate), m.type);
-}
-
-void OnMailNew(SCMailNew& m) {
-  if (m.status != 1) return;
-  if (NewMail* badge = NewMail::instance.get()) badge->SetMailNotification(rec::TextString(m.mail));
-}
-
-void OnMailUpdate(SCMailUpdate& m) {
-  Mail* box = Mail::_mail.get();
-  if (!box) return;
-  if (m.status == 1)
-    box->MailUpdate(rec::TextString(m.mail));
-  else if (m.status == 0)
-    box->SystemError();
-}
-
-void OnMailReward(SCMailReward& m) {
-  Mail* box = Mail::_mail.get();
-  if (!box) return;
-  if (m.status == 1)
-    box->MailReward(rec::TextString(m.reward), m.gameData, m.all);
-  else if (m.status == 0)
-    box->SystemError();
-}
-
+// The friends screen takes an accepted friend while it shows; otherwise the
+// store keeps it.
 void OnAcceptFriend(SCAcceptFriend& m) {
   if (m.status == 0) {
     if (Friends* friends = Friends::_friends.get()) friends->CheckRequestedFriendInListFriend();
@@ -93,20 +58,10 @@ void OnAcceptFriend(SCAcceptFriend& m) {
   }
 }
 
-void OnSearch(SCSearch& m) {
-  if (m.status != 1) return;
-  if (SearchFriends* search = SearchFriends::instance.get())
-    search->DecodeSearchedUsersList(rec::TextString(m.userList));
-}
-
+// After the search tab has logged the request.
 void OnAddFriend(SCAddFriend& m) {
   if (m.status != 1) return;
-  const std::string uid = Trim(rec::TextView(m.friendUid));
-  if (SearchFriends* search = SearchFriends::instance.get()) {
-    search->UpdateSearchedList(uid);
-    if (ManageEventLog* log = ManageEventLog::Instance()) log->SendAddFriend();
-  }
-  if (MenuData::_menuData) MenuData::_menuData->AddInvitedFriends(uid);
+  if (MenuData::_menuData) MenuData::_menuData->AddInvitedFriends(AddedFriendUid(m));
 }
 
 }  // namespace
@@ -115,14 +70,9 @@ void OnAddFriend(SCAddFriend& m) {
 
 void RegisterSocialReactions() {
   using namespace OSNet;
-  Reactions<SCTrophiesReward>::Add(&OnTrophiesReward);
+  Reactions<SCTrophiesReward>::Add(&OnTrophiesReward, reaction_order::kAfterStore);
   Reactions<SCRank>::Add(&OnRank);
   Reactions<SCRankReward>::Add(&OnRankReward);
-  Reactions<SCMail>::Add(&OnMail);
-  Reactions<SCMailNew>::Add(&OnMailNew);
-  Reactions<SCMailUpdate>::Add(&OnMailUpdate);
-  Reactions<SCMailReward>::Add(&OnMailReward);
   Reactions<SCAcceptFriend>::Add(&OnAcceptFriend);
-  Reactions<SCSearch>::Add(&OnSearch);
-  Reactions<SCAddFriend>::Add(&OnAddFriend);
+  Reactions<SCAddFriend>::Add(&OnAddFriend, reaction_order::kStore);
 }

@@ -13,7 +13,9 @@
 #include "menu/home/chest_sources.hpp"
 #include "menu/home/home_carousel.hpp"
 #include "net/messages/cs_profile.hpp"
+#include "net/messages/sc_profile.hpp"
 #include "net/netwowk_data.hpp"
+#include "net/reactions.hpp"
 
 namespace {
 
@@ -34,6 +36,17 @@ const eng::ui::Sprite& SpriteFor(const std::vector<eng::ui::Sprite>& table, int 
 
 void MainMenu::Awake() {
   _mainMenu = this;
+  using namespace OSNet;
+  Reactions<SCBoxList>::Subscribe(*this, [](MainMenu& self, SCBoxList& m) {
+    if (m.status == 1) self.ActiveMainMenu(rec::TextString(m.boxList));
+  });
+  Reactions<SCBoxDetail>::Subscribe(*this, [](MainMenu& self, SCBoxDetail& m) {
+    if (m.status != 1) return;
+    auto node = jr::Parse(m.box);
+    if (!node) return;
+    self.SetDetailGem(jr::Int(*node, "slotId"), jr::Float(*node, "remainTime"), jr::Float(*node, "maxTime"),
+                      jr::Int(*node, "maxGemRewardNow"));
+  });
   if (!ChestSources::Get().oneCallFunction() && !NetwowkData::uid->empty()) OSNet::CSGameData{*NetwowkData::uid}.Send();
   if (eng::ui::ScrollRect* view = scrollRect.get()) {
     carousel_ = view->GetComponent<HomeCarousel>();

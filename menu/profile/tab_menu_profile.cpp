@@ -7,12 +7,21 @@
 #include "engine/core/log.hpp"
 #include "menu/ui_control.hpp"
 #include "menu/widgets/put_away.hpp"
+#include "net/messages/sc_profile.hpp"
+#include "net/reactions.hpp"
 #include "social/user_rank.hpp"
 
 void TabMenuProfile::Awake() { menu_screen::PutAway(gameObject()); }
 
 void TabMenuProfile::Start() {
   Instance = this;
+  using namespace OSNet;
+  Reactions<SCBattleHistory>::Subscribe(*this, [](TabMenuProfile& self, SCBattleHistory& m) {
+    if (m.status == 1) self.initHistory(rec::TextString(m.currentDate), rec::TextString(m.history));
+  });
+  Reactions<SCFavorite>::Subscribe(*this, [](TabMenuProfile& self, SCFavorite& m) {
+    if (m.status == 1) self.initFavorite(rec::TextString(m.currentDate), rec::TextString(m.favorite));
+  });
   const eng::Ref<TabMenuProfile> self(this);
   const auto wire = [&self](const eng::Ref<eng::ui::Button>& button, void (TabMenuProfile::*open)()) {
     if (eng::ui::Button* b = button.get())
