@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "match/hit_entry.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "match/game_manager.hpp"
+#include "match/hit_entry.hpp"
 #include "match/object_pooler.hpp"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "combat/bullet.hpp"
-#include "match/hit_entry.hpp"
 #include "combat/pickup_buffs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/registry.hpp"
@@ -15,6 +14,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "match/destroy_pool.hpp"
 #include "match/game_manager.hpp"
+#include "match/hit_entry.hpp"
 #include "match/object_pooler.hpp"
 
 namespace shottest {
