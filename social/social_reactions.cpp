@@ -1,4 +1,4 @@
-// What the task, rank, mail and friend screens do with the server's replies.
+// What the task, mail and friend screens do with the server's replies.
 #include "social/social_reactions.hpp"
 
 #include "common/manage_event_log.hpp"
@@ -10,7 +10,6 @@
 #include "social/achievement.hpp"
 #include "social/friends.hpp"
 #include "social/mail.hpp"
-#include "social/rank.hpp"
 
 namespace OSNet {
 namespace {
@@ -27,17 +26,6 @@ void OnTrophiesReward(SCTrophiesReward& m) {
   if (Achievement* tasks = Achievement::_achievement.get())
     tasks->DecodeTrophiesReward(rec::TextString(m.giftDetailData), m.id);
   CSTrophiesNoti{}.Send();
-}
-
-void OnRank(SCRank& m) {
-  if (m.status != 1) return;
-  if (Rank* board = Rank::_rank.get())
-    board->DecodeRankedUsersList(rec::TextString(m.rank), m.type, m.season, m.region, rec::TextString(m.currentDate));
-}
-
-void OnRankReward(SCRankReward& m) {
-  if (m.status != 1) return;
-  if (Rank* board = Rank::_rank.get()) board->DecodeListReward(rec::TextString(m.gift));
 }
 
 void OnMail(SCMail& m) {
@@ -116,8 +104,6 @@ void OnAddFriend(SCAddFriend& m) {
 void RegisterSocialReactions() {
   using namespace OSNet;
   Reactions<SCTrophiesReward>::Add(&OnTrophiesReward);
-  Reactions<SCRank>::Add(&OnRank);
-  Reactions<SCRankReward>::Add(&OnRankReward);
   Reactions<SCMail>::Add(&OnMail);
   Reactions<SCMailNew>::Add(&OnMailNew);
   Reactions<SCMailUpdate>::Add(&OnMailUpdate);
