@@ -27,10 +27,10 @@ struct Binder {
   eng::Ref<eng::GameObject> Rank::*container;
   eng::Ref<RankHeader> Rank::*header;
   eng::Ref<eng::ui::ScrollRect> Rank::*scrollToTop;  // nullptr: none
-  bool lastSeason;          // its template, no countdown, medal panel and own avatar
-  const char* resetTo;      // what the reset texts show
-  unsigned reset;           // the texts reset before the rows are made
-  bool winRate;             // team boards show a win rate
+  bool lastSeason;                                   // its template, no countdown, medal panel and own avatar
+  const char* resetTo;                               // what the reset texts show
+  unsigned reset;                                    // the texts reset before the rows are made
+  bool winRate;                                      // team boards show a win rate
   Level level;
   bool rankOnlyWhenPlaced;  // the own rank text only for a position above 0
   bool medalPanelOnlyWhenPlaced;
@@ -38,18 +38,66 @@ struct Binder {
 
 constexpr unsigned kNumbers = kRankText | kPointText | kCarText | kBattleText | kAverageText;
 
-const Binder kTeamGlobalAndLocal{&Rank::listParentTeam, &Rank::headerTeam, &Rank::rectTeam, false, "0",
-                                 kNumbers | kWinRateText, true, Level::Always, false, false};
-const Binder kTeamFriend{&Rank::listParentTeamFriend, &Rank::headerTeamFriend, nullptr, false, "",
-                         kAllTexts, true, Level::WithOwnRecord, false, false};
-const Binder kTeamLastSeason{&Rank::listParentTeamLastSeason, &Rank::headerTeamLastSeason, nullptr, true, "",
-                             kAllTexts, true, Level::Always, true, false};
-const Binder kFreeGlobalAndLocal{&Rank::listParentFree, &Rank::headerFree, &Rank::rectFree, false, "0",
-                                 kNumbers, false, Level::Always, false, false};
-const Binder kFreeFriend{&Rank::listParentFreeFriend, &Rank::headerFreeFriend, nullptr, false, "",
-                         kNumbers, false, Level::Always, false, false};
-const Binder kFreeLastSeason{&Rank::listParentFreeLastSeason, &Rank::headerFreeLastSeason, nullptr, true, "",
-                             kRankText | kPointText | kCarText, false, Level::None, false, true};
+const Binder kTeamGlobalAndLocal{&Rank::listParentTeam,
+                                 &Rank::headerTeam,
+                                 &Rank::rectTeam,
+                                 false,
+                                 "0",
+                                 kNumbers | kWinRateText,
+                                 true,
+                                 Level::Always,
+                                 false,
+                                 false};
+const Binder kTeamFriend{&Rank::listParentTeamFriend,
+                         &Rank::headerTeamFriend,
+                         nullptr,
+                         false,
+                         "",
+                         kAllTexts,
+                         true,
+                         Level::WithOwnRecord,
+                         false,
+                         false};
+const Binder kTeamLastSeason{&Rank::listParentTeamLastSeason,
+                             &Rank::headerTeamLastSeason,
+                             nullptr,
+                             true,
+                             "",
+                             kAllTexts,
+                             true,
+                             Level::Always,
+                             true,
+                             false};
+const Binder kFreeGlobalAndLocal{&Rank::listParentFree,
+                                 &Rank::headerFree,
+                                 &Rank::rectFree,
+                                 false,
+                                 "0",
+                                 kNumbers,
+                                 false,
+                                 Level::Always,
+                                 false,
+                                 false};
+const Binder kFreeFriend{&Rank::listParentFreeFriend,
+                         &Rank::headerFreeFriend,
+                         nullptr,
+                         false,
+                         "",
+                         kNumbers,
+                         false,
+                         Level::Always,
+                         false,
+                         false};
+const Binder kFreeLastSeason{&Rank::listParentFreeLastSeason,
+                             &Rank::headerFreeLastSeason,
+                             nullptr,
+                             true,
+                             "",
+                             kRankText | kPointText | kCarText,
+                             false,
+                             Level::None,
+                             false,
+                             true};
 
 const Binder& BinderOf(TypeRank kind) {
   switch (kind) {
@@ -67,8 +115,8 @@ const Binder& BinderOf(TypeRank kind) {
 
 void ResetTexts(RankHeader& header, unsigned which, const std::string& value) {
   const std::pair<HeaderText, eng::Ref<eng::ui::Text>*> texts[] = {
-      {kRankText, &header.txtRank},       {kPointText, &header.txtPoint},     {kCarText, &header.txtCar},
-      {kBattleText, &header.txtBattle},   {kWinRateText, &header.txtWinRate}, {kAverageText, &header.txtAverage},
+      {kRankText, &header.txtRank},     {kPointText, &header.txtPoint},     {kCarText, &header.txtCar},
+      {kBattleText, &header.txtBattle}, {kWinRateText, &header.txtWinRate}, {kAverageText, &header.txtAverage},
       {kLevelText, &header.txtLevel}};
   for (const auto& [bit, text] : texts)
     if (which & bit) screen::ShowText(*text, value);

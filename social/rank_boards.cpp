@@ -41,8 +41,8 @@ namespace {
 const auto kRowKeys = std::make_tuple(jr::K("username", &RankRow::username), jr::K("position", &RankRow::position),
                                       jr::K("rank", &RankRow::rank), jr::K("score", &RankRow::score),
                                       jr::K("avatarUrl", &RankRow::avatarURL), jr::K("carNum", &RankRow::carNum));
-const auto kLeaderKeys = std::make_tuple(jr::K("username", &RankRow::username),
-                                         jr::K("avatarUrl", &RankRow::avatarURL), jr::K("rank", &RankRow::rank));
+const auto kLeaderKeys = std::make_tuple(jr::K("username", &RankRow::username), jr::K("avatarUrl", &RankRow::avatarURL),
+                                         jr::K("rank", &RankRow::rank));
 const auto kOwnKeys =
     std::make_tuple(jr::K("username", &RankRow::username), jr::K("rank", &RankRow::rank),
                     jr::K("score", &RankRow::score), jr::K("carNumber", &RankRow::carNum),

@@ -142,8 +142,8 @@ eng::Routine UserRank::EndNextPrevProcess() {
 
 void UserRank::onScrollRectChangeValue(eng::Vector2 value) {
   if (isInNextPrevProcess) return;
-  const int index = std::clamp(SnappedLevel(value.x, prevPosX, percentPerRank, levelIndex), 0,
-                               std::max(0, LevelItems() - 1));
+  const int index =
+      std::clamp(SnappedLevel(value.x, prevPosX, percentPerRank, levelIndex), 0, std::max(0, LevelItems() - 1));
   if (index == levelIndex) return;
   levelIndex = index;
   MoveToLevel();
@@ -188,8 +188,7 @@ void UserRank::OnMedalIndexChange() {
       if (level.maxPoint >= 1000) {
         screen::Show(tfUserStars, false);
         screen::Show(panelLevelStar, true);
-        screen::ShowText(txtNumberStar,
-                         "(" + std::to_string(pointUser) + "/" + std::to_string(level.maxPoint) + ")");
+        screen::ShowText(txtNumberStar, "(" + std::to_string(pointUser) + "/" + std::to_string(level.maxPoint) + ")");
       } else {
         screen::Show(tfUserStars, true);
         screen::Show(panelLevelStar, false);

@@ -62,6 +62,6 @@ class EventLog {
   std::filesystem::path path_;
   std::FILE* file_ = nullptr;
   std::function<unsigned long long()> frameSource_;
-  mutable unsigned long long lastFrame_ = 0;                 // entries after the world is gone keep its last frame
+  mutable unsigned long long lastFrame_ = 0;             // entries after the world is gone keep its last frame
   std::map<std::string, long long, std::less<>> kinds_;  // how often each kind was seen
 };

@@ -12,13 +12,13 @@ TEST(RankRules, EveryTripleNamesItsBoardAndOthersTheTeamGlobalOne) {
     int type, region, season;
     TypeRank kind;
   } cases[] = {
-      {2, 1, 1, TypeRank::TEAMGLOBAL},  {2, 1, 2, TypeRank::TEAMGLOBALLASTSEASON},
-      {2, 1, 7, TypeRank::TEAMGLOBAL},  {2, 2, 1, TypeRank::TEAMLOCAL},
+      {2, 1, 1, TypeRank::TEAMGLOBAL},          {2, 1, 2, TypeRank::TEAMGLOBALLASTSEASON},
+      {2, 1, 7, TypeRank::TEAMGLOBAL},          {2, 2, 1, TypeRank::TEAMLOCAL},
       {2, 2, 2, TypeRank::TEAMLOCALLASTSEASON}, {2, 3, 2, TypeRank::TEAMFRIEND},
-      {1, 1, 1, TypeRank::FREEGLOBAL},  {1, 1, 2, TypeRank::FREEGLOBALLASTSEASON},
-      {1, 2, 1, TypeRank::FREELOCAL},   {1, 2, 2, TypeRank::FREELOCALLASTSEASON},
-      {1, 2, 0, TypeRank::TEAMGLOBAL},  {1, 3, 9, TypeRank::FREEFRIEND},
-      {3, 1, 1, TypeRank::TEAMGLOBAL},  {2, 4, 1, TypeRank::TEAMGLOBAL},
+      {1, 1, 1, TypeRank::FREEGLOBAL},          {1, 1, 2, TypeRank::FREEGLOBALLASTSEASON},
+      {1, 2, 1, TypeRank::FREELOCAL},           {1, 2, 2, TypeRank::FREELOCALLASTSEASON},
+      {1, 2, 0, TypeRank::TEAMGLOBAL},          {1, 3, 9, TypeRank::FREEFRIEND},
+      {3, 1, 1, TypeRank::TEAMGLOBAL},          {2, 4, 1, TypeRank::TEAMGLOBAL},
   };
   for (const auto& c : cases)
     EXPECT_EQ(GetTypeRank(c.type, c.region, c.season), c.kind) << c.type << c.region << c.season;
@@ -68,8 +68,8 @@ TEST(RankRules, BoardTextDecodesRowsOwnRecordAndSpan) {
   EXPECT_FALSE(badDate->span);
   EXPECT_TRUE(badDate->datesFailed);
 
-  const auto last = DecodeBoard(R"({"previousRank":[{"username":"L","position":3,"score":9,"carNum":1,"rank":2}]})",
-                                "", BoardPart::LastSeason);
+  const auto last = DecodeBoard(R"({"previousRank":[{"username":"L","position":3,"score":9,"carNum":1,"rank":2}]})", "",
+                                BoardPart::LastSeason);
   ASSERT_TRUE(last);
   ASSERT_EQ(last->rows.size(), 1u);
   EXPECT_EQ(last->rows[0].position, 3);
@@ -83,11 +83,11 @@ TEST(RankRules, StarsAndDivisionsInsideALevel) {
     long long slots, lit;
     const char* division;
   } cases[] = {
-      {9, 28, 9, 5, 1, "4"},   {9, 28, 13, 5, 5, "4"}, {9, 28, 14, 5, 1, "3"}, {9, 28, 28, 5, 5, "1"},
-      {4, 20, 11, 5, 3, ""},   // minPoint 4: no division
-      {0, 4, 3, 4, 3, ""},     // minPoint 0: a slot per point
-      {-3, 2, 1, 5, 1, "5"},   // below 0: span - 1 slots
-      {-1, -1, 0, 0, 0, ""},   // a span of 1 below 0: no stars, no division
+      {9, 28, 9, 5, 1, "4"},  {9, 28, 13, 5, 5, "4"}, {9, 28, 14, 5, 1, "3"},
+      {9, 28, 28, 5, 5, "1"}, {4, 20, 11, 5, 3, ""},  // minPoint 4: no division
+      {0, 4, 3, 4, 3, ""},                            // minPoint 0: a slot per point
+      {-3, 2, 1, 5, 1, "5"},                          // below 0: span - 1 slots
+      {-1, -1, 0, 0, 0, ""},                          // a span of 1 below 0: no stars, no division
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max) + " at " + std::to_string(c.points));
@@ -99,7 +99,7 @@ TEST(RankRules, StarsAndDivisionsInsideALevel) {
 }
 
 TEST(RankRules, ScrollSnapsToTheNearestLevel) {
-  const float perLevel = 0.1f;  // eleven levels
+  const float perLevel = 0.1f;                        // eleven levels
   EXPECT_EQ(SnappedLevel(0.25f, 0, perLevel, 0), 2);  // 2.5 + 0.4 = 2.9
   EXPECT_EQ(SnappedLevel(0.27f, 0, perLevel, 0), 3);
   EXPECT_EQ(SnappedLevel(-0.05f, 0, perLevel, 4), 0);  // an overscroll before the first level

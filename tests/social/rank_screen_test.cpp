@@ -122,7 +122,7 @@ TEST_F(RankScreenTest, FirstOpeningAsksTheTeamGlobalBoardAndDrawsIt) {
   EXPECT_TRUE(cbtest::ActiveAt(world, kTeamRows + "/RankedUserItem/ImgIndex"));  // first place: its medal
   EXPECT_EQ(Text(kTeam + "/Header/TxtRank"), "1342");
   EXPECT_EQ(Text(kTeam + "/Header/TxtPoint"), "340");
-  EXPECT_TRUE(cbtest::ActiveAt(world, kTeam + "/Header/Medals/Medal3"));  // 340 points: level 3
+  EXPECT_TRUE(cbtest::ActiveAt(world, kTeam + "/Header/Medals/Medal3"));     // 340 points: level 3
   EXPECT_NE(Text(kTeam + "/Header/TxtTime").find("D "), std::string::npos);  // the season ends next month
 }
 
@@ -145,7 +145,11 @@ TEST_F(RankScreenTest, NoBattlesAnUnknownLevelAndTheCountdownOfAScriptedBoard) {
       {"myRank", {{"rank", 99}, {"score", 5}, {"battleNumber", 0}, {"position", 4}}},
       {"endDate", "5/3/2024 9:05:00 AM"}};
   server.Reply("rank", "rank",
-               {{"status", 1}, {"rank", rank.dump()}, {"type", 2}, {"season", 1}, {"region", 1},
+               {{"status", 1},
+                {"rank", rank.dump()},
+                {"type", 2},
+                {"season", 1},
+                {"region", 1},
                 {"currentDate", "5/1/2024 9:00:00 AM"}},
                true);
   PressRankTab();
@@ -197,9 +201,7 @@ TEST_F(RankScreenTest, TheRewardTableIsAskedOnceAndShowsItsRanges) {
     if (e.event == "rank_reward") asked.push_back(e.data);
   EXPECT_EQ(asked, (std::vector<nlohmann::ordered_json>{{{"uid", kUid}}}));
   eng::Transform& table = cbtest::At(world, rows)->transform();
-  const auto item = [&](int i, const std::string& child) {
-    return table.GetChild(i)->Find(child);
-  };
+  const auto item = [&](int i, const std::string& child) { return table.GetChild(i)->Find(child); };
   EXPECT_TRUE(item(0, "ImgIndex")->gameObject().activeSelf());
   EXPECT_EQ(item(2, "TxtIndex")->gameObject().GetComponent<eng::ui::Text>()->text(), "4-10");
   EXPECT_EQ(item(4, "TxtIndex")->gameObject().GetComponent<eng::ui::Text>()->text(), "101-...");
