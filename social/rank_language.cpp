@@ -6,8 +6,9 @@
 
 std::optional<int> RankLanguageId() {
   const std::vector<LanguageEntry>* languages = LocalizationLinks::Get().SupportedLanguages();
-  if (!languages || languages->empty()) return std::nullopt;
   const int position = eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, 1);
+  // Before the server's list arrives: the id that goes with the stored position.
+  if (!languages || languages->empty()) return position + 1;
   if (position < 0 || std::size_t(position) >= languages->size()) return languages->front().id;
   return (*languages)[std::size_t(position)].id;
 }

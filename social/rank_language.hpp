@@ -1,7 +1,8 @@
 #pragma once
 // The language of the rank names: the id of the settings screen's language at
 // the stored position "KV_indexlanguage" (default 1); past the list's end the
-// first language; nothing while the list is empty or not there.
+// first language; while the list is empty or not there (the server has not
+// sent it yet), the id that goes with the stored position (position + 1).
 #include <optional>
 #include <string>
 
