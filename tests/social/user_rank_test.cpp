@@ -58,9 +58,13 @@ struct UserRankTest : ::testing::Test {
     Step(0.1);
     // Seven levels, as the ladder has medals: level 3 in 5-point divisions,
     // level 7 counted in points.
-    MenuData::_menuData->listGameRanks =
-        std::vector{Level(1, 0, 4), Level(2, 5, 8), Level(3, 9, 28, {Box(10, 20, 1), Box(30, 40, 2), Box(50, 60, 3)}),
-                    Level(4, 29, 99, {Box(1, 2, 1)}), Level(5, 100, 299), Level(6, 300, 599), Level(7, 600, 1000)};
+    MenuData::_menuData->listGameRanks = std::vector{Level(1, 0, 4),
+                                                     Level(2, 5, 8),
+                                                     Level(3, 9, 28, {Box(10, 20, 1), Box(30, 40, 2), Box(50, 60, 3)}),
+                                                     Level(4, 29, 99, {Box(1, 2, 1)}),
+                                                     Level(5, 100, 299),
+                                                     Level(6, 300, 599),
+                                                     Level(7, 600, 1000)};
   }
   void TearDown() override { eng::Log::SetEnabled(true); }
   void Step(double seconds) {
@@ -125,7 +129,8 @@ TEST_F(UserRankTest, PointsOutOfAThousandAndAShortBoxListLeavesLinesEmpty) {
   EXPECT_EQ(Text("LevelName"), RankName(4));
   EXPECT_FALSE(Shown("PanelLevelStar")) << "another level than the player's";
   EXPECT_FALSE(Shown("ScrollView/Content/Level7/Glow"));
-  for (int line = 0; line < 3; ++line) EXPECT_EQ(Text("ListItemsOfLevel/Line" + std::to_string(line) + "/TxtCoins"), "");
+  for (int line = 0; line < 3; ++line)
+    EXPECT_EQ(Text("ListItemsOfLevel/Line" + std::to_string(line) + "/TxtCoins"), "");
 }
 
 TEST_F(UserRankTest, StepButtonsHideAtTheEndsAndALevelPastTheLadderIsClamped) {
