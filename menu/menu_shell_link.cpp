@@ -1,6 +1,7 @@
 #include "menu/menu_shell_link.hpp"
 
 #include "menu/main_menu.hpp"
+#include "menu/rank_menu_link.hpp"
 #include "menu/setting_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "net/menu_shell.hpp"
@@ -82,4 +83,5 @@ void RegisterMenuShellLink() {
   MenuShell::Provide<UIcontrolShell>();
   SettingsPanel::Provide<SettingProfilePanel>();
   MenuSprites::Provide<UIcontrolSprites>();
+  RegisterRankMenuLink();
 }

@@ -1,5 +1,5 @@
-// What the store and the rank and friends screens do with the social replies
-// (the task, mail and search screens subscribe to theirs).
+// What the store and the friends screen do with the social replies (the
+// task, mail, search and rank screens subscribe to theirs).
 #include "social/social_reactions.hpp"
 
 #include "common/manage_event_log.hpp"
@@ -10,7 +10,6 @@
 #include "net/reactions.hpp"
 #include "social/add_friend_reply.hpp"
 #include "social/friends.hpp"
-#include "social/rank.hpp"
 
 namespace OSNet {
 namespace {
@@ -18,17 +17,6 @@ namespace {
 // Once the task screen has shown the reward: the trophy badge is asked again.
 void OnTrophiesReward(SCTrophiesReward& m) {
   if (m.status == 1) CSTrophiesNoti{}.Send();
-}
-
-void OnRank(SCRank& m) {
-  if (m.status != 1) return;
-  if (Rank* board = Rank::_rank.get())
-    board->DecodeRankedUsersList(rec::TextString(m.rank), m.type, m.season, m.region, rec::TextString(m.currentDate));
-}
-
-void OnRankReward(SCRankReward& m) {
-  if (m.status != 1) return;
-  if (Rank* board = Rank::_rank.get()) board->DecodeListReward(rec::TextString(m.gift));
 }
 
 // The friends screen takes an accepted friend while it shows; otherwise the
@@ -71,8 +59,6 @@ void OnAddFriend(SCAddFriend& m) {
 void RegisterSocialReactions() {
   using namespace OSNet;
   Reactions<SCTrophiesReward>::Add(&OnTrophiesReward, reaction_order::kAfterStore);
-  Reactions<SCRank>::Add(&OnRank);
-  Reactions<SCRankReward>::Add(&OnRankReward);
   Reactions<SCAcceptFriend>::Add(&OnAcceptFriend);
   Reactions<SCAddFriend>::Add(&OnAddFriend, reaction_order::kStore);
 }

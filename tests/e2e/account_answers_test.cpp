@@ -214,51 +214,62 @@ TEST(AccountAnswers, LeaderboardsFillWithRowsAndTheOwnRecord) {
       {1, 1, 3, "currentRank", 4, 0, true},      // friends: three and the player
       {2, 2, 1, "previousRank", 25, 58, false},  // last season
   };
-  const auto board = [&] {
-    return kit.Get<std::vector<int>>(0, [](eng::World&) {
+  // The cached board of a triple, empty while it has not arrived.
+  const auto cached = [&](int type, int season, int region) {
+    return kit.Get<Rank::Board>(0, [=](eng::World&) {
       const Rank* rank = Rank::_rank.get();
-      return rank ? std::vector<int>{rank->type, rank->season, rank->region} : std::vector<int>{};
+      return rank ? rank->boards[std::size_t(GetTypeRank(type, region, season))] : Rank::Board{};
     });
   };
-  const auto boardText = [&] {
-    return Json::parse(kit.Get<std::string>(0, [](eng::World&) { return Rank::_rank->rankedUsers; }));
+  const auto span = [&](int type, int region) {
+    return kit.Get<double>(0, [=](eng::World&) {
+      Rank* rank = Rank::_rank.get();
+      if (!rank) return 0.0;
+      const eng::text::TimeSpan spans[2][2] = {{rank->freeGlobalCurrentDate, rank->freeFriendCurrentDate},
+                                               {rank->teamGlobalCurrentDate, rank->teamLocalCurrentDate}};
+      return spans[type == 2][region == 1 ? 0 : 1].TotalDays();
+    });
   };
   for (const auto& b : boards) {
     SCOPED_TRACE(testing::Message() << b.type << b.season << b.region);
     kit.On(0, [&](eng::World&) { NetwowkData::instance_->RequestRanksInfor(b.type, b.season, b.region); });
-    ASSERT_TRUE(kit.StepUntil([&] { return board() == std::vector{b.type, b.season, b.region}; }, kFrames));
-    const Json text = boardText();
-    const Json& rows = text[b.rows];
+    ASSERT_TRUE(kit.StepUntil([&] { return cached(b.type, b.season, b.region).rows.has_value(); }, kFrames));
+    const Rank::Board board = cached(b.type, b.season, b.region);
+    const auto& rows = *board.rows;
     ASSERT_EQ(rows.size(), b.count);
     int ownRow = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      EXPECT_EQ(rows[i]["position"], i + 1);
+      EXPECT_EQ(rows[i].position, int(i) + 1);
       if (i > 0) {
-        EXPECT_LE(rows[i]["score"], rows[i - 1]["score"]);
+        EXPECT_LE(rows[i].score, rows[i - 1].score);
       }
-      EXPECT_GE(rows[i]["rank"], 1);
-      if (rows[i]["username"] == own) ownRow = static_cast<int>(i) + 1;
+      EXPECT_GE(rows[i].rank, 1);
+      if (rows[i].username == own) ownRow = static_cast<int>(i) + 1;
     }
-    const Json& mine = text["myRank"];
-    EXPECT_EQ(mine["username"], own);
-    EXPECT_EQ(mine["position"], b.position ? b.position : ownRow);
+    ASSERT_TRUE(board.own);
+    EXPECT_EQ(board.own->username, own);
+    EXPECT_EQ(board.own->position, b.position ? b.position : ownRow);
     EXPECT_EQ(b.position == 0, ownRow > 0) << "the own row is listed only where the player ranks";
-    EXPECT_EQ(text.contains("endDate"), b.endDate);
+    if (b.endDate) {
+      EXPECT_GT(span(b.type, b.region), 0) << "the season ends later";
+    }
   }
 
-  // No friends board of the last season: refused, the last board stays.
+  // No friends board of the last season: refused, the boards stay.
   kit.On(0, [](eng::World&) { NetwowkData::instance_->RequestRanksInfor(1, 2, 3); });
   const auto refused = [&] {
     return Last<OSNet::SCRank, bool>(
         kit, 0, "rank", [](const OSNet::SCRank& m) { return m.status == 0 && m.region == 3 && m.season == 2; }, false);
   };
   ASSERT_TRUE(kit.StepUntil(refused, kFrames));
-  EXPECT_EQ(board(), (std::vector{2, 2, 1}));
-  EXPECT_EQ(boardText()["previousRank"].size(), 25u);
+  EXPECT_EQ(cached(2, 2, 1).rows->size(), 25u);
+  EXPECT_EQ(cached(1, 1, 3).rows->size(), 4u);
 
   // The season rewards: a row for each span of places in both modes.
   kit.On(0, [](eng::World&) { OSNet::CSRankReward{*NetwowkData::uid}.Send(); });
-  const auto rewards = [&] { return kit.Get<std::string>(0, [](eng::World&) { return Rank::_rank->listReward; }); };
+  const auto rewards = [&] {
+    return kit.Get<std::string>(0, [](eng::World&) { return Rank::_rank->listRewards.value_or(""); });
+  };
   ASSERT_TRUE(kit.StepUntil([&] { return !rewards().empty(); }, kFrames));
   const Json table = Json::parse(rewards());
   ASSERT_EQ(table["ioMode"].size(), table["teamMode"].size());

@@ -2,7 +2,8 @@
 // the room server it starts itself: each match script signs in, plays its
 // match in "GamePlayIO" and comes back to "Menu"; the chest script opens the
 // home's chests; the menu script taps its way through the screens without a
-// tab; every command succeeds and every request is on the catalogue.
+// tab, the leaderboard script every board and the rank ladder; every command succeeds and every request is on the
+// catalogue.
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -129,6 +130,21 @@ TEST(RunnerMenuScript, TapsThroughTheScreensWithoutATab) {
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"DownloadAsset", "Menu"}));
   for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
   for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
+}
+
+// The leaderboards from the tab bar: each of the ten boards is asked once and
+// drawn, the reward table once, and the rank ladder steps through its levels.
+TEST(RunnerLeaderboardScript, OpensEveryBoardTheRewardsAndTheLadder) {
+  const std::string data = cbtest::MakeTempDir("cb-e2e-ranks");
+  const ScriptRun run = RunScript(data, "leaderboards.txt");
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"DownloadAsset", "Menu"}));
+  for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
+  for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
+  EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "rank"), 10);
+  EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "rank_reward"), 1);
 }
 
 }  // namespace
