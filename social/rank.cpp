@@ -102,7 +102,7 @@ void Rank::BindBoard(TypeRank kind) { Bind(kind, SpanOf(kind)); }
 void Rank::DecodeListReward(const std::optional<std::string>& listReward) {
   if (!listReward) return;
   listRewards = listReward;
-  const std::optional<jr::Json> parsed = jr::Parse(std::string_view(*listReward));
+  const jr::Tree parsed = jr::Parse(std::string_view(*listReward));
   if (!parsed) return;
   screen::Clear(posReward.get());
   std::vector<std::vector<RankRewardGift>> teamGifts;

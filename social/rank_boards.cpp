@@ -59,7 +59,7 @@ std::vector<RankRow> RowsOf(const jr::Json& list, const Table& keys) {
 }  // namespace
 
 std::optional<DecodedBoard> DecodeBoard(std::string_view boardText, std::string_view currentDate, BoardPart part) {
-  std::optional<jr::Json> parsed = jr::Parse(boardText);
+  const jr::Tree parsed = jr::Parse(boardText);
   if (!parsed) return std::nullopt;
   const jr::Json& board = *parsed;
   DecodedBoard decoded;

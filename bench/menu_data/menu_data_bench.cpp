@@ -116,7 +116,9 @@ class MenuWorld {
                20,
            "20 tasks");
     Expect(store.listGameRanks && store.listGameRanks->size() == 20, "20 rank tiers");
-    Expect(entries(Rank::_rank->rankedUsers, "currentRank") == 200, "200 ranked players");
+    std::size_t ranked = 0;
+    for (const auto& board : Rank::_rank->boards) ranked += board.rows ? board.rows->size() : 0;
+    Expect(ranked == 200, "200 ranked players");
     Expect(entries(Mail::_mail->mail) == 30, "30 mails");
     Expect(store.listCarsItems.size() == 6 && store.listCoinsItems.size() == 6 && store.listGemsItems.size() == 6 &&
                store.listChestsItems.size() == 5,

@@ -371,7 +371,7 @@ TEST_F(LoginRoad, RankButtonReloadsOnlyAStaleLeaderboard) {
   };
   const std::size_t before = Count(receivedSoFar(), "rank");
   Rank* board = world->CreateObject("Rank")->AddComponent<Rank>();
-  ASSERT_EQ(Rank::_rank.get(), board);
+  ASSERT_TRUE(RunUntil([&] { return Rank::_rank.get() == board; })) << "bound once it starts";
   board->timeReload = 5;
 
   net.BtnRank();
@@ -384,8 +384,8 @@ TEST_F(LoginRoad, RankButtonReloadsOnlyAStaleLeaderboard) {
 
   RunUntil([&] { return world->clock().unscaledTime > loaded + 6; });
   net.BtnRank();
-  EXPECT_TRUE(board->rankedUsers.empty());
-  EXPECT_TRUE(board->listReward.empty());
+  for (const auto& cached : board->boards) EXPECT_FALSE(cached.rows.has_value());
+  EXPECT_FALSE(board->listRewards.has_value());
   auto events = receivedSoFar();
   ASSERT_EQ(Count(events, "rank"), before + 1);
   const cbtest::ReceivedEvent* reload = nullptr;
