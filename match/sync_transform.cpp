@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "match/car_combat_link.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/room_client.hpp"
@@ -111,6 +112,12 @@ void SyncTransform::Update() {
   const int rate = client ? client->serializationRate() : 0;
   if (rate <= 0) return;
   const float step = rateSync / static_cast<float>(rate);
+  // A copy moves only by the glide below: a push its body took from a contact
+  // would otherwise carry it on for good, off its owner's pose.
+  if (auto* body = GetComponent<eng::Rigidbody>()) {
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+  }
   eng::Transform& t = transform();
   t.SetPosition(eng::Vector3::MoveTowards(t.position(), m_NetworkPosition, m_Distance * step));
   t.SetRotation(eng::Quaternion::RotateTowards(t.rotation(), m_NetworkRotation, m_Angle * step));

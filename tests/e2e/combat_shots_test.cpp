@@ -17,6 +17,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "match/game_manager.hpp"
+#include "match/health_player.hpp"
 #include "match/hit_entry.hpp"
 #include "match/object_pooler.hpp"
 #include "net/messages/cs_shop.hpp"
@@ -68,9 +69,14 @@ eng::GameObject* CarOf(eng::World& world, int actor) {
 
 eng::GameObject* OwnCar(eng::World&) { return GameManager::Instance ? GameManager::Instance->pPlayer.get() : nullptr; }
 
+// The probe takes the place of the car's damage manager, so that a shot's
+// search for the car's hit entry finds it.
 CarProbe* Probe(eng::World& w, int actor) {
   eng::GameObject* car = CarOf(w, actor);
-  return car ? car->GetOrAddComponent<CarProbe>() : nullptr;
+  if (!car) return nullptr;
+  if (auto* probe = car->GetComponent<CarProbe>()) return probe;
+  if (auto* damage = car->GetComponent<HealthManager>()) w.Destroy(damage);
+  return car->AddComponent<CarProbe>();
 }
 
 ::testing::AssertionResult FetchGarage(MatchKit& kit, int i) {
@@ -126,7 +132,9 @@ struct TwoCars {
               if (!kit.Get<bool>(i, [&](eng::World& w) {
                     const eng::Vector3 at = CarOf(w, actors[static_cast<std::size_t>(c)])->transform().position();
                     const eng::Vector3 want = spot + gap * static_cast<float>(c);
-                    return std::abs(at.x - want.x) <= 0.3f && std::abs(at.z - want.z) <= 0.3f;
+                    // A copy keeps the owner's height: its body does not fall or settle on its own.
+                    return std::abs(at.x - want.x) <= 0.3f && std::abs(at.y - want.y) <= 0.01f &&
+                           std::abs(at.z - want.z) <= 0.3f;
                   }))
                 return false;
           return true;
@@ -144,13 +152,12 @@ int Flying(eng::World& w) {
   return n;
 }
 
-// Both tests pass on the owner's client; on the second client neither the
-// copy of the shooter's shot reaches the own car nor the copy of the driving
-// car reaches the pickup's trigger. Disabled until that is found out.
-TEST(CombatShots, DISABLED_AShotHitsTheOtherCarOnEveryClientAndItsProjectileIsReused) {
+TEST(CombatShots, AShotHitsTheOtherCarOnEveryClientAndItsProjectileIsReused) {
   TwoCars two;
   const eng::Vector3 spot{400, 0, 400};
-  ASSERT_TRUE(two.Ready(spot, {0, 0, 8}));
+  // The shot leaves the turret at the height of a car's roof, so on one level
+  // it only skims the other car; that car stands a little higher.
+  ASSERT_TRUE(two.Ready(spot, {0, 0.2f, 8}));
   const int shooter = two.actors[0], victim = two.actors[1];
   auto hitsOn = [&](int i) { return two.kit.Get<int>(i, [&](eng::World& w) { return Probe(w, victim)->hits; }); };
 
@@ -177,7 +184,7 @@ TEST(CombatShots, DISABLED_AShotHitsTheOtherCarOnEveryClientAndItsProjectileIsRe
   }
 }
 
-TEST(CombatShots, DISABLED_APickupVanishesOnEveryClientAndBuffsOnlyTheOwner) {
+TEST(CombatShots, APickupVanishesOnEveryClientAndBuffsOnlyTheOwner) {
   TwoCars two;
   const eng::Vector3 spot{400, 0, 400};
   ASSERT_TRUE(two.Ready(spot, {0, 0, 20}));
