@@ -1,6 +1,5 @@
 #include "car/photon_transform_view_player.hpp"
 
-#include <cmath>
 #include <string>
 #include <variant>
 
@@ -10,8 +9,8 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "match/car_combat_link.hpp"
+#include "match/received_pose.hpp"
 #include "platform/room/network_view.hpp"
-#include "platform/room/room_client.hpp"
 
 using car_state::Low16;
 using car_state::Utf8;
@@ -78,32 +77,8 @@ void PhotonTransformViewPlayer::Write(plat::room::SerializeStream& stream) {
 }
 
 void PhotonTransformViewPlayer::Read(plat::room::SerializeStream& stream, const plat::room::MessageInfo& info) {
-  eng::Transform& t = transform();
   try {
-    if (m_SynchronizePosition) {
-      m_NetworkPosition = stream.ReceiveNext<eng::Vector3>();
-      m_Direction = stream.ReceiveNext<eng::Vector3>();
-      if (m_firstTake) {
-        t.SetPosition(m_NetworkPosition);
-        m_Distance = 0;
-      } else {
-        const auto* client = world().findService<plat::room::RoomClient>();
-        const double now = client ? client->Time() : info.SentServerTime();
-        const auto lag = static_cast<float>(std::abs(now - info.SentServerTime()));
-        m_NetworkPosition += m_Direction * lag;
-        m_Distance = eng::Vector3::Distance(t.position(), m_NetworkPosition);
-      }
-    }
-    if (m_SynchronizeRotation) {
-      m_NetworkRotation = stream.ReceiveNext<eng::Quaternion>();
-      if (m_firstTake) {
-        t.SetRotation(m_NetworkRotation);
-        m_Angle = 0;
-      } else {
-        m_Angle = eng::Quaternion::Angle(t.rotation(), m_NetworkRotation);
-      }
-    }
-    if (m_SynchronizeScale) t.SetLocalScale(stream.ReceiveNext<eng::Vector3>());
+    received_pose::Read(*this, transform(), stream, received_pose::DelaySeconds(world(), info));
     for (std::int16_t* counter : {&maxHealth, &currentHealth, &score, &kill, &deathNm, &support})
       *counter = stream.ReceiveNext<std::int16_t>();
     playerName = stream.ReceiveNext<std::vector<std::uint8_t>>();
@@ -118,13 +93,6 @@ void PhotonTransformViewPlayer::Read(plat::room::SerializeStream& stream, const 
 
 void PhotonTransformViewPlayer::Update() {
   if (IsMine()) return;
-  const auto* client = world().findService<plat::room::RoomClient>();
-  const int rate = client ? client->serializationRate() : 0;
-  if (rate <= 0) return;
-  const float step = valueTr / static_cast<float>(rate);
-  eng::Transform& t = transform();
-  if (m_SynchronizePosition)
-    t.SetPosition(eng::Vector3::MoveTowards(t.position(), m_NetworkPosition, m_Distance * step));
-  if (m_SynchronizeRotation)
-    t.SetRotation(eng::Quaternion::RotateTowards(t.rotation(), m_NetworkRotation, m_Angle * step));
+  if (const std::optional<float> step = received_pose::GlideStep(world(), valueTr))
+    received_pose::Glide(*this, transform(), *step);
 }

@@ -8,8 +8,8 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "match/car_combat_link.hpp"
+#include "match/received_pose.hpp"
 #include "platform/room/network_view.hpp"
-#include "platform/room/room_client.hpp"
 
 namespace {
 std::int16_t Low16(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
@@ -71,32 +71,8 @@ void SyncTransform::Read(plat::room::SerializeStream& stream, const plat::room::
       m_isWriting = false;
     }
   }
-  eng::Transform& t = transform();
   try {
-    if (m_SynchronizePosition) {
-      m_NetworkPosition = stream.ReceiveNext<eng::Vector3>();
-      m_Direction = stream.ReceiveNext<eng::Vector3>();
-      if (m_firstTake) {
-        t.SetPosition(m_NetworkPosition);
-        m_Distance = 0;
-      } else {
-        const auto* client = world().findService<plat::room::RoomClient>();
-        const double now = client ? client->Time() : info.SentServerTime();
-        const auto lag = static_cast<float>(std::abs(now - info.SentServerTime()));
-        m_NetworkPosition += m_Direction * lag;
-        m_Distance = eng::Vector3::Distance(t.position(), m_NetworkPosition);
-      }
-    }
-    if (m_SynchronizeRotation) {
-      m_NetworkRotation = stream.ReceiveNext<eng::Quaternion>();
-      if (m_firstTake) {
-        m_Angle = 0;
-        t.SetRotation(m_NetworkRotation);
-      } else {
-        m_Angle = eng::Quaternion::Angle(t.rotation(), m_NetworkRotation);
-      }
-    }
-    if (m_SynchronizeScale) t.SetLocalScale(stream.ReceiveNext<eng::Vector3>());
+    received_pose::Read(*this, transform(), stream, received_pose::DelaySeconds(world(), info));
     currentHealth = stream.ReceiveNext<std::int16_t>();
     extraHealth = stream.ReceiveNext<std::int16_t>();
     CarCombatLink::Get().DecodeCurrentHealth(gameObject(), currentHealth, extraHealth);
@@ -108,17 +84,13 @@ void SyncTransform::Read(plat::room::SerializeStream& stream, const plat::room::
 
 void SyncTransform::Update() {
   if (IsMine() || notSync) return;
-  const auto* client = world().findService<plat::room::RoomClient>();
-  const int rate = client ? client->serializationRate() : 0;
-  if (rate <= 0) return;
-  const float step = rateSync / static_cast<float>(rate);
+  const std::optional<float> step = received_pose::GlideStep(world(), rateSync);
+  if (!step) return;
   // A copy moves only by the glide below: a push its body took from a contact
   // would otherwise carry it on for good, off its owner's pose.
   if (auto* body = GetComponent<eng::Rigidbody>()) {
     body->SetVelocity({});
     body->SetAngularVelocity({});
   }
-  eng::Transform& t = transform();
-  t.SetPosition(eng::Vector3::MoveTowards(t.position(), m_NetworkPosition, m_Distance * step));
-  t.SetRotation(eng::Quaternion::RotateTowards(t.rotation(), m_NetworkRotation, m_Angle * step));
+  received_pose::Glide(*this, transform(), *step);
 }
