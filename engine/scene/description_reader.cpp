@@ -6,6 +6,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 #include <sstream>
 
 #include "engine/core/bounded_json.hpp"
@@ -54,13 +55,90 @@ Value ToValue(const Json& j, int depth, const Place& at) {
   }
 }
 
+// The value the tree parser gives for the same text: unsigned integers past
+// the signed range read as doubles, and a repeated key keeps its first place
+// and its last value.
+Value FromFastTree(simdjson::dom::element element) {
+  using Type = simdjson::dom::element_type;
+  switch (element.type()) {
+    case Type::ARRAY: {
+      Value::Array items;
+      simdjson::dom::array array;
+      if (element.get(array)) return Value(std::move(items));
+      for (simdjson::dom::element child : array) items.push_back(FromFastTree(child));
+      return Value(std::move(items));
+    }
+    case Type::OBJECT: {
+      Value::Members members;
+      simdjson::dom::object object;
+      if (element.get(object)) return Value(std::move(members));
+      for (const simdjson::dom::key_value_pair field : object) {
+        auto same = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == field.key; });
+        if (same != members.end())
+          same->second = FromFastTree(field.value);
+        else
+          members.emplace_back(std::string(field.key), FromFastTree(field.value));
+      }
+      return Value(std::move(members));
+    }
+    case Type::INT64: {
+      std::int64_t i = 0;
+      return element.get(i) ? Value() : Value(i);
+    }
+    case Type::UINT64: {
+      std::uint64_t u = 0;
+      if (element.get(u)) return Value();
+      if (u <= static_cast<std::uint64_t>(INT64_MAX)) return Value(static_cast<std::int64_t>(u));
+      return Value(static_cast<double>(u));
+    }
+    case Type::DOUBLE: {
+      double d = 0;
+      return element.get(d) ? Value() : Value(d);
+    }
+    case Type::STRING: {
+      std::string_view text;
+      return element.get(text) ? Value() : Value(std::string(text));
+    }
+    case Type::BOOL: {
+      bool b = false;
+      return element.get(b) ? Value() : Value(b);
+    }
+    case Type::NULL_VALUE: return Value();
+  }
+  return Value();
+}
+
+// This thread's fast parser, kept for its buffers (they grow to the longest
+// file read). Its depth counts the document itself as a level. Nothing when
+// its buffers cannot be had.
+simdjson::dom::parser* FastParser() {
+  thread_local std::unique_ptr<simdjson::dom::parser> parser;
+  thread_local bool tried = false;
+  if (!tried) {
+    tried = true;
+    parser = std::make_unique<simdjson::dom::parser>();
+    if (parser->allocate(simdjson::SIMDJSON_PADDING, kMaxDepth + 1)) parser.reset();
+  }
+  return parser.get();
+}
+
 Value ReadJsonFile(const Place& at) {
   std::ifstream in(at.path, std::ios::binary);
   if (!in) Refuse(at, "(file)", "cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
+  std::stringstream read;
+  read << in.rdbuf();
+  const std::string text = std::move(read).str();
+  // The fast parser reads the common, well-formed file; a file it refuses for
+  // another reason than the nesting bound (malformed text, integers past 64
+  // bits) goes to the tree parser, so both refuse the same files alike.
+  if (simdjson::dom::parser* parser = FastParser()) {
+    simdjson::dom::element root;
+    const simdjson::error_code error = parser->parse(text.data(), text.size()).get(root);
+    if (!error) return FromFastTree(root);
+    if (error == simdjson::DEPTH_ERROR) Refuse(at, "(file)", DescribeJsonFault(JsonFault::TooDeep, kMaxDepth));
+  }
   JsonFault fault = JsonFault::None;
-  const auto j = ParseOrderedJson(text.str(), &fault, kMaxDepth);
+  const auto j = ParseOrderedJson(text, &fault, kMaxDepth);
   if (!j) Refuse(at, "(file)", DescribeJsonFault(fault, kMaxDepth));
   return ToValue(*j, 0, at);
 }

@@ -202,7 +202,24 @@ const BrokenCase kBroken[] = {
     {"not JSON",
      {{"scenes/A.json", R"({"scene": "Broken.Q", "objects": [)"}},
      "content/scenes/A.json: (file): is not valid JSON"},
+    {"nested past the bound",
+     {{"scenes/A.json", R"({"scene": "Broken.U", "objects": [{"name": "Root", "tag": )" + std::string(70, '[') +
+                            std::string(70, ']') + "}]}"}},
+     "content/scenes/A.json: (file): nests arrays and objects deeper than 64 levels"},
 };
+
+// What the file says is what registers: a key given twice keeps its last
+// value, and an integer past 64 bits is still read (as a number).
+TEST_F(DescriptionTest, RepeatedKeysAndHugeIntegersReadAsTheTreeParserReadsThem) {
+  fs::create_directories(root / "content" / "scenes");
+  Write("scenes/A.json", R"({"scene": "First.Name", "objects": [{"name": "Root"}], "scene": "Last.Name"})");
+  Write("scenes/B.json", R"({"scene": "Huge.Number", "objects": [{"name": "Root", "components": [{"type": "Gauge",
+      "fields": {"count": 1}}]}], "note": 123456789012345678901234567890})");
+  // The huge number is read, so the refusal is for its unknown key, not for the text.
+  EXPECT_EQ(RegisterAll(), std::vector<std::string>{"content/scenes/B.json: (file): unknown key \"note\""});
+  EXPECT_TRUE(eng::SceneExists("Last.Name"));
+  EXPECT_FALSE(eng::SceneExists("First.Name"));
+}
 
 TEST_F(DescriptionTest, BrokenDescriptionsAreRefusedWholeWithTheirFileAndEntry) {
   for (const auto& row : kBroken) {

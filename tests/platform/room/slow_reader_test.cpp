@@ -39,8 +39,18 @@ FloodResult FloodPastAStalledMember(std::vector<RawClient>& readers, int port, i
   StalledMember stalled(port);
   EXPECT_TRUE(stalled.upgraded()) << "the server refused the raw WebSocket upgrade";
   stalled.Send({HelloMessage("stalled"), EnterMessage("slow", kReaders + 1)});
-  if (!PollUntil(readers, [&] { return !readers[0].entered.empty() && !readers[1].entered.empty(); })) return result;
-  int stalledActor = readers[0].entered.back();
+  // The stalled member is the actor both readers saw enter that is neither of
+  // them (the reader that joined first also saw the other reader enter).
+  auto isReader = [&](int a) {
+    return std::any_of(readers.begin(), readers.end(), [a](auto& c) { return c.actor == a; });
+  };
+  int stalledActor = 0;
+  if (!PollUntil(readers, [&] {
+        for (int a : readers[0].entered)
+          if (!isReader(a) && readers[1].Saw(readers[1].entered, a)) return (stalledActor = a) != 0;
+        return false;
+      }))
+    return result;
 
   // The readers keep up: each round of sends is relayed before the next one
   // starts, while what the stalled member is owed keeps growing.
@@ -123,13 +133,6 @@ TEST(RoomSlowReader, AStalledMemberIsDroppedPastItsBoundAndTheServerMemoryReturn
 }
 
 TEST(RoomSlowReader, AWriteThatStallsPastItsTimeLimitDropsTheMemberBeforeItsBoundIsReached) {
-#if defined(__SANITIZE_THREAD__)
-  // Under the thread sanitizer the test's own polling of the readers runs
-  // many times slower than the 300 ms write limit it measures against, and
-  // the departure notice did not always arrive within the wait; the plain and
-  // address-sanitizer builds run it.
-  GTEST_SKIP() << "timing bound checked in the plain and address-sanitizer builds";
-#endif
   ServerConfig config;
   config.maxMessagesPerSecond = 1000000;
   config.maxQueuedBytes = std::size_t{1} << 30;
