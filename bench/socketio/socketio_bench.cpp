@@ -14,6 +14,7 @@
 //
 // SIO_BENCH_N round trips per run (default 20000), SIO_BENCH_REPS repetitions
 // (default 5), SIO_BENCH_CONCURRENT npm clients at once (default 2).
+#include "bench/socketio/floor_client.hpp"
 #include "platform/socketio/socket_client.hpp"
 #include "tests/support/stand_in_server.hpp"
 
@@ -264,6 +265,16 @@ void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) 
     try {
       OurClient ours(url, /*io_thread=*/false);
       OurClient threaded(url, /*io_thread=*/true);
+      bench_sio::FloorClient floor(url);
+      const auto runFloor = [&floor](int count) {
+        Usage before = ProcessUsage();
+        auto start = Clock::now();
+        for (int seq = 0; seq < count; ++seq) floor.RoundTrip(Payload(seq).dump());
+        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        Usage after = ProcessUsage();
+        return Sample{count / seconds, (after.cpu_seconds - before.cpu_seconds) * 1e6 / count,
+                      static_cast<double>(after.switches - before.switches) / count};
+      };
       // Each run with the server's CPU time over it.
       auto measured = [server_pid](const std::function<Sample(int)>& run) {
         return [server_pid, run](int count) {
@@ -277,6 +288,7 @@ void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) 
           measured([&](int count) { return ours.Run(count); }),
           measured([&](int count) { return threaded.Run(count); }),
           measured([&](int count) { return RunNpm(url, count); }),
+          measured(runFloor),
       };
       for (const auto& client : clients) client(std::max(1, n / 5));  // warm the server and each client
       std::vector<Series> series(clients.size());
@@ -291,6 +303,8 @@ void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) 
       series[0].Report(state, "ours");
       series[1].Report(state, "ours_thread");
       series[2].Report(state, "npm");
+      series[3].Report(state, "floor");
+      state.counters["cpu_over_floor"] = Median(series[0].cpu) / Median(series[3].cpu);
       double ours_rate = Median(series[0].rate);
       state.counters["rate_ratio"] = ours_rate / Median(series[2].rate);
       state.counters["cpu_ratio"] = Median(series[0].cpu) / Median(series[2].cpu);
