@@ -79,8 +79,9 @@ std::optional<Value> ParseWithTreeParser(std::string_view text, eng::JsonFault& 
 }
 
 // This client's fast parser, kept for its buffers (they grow to the longest
-// text read). Its depth counts the document itself as a level.
-// Nothing when its buffers cannot be had.
+// text read). Its depth counts a value inside the innermost array or object
+// as a level, but not an empty innermost one: the tree is bounded again as it
+// is built (see TreeOf). Nothing when its buffers cannot be had.
 simdjson::dom::parser* FastParser() {
   static eng::PerWorld<std::shared_ptr<simdjson::dom::parser>> parser;
   std::shared_ptr<simdjson::dom::parser>& held = *parser;
@@ -92,22 +93,26 @@ simdjson::dom::parser* FastParser() {
 }
 
 // The tree the tree parser builds of the same text: non-negative integers
-// unsigned, the last of a repeated key wins.
-Value TreeOf(simdjson::dom::element element) {
+// unsigned, the last of a repeated key wins. `depth` counts the arrays and
+// objects around this value; one that opens at the bound sets `tooDeep`.
+Value TreeOf(simdjson::dom::element element, int depth, bool& tooDeep) {
   using Type = simdjson::dom::element_type;
   switch (element.type()) {
     case Type::ARRAY: {
       Value out = Value::array();
       simdjson::dom::array array;
-      if (element.get(array)) return out;
-      for (simdjson::dom::element child : array) out.push_back(TreeOf(child));
+      if (depth >= kMaxDepth) tooDeep = true;
+      if (tooDeep || element.get(array)) return out;
+      for (simdjson::dom::element child : array) out.push_back(TreeOf(child, depth + 1, tooDeep));
       return out;
     }
     case Type::OBJECT: {
       Value out = Value::object();
       simdjson::dom::object object;
-      if (element.get(object)) return out;
-      for (const simdjson::dom::key_value_pair field : object) out[std::string(field.key)] = TreeOf(field.value);
+      if (depth >= kMaxDepth) tooDeep = true;
+      if (tooDeep || element.get(object)) return out;
+      for (const simdjson::dom::key_value_pair field : object)
+        out[std::string(field.key)] = TreeOf(field.value, depth + 1, tooDeep);
       return out;
     }
     case Type::INT64: {
@@ -160,11 +165,13 @@ Tree Parse(std::string_view text, Fault* why) {
   if (!parser) return answer(ParseWithTreeParser(text, fault));
   simdjson::dom::element root;
   const simdjson::error_code error = parser->parse(text.data(), text.size()).get(root);
-  if (!error) {
+  bool tooDeep = false;
+  Value tree = error ? Value() : TreeOf(root, 0, tooDeep);
+  if (!error && !tooDeep) {
     fault = eng::JsonFault::None;
-    return answer(TreeOf(root));
+    return answer(std::move(tree));
   }
-  if (error == simdjson::DEPTH_ERROR) {
+  if (tooDeep || error == simdjson::DEPTH_ERROR) {
     fault = eng::JsonFault::TooDeep;
     WarnTooDeep();
     return answer(std::nullopt);

@@ -15,6 +15,7 @@
 #include "bench/menu_data/burst_frames.hpp"
 #include "data/json_reader.hpp"
 #include "platform/socketio/packet.hpp"
+#include "platform/socketio/payload_json.hpp"
 
 namespace {
 
@@ -53,7 +54,15 @@ void Run(benchmark::State& state, bool inner, Parse parse) {
       static_cast<std::int64_t>(state.iterations() * (inner ? Burst().innerBytes : Burst().frameBytes)));
 }
 
-// The packet parser's way: a depth scan, then an ordered tree.
+// The packet parser's way: one pass of the fast parser into an ordered tree.
+void BM_Frames_PacketPayload(benchmark::State& state) {
+  Run(state, false, [](const std::string& text) {
+    auto tree = plat::sio::packet::ReadPayload(text, 64);
+    benchmark::DoNotOptimize(tree);
+  });
+}
+
+// The packet parser's earlier way: a depth scan, then an ordered tree.
 void BM_Frames_NlohmannOrdered(benchmark::State& state) {
   Run(state, false, [](const std::string& text) {
     benchmark::DoNotOptimize(plat::sio::packet::JsonDepth(text, 64));
@@ -136,6 +145,7 @@ void BM_Inner_SimdjsonIntoReaderTree(benchmark::State& state) {
   });
 }
 
+BENCHMARK(BM_Frames_PacketPayload)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frames_NlohmannOrdered)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RapidJson<false>)->Name("BM_Frames_RapidJson")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Simdjson<false>)->Name("BM_Frames_Simdjson")->Unit(benchmark::kMicrosecond);

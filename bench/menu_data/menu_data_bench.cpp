@@ -6,7 +6,8 @@
 // burst: 11 cars, 50 friends, 30 mails, 20 tasks, a board of 200 ranked
 // players, the full shop and the package offers, plus the car catalogue
 // (about 20 KB, checked by its digest and decoded from the data folder).
-// Goal: a whole burst under 1 ms.
+// Goal: a whole burst under 1 ms, and at most 12 times a bare parse of the
+// same texts by the fast JSON parser in the same run (over_bare_parse).
 // fsyncs_first and fsyncs: the flushes to disk (counted by the program's own
 // fsync, sync_counter.cpp) of the first burst with the end of its frame, where
 // the preferences it changed are written, and of a burst that repeats it
@@ -14,6 +15,10 @@
 // machine: 1 and 0 (before the preferences were written per frame: 4 and 4,
 // with 28 ms wall against 2.9 ms CPU per burst; now 1.9 ms wall and CPU).
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -134,6 +139,24 @@ class MenuWorld {
     Expect(MainMenu::_mainMenu->listBonusBoxes.size() == 4, "chest slots");
   }
 
+  // The time of a bare parse of every frame's payload and of the catalogue
+  // (what the burst reads), tree and all, without reading anything out of it.
+  double BareParseSeconds() const {
+    simdjson::dom::parser parser;
+    std::vector<simdjson::padded_string> texts;
+    for (const auto& frame : frames_) texts.emplace_back(std::string_view(frame).substr(2));
+    texts.emplace_back(ReadText(NetwowkData::CarProfilePath()));
+    constexpr int kRounds = 200;
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < kRounds; ++round) {
+      for (const auto& text : texts) {
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root)) throw std::runtime_error("a burst text does not parse");
+        benchmark::DoNotOptimize(root);
+      }
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
+  }
   std::size_t frames() const { return frames_.size(); }
   std::size_t bytes() const { return bytes_; }
   std::size_t profileSize() const { return profileSize_; }
@@ -168,13 +191,17 @@ void MenuBurst(benchmark::State& state, bool logged) {
   state.counters["fsyncs"] = burstSyncs();
   eng::Log::SetEnabled(logged);
   eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     menu.Burst();
     benchmark::DoNotOptimize(MenuData::_menuData->listDailyTasks.data());
   }
+  const double burstSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                              static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   eng::Log::SetSink({});
   eng::Log::SetEnabled(false);
   menu.CheckFilled();  // a second reply replaces the lists, never appends
+  state.counters["over_bare_parse"] = burstSeconds / menu.BareParseSeconds();
   state.counters["frames"] = static_cast<double>(menu.frames());
   state.counters["frame_KB"] = static_cast<double>(menu.bytes()) / 1024.0;
   state.counters["profile_KB"] = static_cast<double>(menu.profileSize()) / 1024.0;

@@ -57,27 +57,30 @@ Value ToValue(const Json& j, int depth, const Place& at) {
 
 // The value the tree parser gives for the same text: unsigned integers past
 // the signed range read as doubles, and a repeated key keeps its first place
-// and its last value.
-Value FromFastTree(simdjson::dom::element element) {
+// and its last value. `depth` counts the arrays and objects around this
+// value; one that opens at the bound sets `tooDeep`.
+Value FromFastTree(simdjson::dom::element element, int depth, bool& tooDeep) {
   using Type = simdjson::dom::element_type;
   switch (element.type()) {
     case Type::ARRAY: {
       Value::Array items;
       simdjson::dom::array array;
-      if (element.get(array)) return Value(std::move(items));
-      for (simdjson::dom::element child : array) items.push_back(FromFastTree(child));
+      if (depth >= kMaxDepth) tooDeep = true;
+      if (tooDeep || element.get(array)) return Value(std::move(items));
+      for (simdjson::dom::element child : array) items.push_back(FromFastTree(child, depth + 1, tooDeep));
       return Value(std::move(items));
     }
     case Type::OBJECT: {
       Value::Members members;
       simdjson::dom::object object;
-      if (element.get(object)) return Value(std::move(members));
+      if (depth >= kMaxDepth) tooDeep = true;
+      if (tooDeep || element.get(object)) return Value(std::move(members));
       for (const simdjson::dom::key_value_pair field : object) {
         auto same = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == field.key; });
         if (same != members.end())
-          same->second = FromFastTree(field.value);
+          same->second = FromFastTree(field.value, depth + 1, tooDeep);
         else
-          members.emplace_back(std::string(field.key), FromFastTree(field.value));
+          members.emplace_back(std::string(field.key), FromFastTree(field.value, depth + 1, tooDeep));
       }
       return Value(std::move(members));
     }
@@ -109,8 +112,9 @@ Value FromFastTree(simdjson::dom::element element) {
 }
 
 // This thread's fast parser, kept for its buffers (they grow to the longest
-// file read). Its depth counts the document itself as a level. Nothing when
-// its buffers cannot be had.
+// file read). Its depth counts a value inside the innermost array or object
+// as a level, but not an empty innermost one: the tree is bounded again as it
+// is built (FromFastTree). Nothing when its buffers cannot be had.
 simdjson::dom::parser* FastParser() {
   thread_local std::unique_ptr<simdjson::dom::parser> parser;
   thread_local bool tried = false;
@@ -134,8 +138,13 @@ Value ReadJsonFile(const Place& at) {
   if (simdjson::dom::parser* parser = FastParser()) {
     simdjson::dom::element root;
     const simdjson::error_code error = parser->parse(text.data(), text.size()).get(root);
-    if (!error) return FromFastTree(root);
-    if (error == simdjson::DEPTH_ERROR) Refuse(at, "(file)", DescribeJsonFault(JsonFault::TooDeep, kMaxDepth));
+    bool tooDeep = false;
+    if (!error) {
+      Value tree = FromFastTree(root, 0, tooDeep);
+      if (!tooDeep) return tree;
+    }
+    if (tooDeep || error == simdjson::DEPTH_ERROR)
+      Refuse(at, "(file)", DescribeJsonFault(JsonFault::TooDeep, kMaxDepth));
   }
   JsonFault fault = JsonFault::None;
   const auto j = ParseOrderedJson(text, &fault, kMaxDepth);

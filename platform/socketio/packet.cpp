@@ -1,5 +1,7 @@
 #include "platform/socketio/packet.hpp"
 
+#include "platform/socketio/payload_json.hpp"
+
 namespace plat::sio::packet {
 namespace {
 
@@ -130,11 +132,10 @@ Parsed<SocketPacket> ParseSocket(std::string_view data, const ParseLimits& limit
   std::string_view payload = data.substr(pos);
   packet.data = OrderedJson(OrderedJson::value_t::discarded);
   if (!payload.empty()) {
-    if (JsonDepth(payload, limits.max_json_depth) > limits.max_json_depth) {
-      return Fail("payload nested too deeply");
-    }
-    packet.data = OrderedJson::parse(payload, nullptr, false);
-    if (packet.data.is_discarded()) return Fail("payload is not valid JSON");
+    auto read = ReadPayload(payload, limits.max_json_depth);
+    if (const PayloadFault* fault = std::get_if<PayloadFault>(&read))
+      return Fail(*fault == PayloadFault::TooDeep ? "payload nested too deeply" : "payload is not valid JSON");
+    packet.data = std::move(std::get<OrderedJson>(read));
   }
   bool has_data = !packet.data.is_discarded();
 

@@ -203,8 +203,8 @@ const BrokenCase kBroken[] = {
      {{"scenes/A.json", R"({"scene": "Broken.Q", "objects": [)"}},
      "content/scenes/A.json: (file): is not valid JSON"},
     {"nested past the bound",
-     {{"scenes/A.json", R"({"scene": "Broken.U", "objects": [{"name": "Root", "tag": )" + std::string(70, '[') +
-                            std::string(70, ']') + "}]}"}},
+     {{"scenes/A.json", R"({"scene": "Broken.U", "objects": [{"name": "Root", "tag": )" + std::string(63, '[') +
+                            std::string(63, ']') + "}]}"}},
      "content/scenes/A.json: (file): nests arrays and objects deeper than 64 levels"},
 };
 

@@ -1,10 +1,12 @@
 // The pure parts of the client: packet parse/encode, backoff, addresses.
 #include "platform/socketio/packet.hpp"
 #include "platform/socketio/backoff.hpp"
+#include "platform/socketio/payload_json.hpp"
 #include "platform/socketio/uri.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace plat::sio::packet {
@@ -125,6 +127,56 @@ TEST(PacketEncode, WritesFramesTheServerReads) {
   // Round trip through the parser.
   auto back = std::get<Event>(ReadEvent(std::get<SocketPacket>(ParseSocket(EncodeEvent("e", payload).substr(1)))));
   EXPECT_EQ(back.argument, payload);
+}
+
+// The one-pass payload reader gives the tree parser's tree, types included,
+// and refuses what it refuses, for the same reason.
+TEST(PayloadRead, GivesTheTreeParsersTreeAndRefusals) {
+  std::string wide = "{";
+  for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(i % 30) + "\":" + std::to_string(i) + ",";
+  wide += "\"end\":true}";
+  const std::string texts[] = {
+      R"(["x",{"z":1,"a":-2,"f":1.5,"e":1e3,"n":null,"t":true,"s":"\u00e9\n"}])",
+      R"({"a":1,"b":2,"a":3})",  // a repeated key: first place, last value
+      wide,                      // repeats in an object past the searched size
+      R"([18446744073709551615, 9223372036854775808, -9223372036854775808, 0, -0, 0.0])",
+      "[123456789012345678901234567890]",  // past 64 bits: a double
+      R"("just a string")",
+      "[1e400]",
+      R"(["\ud800"])",
+      "[1,]",
+      "{\"a\":\"\xff\"}",  // not UTF-8
+      "",
+      std::string(64, '[') + std::string(64, ']'),
+      std::string(65, '[') + std::string(65, ']'),
+      std::string(64, '[') + "1" + std::string(64, ']'),
+      std::string(65, '[') + "1" + std::string(65, ']'),
+      std::string(65, '[') + "1,",  // too deep and malformed
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 60));
+    const auto read = ReadPayload(text, 64);
+    const int depth = JsonDepth(text, 64);
+    const Json expected = depth > 64 ? Json(Json::value_t::discarded) : Json::parse(text, nullptr, false);
+    if (depth > 64) {
+      ASSERT_TRUE(std::holds_alternative<PayloadFault>(read));
+      EXPECT_EQ(std::get<PayloadFault>(read), PayloadFault::TooDeep);
+    } else if (expected.is_discarded()) {
+      ASSERT_TRUE(std::holds_alternative<PayloadFault>(read));
+      EXPECT_EQ(std::get<PayloadFault>(read), PayloadFault::NotJson);
+    } else {
+      ASSERT_TRUE(std::holds_alternative<Json>(read));
+      const Json& tree = std::get<Json>(read);
+      EXPECT_EQ(tree.dump(), expected.dump());
+      // Same kinds all the way down (the dump alone does not tell 1 from 1u).
+      std::function<void(const Json&, const Json&)> sameKinds = [&](const Json& a, const Json& b) {
+        ASSERT_EQ(a.type(), b.type()) << a.dump();
+        if (a.is_structured())
+          for (auto ai = a.begin(), bi = b.begin(); ai != a.end(); ++ai, ++bi) sameKinds(*ai, *bi);
+      };
+      sameKinds(tree, expected);
+    }
+  }
 }
 
 TEST(JsonDepthScan, CountsNestingOutsideStrings) {
