@@ -44,7 +44,12 @@ void RegisterEffectComponents() {
                                   [](ParticleSystem& p, std::vector<float> v) { p.emission.rateOverTime = CurveOf(v); })
       .Setter<float>("shapeRadius", [](ParticleSystem& p, float r) { p.shape.radius = r; })
       .Setter<Vector3>("shapeScale", [](ParticleSystem& p, Vector3 s) { p.shape.scale = s; })
-      .Setter<bool>("loop", [](ParticleSystem& p, bool loop) { p.main.loop = loop; });
+      .Setter<bool>("loop", [](ParticleSystem& p, bool loop) { p.main.loop = loop; })
+      .Setter<float>("duration", [](ParticleSystem& p, float seconds) { p.main.duration = seconds; })
+      .Setter<int>("stopAction", [](ParticleSystem& p, int action) {
+        if (action >= 0 && action <= static_cast<int>(ParticleStopAction::Callback))
+          p.main.stopAction = static_cast<ParticleStopAction>(action);
+      });
   Describe<LightningBolt>("LightningBolt")
       .Field("startObject", &LightningBolt::startObject)
       .Field("endObject", &LightningBolt::endObject);
