@@ -64,7 +64,7 @@ TEST(ShapedBullets, TheIceLineHitsOnlyInsideItsWindow) {
   line->typeTurret = Bullet::Rote;
   line->dontDisable = true;  // the car stays inside after its hit
   line->coll = line->GetComponent<eng::BoxCollider>();
-  // The line's lifetime is its ice's, times k: 0.9 s here.
+  // The ice lives 0.3 s x k = 0.9 s; the line, k x that: 2.7 s.
   line->ice1 = s.w.CreateObject("Ice", &line->transform())->AddComponent<eng::ParticleSystem>();
   line->ice1->main.startLifetime = eng::MinMaxCurve{0.3f};
   line->gameObject().SetActive(true);
@@ -76,9 +76,10 @@ TEST(ShapedBullets, TheIceLineHitsOnlyInsideItsWindow) {
   EXPECT_EQ(car->hits.size(), 1u) << "inside the window";
   s.RunFor(0.3f);
   EXPECT_EQ(car->hits.size(), 1u) << "not again after 0.4 s";
-  EXPECT_TRUE(line->gameObject().activeSelf());
-  s.RunFor(0.3f);
-  EXPECT_FALSE(line->gameObject().activeSelf()) << "off after k x its lifetime";
+  s.RunFor(1.9f);
+  EXPECT_TRUE(line->gameObject().activeSelf()) << "at 2.6 s";
+  s.RunFor(0.2f);
+  EXPECT_FALSE(line->gameObject().activeSelf()) << "off after k x its ice's lifetime";
 }
 
 struct HookWorld : ShotWorld {
