@@ -10,7 +10,8 @@ static_assert(static_cast<int>(CarSoundLink::Family::Rhino) == static_cast<int>(
 class MatchCarSounds final : public CarSoundLink {
  public:
   void Play(Family family, int number, eng::Transform& at) override {
-    if (AudioManager* sound = AudioManager::_sound.get()) sound->PlayCarSound(static_cast<CarFamily>(family), number, at);
+    if (AudioManager* sound = AudioManager::_sound.get())
+      sound->PlayCarSound(static_cast<CarFamily>(family), number, at);
   }
 };
 

@@ -1,8 +1,8 @@
 #include "app/composition.hpp"
 
 #include "app/car_model_sources_link.hpp"
-#include "app/chest_sources_link.hpp"
 #include "app/car_sounds_link.hpp"
+#include "app/chest_sources_link.hpp"
 #include "app/menu_sounds_link.hpp"
 #include "app/start_up_link.hpp"
 #include "app/start_up_reactions.hpp"

@@ -110,7 +110,7 @@ class CombatView : public CarCombatLink {
   std::optional<Stats> StatsOf(const eng::GameObject& projectile) override {
     const auto* b = projectile.GetComponent<Bullet>();
     if (!b) return std::nullopt;
-    return Stats{b->active_timeSkill, b->dame_increase,   b->def_increase, b->speed_increase,
+    return Stats{b->active_timeSkill, b->dame_increase,    b->def_increase, b->speed_increase,
                  b->health_increase,  b->active_dameSkill, b->rankSkill};
   }
 };

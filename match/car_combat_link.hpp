@@ -74,7 +74,7 @@ class CarCombatLink : public ViewLink<CarCombatLink> {
     int typeTurret = 0;  // 0 Rote, 1 Region, 2 None
     float offset = 0, alpha = 0, percentBuffDame = 0;
     std::string userID;
-    std::optional<int> teamID;  // set only in team matches
+    std::optional<int> teamID;      // set only in team matches
     std::optional<float> addRange;  // the shot's range bonus, when the weapon gives one
     // The crane hook's firing point and the weapon it tells when it is done.
     std::optional<eng::Vector3> vectorStart;

@@ -11,7 +11,19 @@
 class CarSoundLink : public ViewLink<CarSoundLink> {
  public:
   // In the order of the sound manager's car table.
-  enum class Family : std::uint8_t { Archer, Fire, Ice, Lightning, Rocket, Health, Sword, Crane, Panther, Poison, Rhino };
+  enum class Family : std::uint8_t {
+    Archer,
+    Fire,
+    Ice,
+    Lightning,
+    Rocket,
+    Health,
+    Sword,
+    Crane,
+    Panther,
+    Poison,
+    Rhino
+  };
   virtual ~CarSoundLink() = default;
   static CarSoundLink& Get() { return RegisteredOrEmpty(); }
   virtual void Play(Family /*family*/, int /*number*/, eng::Transform& /*at*/) {}

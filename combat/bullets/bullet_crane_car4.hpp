@@ -14,7 +14,7 @@ class Bullet_Crane_car4 : public Bullet {
   eng::Ref<eng::Collider> _shecolider;  // its trigger volume
   bool isCatchTarget = false;
   bool ismove = false;
-  eng::Ref<eng::GameObject> obj;  // the last end effect shown
+  eng::Ref<eng::GameObject> obj;       // the last end effect shown
   eng::Ref<eng::GameObject> transEnd;  // the car being pulled
 
   void OnEnable() override;

@@ -11,11 +11,11 @@
 
 // When a variant ends by itself.
 enum class ShapeEnd {
-  Base,           // the plain flight
-  Never,          // one frame, then nothing: its weapon or a hit ends it
-  TimedImpact,    // duration_time, then the impact effect
-  IceLine,        // the 0.2 s collider window, then k x the line's lifetime
-  AreaLifetime,   // active_timeSkill, then off with empty area lists
+  Base,          // the plain flight
+  Never,         // one frame, then nothing: its weapon or a hit ends it
+  TimedImpact,   // duration_time, then the impact effect
+  IceLine,       // the 0.2 s collider window, then k x the line's lifetime
+  AreaLifetime,  // active_timeSkill, then off with empty area lists
 };
 // How its volume stretches at the first load of its numbers.
 enum class ShapeVolume { None, SphereByRange, BoxForward, BoxToFlight, SphereByArea };
@@ -46,15 +46,13 @@ using S = ShapedBullet;
 const ShapeRow kAcher3Row{ShapeEnd::Never, ShapeVolume::None, ShapeContact::Base, false, 0, {}};
 const ShapeRow kCrane2Row{ShapeEnd::Never, ShapeVolume::None, ShapeContact::Base, false, 0, {}};
 // The blast ring: scaled by the range; its smoke keeps its size.
-const ShapeRow kCrane3Row{ShapeEnd::TimedImpact,
-                          ShapeVolume::SphereByRange,
-                          ShapeContact::Base,
-                          false,
-                          0,
-                          {{&S::ring, P::SizeSingle},
-                           {&S::bomb, P::SizeSingle},
-                           {&S::glow, P::SizeSingle},
-                           {&S::glow, P::ShapeRadius}}};
+const ShapeRow kCrane3Row{
+    ShapeEnd::TimedImpact,
+    ShapeVolume::SphereByRange,
+    ShapeContact::Base,
+    false,
+    0,
+    {{&S::ring, P::SizeSingle}, {&S::bomb, P::SizeSingle}, {&S::glow, P::SizeSingle}, {&S::glow, P::ShapeRadius}}};
 // The streams grow forward from their back face.
 const ShapeRow kFire2Row{ShapeEnd::Never,
                          ShapeVolume::BoxForward,
@@ -74,15 +72,13 @@ const ShapeRow kHealth4Row{ShapeEnd::Never,
                            4,
                            {{&S::fire, P::SizeRange}, {&S::fire, P::LifetimeRange}}};
 // The ice line: from the muzzle to the flight distance, scaled by k.
-const ShapeRow kIce3Row{ShapeEnd::IceLine,
-                        ShapeVolume::BoxToFlight,
-                        ShapeContact::Base,
-                        false,
-                        0,
-                        {{&S::ice1, P::SizeRange},
-                         {&S::ice1, P::LifetimeRange},
-                         {&S::ice2, P::SizeRange},
-                         {&S::ice2, P::LifetimeRange}}};
+const ShapeRow kIce3Row{
+    ShapeEnd::IceLine,
+    ShapeVolume::BoxToFlight,
+    ShapeContact::Base,
+    false,
+    0,
+    {{&S::ice1, P::SizeRange}, {&S::ice1, P::LifetimeRange}, {&S::ice2, P::SizeRange}, {&S::ice2, P::LifetimeRange}}};
 // The ground areas: scaled by the active area; damage comes from area ticks.
 const ShapeRow kIce4Row{ShapeEnd::AreaLifetime,
                         ShapeVolume::SphereByArea,

@@ -42,10 +42,10 @@ class ShapedBullet : public Bullet {
 extern const ShapeRow kAcher3Row, kCrane2Row, kCrane3Row, kFire2Row, kFire3Row, kHealth3Row, kHealth4Row, kIce3Row,
     kIce4Row, kLightning3Row, kLightning4Row;
 
-#define CB_SHAPED_BULLET(Name, Row)                 \
-  class Name : public ShapedBullet {                \
-   public:                                          \
-    Name() : ShapedBullet(Row) {}                   \
+#define CB_SHAPED_BULLET(Name, Row)  \
+  class Name : public ShapedBullet { \
+   public:                           \
+    Name() : ShapedBullet(Row) {}    \
   };
 CB_SHAPED_BULLET(Bullet_Acher_car3, kAcher3Row)
 CB_SHAPED_BULLET(Bullet_Crane_car2, kCrane2Row)

@@ -37,7 +37,8 @@ MinMaxCurve CurveOf(const std::vector<float>& v) {
 
 void RegisterEffectComponents() {
   Describe<ParticleSystem>("ParticleSystem")
-      .Setter<std::vector<float>>("startSize", [](ParticleSystem& p, std::vector<float> v) { p.main.startSize = CurveOf(v); })
+      .Setter<std::vector<float>>("startSize",
+                                  [](ParticleSystem& p, std::vector<float> v) { p.main.startSize = CurveOf(v); })
       .Setter<std::vector<float>>("startLifetime",
                                   [](ParticleSystem& p, std::vector<float> v) { p.main.startLifetime = CurveOf(v); })
       .Setter<std::vector<float>>("rateOverTime",

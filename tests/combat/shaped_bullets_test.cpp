@@ -38,7 +38,8 @@ TEST(ShapedBullets, StreamsGrowForwardFromTheirBackFace) {
     bool health;
     float depth, centre;
   };
-  for (const Case& c : {Case{"flame, range 3", 3, false, 6, 2}, Case{"heal stream, range 0 read as 4", 0, true, 8, 3}}) {
+  for (const Case& c :
+       {Case{"flame, range 3", 3, false, 6, 2}, Case{"heal stream, range 0 read as 4", 0, true, 8, 3}}) {
     ShotWorld s;
     s.Record("Shooter", 10000, c.range * 1000);
     ShapedBullet* b = c.health ? static_cast<ShapedBullet*>(Shaped<Bullet_Health_car4>(s, 2))

@@ -18,8 +18,7 @@ namespace {
 template <class T>
 eng::scene::Describe<T> DescribeShooter(const char* name) {
   eng::scene::Describe<T> d(name);
-  d
-      .Field("regionSellect", &PlayerShooterManager::regionSellect)
+  d.Field("regionSellect", &PlayerShooterManager::regionSellect)
       .Field("positionSpawnSkill0", &PlayerShooterManager::positionSpawnSkill0)
       .Field("positionSpawnSkill1", &PlayerShooterManager::positionSpawnSkill1)
       .Field("positionSpawnSkill2", &PlayerShooterManager::positionSpawnSkill2)
@@ -36,10 +35,8 @@ eng::scene::Describe<T> DescribeShooter(const char* name) {
       .Field("lstbulletName", &PlayerShooterManager::lstbulletName)
       .Field("lstskillType", &PlayerShooterManager::lstskillType)
       .Field("listCanShowBuff", &PlayerShooterManager::listCanShowBuff)
-      .template Setter<std::vector<std::string>>("lstIcon",
-                                        [](T& w, std::vector<std::string> names) {
-                                          w.lstIcon = eng::ui::SpritesNamed(std::move(names));
-                                        })
+      .template Setter<std::vector<std::string>>(
+          "lstIcon", [](T& w, std::vector<std::string> names) { w.lstIcon = eng::ui::SpritesNamed(std::move(names)); })
       .Field("lstCoolDownTwice", &PlayerShooterManager::lstCoolDownTwice)
       .Field("lstSkillTwice", &PlayerShooterManager::lstSkillTwice);
   return d;

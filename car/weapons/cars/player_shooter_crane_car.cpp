@@ -211,7 +211,8 @@ void PlayerShooter_Crane_car::SpawnBullet4(int index) {
   shot.offset = offset3;
   shot.typeTurret = Rote;
   shot.percentBuffDame = PercentDameOf(index);
-  if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM) shot.teamID = p->teamID;
+  if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM)
+    shot.teamID = p->teamID;
   shot.craneWeapon = this;
   shot.vectorStart = hook->transform().position();
   CarCombatLink::Get().ArmProjectile(*hook, shot);

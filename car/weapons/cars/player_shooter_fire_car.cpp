@@ -42,9 +42,7 @@ void PlayerShooter_Fire_car::Start() {
 }
 
 void PlayerShooter_Fire_car::CmdFireOn() { View()->RPC("Rpc_FireGunSkillOn", plat::room::RpcTarget::AllViaServer); }
-void PlayerShooter_Fire_car::CmdFireOff() {
-  View()->RPC("Rpc_FireGunSkillOff", plat::room::RpcTarget::AllViaServer);
-}
+void PlayerShooter_Fire_car::CmdFireOff() { View()->RPC("Rpc_FireGunSkillOff", plat::room::RpcTarget::AllViaServer); }
 
 void PlayerShooter_Fire_car::FindTarget(int skill) {
   if (skill == 1) {
@@ -114,7 +112,8 @@ void PlayerShooter_Fire_car::Rpc_On_Off(std::int16_t attack, bool setBool) {
       if (!setBool) return;
       eng::Quaternion aim = eng::Quaternion::identity();
       if (const Joystick_GunRotate_direction* stick = joySkill1.get()) {
-        const eng::Vector3 toward = transform().right() * stick->Horizontal() + transform().forward() * stick->Vertical();
+        const eng::Vector3 toward =
+            transform().right() * stick->Horizontal() + transform().forward() * stick->Vertical();
         if (toward.sqrMagnitude() > 0) {
           aim = eng::Quaternion::LookRotation(toward);
           aim.x = 0;

@@ -119,8 +119,7 @@ void PlayerShooter_Health_car::PlayAttackSkill(std::int16_t index, bool isClick,
   }
 }
 
-eng::Routine PlayerShooter_Health_car::IEShowRegionShooter1_2(eng::Ref<eng::GameObject> flashGun,
-                                                              std::int16_t index) {
+eng::Routine PlayerShooter_Health_car::IEShowRegionShooter1_2(eng::Ref<eng::GameObject> flashGun, std::int16_t index) {
   SpawnBullet(flashGun.get(), animPlayer.get(), "skill_01", "", {}, eng::Quaternion::identity(), 0, 0, 0, None);
   co_await eng::WaitSeconds(0.05);
   float shown = 0;
@@ -129,7 +128,8 @@ eng::Routine PlayerShooter_Health_car::IEShowRegionShooter1_2(eng::Ref<eng::Game
     shown = t;
     if (index == 2) {
       if (isMine) {
-        const int maxHealth = CarCombatLink::Get().AttributesOf(gameObject()).value_or(CarCombatLink::Attributes{}).maxHealth;
+        const int maxHealth =
+            CarCombatLink::Get().AttributesOf(gameObject()).value_or(CarCombatLink::Attributes{}).maxHealth;
         // The heal is a fraction of the maximum, truncated toward zero.
         const int heal = static_cast<int>(stats->health_increase * static_cast<float>(maxHealth));
         BuffPower(stats->speed_increase, heal, t, stats->active_dameSkill, true);

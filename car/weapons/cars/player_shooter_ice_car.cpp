@@ -197,9 +197,7 @@ void PlayerShooter_Ice_car::SpawnStraight(int index) {
   StartCoroutine(IEFlashGunOnOff1_2());
 }
 
-eng::Routine PlayerShooter_Ice_car::IEFlashGunOnOff1_2() {
-  co_await ShowFor(flashGun1, kFlash);
-}
+eng::Routine PlayerShooter_Ice_car::IEFlashGunOnOff1_2() { co_await ShowFor(flashGun1, kFlash); }
 
 eng::Routine PlayerShooter_Ice_car::IEFlashGunOnOffAttack4() {
   co_await eng::NextFrame();

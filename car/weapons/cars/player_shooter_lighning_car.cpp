@@ -133,7 +133,8 @@ void PlayerShooter_Lighning_car::SpawnBullet1(eng::GameObject* source, const cha
   fill.percentBuffDame = PercentDameOf(index);
   fill.addRange = addRange;
   fill.userID = p->userID;
-  if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM) fill.teamID = p->teamID;
+  if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM)
+    fill.teamID = p->teamID;
   CarCombatLink::Get().ArmProjectile(*shot, fill);
   shot->SetActive(true);
   if (eng::GameObject* spark = sparkElectricity.get()) {
