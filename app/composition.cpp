@@ -1,6 +1,7 @@
 #include "app/composition.hpp"
 
 #include "app/car_model_sources_link.hpp"
+#include "app/car_sounds_link.hpp"
 #include "app/chest_sources_link.hpp"
 #include "app/menu_sounds_link.hpp"
 #include "app/start_up_link.hpp"
@@ -33,6 +34,7 @@ void Compose() {
   RegisterCarModelSourcesLink();
   RegisterChestSourcesLink();
   RegisterMenuSoundsLink();
+  RegisterCarSoundsLink();
   RegisterStoreScreensLink();
   RegisterLocalizationLink();
   RegisterMatchSceneLink();

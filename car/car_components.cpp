@@ -10,6 +10,7 @@
 #include "car/driving/player_cars.hpp"
 #include "car/driving/stand_alone_sticks.hpp"
 #include "car/photon_transform_view_player.hpp"
+#include "car/weapons/cars/player_shooter_car.hpp"
 #include "car/weapons/cooldown_button.hpp"
 #include "car/weapons/exitruntime_control.hpp"
 #include "car/weapons/joystick_gun_rotate_direction.hpp"
@@ -105,30 +106,7 @@ void RegisterCarComponents() {
   eng::scene::Describe<JoyStick_Control>("JoyStick_Control");
   DescribeGunStick<Joystick_GunRotate>("Joystick_GunRotate");
   DescribeGunStick<Joystick_GunRotate_Region>("Joystick_GunRotate_Region");
-  eng::scene::Describe<PlayerShooterManager>("PlayerShooterManager")
-      .Field("regionSellect", &PlayerShooterManager::regionSellect)
-      .Field("positionSpawnSkill0", &PlayerShooterManager::positionSpawnSkill0)
-      .Field("positionSpawnSkill1", &PlayerShooterManager::positionSpawnSkill1)
-      .Field("positionSpawnSkill2", &PlayerShooterManager::positionSpawnSkill2)
-      .Field("positionSpawnSkill3", &PlayerShooterManager::positionSpawnSkill3)
-      .Field("lineGun2", &PlayerShooterManager::lineGun2)
-      .Field("animPlayer", &PlayerShooterManager::animPlayer)
-      .Field("rid", &PlayerShooterManager::rid)
-      .Field("offset0", &PlayerShooterManager::offset0)
-      .Field("offset1", &PlayerShooterManager::offset1)
-      .Field("offset2", &PlayerShooterManager::offset2)
-      .Field("offset3", &PlayerShooterManager::offset3)
-      .Field("isFireCar", &PlayerShooterManager::isFireCar)
-      .Field("lstcooldown", &PlayerShooterManager::lstcooldown)
-      .Field("lstbulletName", &PlayerShooterManager::lstbulletName)
-      .Field("lstskillType", &PlayerShooterManager::lstskillType)
-      .Field("listCanShowBuff", &PlayerShooterManager::listCanShowBuff)
-      .Setter<std::vector<std::string>>("lstIcon",
-                                        [](PlayerShooterManager& w, std::vector<std::string> names) {
-                                          w.lstIcon = eng::ui::SpritesNamed(std::move(names));
-                                        })
-      .Field("lstCoolDownTwice", &PlayerShooterManager::lstCoolDownTwice)
-      .Field("lstSkillTwice", &PlayerShooterManager::lstSkillTwice);
+  RegisterCarWeaponComponents();
   eng::scene::Describe<LineDir>("LineDir").Field("height", &LineDir::height);
   eng::scene::Describe<LineReg>("LineReg").Field("sphere", &LineReg::sphere);
   eng::scene::Describe<CameraFollow>("CameraFollow").Field("target", &CameraFollow::target);

@@ -70,9 +70,10 @@ void SwitchOffLater(eng::Component& host, eng::GameObject& object, float seconds
 // ---- the impact and the projectile table ----------------------------------
 
 void AttackedManager::ShowBulletEffect(Bullet* bullet, const std::string& /*tagEffect*/, bool /*isCrane*/,
-                                       bool /*isCrane3*/, bool isFirst) {
+                                       bool isCrane3, bool isFirst) {
   if (eng::Animator* animator = anim.get()) animator->Play("Hit");
   if (bullet && isFirst) CheckSpecialBullet(*bullet);
+  if (isCrane3) SendCranePull(bullet);
 }
 
 void AttackedManager::CheckSpecialBullet(Bullet& bullet) {

@@ -34,6 +34,7 @@ void AttackedManager::Awake() {
   view->RegisterRpc("ShowPoisonEffect", &AttackedManager::ShowPoisonEffect, this);
   view->RegisterRpc("PushBack", &AttackedManager::PushBack, this);
   view->RegisterRpc("RPCDoUp", &AttackedManager::RPCDoUp, this);
+  view->RegisterRpc("RPCBulletCrane", &AttackedManager::RPCBulletCrane, this);
   view->RegisterRpc("RPC_SpeedBuff", &AttackedManager::RPC_SpeedBuff, this);
   view->RegisterRpc("RPC_DameBuff", &AttackedManager::RPC_DameBuff, this);
   view->RegisterRpc("RPC_DefBuff", &AttackedManager::RPC_DefBuff, this);

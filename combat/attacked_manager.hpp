@@ -136,6 +136,8 @@ class AttackedManager : public eng::Component {
   // The impact of a hit; the status effects of the projectile table on its first contact.
   void ShowBulletEffect(Bullet* bullet, const std::string& tagEffect, bool isCrane, bool isCrane3, bool isFirst);
   void CheckSpecialBullet(Bullet& bullet);
+  // Tells every client that `bullet`, a crane hook, caught this car.
+  void SendCranePull(Bullet* bullet);
   // The area projectiles' throttle: one hit per projectile owner per 1.5 s.
   bool CheckDameObject(eng::GameObject* putDameObject);
   void CheckPushFar(Bullet& bullet);
@@ -149,6 +151,9 @@ class AttackedManager : public eng::Component {
   void ShowPoisonEffect(float time, const plat::room::MessageInfo& info);
   void PushBack(eng::Vector3 direction, const plat::room::MessageInfo& info);
   void RPCDoUp(const plat::room::MessageInfo& info);
+  // The crane hook of the car named `nameParent` caught this car: every
+  // client's copy of that hook pulls this car.
+  void RPCBulletCrane(const std::string& nameParent, const plat::room::MessageInfo& info);
   void RPC_SpeedBuff(const plat::room::MessageInfo& info);
   void RPC_DameBuff(const plat::room::MessageInfo& info);
   void RPC_DefBuff(const plat::room::MessageInfo& info);

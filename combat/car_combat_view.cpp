@@ -102,7 +102,16 @@ class CombatView : public CarCombatLink {
     bullet->percentBuffDame = shot.percentBuffDame;
     bullet->userID = shot.userID;
     if (shot.teamID) bullet->teamID = *shot.teamID;
+    if (shot.addRange) bullet->addRange = *shot.addRange;
+    if (shot.vectorStart) bullet->vectorStart = *shot.vectorStart;
+    if (shot.craneWeapon) bullet->setParentShooterCrane(shot.craneWeapon);
     return true;
+  }
+  std::optional<Stats> StatsOf(const eng::GameObject& projectile) override {
+    const auto* b = projectile.GetComponent<Bullet>();
+    if (!b) return std::nullopt;
+    return Stats{b->active_timeSkill, b->dame_increase,    b->def_increase, b->speed_increase,
+                 b->health_increase,  b->active_dameSkill, b->rankSkill};
   }
 };
 

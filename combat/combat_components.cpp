@@ -6,18 +6,22 @@
 
 #include "combat/arrival_target.hpp"
 #include "combat/bullet.hpp"
+#include "combat/bullets/bullet_crane_car4.hpp"
+#include "combat/bullets/bullet_ice_car2.hpp"
+#include "combat/bullets/bullet_lightning2.hpp"
+#include "combat/bullets/shaped_bullet.hpp"
 #include "combat/health_bar_manager.hpp"
 #include "combat/items.hpp"
 #include "combat/player_attacked_manager.hpp"
 #include "engine/scene/describe.hpp"
 
-void RegisterCombatComponents() {
-  eng::scene::Describe<ArrivalTarget>("ArrivalTarget").Field("TargetID", &ArrivalTarget::TargetID);
-  eng::scene::Describe<PlayerAttackedManager>("PlayerAttackedManager")
-      .Field("allObj_Off", &PlayerAttackedManager::allObj_Off)
-      .Field("anim", &PlayerAttackedManager::anim);
-  eng::scene::Describe<Bullet>("Bullet")
-      .Field("carID", &Bullet::carID)
+namespace {
+
+// The fields every projectile template may set.
+template <class T>
+eng::scene::Describe<T> DescribeBullet(const char* name) {
+  eng::scene::Describe<T> d(name);
+  d.Field("carID", &Bullet::carID)
       .Field("skillIndex", &Bullet::skillIndex)
       .Field("tagEffect", &Bullet::tagEffect)
       .Field("isCrane", &Bullet::isCrane)
@@ -32,6 +36,64 @@ void RegisterCombatComponents() {
       .Field("alpha", &Bullet::alpha)
       .Field("addRange", &Bullet::addRange)
       .Field("vectorStart", &Bullet::vectorStart);
+  return d;
+}
+
+template <class T>
+void DescribeShaped(const char* name) {
+  DescribeBullet<T>(name)
+      .Field("ring", &ShapedBullet::ring)
+      .Field("bomb", &ShapedBullet::bomb)
+      .Field("glow", &ShapedBullet::glow)
+      .Field("smoke", &ShapedBullet::smoke)
+      .Field("fire", &ShapedBullet::fire)
+      .Field("fire1", &ShapedBullet::fire1)
+      .Field("fire2", &ShapedBullet::fire2)
+      .Field("fire3", &ShapedBullet::fire3)
+      .Field("fire4", &ShapedBullet::fire4)
+      .Field("ice1", &ShapedBullet::ice1)
+      .Field("ice2", &ShapedBullet::ice2)
+      .Field("coll", &ShapedBullet::coll);
+}
+
+void RegisterBulletComponents() {
+  DescribeBullet<Bullet>("Bullet");
+  DescribeShaped<Bullet_Acher_car3>("Bullet_Acher_car3");
+  DescribeShaped<Bullet_Crane_car2>("Bullet_Crane_car2");
+  DescribeShaped<Bullet_Crane_car3>("Bullet_Crane_car3");
+  DescribeShaped<Bullet_Fire_car2>("Bullet_Fire_car2");
+  DescribeShaped<Bullet_Fire_car3>("Bullet_Fire_car3");
+  DescribeShaped<Bullet_Health_car3>("Bullet_Health_car3");
+  DescribeShaped<Bullet_Health_car4>("Bullet_Health_car4");
+  DescribeShaped<Bullet_Ice_car3>("Bullet_Ice_car3");
+  DescribeShaped<Bullet_Ice_car4>("Bullet_Ice_car4");
+  DescribeShaped<Bullet_Lightning3>("Bullet_Lightning3");
+  DescribeShaped<Bullet_Lightning_Car4>("Bullet_Lightning_Car4");
+  DescribeBullet<Bullet_Crane_car4>("Bullet_Crane_car4")
+      .Field("objmodel", &Bullet_Crane_car4::objmodel)
+      .Field("_shecolider", &Bullet_Crane_car4::_shecolider);
+  DescribeBullet<Bullet_Lightning2>("Bullet_Lightning2")
+      .Field("thunder1", &Bullet_Lightning2::thunder1)
+      .Field("thunder2", &Bullet_Lightning2::thunder2)
+      .Field("thunder3", &Bullet_Lightning2::thunder3)
+      .Field("thunder4", &Bullet_Lightning2::thunder4)
+      .Field("thunder5", &Bullet_Lightning2::thunder5)
+      .Field("thunder6", &Bullet_Lightning2::thunder6)
+      .Field("endThunder1", &Bullet_Lightning2::endThunder1)
+      .Field("endThunder2", &Bullet_Lightning2::endThunder2)
+      .Field("endThunder3", &Bullet_Lightning2::endThunder3)
+      .Field("coll", &Bullet_Lightning2::coll);
+  DescribeBullet<Bullet_Ice_car2>("Bullet_Ice_car2");
+}
+
+}  // namespace
+
+void RegisterCombatComponents() {
+  eng::scene::Describe<ArrivalTarget>("ArrivalTarget").Field("TargetID", &ArrivalTarget::TargetID);
+  eng::scene::Describe<PlayerAttackedManager>("PlayerAttackedManager")
+      .Field("allObj_Off", &PlayerAttackedManager::allObj_Off)
+      .Field("anim", &PlayerAttackedManager::anim);
+  RegisterBulletComponents();
   eng::scene::Describe<HealthItem>("HealthItem");
   eng::scene::Describe<SpeedItem>("SpeedItem");
   eng::scene::Describe<DameItem>("DameItem");

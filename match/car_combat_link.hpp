@@ -74,8 +74,20 @@ class CarCombatLink : public ViewLink<CarCombatLink> {
     int typeTurret = 0;  // 0 Rote, 1 Region, 2 None
     float offset = 0, alpha = 0, percentBuffDame = 0;
     std::string userID;
-    std::optional<int> teamID;  // set only in team matches
+    std::optional<int> teamID;      // set only in team matches
+    std::optional<float> addRange;  // the shot's range bonus, when the weapon gives one
+    // The crane hook's firing point and the weapon it tells when it is done.
+    std::optional<eng::Vector3> vectorStart;
+    eng::Component* craneWeapon = nullptr;
   };
   // Fills the projectile component of `projectile`; false when it has none.
   virtual bool ArmProjectile(eng::GameObject& /*projectile*/, const Shot& /*shot*/) { return false; }
+
+  // The numbers a skill effect object carries once switched on (its
+  // projectile component's); nullopt when it has none.
+  struct Stats {
+    float active_timeSkill = 0, dame_increase = 0, def_increase = 0, speed_increase = 0, health_increase = 0,
+          active_dameSkill = 0, rankSkill = 0;
+  };
+  virtual std::optional<Stats> StatsOf(const eng::GameObject& /*projectile*/) { return std::nullopt; }
 };

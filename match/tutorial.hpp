@@ -29,4 +29,8 @@ class Tutorial : public eng::Component {
   // 1, 2 and 3); `car` may be null. The target keeps `control` up to date
   // before it calls this.
   virtual void ArrivalTarget(int /*TargetID*/, PlayerController* /*car*/) {}
+  // The guide's next steps after the Acher car's basic shot and arrows.
+  virtual void ShowSKill2() {}
+  virtual void ShowSkill3() {}
+  virtual void ShowOnlyNPC() {}
 };

@@ -21,6 +21,8 @@
 // Ready-made scripts are in cmd/carbattle/scripts/; `--script NAME` finds one
 // there by its file name when NAME is not a file:
 //   demo_match.txt     a demo match with car 1, played until its clock sends the client back to the menu
+//   car_weapons.txt    free-for-all rooms with the Acher, Crane, Fire, Health, Ice and Lightning cars, each
+//                      casting every skill from the skill panel and reporting its hits
 //   free_for_all.txt   a free-for-all room, left after 30 seconds
 //   open_chest.txt     the home's chests: a ready one and one bought with gems opened and
 //                      claimed, then a closed one's unlock started

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "car/player_controller.hpp"
+#include "car/profile_player.hpp"
 #include "car/weapons/player_shooter_manager.hpp"
 #include "car/weapons/skill_player_in_game.hpp"
+#include "combat/attacked_manager.hpp"
+#include "combat/bullet.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -46,12 +49,38 @@ bool ReadSkillHud(eng::World&, Json& state) {
   return true;
 }
 
+// The own car's shots: its projectiles in flight, its switched-on effect
+// objects, and what every other car has lost of its hit points.
+bool ReadWeaponHits(eng::World& world, Json& state) {
+  eng::GameObject* car = OwnCar();
+  const auto* profile = car ? car->GetComponent<ProfilePlayer>() : nullptr;
+  if (!profile) return false;
+  state["car"] = car->name();
+  int flying = 0, effects = 0;
+  for (Bullet* bullet : world.FindObjectsOfType<Bullet>()) {
+    if (!bullet->gameObject().activeInHierarchy() || bullet->owner.get() != car) continue;
+    ++(bullet->gameObject().transform().IsChildOf(&car->transform()) ? effects : flying);
+  }
+  state["projectiles"] = flying;
+  state["effects"] = effects;
+  Json others = Json::array();
+  for (AttackedManager* other : world.FindObjectsOfType<AttackedManager>()) {
+    if (&other->gameObject() == car) continue;
+    others.push_back({{"name", other->gameObject().name()},
+                      {"health", other->currentHealth},
+                      {"lost", std::max(0, other->maxHealth - other->currentHealth)}});
+  }
+  state["others"] = others;
+  return true;
+}
+
 }  // namespace
 
 const std::vector<ScriptReport>& ScriptReports() {
   static const std::vector<ScriptReport> reports = {
       {"own-car", &ReadOwnCar},
       {"skill-hud", &ReadSkillHud},
+      {"weapon-hits", &ReadWeaponHits},
   };
   return reports;
 }

@@ -5,6 +5,8 @@
 //              speed ("velocity") and isDead
 //   skill-hud  the skill panel: isSetActived, the name of the car it is bound
 //              to (null while unbound) and that car's weapon slot count
+//   weapon-hits the own car's shots: its projectiles in flight, its shown
+//              effect objects, and each other car's health and hit points lost
 //
 // A report fails (its event-log entry says "ok": false) when the object is
 // not in the current world.

@@ -313,11 +313,22 @@ void ChangeComponent(ObjectDesc& o, const Value& v, const Place& at, const std::
 // its components' changes and, by name, its children's.
 void ChangeObject(ObjectDesc& o, const Value& v, const std::string& path, const Place& at) {
   const std::string here = "objects/" + path;
-  OnlyKeys(v, {"name", "active", "tag", "layer", "transform", "rect", "components", "children"}, at, here);
+  OnlyKeys(v, {"name", "active", "tag", "layer", "transform", "rect", "components", "children", "add"}, at, here);
   ReadProperties(v, o, at, here);
   if (const Value* list = v.Find("components")) {
     if (!list->isArray()) Refuse(at, here, "\"components\" must be a list");
     for (const auto& c : list->array()) ChangeComponent(o, c, at, here);
+  }
+  // New children, written whole; a name the base already has is refused, so
+  // a change meant for an existing child cannot silently become a copy.
+  if (const Value* added = v.Find("add")) {
+    std::vector<ObjectDesc> extra;
+    ReadObjects(*added, path, at, here + "/add", extra);
+    for (auto& child : extra) {
+      if (std::any_of(o.children.begin(), o.children.end(), [&](const ObjectDesc& c) { return c.name == child.name; }))
+        Refuse(at, here, "the base already has an object \"" + child.name + "\" here");
+      o.children.push_back(std::move(child));
+    }
   }
   if (const Value* children = v.Find("children")) {
     if (!children->isArray()) Refuse(at, here, "expected a list of objects");

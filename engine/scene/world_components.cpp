@@ -1,10 +1,15 @@
 // The field tables of the engine's non-UI components.
+#include <vector>
+
 #include "engine/anim/animator.hpp"
 #include "engine/anim/animator_controller_registry.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/lightning_bolt.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/describe.hpp"
 #include "engine/scene/engine_components.hpp"
@@ -24,9 +29,42 @@ void RendererFields(Describe<T>& d) {
       .Field("visibleToCameras", &Renderer::visibleToCameras);
 }
 
+// A curve written as [value] (one constant) or [lower, upper] (two constants).
+MinMaxCurve CurveOf(const std::vector<float>& v) {
+  if (v.size() >= 2) return {v[0], v[1]};
+  return v.empty() ? MinMaxCurve{} : MinMaxCurve{v[0]};
+}
+
+void RegisterEffectComponents() {
+  Describe<ParticleSystem>("ParticleSystem")
+      .Setter<std::vector<float>>("startSize",
+                                  [](ParticleSystem& p, std::vector<float> v) { p.main.startSize = CurveOf(v); })
+      .Setter<std::vector<float>>("startLifetime",
+                                  [](ParticleSystem& p, std::vector<float> v) { p.main.startLifetime = CurveOf(v); })
+      .Setter<std::vector<float>>("rateOverTime",
+                                  [](ParticleSystem& p, std::vector<float> v) { p.emission.rateOverTime = CurveOf(v); })
+      .Setter<float>("shapeRadius", [](ParticleSystem& p, float r) { p.shape.radius = r; })
+      .Setter<Vector3>("shapeScale", [](ParticleSystem& p, Vector3 s) { p.shape.scale = s; })
+      .Setter<bool>("loop", [](ParticleSystem& p, bool loop) { p.main.loop = loop; })
+      .Setter<float>("duration", [](ParticleSystem& p, float seconds) { p.main.duration = seconds; })
+      .Setter<int>("stopAction", [](ParticleSystem& p, int action) {
+        if (action >= 0 && action <= static_cast<int>(ParticleStopAction::Callback))
+          p.main.stopAction = static_cast<ParticleStopAction>(action);
+      });
+  Describe<LightningBolt>("LightningBolt")
+      .Field("startObject", &LightningBolt::startObject)
+      .Field("endObject", &LightningBolt::endObject);
+  auto line = Describe<LineRenderer>("LineRenderer");
+  RendererFields(line);
+  line.Field("useWorldSpace", &LineRenderer::useWorldSpace)
+      .Field("startWidth", &LineRenderer::startWidth)
+      .Field("endWidth", &LineRenderer::endWidth);
+}
+
 }  // namespace
 
 void RegisterWorldComponents() {
+  RegisterEffectComponents();
   Describe<Camera>("Camera")
       .Field("cullingMask", &Camera::cullingMask)
       .Field("backgroundColor", &Camera::backgroundColor)

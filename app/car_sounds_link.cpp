@@ -1,0 +1,20 @@
+// The cars' sounds through the match's sound manager of the current world.
+#include "app/audio_manager.hpp"
+#include "app/sound_table.hpp"
+#include "match/car_sound_link.hpp"
+
+namespace {
+
+static_assert(static_cast<int>(CarSoundLink::Family::Rhino) == static_cast<int>(CarFamily::Rhino));
+
+class MatchCarSounds final : public CarSoundLink {
+ public:
+  void Play(Family family, int number, eng::Transform& at) override {
+    if (AudioManager* sound = AudioManager::_sound.get())
+      sound->PlayCarSound(static_cast<CarFamily>(family), number, at);
+  }
+};
+
+}  // namespace
+
+void RegisterCarSoundsLink() { CarSoundLink::Provide<MatchCarSounds>(); }

@@ -1,0 +1,3 @@
+#pragma once
+// Hands the match's sound manager to the cars' weapons.
+void RegisterCarSoundsLink();

@@ -1,0 +1,156 @@
+#include "car/weapons/cars/player_shooter_car.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "car/driving/car_constants.hpp"
+#include "car/profile_player.hpp"
+#include "car/weapons/line_markers.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
+#include "match/object_pooler.hpp"
+#include "platform/room/network_view.hpp"
+
+void PlayerShooterCar::Awake() {
+  PlayerShooterManager::Awake();
+  plat::room::NetworkView* view = View();
+  view->RegisterRpc("Rpc_On_Off", &PlayerShooterCar::OnOffReceived, this);
+  view->Observe(this);
+}
+
+void PlayerShooterCar::OnOffReceived(std::int16_t attack, bool setBool, const plat::room::MessageInfo& info) {
+  // A preview turns the car's turret on every client: only its owner sends one.
+  const int controller = View()->controllerActor();
+  if (!info.sender || info.sender->actorNumber != controller) {
+    eng::Log::Warning("weapons: \"Rpc_On_Off\" on " + gameObject().name() + " not from its owner; ignored");
+    return;
+  }
+  Rpc_On_Off(attack, setBool);
+}
+
+void PlayerShooterCar::SendOnOff(std::int16_t attack) {
+  View()->RPC("Rpc_On_Off", plat::room::RpcTarget::All, attack, true);
+}
+
+bool PlayerShooterCar::Loaded() const {
+  const ProfilePlayer* p = profile.get();
+  return p && p->isCarInfoplayer;
+}
+
+void PlayerShooterCar::AttackSkill(std::int16_t index, bool isClick) {
+  PlayerShooterManager::AttackSkill(index, isClick);
+  if (index == 0 && isMine) StartCoroutine(IEShowRegionShooter());
+}
+
+eng::Routine PlayerShooterCar::IEShowRegionShooter() {
+  Rpc_On_Off(0, true);
+  co_await eng::WaitSeconds(0.1);
+  Rpc_On_Off(0, false);
+}
+
+void PlayerShooterCar::Rpc_PlaySound(int id) {
+  if (id < 0 || id > 4) return;
+  CarSoundLink::Get().Play(family_, id, transform());
+}
+
+void PlayerShooterCar::OnSerializeView(plat::room::SerializeStream& stream, const plat::room::MessageInfo&) {
+  const std::vector<eng::Transform*> parts = AimParts();
+  if (stream.IsWriting()) {
+    for (eng::Transform* t : parts) stream.SendNext(t ? t->localRotation() : eng::Quaternion::identity());
+    WriteExtra(stream);
+    return;
+  }
+  try {
+    for (eng::Transform* t : parts) {
+      const auto rotation = stream.ReceiveNext<eng::Quaternion>();
+      if (t) t->SetLocalRotation(rotation);
+    }
+    ReadExtra(stream);
+  } catch (const plat::room::StreamTypeError& e) {
+    eng::Log::Warning(std::string("weapons: aim record of ") + gameObject().name() + " dropped: " + e.what());
+  }
+}
+
+float PlayerShooterCar::HorizontalOffset(const eng::Transform* spawn) const {
+  if (!spawn) return 0;
+  const eng::Vector3 s = spawn->position();
+  const eng::Vector3 c = transform().position();
+  return eng::Vector3::Distance(s, {c.x, s.y, c.z});
+}
+
+float PlayerShooterCar::SpawnHeight(const eng::Ref<eng::GameObject>& spawn) {
+  return spawn ? spawn->transform().localPosition().y : 0;
+}
+
+eng::Routine PlayerShooterCar::IEShooting(int index, eng::Transform* turret) {
+  isAttack1 = true;
+  if (turret) rotationTurret = turret->rotation();
+  timer = 1;
+  Shooting(index);
+  co_await eng::WaitSeconds(0.5);
+  isAttack1 = false;
+}
+
+bool PlayerShooterCar::AimTap(int index, eng::Transform* turret, float radius) {
+  if (eng::GameObject* kept = targerObj.get(); kept && turret) {
+    const eng::Vector3 at = kept->transform().position();
+    turret->LookAt({at.x, turret->position().y, at.z});
+  } else {
+    HdleShooting(true, turret, false, targerObj, radius);
+  }
+  if (!targerObj) {
+    if (Joystick_GunRotate_direction* stick = JoystickOf(index)) stick->resetStatusJoystick();
+    return false;
+  }
+  if (eng::GameObject* line = lineDir.get(); line && turret) line->transform().SetRotation(turret->rotation());
+  return true;
+}
+
+void PlayerShooterCar::ShowRing(eng::Vector3 scale, float height, bool show) {
+  eng::GameObject* ring = regionSellect.get();
+  if (!ring) return;
+  if (show) {
+    ring->transform().SetLocalScale(scale);
+    ring->transform().SetLocalPosition({0, height, 0});
+  }
+  ring->SetActive(show);
+}
+
+void PlayerShooterCar::InsLineDirection(float height, float range, eng::Quaternion rotation) {
+  if (eng::GameObject* shown = lineDir.get(); shown && shown->activeSelf()) return;
+  ObjectPooler* pool = ObjectPooler::sharedInstance.get();
+  if (!pool) return;
+  eng::GameObject* line = pool->GetPooledObject("LineDirection", nullptr);
+  if (!line) return;
+  lineDir = line;
+  if (auto* dir = line->GetComponent<LineDir>()) {
+    dir->owner = &gameObject();
+    dir->height = height;
+  }
+  const eng::Vector3 s = SkillControl::originalScale;
+  line->transform().SetLocalScale({s.x, s.y, s.z * range});
+  line->transform().SetRotation(rotation);
+  line->SetActive(true);
+}
+
+void PlayerShooterCar::HideLineDir() {
+  if (eng::GameObject* line = lineDir.get()) line->SetActive(false);
+}
+
+eng::Routine PlayerShooterCar::ShowFor(eng::Ref<eng::GameObject> effect, float seconds) {
+  if (eng::GameObject* e = effect.get()) e->SetActive(true);
+  co_await eng::WaitSeconds(seconds);
+  if (eng::GameObject* e = effect.get()) e->SetActive(false);
+}
+
+std::optional<CarCombatLink::Stats> PlayerShooterCar::StatsOf(const eng::Ref<eng::GameObject>& effect) const {
+  const eng::GameObject* e = effect.get();
+  return e ? CarCombatLink::Get().StatsOf(*e) : std::nullopt;
+}
+
+bool PlayerShooterCar::SpawnFrom(int index, eng::Transform* spawn, const char* nameAnim, float offset) {
+  if (!spawn) return false;
+  return SpawnBullet(nullptr, animPlayer.get(), nameAnim, BulletNameOf(index), spawn->position(), spawn->rotation(),
+                     PercentDameOf(index), offset, 0, Rote);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// What the weapon components of the car types share beyond the weapon
+// framework: the aim preview call "Rpc_On_Off" (owner-only), the aim record
+// of the car's turrets in its periodic state, the 0.1 s basic-attack ring,
+// the basic attack's 0.5 s attack flag and aim hold, a tap's aim at its kept
+// or newly found target, the pooled direction line, effect objects shown for
+// a while, the numbers of an effect's projectile and the car's sounds.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "car/weapons/player_shooter_manager.hpp"
+#include "match/car_combat_link.hpp"
+#include "match/car_sound_link.hpp"
+
+class PlayerShooterCar : public PlayerShooterManager, public plat::room::SerializeObserver {
+ public:
+  void Awake() override;
+  void AttackSkill(std::int16_t skillIndex, bool isClick) override;
+  void Rpc_PlaySound(int id) override;
+  void OnSerializeView(plat::room::SerializeStream& stream, const plat::room::MessageInfo& info) override;
+
+  // The aim preview on every client (also called locally to switch markers).
+  virtual void Rpc_On_Off(std::int16_t attack, bool setBool) = 0;
+
+  bool isAttack1 = false;  // during the 0.5 s of a basic attack
+
+  // The horizontal distance from a spawn point to the car's centre.
+  float HorizontalOffset(const eng::Transform* spawn) const;
+
+ protected:
+  explicit PlayerShooterCar(CarSoundLink::Family family) : family_(family) {}
+  // The turrets whose local rotations the aim record carries, in order.
+  virtual std::vector<eng::Transform*> AimParts() = 0;
+  // What the record carries after the rotations (the Ice car's ground point).
+  virtual void WriteExtra(plat::room::SerializeStream&) {}
+  virtual void ReadExtra(plat::room::SerializeStream&) {}
+  // The basic attack's shot, inside the 0.5 s attack flag.
+  virtual void Shooting(int skillIndex) = 0;
+
+  // Sends the preview to every client.
+  void SendOnOff(std::int16_t attack);
+  // False for a preview that arrives before the car's numbers.
+  bool Loaded() const;
+  eng::Routine IEShooting(int skillIndex, eng::Transform* turret);
+  eng::Routine IEShowRegionShooter();
+  // A tap of an aimed skill: turns `turret` to the kept target, else to the
+  // nearest within `radius` (0: the basic attack's radius). With none, resets
+  // the skill's stick and answers false.
+  bool AimTap(int skillIndex, eng::Transform* turret, float radius);
+  // The ring at a skill's scale and the spawn point's height; shown or hidden.
+  void ShowRing(eng::Vector3 scale, float height, bool show);
+  // Takes the pooled direction line when it is not shown, scaled along z by
+  // `range` and turned as `rotation`.
+  void InsLineDirection(float height, float range, eng::Quaternion rotation);
+  void HideLineDir();
+  // Shows an effect object for `seconds`, then hides it.
+  eng::Routine ShowFor(eng::Ref<eng::GameObject> effect, float seconds);
+  std::optional<CarCombatLink::Stats> StatsOf(const eng::Ref<eng::GameObject>& effect) const;
+  // Spawns a pooled projectile from a skill's spawn point with that skill's bonus.
+  bool SpawnFrom(int skillIndex, eng::Transform* spawn, const char* nameAnim, float offset);
+  static float SpawnHeight(const eng::Ref<eng::GameObject>& spawn);
+
+ private:
+  void OnOffReceived(std::int16_t attack, bool setBool, const plat::room::MessageInfo& info);
+  CarSoundLink::Family family_;
+};
+
+// Registers the weapon components of the car types.
+void RegisterCarWeaponComponents();

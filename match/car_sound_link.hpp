@@ -1,0 +1,30 @@
+#pragma once
+// The cars' weapon and engine sounds, which the match's sound manager of the
+// application layer plays: a car names its family and the sound's number
+// (0 the engine or idle loop, 1 the basic attack, 2 to 4 skills 1 to 3).
+// With no sound manager in the scene nothing plays.
+#include <cstdint>
+
+#include "common/view_link.hpp"
+#include "engine/core/transform.hpp"
+
+class CarSoundLink : public ViewLink<CarSoundLink> {
+ public:
+  // In the order of the sound manager's car table.
+  enum class Family : std::uint8_t {
+    Archer,
+    Fire,
+    Ice,
+    Lightning,
+    Rocket,
+    Health,
+    Sword,
+    Crane,
+    Panther,
+    Poison,
+    Rhino
+  };
+  virtual ~CarSoundLink() = default;
+  static CarSoundLink& Get() { return RegisteredOrEmpty(); }
+  virtual void Play(Family /*family*/, int /*number*/, eng::Transform& /*at*/) {}
+};
