@@ -78,6 +78,7 @@ bool Launcher::ReconnectWhenNeeded() {
 void Launcher::ApplyRegionAndConnect(const std::string& region) {
   RoomClient& room = Room();
   room.SetNickName(*NetwowkData::userName);
+  room.settings().userId = *NetwowkData::uid;  // a returning player takes its own slot again
   room.settings().fixedRegion = region;
   room.settings().appIdRealtime = ConstantPath::photonAppID();
   room.settings().appIdChat = ConstantPath::photonAppID();
@@ -120,6 +121,7 @@ void Launcher::Connect() {
   room.automaticallySyncScene = true;
   isConnecting = true;
   room.SetNickName(*NetwowkData::userName);
+  room.settings().userId = *NetwowkData::uid;  // a returning player takes its own slot again
   if (eng::GameObject* panel = controlPanel.get()) panel->SetActive(false);
   HideListPlayersObjects();
 
@@ -174,6 +176,7 @@ void Launcher::ChooseModeTeam(const std::string& region) {
     return;
   }
   room.SetNickName(*NetwowkData::userName);
+  room.settings().userId = *NetwowkData::uid;  // a returning player takes its own slot again
   if (!Trimmed(region).empty()) room.settings().fixedRegion = region;
   room.settings().appIdRealtime = ConstantPath::photonAppID();
   room.settings().appIdChat = ConstantPath::photonAppID();

@@ -181,6 +181,7 @@ void ServerCore::OnEnter(Peer& peer, const Message& m) {
       if (!rooms_.count(RoomKey(peer.scope, name = "room-" + std::to_string(n)))) break;
   }
   std::string key = RoomKey(peer.scope, name);
+  DropReturningUsersSlot(key, peer.userId);
   auto it = rooms_.find(key);
   bool created = false;
   if (it == rooms_.end()) {
@@ -377,6 +378,19 @@ void ServerCore::PickMaster(Room& room) {
     }
   room.master = master;
   if (master != 0) Broadcast(room, Encode(Op::MasterChanged, {master}));
+}
+
+// A user who left a room keeping its slot and enters it again takes no second
+// slot: the inactive one goes first (with its objects, as at its time-out), so
+// it neither fills the room nor keeps an emptied room alive.
+void ServerCore::DropReturningUsersSlot(const std::string& key, const std::string& userId) {
+  if (userId.empty()) return;
+  auto r = rooms_.find(key);
+  if (r == rooms_.end()) return;
+  auto& members = r->second.members;
+  auto ghost =
+      std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.inactive && m.userId == userId; });
+  if (ghost != members.end()) RemoveMember(r->second, ghost->actor, false);
 }
 
 void ServerCore::RemoveMember(Room& room, int actor, bool keepInactive) {

@@ -133,6 +133,7 @@ class ServerCore {
   void Broadcast(const Room& room, const Bytes& frame, int exceptActor = 0);
   void Kick(Peer& peer, const std::string& reason);
   void DropPeer(ConnectionId id, bool closeConnection);
+  void DropReturningUsersSlot(const std::string& key, const std::string& userId);
   void RemoveMember(Room& room, int actor, bool keepInactive);
   void DestroyObject(Room& room, int viewId);
   void PickMaster(Room& room);

@@ -88,6 +88,46 @@ TEST(RoomRobustness, LeavingInactiveKeepsTheSlotForTheTimeOut) {
   EXPECT_EQ(room->hub().Rooms().at(0).inactive, 0);
 }
 
+// A user who left keeping its slot and comes back takes that slot's place:
+// a full room of two takes it again, and a room it had to itself starts afresh.
+TEST(RoomRobustness, AReturningUserReplacesItsInactiveSlot) {
+  ScriptedRoom room(2, {.disconnectTimeoutMs = 60000, .setup = [](int i, World&, RoomClient& c) {
+                          c.settings().userId = "user" + std::to_string(i);
+                        }});
+  ASSERT_TRUE(room->ConnectAll());
+  ASSERT_TRUE(room->JoinAll("back", RoomOptions{.maxPlayers = 2}));
+  Box(*room, 1);
+  room->Step(2);
+  room->On(1, [](World&, RoomClient& c) { c.LeaveRoom(true); });
+  ASSERT_TRUE(room->StepUntil([&] { return Has(room.Events(0), "left:2:inactive"); }));
+  ASSERT_TRUE(room->Join(1, "back")) << "the user's own inactive slot does not fill the room";
+  room->Step(2);
+  EXPECT_TRUE(Has(room.Events(0), "entered:3"));
+  room->On(0, [](World&, RoomClient& c) {
+    EXPECT_EQ(c.CurrentRoom()->playerCount(), 2);
+    EXPECT_EQ(c.FindPlayer(2), nullptr);
+  });
+  EXPECT_EQ(room->hub().Rooms().at(0).inactive, 0);
+
+  // Alone in a room: leaving inactive and creating it again gives a new room
+  // (not "exists already"), without the earlier stay's objects.
+  room->On(1, [](World&, RoomClient& c) { c.LeaveRoom(); });
+  room->Step(3);
+  room->On(1, [](World&, RoomClient& c) { c.CreateRoom("solo", {}); });
+  ASSERT_TRUE(room->StepUntil([&] { return Has(room.Events(1), "created"); }));
+  const int old = Box(*room, 1);
+  room->Step(2);
+  room->On(1, [](World&, RoomClient& c) { c.LeaveRoom(true); });
+  room->Step(3);
+  room->On(1, [](World&, RoomClient& c) { c.CreateRoom("solo", {}); });
+  room->Step(4);
+  EXPECT_FALSE(Has(room.Events(1), "create-failed:" + std::to_string(static_cast<int>(RoomError::RoomExists))));
+  room->On(1, [&](World& w, RoomClient& c) {
+    ASSERT_TRUE(c.InRoom());
+    EXPECT_EQ(ScriptedRoom::Box(w, c, old), nullptr) << "the earlier stay's object is gone";
+  });
+}
+
 TEST(RoomRobustness, OwnershipTransferSwitchesWritingAndReading) {
   ScriptedRoom room(2);
   ASSERT_TRUE(room->ConnectAll());
