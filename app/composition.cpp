@@ -13,6 +13,7 @@
 #include "data/menu/store_reactions.hpp"
 #include "match/match_reactions.hpp"
 #include "match/match_scene_link.hpp"
+#include "menu/garage_menu_link.hpp"
 #include "menu/launcher_menu_link.hpp"
 #include "menu/localization_link.hpp"
 #include "menu/menu_reactions.hpp"
@@ -42,6 +43,7 @@ void Compose() {
   RegisterCarCombatView();
   RegisterOwnCarControls();
   RegisterVideoRewardLink();
+  RegisterGarageMenuLink();
   RegisterRankLink();
   RegisterStoreReactions();
   RegisterMatchReactions();

@@ -5,6 +5,7 @@
 
 #include "engine/scene/describe.hpp"
 #include "match/arena_nav_mesh.hpp"
+#include "match/auto_bonus_car_select.hpp"
 #include "match/bot_parts.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/destroy_pool.hpp"
@@ -157,4 +158,15 @@ void RegisterMatchComponents() {
       .Field("obstacles", &ArenaNavMesh::obstacles)
       .Field("cellSize", &ArenaNavMesh::cellSize)
       .Field("agentRadius", &ArenaNavMesh::agentRadius);
+  eng::scene::Describe<AutoBonusCarSelect>("AutoBonusCarSelect")
+      .Requires("CarID")
+      .Requires("Button")
+      .Field("imgCar", &AutoBonusCarSelect::imgCar)
+      .Field("txtName", &AutoBonusCarSelect::txtName)
+      .Field("Stars", &AutoBonusCarSelect::Stars)
+      .Field("panelSelected", &AutoBonusCarSelect::panelSelected)
+      .Field("repairGO", &AutoBonusCarSelect::repairGO)
+      .Field("outDuraGo", &AutoBonusCarSelect::outDuraGo)
+      .Field("uiGray", &AutoBonusCarSelect::uiGray)
+      .Method("EnablePopupOutOfDura", &AutoBonusCarSelect::EnablePopupOutOfDura);
 }

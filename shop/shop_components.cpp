@@ -7,8 +7,10 @@
 #include "shop/auto_bonus_control.hpp"
 #include "shop/bg_item.hpp"
 #include "shop/car_infor.hpp"
+#include "shop/car_selector.hpp"
 #include "shop/daily_login_controller.hpp"
 #include "shop/daily_login_item.hpp"
+#include "shop/gara_slot.hpp"
 #include "shop/garage_controller.hpp"
 #include "shop/giftcode_control.hpp"
 #include "shop/rewards/reward_components.hpp"
@@ -29,13 +31,72 @@ void RegisterShopComponents() {
       .Field("popupOpenChest", &Shop::popupOpenChest)
       .Field("txtChestId", &Shop::txtChestId);
   eng::scene::Describe<GarageController>("GarageController")
-      .Field("listCars", &GarageController::listCars)
-      .Field("listSlots", &GarageController::listSlots)
-      .Field("panelSlot", &GarageController::panelSlot)
-      .Field("txtGarageLevel", &GarageController::txtGarageLevel)
-      .Field("txtUpgradeCoin", &GarageController::txtUpgradeCoin)
+      .Field("txtLevel", &GarageController::txtLevel)
+      .Field("txtRepairSpeed", &GarageController::txtRepairSpeed)
+      .Field("txtDura", &GarageController::txtDura)
+      .Field("txtFinishPrice", &GarageController::txtFinishPrice)
+      .Field("txtCancel", &GarageController::txtCancel)
+      .Field("txtTimeVideoReward", &GarageController::txtTimeVideoReward)
+      .Field("PanelGarageSlot", &GarageController::PanelGarageSlot)
+      .Field("PanelGarageSelect", &GarageController::PanelGarageSelect)
+      .Field("itemsCarsListParent", &GarageController::itemsCarsListParent)
+      .Field("listTxtFinish", &GarageController::listTxtFinish)
+      .Field("GaraSelectParent", &GarageController::GaraSelectParent)
+      .Field("CarItem", &GarageController::CarItem)
+      .Field("listGaraSlots", &GarageController::listGaraSlots)
+      .Field("imgDura", &GarageController::imgDura)
+      .Field("btnCancel", &GarageController::btnCancel)
+      .Field("btnFinish", &GarageController::btnFinish)
+      .Field("btnRepair", &GarageController::btnRepair)
       .Field("btnWatchVideo", &GarageController::btnWatchVideo)
-      .Field("txtVideoCount", &GarageController::txtVideoCount);
+      .Field("btnUpgradeGarage", &GarageController::btnUpgradeGarage)
+      .Field("pnlConfirmPurchase", &GarageController::pnlConfirmPurchase)
+      .Field("pnlPurchaseGara", &GarageController::pnlPurchaseGara)
+      .Field("txtMessage", &GarageController::txtMessage)
+      .Field("txtPrice", &GarageController::txtPrice)
+      .Field("imgPurchaseType", &GarageController::imgPurchaseType)
+      .Field("btnBuy", &GarageController::btnBuy)
+      .Field("btnShop", &GarageController::btnShop)
+      .Field("btnOK", &GarageController::btnOK)
+      .Field("colsNum", &GarageController::colsNum)
+      .Setter<std::string>("coinSp",
+                           [](GarageController& c, std::string name) {
+                             c.coinSp = {std::move(name), {}};
+                           })
+      .Setter<std::string>("gemSp",
+                           [](GarageController& c, std::string name) {
+                             c.gemSp = {std::move(name), {}};
+                           })
+      .Method("ShowSlot", &GarageController::ShowSlot)
+      .Method("ShowSlotEmpty", &GarageController::ShowSlotEmpty)
+      .Method("UpgradeGarage", &GarageController::UpgradeGarage)
+      .Method("ClosePurchaseGara", &GarageController::ClosePurchaseGara)
+      .Method("ShowShop", &GarageController::ShowShop);
+  eng::scene::Describe<GaraSlot>("GaraSlot")
+      .Field("slotId", &GaraSlot::slotId)
+      .Field("pnlLock", &GaraSlot::pnlLock)
+      .Field("pnlEmpty", &GaraSlot::pnlEmpty)
+      .Field("pnlSelected", &GaraSlot::pnlSelected)
+      .Field("goToggle", &GaraSlot::goToggle)
+      .Field("goFixing", &GaraSlot::goFixing)
+      .Field("btnUnlock", &GaraSlot::btnUnlock)
+      .Field("btnEmptySelect", &GaraSlot::btnEmptySelect)
+      .Field("btnSelect", &GaraSlot::btnSelect)
+      .Field("txtRequire", &GaraSlot::txtRequire)
+      .Field("txtPercent", &GaraSlot::txtPercent)
+      .Field("txtCountDown", &GaraSlot::txtCountDown)
+      .Field("imgCar", &GaraSlot::imgCar);
+  eng::scene::Describe<CarSelector>("CarSelector")
+      .Requires("CarID")
+      .Field("imgCar", &CarSelector::imgCar)
+      .Field("imgDura", &CarSelector::imgDura)
+      .Field("imgRepairing", &CarSelector::imgRepairing)
+      .Field("txtName", &CarSelector::txtName)
+      .Field("txtDura", &CarSelector::txtDura)
+      .Field("Stars", &CarSelector::Stars)
+      .Field("panelSelected", &CarSelector::panelSelected)
+      .Field("grayMat", &CarSelector::grayMat)
+      .Method("Select", &CarSelector::Select);
   eng::scene::Describe<BGItem>("BGItem").Field("gridCars", &BGItem::gridCars);
   eng::scene::Describe<CarInfor>("CarInfor")
       .Field("effectUpgrade", &CarInfor::effectUpgrade)

@@ -217,11 +217,11 @@ TEST_F(RewardFixture, GarageInfoVideoAndAutoBonus) {
   EXPECT_EQ(store().garageInfo->garageSlotBase->at(0).value, 50);
   EXPECT_EQ(store().garageInfo->currentTimeServer, "b");
   EXPECT_EQ(store().garageInfo->numberMustFix, 30);
-  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Garage/TxtGarageLevel"),
-            "3");  // the garage shows its level, price and videos
-  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Garage/TxtUpgradeCoin"), "100");
-  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Garage/BtnWatchVideo/TxtVideoCount"), "1/5");
-  EXPECT_TRUE(Shown("CanvasMenu/CanvasMainMenu/Garage/BtnWatchVideo"));
+  // The garage draws once both its prices and its slots are there.
+  store().DecodeGarageSlot(rec::Text(R"([{"slot":1,"status":0}])"), {});
+  world.Step(0.02f);
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Garage/TxtLevel"), "3");
+  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Garage/TxtRepairSpeed"), "/60s");
 
   store().DecodeUIVideoReward(2, rec::Text("d"), rec::Text(R"({"limitSeenVideoInDay":5,"gemValueReward":3})"),
                               rec::Text("s"));

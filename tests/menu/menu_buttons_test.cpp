@@ -153,6 +153,9 @@ TEST_F(MenuButtonsPressTest, TheTopBarsButtonsOpenTheirScreensAndBackReturns) {
       {"TopBar/BtnAutoBonus", "AutoBonus", "0", "TapMainMenu"},
       {"TopBar/BtnTrophy", "Tasks", "1", "Tasks"},  // the trophies are a tab of the tasks
   };
+  // The garage's data are there, so it draws without its loading wait.
+  MenuData::_menuData->DecodeGarageInfo(1, 0, 36, {}, 0, 0, 0, 0, {}, {}, 0);
+  MenuData::_menuData->DecodeGarageSlot(rec::Text(R"([{"slot":1,"status":0}])"), {});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     EXPECT_EQ(Press(c.button), eng::ui::PressResult::Pressed);

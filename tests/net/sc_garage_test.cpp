@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "net/messages/sc_garage.hpp"
+#include "net/netwowk_data.hpp"
 #include "shop/bg_item.hpp"
 #include "shop/car_infor.hpp"
 #include "shop/garage_controller.hpp"
@@ -45,9 +46,15 @@ struct GarageReplies : sctest::ReplyFixture {};
 
 TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
   auto& store = LiveStore();
+  // The garage binds itself once its prices and slots are there; it lists
+  // the cars usable in matches, four to a row.
+  store.DecodeGarageInfo(1, 0, 36, {}, 0, 0, 0, 0, {}, {}, 0);
+  store.DecodeGarageSlot(rec::Text(R"([{"slot":1,"status":0}])"), {});
+  if (NetwowkData* net = NetwowkData::instance_.get()) net->listCarIDUsing = {3, 5};
   Open<GarageController>("shop/garage.json");
   Open<BGItem>("shop/collection.json");
-  constexpr const char* kGarageCars = "CanvasMenu/CanvasMainMenu/Garage/ListCars";
+  constexpr const char* kGarageCars =
+      "CanvasMenu/CanvasMainMenu/Garage/PanelGarageSelect/ItemsCarsList/GaraSelectParent";
   constexpr const char* kCollection = "CanvasMenu/CanvasMainMenu/Collection/GridCars";
   store.listGenericCarsDetails.resize(3);  // the car types the collection shows
   const Json cars = Json::array({
@@ -71,7 +78,7 @@ TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
 
   Reply("garage", Json{{"garage", "[]"}});
   EXPECT_TRUE(store.listUserCarsDetails.empty());
-  EXPECT_EQ(Items(kGarageCars), 0);
+  EXPECT_EQ(Items(kGarageCars), 0);  // one empty row
 }
 
 TEST_F(GarageReplies, CarIdsAndSkinsReadAsEveryReplyNumber) {
