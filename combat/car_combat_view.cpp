@@ -104,6 +104,16 @@ class CombatView : public CarCombatLink {
     if (shot.teamID) bullet->teamID = *shot.teamID;
     return true;
   }
+
+  bool RevivalButton(eng::GameObject& car, const std::string& nameBtn, int index) override {
+    auto* m = car.GetComponent<PlayerAttackedManager>();
+    if (!m) return false;
+    m->RevivalButton(nameBtn, index);
+    return true;
+  }
+  void IOEndGame(eng::GameObject& car) override {
+    if (auto* m = car.GetComponent<PlayerAttackedManager>()) m->IOEndGame();
+  }
 };
 
 }  // namespace
