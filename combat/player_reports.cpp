@@ -68,7 +68,7 @@ void PlayerAttackedManager::EndBattle() {
 }
 
 void PlayerAttackedManager::IOEndGame() {
-  if (!IsMine() || userID.empty() || world().FindObjectOfType<Tutorial>(true)) return;
+  if (!IsMine() || userID.empty() || world().FindObjectOfType<Tutorial>()) return;
   OSNet::CSIoEndGame{userID, RoomNumber()}.Send();
   if (ManageEventLog* log = ManageEventLog::Instance()) {
     const RestorePlayer* registry = RestorePlayer::Instance.get();
