@@ -22,6 +22,8 @@
 // there by its file name when NAME is not a file:
 //   demo_match.txt     a demo match with car 1, played until its clock sends the client back to the menu
 //   free_for_all.txt   a free-for-all room, left after 30 seconds
+//   combat_road.txt    a free-for-all room: shots at the nearest car, a death with the replay,
+//                      a death with the paid revival
 //   open_chest.txt     the home's chests: a ready one and one bought with gems opened and
 //                      claimed, then a closed one's unlock started
 #include <functional>
