@@ -17,13 +17,20 @@ struct MyCarKey {
   std::int32_t MyCar::*field;
 };
 inline constexpr MyCarKey kMyCarKeys[] = {
-    {"carId", &MyCar::carId},           {"kill", &MyCar::kill},
-    {"die", &MyCar::die},               {"support", &MyCar::support},
-    {"score", &MyCar::score},           {"playingTime", &MyCar::playingTime},
-    {"totalDame", &MyCar::totalDame},   {"star", &MyCar::star},
-    {"combo", &MyCar::combo},           {"doubleKill", &MyCar::doubleKill},
-    {"tripleKill", &MyCar::tripleKill}, {"quadraKill", &MyCar::quadraKill},
-    {"pentaKill", &MyCar::pentaKill},   {"megaKill", &MyCar::megaKill},
+    {"carId", &MyCar::carId},
+    {"kill", &MyCar::kill},
+    {"die", &MyCar::die},
+    {"support", &MyCar::support},
+    {"score", &MyCar::score},
+    {"playingTime", &MyCar::playingTime},
+    {"totalDame", &MyCar::totalDame},
+    {"star", &MyCar::star},
+    {"combo", &MyCar::combo},
+    {"doubleKill", &MyCar::doubleKill},
+    {"tripleKill", &MyCar::tripleKill},
+    {"quadraKill", &MyCar::quadraKill},
+    {"pentaKill", &MyCar::pentaKill},
+    {"megaKill", &MyCar::megaKill},
 };
 
 // The car list text: [{"carId":3,"kill":2,...,"megaKill":0}]; "[]" for no record.

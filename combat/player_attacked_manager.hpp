@@ -53,9 +53,9 @@ class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListene
 
   // Team battle results (valid from the team end on).
   int carIDscoreMx = 0, carIDdameMx = 0, killScoreMx = 0;
-  int result = 0;  // 1 won, 0 lost; a tie keeps it
-  int combo = 0;   // the highest multi-kill tier reached
-  int isRespawn = 0;  // 1 when the current life began with a paid revival
+  int result = 0;                     // 1 won, 0 lost; a tie keeps it
+  int combo = 0;                      // the highest multi-kill tier reached
+  int isRespawn = 0;                  // 1 when the current life began with a paid revival
   int timeSurvive = 0, timePlay = 0;  // seconds in play; timePlay restarts at every revival
   std::vector<MyCar> lstMyCar;        // the records of the last team end
   std::string jsonData;               // the car list text of the last team end

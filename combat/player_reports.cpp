@@ -62,8 +62,8 @@ void PlayerAttackedManager::CloseCarTime() {
 // ---- free-for-all ------------------------------------------------------------------
 
 void PlayerAttackedManager::EndBattle() {
-  OSNet::CSEndBattle{userID,     carID,      RoomNumber(), score, doubleKill, tripleKill, quadraKill,
-                     pentaKill,  megaKill,   kill,         isRespawn, timePlay}
+  OSNet::CSEndBattle{userID,     carID,     RoomNumber(), score, doubleKill, tripleKill,
+                     quadraKill, pentaKill, megaKill,     kill,  isRespawn,  timePlay}
       .Send();
 }
 

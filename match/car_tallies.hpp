@@ -23,7 +23,7 @@ struct CarTallies {
   }
 
   std::array<std::vector<int>*, 10> Lists() {
-    return {&carKills,      &carDeaths,      &carSupports,    &carScores,     &carTotalDames,
+    return {&carKills,       &carDeaths,      &carSupports,    &carScores,     &carTotalDames,
             &carDoubleKills, &carTripleKills, &carQuadraKills, &carPentaKills, &carMegaKills};
   }
 

@@ -44,8 +44,7 @@ class UIPlayGameManager : public eng::Component {
   };
   // Scene-supplied: the victory panel, its texts and its revival button.
   eng::Ref<eng::GameObject> panelVictory;
-  eng::Ref<eng::ui::Text> txtKillVictory, txtTimeSurvive, txtMultiKill, txtDamageDeal, txtCoinVictory,
-      txtRespawnGem;
+  eng::Ref<eng::ui::Text> txtKillVictory, txtTimeSurvive, txtMultiKill, txtDamageDeal, txtCoinVictory, txtRespawnGem;
   eng::Ref<eng::GameObject> btnRevival;
   VictoryFigures victory;  // the figures the panel shows now
 

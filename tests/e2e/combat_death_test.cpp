@@ -75,8 +75,14 @@ struct Fight {
       if (!m) return Life{};
       const auto* driver = m->GetComponent<PlayerController>();
       const eng::GameObject* body = m->allObj_Off.empty() ? nullptr : m->allObj_Off[0].get();
-      return Life{m->currentHealth, m->maxHealth, m->score,       m->kill,
-                  m->timePlay,      m->timeSurvive, m->isRespawn, driver && driver->isDead,
+      return Life{m->currentHealth,
+                  m->maxHealth,
+                  m->score,
+                  m->kill,
+                  m->timePlay,
+                  m->timeSurvive,
+                  m->isRespawn,
+                  driver && driver->isDead,
                   body ? body->activeSelf() : true};
     });
   }
@@ -114,18 +120,17 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
   ASSERT_TRUE(f.kit.StepUntil([&] { return f.kit.SentBy(1, "endbattle").size() == 1; }, 200));
   const Life dead1 = f.Of(1, 1);
   EXPECT_TRUE(dead1.dead);
-  EXPECT_EQ(f.kit.SentBy(1, "endbattle")[0],
-            (Json{{"uid", f.kit.Uid(1)},
-                  {"carId", 2},
-                  {"score", 0},
-                  {"doubleKill", 0},
-                  {"tripleKill", 0},
-                  {"quadraKill", 0},
-                  {"pentaKill", 0},
-                  {"megaKill", 0},
-                  {"killNumber", 0},
-                  {"isRespawn", 0},
-                  {"timePlayWithCar", dead1.timePlay}}));
+  EXPECT_EQ(f.kit.SentBy(1, "endbattle")[0], (Json{{"uid", f.kit.Uid(1)},
+                                                   {"carId", 2},
+                                                   {"score", 0},
+                                                   {"doubleKill", 0},
+                                                   {"tripleKill", 0},
+                                                   {"quadraKill", 0},
+                                                   {"pentaKill", 0},
+                                                   {"megaKill", 0},
+                                                   {"killNumber", 0},
+                                                   {"isRespawn", 0},
+                                                   {"timePlayWithCar", dead1.timePlay}}));
   for (int client : {0, 1})
     ASSERT_TRUE(f.kit.StepUntil([&] { return !f.Of(client, 1).bodyShown; }, 40)) << "client " << client;
 
@@ -166,18 +171,17 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
   f.Kill(0, 1);
   ASSERT_TRUE(f.kit.StepUntil([&] { return f.kit.SentBy(0, "endbattle").size() == 1; }, 200));
   const Life dead0 = f.Of(0, 0);
-  EXPECT_EQ(f.kit.SentBy(0, "endbattle")[0],
-            (Json{{"uid", f.kit.Uid(0)},
-                  {"carId", 1},
-                  {"score", 10},
-                  {"doubleKill", 0},
-                  {"tripleKill", 0},
-                  {"quadraKill", 0},
-                  {"pentaKill", 0},
-                  {"megaKill", 0},
-                  {"killNumber", 1},
-                  {"isRespawn", 0},
-                  {"timePlayWithCar", dead0.timePlay}}));
+  EXPECT_EQ(f.kit.SentBy(0, "endbattle")[0], (Json{{"uid", f.kit.Uid(0)},
+                                                   {"carId", 1},
+                                                   {"score", 10},
+                                                   {"doubleKill", 0},
+                                                   {"tripleKill", 0},
+                                                   {"quadraKill", 0},
+                                                   {"pentaKill", 0},
+                                                   {"megaKill", 0},
+                                                   {"killNumber", 1},
+                                                   {"isRespawn", 0},
+                                                   {"timePlayWithCar", dead0.timePlay}}));
   for (int client : {0, 1}) EXPECT_EQ(f.Of(client, 1).score, 10) << "client " << client << ": the kill credit";
   ASSERT_TRUE(f.kit.StepUntil(
       [&] {
@@ -186,8 +190,7 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
       },
       f.Frames(1.5f)));
   EXPECT_EQ(f.Panel(0, shown), (UIPlayGameManager::VictoryFigures{"1", static_cast<float>(dead0.timeSurvive), 0, 0, 0,
-                                                                  0, 0, 0, 2,
-                                                                  3'000'000'000LL, 15}));
+                                                                  0, 0, 0, 2, 3'000'000'000LL, 15}));
 
   // The paid revival: at once, the 64-bit gem balance pays the price, the
   // kill and score stay and the revival is reported.
