@@ -13,6 +13,7 @@
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
 #include "net/messages/cs_startup.hpp"
+#include "net/netwowk_data.hpp"
 #include "platform/room/room_client.hpp"
 
 using plat::room::RpcTarget;
@@ -65,6 +66,8 @@ void PlayerAttackedManager::Awake() {
     view->RegisterRpc("Rpc_PlayerIdlePause", &PlayerAttackedManager::Rpc_PlayerIdlePause, this);
     view->RegisterRpc("RPC_AddTotalDame", &PlayerAttackedManager::RPC_AddTotalDame, this);
     view->RegisterRpc("RPC_CheckBestDame", &PlayerAttackedManager::RPC_CheckBestDame, this);
+    view->RegisterRpc("RPC_ShowTimeActive", &PlayerAttackedManager::RPC_ShowTimeActive, this);
+    view->RegisterRpc("RPC_ReTimeActive", &PlayerAttackedManager::RPC_ReTimeActive, this);
   }
   // What the match manager asks of the own car by name.
   OnMessage("SynchPauseSign", [this](const std::any& isPause) {
@@ -87,11 +90,19 @@ void PlayerAttackedManager::Start() {
     if (const plat::room::Player* owner = view->Owner()) playerName = owner->nickName;
   if (!playerName.empty()) gameObject().SetName(playerName);
   if (eng::ui::Text* text = txtScore.get()) text->SetText(std::to_string(score) + "_" + playerName);
-  if (!InTeamBattle()) StartCounters();
+  if (!InTeamBattle()) {
+    StartCounters();
+  } else if (FlagLink* flag = FlagLink::instance.get()) {
+    // The flag's buttons reach the local player's car.
+    flag->player = this;
+    if (const NetwowkData* net = NetwowkData::instance_.get()) teamID = net->teamID;
+  }
 }
 
 void PlayerAttackedManager::Update() {
-  if (IsMine()) CheckMultikill();
+  if (!IsMine()) return;
+  CheckMultikill();
+  if (InTeamBattle()) CheckFlagZone();
 }
 
 eng::Routine PlayerAttackedManager::BindProfile() {

@@ -12,7 +12,7 @@
 //   player_attacked_manager.cpp  start-up, damage, status effects, buffs, ping
 //   player_death.cpp             death, kill credit, respawn, revival, pause
 //   player_reports.cpp           per-car tallies, "endbattle", "io_endgame", the team end
-//   player_zones.cpp             healing zones
+//   player_zones.cpp             healing zones, the flag's zone and activation
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -23,12 +23,13 @@
 #include "combat/my_car.hpp"
 #include "engine/physics/physics_listener.hpp"
 #include "match/car_tallies.hpp"
+#include "match/flag_link.hpp"
 
 class ProfilePlayer;
 class PlayerController;
 class HealthPlayer;
 
-class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListener {
+class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListener, public IPlayerFlag {
  public:
   static constexpr float kPingSeconds = 15;
   static constexpr float kSpeedBuffShare = 0.2f, kSpeedBuffSeconds = 15;
@@ -62,6 +63,8 @@ class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListene
   // Per car id: when its play began and ended in a team battle.
   std::array<std::chrono::system_clock::time_point, CarTallies::kCarIds> carTimesStart{}, carTimesEnd{};
   bool isAddToScore = false, isOnceAdd = false;
+  bool isFlagActive = false;  // the car stands still while it activates the flag
+  bool insideFlag = false;    // the own car stands in the zone of a flag its team does not hold
 
   eng::Ref<ProfilePlayer> profile;
   eng::Ref<HealthPlayer> healthPlayer;
@@ -147,7 +150,19 @@ class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListene
   // Closes the play time of the current car (team battles).
   void CloseCarTime();
 
-  // Healing zones (colliders tagged "Healer" with a RepairController).
+  // The flag of a team battle: activation (the flag's activate and cancel
+  // buttons), the car stopped while it runs, and its receivers.
+  void Active() override;
+  void UnActive() override;
+  void StopActiveFlag();
+  void RPC_ShowTimeActive(const plat::room::MessageInfo& info);
+  void RPC_ReTimeActive(const plat::room::MessageInfo& info);
+  // Each frame on the owner's client in a team battle: outside the zone (or
+  // dead) the flag's buttons hide and this car's running activation is cancelled.
+  void CheckFlagZone();
+
+  // Healing zones (colliders tagged "Healer" with a RepairController) and the
+  // flag's zone (a collider tagged "Flag").
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerStay(eng::Collider& other) override;
   void OnTriggerExit(eng::Collider& other) override;
@@ -163,6 +178,9 @@ class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListene
   eng::Routine ShowVictoryLater();
   eng::Routine CountSeconds(int PlayerAttackedManager::*counter);
   eng::Routine Repair();
+  eng::Routine ResumeAfterActivation();
+  void TouchFlag(eng::Collider& other, bool entering);
+  bool IsAlive() const;
   void StartCounters();
   void StopCounters();
   void TouchHealer(eng::Collider& other);

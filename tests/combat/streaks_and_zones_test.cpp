@@ -2,7 +2,8 @@
 // streak notices one after another, capped at mega kill; a car in its team's
 // healing zone is healed on its owner's client only, a fifth of its maximum
 // each second, with one floating number on every client, and stops at once
-// when it leaves or is full.
+// when it leaves or is full; competing flag activations reach every client
+// in one order, so the first claims the flag everywhere.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/ui/graphic.hpp"
+#include "match/flag_link.hpp"
 #include "match/health_player.hpp"
 #include "match/notice_manager.hpp"
 #include "match/object_pooler.hpp"
@@ -32,6 +34,34 @@ using plat::room::RoomClient;
 using plat::room::testkit::RoomClients;
 
 constexpr const char* kCar = "ZoneTestCar";
+
+// The flag as the cars see it: one claim at a time, every call written down.
+class FakeFlag : public FlagLink {
+ public:
+  std::vector<std::string> calls;
+  eng::Ref<eng::GameObject> activating;
+  bool isActing() const override { return activating.get() != nullptr; }
+  eng::GameObject* GetCarActiveFlag() const override { return activating.get(); }
+  bool CanActive() override {
+    if (claimed) return false;
+    claimed = true;
+    return true;
+  }
+  void ShowBtnUnActive() override { calls.push_back("ShowBtnUnActive"); }
+  void ShowTimeActive(int teamID, eng::GameObject& car) override {
+    calls.push_back("ShowTimeActive " + std::to_string(teamID) + " " +
+                    std::to_string(car.GetComponent<plat::room::NetworkView>()->ownerActor()));
+    activating = &car;
+  }
+  void ReTimeActive() override {
+    calls.push_back("ReTimeActive");
+    claimed = false;
+    activating = {};
+  }
+
+ private:
+  bool claimed = false;
+};
 
 void SetUpClient(int index, eng::World& w, RoomClient&) {
   NetwowkData::uid = "user" + std::to_string(index);
@@ -64,6 +94,7 @@ void SetUpClient(int index, eng::World& w, RoomClient&) {
   for (const char* tag : {"HealthShow", "Healer_Effect"})
     pool->itemsToPool.push_back({0, eng::Template{tag}, tag, true});
   w.CreateObject("Notices")->AddComponent<NoticeManager>();
+  w.CreateObject("Flag")->AddComponent<FakeFlag>();
 }
 
 struct CarsInAZone : ::testing::Test {
@@ -197,6 +228,43 @@ TEST_F(CarsInAZone, AHealingZoneHealsOnTheOwnersClientOnlyWithOneNumberEach) {
   Frames(1.5f);
   EXPECT_EQ(Health(0, 0), 1000);
   for (int client : {0, 1}) EXPECT_EQ(HealNumbers(client).size(), 2u) << client;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CarsInAZone, TheFirstOfTwoActivationsClaimsTheFlagOnEveryClientAndACancelReArmsIt) {
+  auto flagCalls = [&](int client) {
+    return room.Get<std::vector<std::string>>(
+        client, [](eng::World&, RoomClient&) { return static_cast<FakeFlag*>(FlagLink::instance.get())->calls; });
+  };
+  auto activating = [&](int client, int owner) {
+    return OnCar<bool>(client, owner, [](PlayerAttackedManager& m) { return m.isFlagActive; });
+  };
+  room.On(0, [](eng::World& w, RoomClient&) { Car(w, 0)->Active(); });
+  room.On(1, [](eng::World& w, RoomClient&) { Car(w, 1)->Active(); });
+  ASSERT_TRUE(room.StepUntil([&] { return flagCalls(0).size() >= 2 && flagCalls(1).size() >= 1; }, 40));
+  room.Step(5);
+  EXPECT_EQ(flagCalls(0), (std::vector<std::string>{"ShowBtnUnActive", "ShowTimeActive 0 1"}));
+  EXPECT_EQ(flagCalls(1), (std::vector<std::string>{"ShowTimeActive 0 1"}))
+      << "client 1's later claim finds it claimed";
+  EXPECT_TRUE(activating(0, 0));
+  EXPECT_FALSE(activating(1, 1));
+
+  // A client that does not own car 0 cannot start or cancel its activation.
+  room.On(1, [](eng::World& w, RoomClient&) {
+    auto* view = Car(w, 0)->GetComponent<plat::room::NetworkView>();
+    view->RPC("RPC_ReTimeActive", plat::room::RpcTarget::All);
+  });
+  room.Step(5);
+  EXPECT_EQ(flagCalls(0).size(), 2u);
+
+  room.On(0, [](eng::World& w, RoomClient&) { Car(w, 0)->UnActive(); });
+  EXPECT_FALSE(activating(0, 0));
+  ASSERT_TRUE(room.StepUntil([&] { return flagCalls(1).size() == 2; }, 40));
+  EXPECT_EQ(flagCalls(0).back(), "ReTimeActive");
+  EXPECT_EQ(flagCalls(1).back(), "ReTimeActive");
 }
 
 }  // namespace
