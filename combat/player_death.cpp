@@ -15,6 +15,7 @@
 #include "match/match_constants.hpp"
 #include "match/notice_manager.hpp"
 #include "match/object_pooler.hpp"
+#include "match/player_data.hpp"
 #include "match/ui_play_game_manager.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
@@ -42,8 +43,11 @@ void PlayerAttackedManager::SetInforData(bool bulletIsMine) {
   const bool mine = IsMine();
   if (mine && !isDie) {
     CarTallies::Add(tallies().carDeaths, carID, 1);
-    if (GameManager* match = GameManager::Instance.get()) match->EnableRespawnPlayerTeamMode(true);
+    const PlayerData* battle = PlayerData::instance.get();
+    if (GameManager* match = GameManager::Instance.get(); match && battle && !battle->isEndGame)
+      match->EnableRespawnPlayerTeamMode(true);
     CloseCarTime();
+    if (FlagLink* flag = FlagLink::instance.get()) flag->IsCanvasScreen(false);
   }
   if ((mine && !isDie) || (!mine && isIdlePause && bulletIsMine)) SendRpc("OffObj", RpcTarget::All);
 }

@@ -20,7 +20,7 @@ class FlagLink : public eng::Component {
   static inline eng::PerWorld<eng::Ref<FlagLink>> instance;
   static constexpr float kBarRest = 5;  // the activation bar at rest; it counts down to 0
 
-  int flagOfTeam = 2;      // 0 team A, 1 team B, 2 nobody
+  int flagOfTeam = 2;       // 0 team A, 1 team B, 2 nobody
   float slFlag = kBarRest;  // the activation bar
   // The local player's car manager (an IPlayerFlag), set by the car.
   eng::Ref<eng::Component> player;
@@ -40,4 +40,6 @@ class FlagLink : public eng::Component {
   virtual void ShowTimeActive(int /*teamID*/, eng::GameObject& /*car*/) {}
   // Re-arms the flag: releases the claim and resets the bar.
   virtual void ReTimeActive() {}
+  // Breaks off the running activation (its car was hit).
+  virtual void UnActiveFlag() {}
 };
