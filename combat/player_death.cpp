@@ -24,7 +24,7 @@ using plat::room::RpcTarget;
 
 namespace {
 
-ModeType Mode() {
+ModeType MatchMode() {
   const GameManager* match = GameManager::Instance.get();
   return match ? match->modeGame : ModeType::NONE;
 }
@@ -77,7 +77,7 @@ void PlayerAttackedManager::OffObj(const plat::room::MessageInfo& info) {
   if (!FromJudge(info, "OffObj")) return;
   if (IsMine() && !deathHandled_) {
     deathHandled_ = true;
-    const ModeType mode = Mode();
+    const ModeType mode = MatchMode();
     if (mode == ModeType::IO) {
       EndBattle();
       Rpc_ShowVictoryPanel();

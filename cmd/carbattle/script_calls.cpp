@@ -40,7 +40,7 @@ bool LeaveRoom(eng::World&, const Args& args) {
   return true;
 }
 
-eng::GameObject* OwnCar() {
+eng::GameObject* MatchOwnCar() {
   GameManager* gm = GameManager::Instance.get();
   return gm ? gm->pPlayer.get() : nullptr;
 }
@@ -63,7 +63,7 @@ eng::GameObject* NearestTarget(eng::World& world, const eng::GameObject& own) {
 // Turns the own car to face the nearest target on the ground plane and casts
 // its basic attack, as a player does who steers at it and taps.
 bool FireAtNearest(eng::World& world, const Args&) {
-  eng::GameObject* car = OwnCar();
+  eng::GameObject* car = MatchOwnCar();
   auto* weapons = car ? car->GetComponent<PlayerShooterManager>() : nullptr;
   eng::GameObject* target = car ? NearestTarget(world, *car) : nullptr;
   if (!weapons || !target) return false;
@@ -79,7 +79,7 @@ bool FireAtNearest(eng::World& world, const Args&) {
 bool TakeHit(eng::World& world, const Args& args) {
   int damage = 0;
   const auto [end, error] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), damage);
-  eng::GameObject* car = OwnCar();
+  eng::GameObject* car = MatchOwnCar();
   auto* entry = car ? car->GetComponent<HealthPlayer>() : nullptr;
   if (error != std::errc{} || end != args[0].data() + args[0].size() || damage <= 0 || !entry) return false;
   eng::GameObject* shot = world.CreateObject("ScriptHit");
