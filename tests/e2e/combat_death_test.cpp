@@ -3,7 +3,9 @@
 // victory panel opens a second later with the reply's chest, coins and
 // revival price, the replay respawns the car after 5 s with its counters
 // reset and reports the run's end, and the paid revival brings the car back
-// at once with its counters kept, its gems paid and "respawn" sent.
+// at once with its counters kept, its gems paid and "respawn" sent. While
+// the owner is paused the shooter's client judges the death, and the owner
+// reports the life once.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -211,6 +213,36 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
   EXPECT_TRUE(f.kit.SentBy(0, "io_endgame").empty()) << "the run goes on";
   EXPECT_EQ(f.kit.SentBy(0, "endbattle").size(), 1u);
   EXPECT_EQ(f.kit.SentBy(1, "endbattle").size(), 1u);
+  EXPECT_TRUE(f.kit.server().Violations().empty());
+}
+
+TEST(CombatDeath, WhileTheOwnerIsPausedTheShootersClientJudgesAndTheOwnerReportsTheLifeOnce) {
+  Fight f;
+  ASSERT_TRUE(f.Ready());
+  f.kit.On(0, [&](eng::World& w) { CarOf(w, f.actors[0])->SynchPauseSign(true); });
+  ASSERT_TRUE(f.kit.StepUntil(
+      [&] { return f.kit.Get<bool>(1, [&](eng::World& w) { return CarOf(w, f.actors[0])->isIdlePause; }); }, 40));
+
+  // Client 1's own projectile hits its copy of client 0's car.
+  f.kit.On(1, [&](eng::World& w) {
+    PlayerAttackedManager* target = CarOf(w, f.actors[0]);
+    auto* bullet = w.CreateObject("Shot")->AddComponent<Bullet>();
+    bullet->damageSkill = target->maxHealth * 3;
+    bullet->owner = &CarOf(w, f.actors[1])->gameObject();
+    target->GetComponent<HealthPlayer>()->TakeDamage(bullet, {}, false, false, false, true);
+  });
+  ASSERT_TRUE(f.kit.StepUntil([&] { return f.kit.SentBy(0, "endbattle").size() == 1; }, 200))
+      << "the owner runs its part of the death it was told of";
+  for (int client : {0, 1}) {
+    ASSERT_TRUE(f.kit.StepUntil([&] { return !f.Of(client, 0).bodyShown; }, 40)) << "client " << client;
+    EXPECT_EQ(f.Of(client, 1).score, 10) << "client " << client << ": one kill credit";
+    EXPECT_TRUE(f.kit.Get<bool>(client, [&](eng::World& w) { return CarOf(w, f.actors[0])->isDie; }));
+  }
+  f.kit.On(0, [&](eng::World& w) { CarOf(w, f.actors[0])->SynchPauseSign(false); });
+  f.kit.Step(f.Frames(2));
+  EXPECT_EQ(f.kit.SentBy(0, "endbattle").size(), 1u);
+  EXPECT_TRUE(f.kit.SentBy(1, "endbattle").empty()) << "only the owner reports its car's life";
+  for (int client : {0, 1}) EXPECT_EQ(f.Of(client, 1).score, 10) << "client " << client;
   EXPECT_TRUE(f.kit.server().Violations().empty());
 }
 
