@@ -113,6 +113,16 @@ class CombatView : public CarCombatLink {
     return Stats{b->active_timeSkill, b->dame_increase,    b->def_increase, b->speed_increase,
                  b->health_increase,  b->active_dameSkill, b->rankSkill};
   }
+
+  bool RevivalButton(eng::GameObject& car, const std::string& nameBtn, int index) override {
+    auto* m = car.GetComponent<PlayerAttackedManager>();
+    if (!m) return false;
+    m->RevivalButton(nameBtn, index);
+    return true;
+  }
+  void IOEndGame(eng::GameObject& car) override {
+    if (auto* m = car.GetComponent<PlayerAttackedManager>()) m->IOEndGame();
+  }
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/manage_event_log.hpp"
 #include "engine/core/game_object.hpp"
 #include "match/bot_parts.hpp"
+#include "match/flag_link.hpp"
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
 #include "match/restore_player.hpp"
@@ -63,7 +64,15 @@ int CheckDamage(AttackedManager& victim, Bullet* bullet, bool isBot, AttackedMan
       shooterView->RPC("RPC_SaveTimeSpan", RpcTarget::All, Bytes(victim.GetUId()));
   }
   const int damage = victim.CalculateDamage(bullet ? bullet->damageSkill : 0);
-  // A hit breaks off the victim's flag claim: the flag's side is not part of this build yet.
+  // A hit breaks off the victim's flag activation: a bot cancels it itself,
+  // a player's car through the flag.
+  if (FlagLink* flag = FlagLink::instance.get();
+      team && flag && flag->isActing() && flag->GetCarActiveFlag() == &victim.gameObject()) {
+    if (victim.GetComponent<ProfilePlayer>())
+      flag->UnActiveFlag();
+    else
+      victim.UnActive();
+  }
   if (enemyShooter) {
     if (team) {
       enemyShooter->AddTotalDame(damage);

@@ -1,6 +1,7 @@
 #include "combat/player_attacked_manager.hpp"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 
 #include "car/player_controller.hpp"
@@ -12,6 +13,7 @@
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
 #include "net/messages/cs_startup.hpp"
+#include "net/netwowk_data.hpp"
 #include "platform/room/room_client.hpp"
 
 using plat::room::RpcTarget;
@@ -38,16 +40,16 @@ int HitPointsOf(const ProfilePlayer& profile) {
   return profile.listLevels[row].HP;
 }
 
-// The room number as a decimal integer; 0 when it is none.
-int RoomNumber(const plat::room::RoomClient* client) {
+}  // namespace
+
+int PlayerAttackedManager::RoomNumber() const {
+  const auto* client = world().findService<plat::room::RoomClient>();
   const plat::room::Room* room = client ? client->CurrentRoom() : nullptr;
   if (!room || room->name.empty()) return 0;
   char* end = nullptr;
   const long id = std::strtol(room->name.c_str(), &end, 10);
   return end && *end == '\0' ? static_cast<int>(id) : 0;
 }
-
-}  // namespace
 
 void PlayerAttackedManager::Awake() {
   AttackedManager::Awake();
@@ -58,7 +60,20 @@ void PlayerAttackedManager::Awake() {
   if (plat::room::NetworkView* view = View()) {
     view->RegisterRpc("ChangeScore", &PlayerAttackedManager::ChangeScore, this);
     view->RegisterRpc("RPC_Die", &PlayerAttackedManager::RPC_Die, this);
+    view->RegisterRpc("OffObj", &PlayerAttackedManager::OffObj, this);
+    view->RegisterRpc("OnObjPlayer", &PlayerAttackedManager::OnObjPlayer, this);
+    view->RegisterRpc("Rpc_SpawnDeadCarEffect", &PlayerAttackedManager::Rpc_SpawnDeadCarEffect, this);
+    view->RegisterRpc("Rpc_PlayerIdlePause", &PlayerAttackedManager::Rpc_PlayerIdlePause, this);
+    view->RegisterRpc("RPC_AddTotalDame", &PlayerAttackedManager::RPC_AddTotalDame, this);
+    view->RegisterRpc("RPC_CheckBestDame", &PlayerAttackedManager::RPC_CheckBestDame, this);
+    view->RegisterRpc("RPC_ShowTimeActive", &PlayerAttackedManager::RPC_ShowTimeActive, this);
+    view->RegisterRpc("RPC_ReTimeActive", &PlayerAttackedManager::RPC_ReTimeActive, this);
   }
+  // What the match manager asks of the own car by name.
+  OnMessage("SynchPauseSign", [this](const std::any& isPause) {
+    if (const bool* pause = std::any_cast<bool>(&isPause)) SynchPauseSign(*pause);
+  });
+  OnMessage("EndBattle", [this](const std::any&) { EndBattle(); });
 }
 
 void PlayerAttackedManager::OnEnable() { StartCoroutine(FillHealth()); }
@@ -75,10 +90,19 @@ void PlayerAttackedManager::Start() {
     if (const plat::room::Player* owner = view->Owner()) playerName = owner->nickName;
   if (!playerName.empty()) gameObject().SetName(playerName);
   if (eng::ui::Text* text = txtScore.get()) text->SetText(std::to_string(score) + "_" + playerName);
+  if (!InTeamBattle()) {
+    StartCounters();
+  } else if (FlagLink* flag = FlagLink::instance.get()) {
+    // The flag's buttons reach the local player's car.
+    flag->player = this;
+    if (const NetwowkData* net = NetwowkData::instance_.get()) teamID = net->teamID;
+  }
 }
 
 void PlayerAttackedManager::Update() {
-  if (IsMine()) CheckMultikill();
+  if (!IsMine()) return;
+  CheckMultikill();
+  if (InTeamBattle()) CheckFlagZone();
 }
 
 eng::Routine PlayerAttackedManager::BindProfile() {
@@ -131,6 +155,10 @@ void PlayerAttackedManager::ChangeScore(const std::vector<std::uint8_t>& victimI
   // shooter while the victim's owner is paused.
   score += kKillScore;
   ++kill;
+  if (InTeamBattle() && IsMine()) {
+    CarTallies::Add(tallies().carKills, carID, 1);
+    CarTallies::Add(tallies().carScores, carID, kKillScore);
+  }
   OnChangeScore();
   if (IsMine()) QueueKill(Text(victimID));
 }
@@ -275,7 +303,7 @@ eng::Routine PlayerAttackedManager::PingPhoton() {
       const int roomType = match->modeGame == ModeType::TEAM ? 2 : match->modeGame == ModeType::IO ? 1 : 0;
       if (roomType != 0) {
         const auto* client = world().findService<plat::room::RoomClient>();
-        OSNet::CSPingPhoton{userID, client ? client->GetPing() : 0, RoomNumber(client), roomType}.Send();
+        OSNet::CSPingPhoton{userID, client ? client->GetPing() : 0, RoomNumber(), roomType}.Send();
       }
     }
     co_await eng::WaitSeconds(kPingSeconds);

@@ -2,25 +2,41 @@
 // The combat manager of a player's car: its start-up (identity from the car
 // profile, full health once the statistics are in), the damage it takes after
 // its defence, the status effects and buffs applied to its driving and skill
-// controls, the kill credit "ChangeScore", the connection ping to the game
-// server, and the battle-reward values that the end-of-battle replies write
-// for the end screens.
+// controls, the kill credit "ChangeScore" with the streak notices, the car's
+// death, respawn and revival, the per-car statistics and end-of-battle
+// reports, the healing zones, the connection ping to the game server, and the
+// battle-reward values that the end-of-battle replies write for the end
+// screens.
+//
+// Its work is split by concern:
+//   player_attacked_manager.cpp  start-up, damage, status effects, buffs, ping
+//   player_death.cpp             death, kill credit, respawn, revival, pause
+//   player_reports.cpp           per-car tallies, "endbattle", "io_endgame", the team end
+//   player_zones.cpp             healing zones, the flag's zone and activation
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "combat/attacked_manager.hpp"
+#include "combat/my_car.hpp"
+#include "engine/physics/physics_listener.hpp"
+#include "match/car_tallies.hpp"
+#include "match/flag_link.hpp"
 
 class ProfilePlayer;
 class PlayerController;
 class HealthPlayer;
 
-class PlayerAttackedManager : public AttackedManager {
+class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListener, public IPlayerFlag {
  public:
   static constexpr float kPingSeconds = 15;
   static constexpr float kSpeedBuffShare = 0.2f, kSpeedBuffSeconds = 15;
   static constexpr float kShieldPickupShare = 0.2f, kShieldPickupSeconds = 20;
   static constexpr int kKillScore = 10;
+  static constexpr float kRespawnSeconds = 5, kVictoryDelay = 1, kShowAfterRespawn = 0.3f;
+  static constexpr float kHealShare = 0.2f, kHealSeconds = 1;
 
   // Coin and gem amounts are 64-bit, as the wallet's are.
   std::int64_t coinUser = 0;    // the user's coin total
@@ -35,6 +51,20 @@ class PlayerAttackedManager : public AttackedManager {
   bool isReady = false;
   int damageDeal = 0;  // damage this car dealt in the match
   int bestDame = 0;    // its largest single hit
+
+  // Team battle results (valid from the team end on).
+  int carIDscoreMx = 0, carIDdameMx = 0, killScoreMx = 0;
+  int result = 0;                     // 1 won, 0 lost; a tie keeps it
+  int combo = 0;                      // the highest multi-kill tier reached
+  int isRespawn = 0;                  // 1 when the current life began with a paid revival
+  int timeSurvive = 0, timePlay = 0;  // seconds in play; timePlay restarts at every revival
+  std::vector<MyCar> lstMyCar;        // the records of the last team end
+  std::string jsonData;               // the car list text of the last team end
+  // Per car id: when its play began and ended in a team battle.
+  std::array<std::chrono::system_clock::time_point, CarTallies::kCarIds> carTimesStart{}, carTimesEnd{};
+  bool isAddToScore = false, isOnceAdd = false;
+  bool isFlagActive = false;  // the car stands still while it activates the flag
+  bool insideFlag = false;    // the own car stands in the zone of a flag its team does not hold
 
   eng::Ref<ProfilePlayer> profile;
   eng::Ref<HealthPlayer> healthPlayer;
@@ -66,6 +96,76 @@ class PlayerAttackedManager : public AttackedManager {
   void ChangeScore(const std::vector<std::uint8_t>& victimID);
   // The death was handled by the shooter's client while the owner was paused.
   void RPC_Die(const plat::room::MessageInfo& info);
+  void CallShowNotice(int type) override;
+  void CheckCarKill(int typeKill) override;
+
+  // Death, in the order the hit entry calls them.
+  void SetDead() override;
+  void SetInforData(bool bulletIsMine) override;
+  void SetDeadIO(bool bulletIsMine) override;
+  void SpawnDeadCar() override;
+  // Remote-call receivers of the death and the way back.
+  void OffObj(const plat::room::MessageInfo& info);
+  void OnObjPlayer(const plat::room::MessageInfo& info);
+  void Rpc_SpawnDeadCarEffect(const plat::room::MessageInfo& info);
+  void Rpc_PlayerIdlePause(bool isPause, const plat::room::MessageInfo& info);
+
+  // The way back, owner only: nameBtn "revival" is the paid instant revival,
+  // any other the free respawn after 5 s; `index` is the paid revivals left
+  // before this one (analytics only).
+  void RevivalButton(const std::string& nameBtn, int index);
+  void Rpc_Revival(const std::string& nameBtn, int index);
+  // Broadcasts the owner's pause state.
+  void SynchPauseSign(bool isPause);
+  // Stops the second counters; the victory panel opens 1 s later.
+  void Rpc_ShowVictoryPanel();
+  void UpFullHealth();
+  // The highest multi-kill tier reached: megaKill when above 0, else pentaKill, ... else 0.
+  int ComputeCombo() const;
+
+  // Statistics and reports.
+  // The tallies this car adds to: its own, or the team score keeper's.
+  CarTallies& tallies() { return tallies_ && talliesHolder_ ? *tallies_ : ownTallies_; }
+  // Binds the tallies to those `holder` (the team score keeper) keeps; once
+  // the holder is gone the car adds to its own again.
+  void BindTallies(eng::Component& holder, CarTallies& shared) {
+    talliesHolder_ = &holder;
+    tallies_ = &shared;
+  }
+  void AddTotalDame(int addDame) override;
+  void CheckBestDame(int newDame) override;
+  void RPC_AddTotalDame(std::int16_t addDame, const plat::room::MessageInfo& info);
+  void RPC_CheckBestDame(std::int32_t newDame, const plat::room::MessageInfo& info);
+  // Free-for-all: the life's report "endbattle" and the run's "io_endgame".
+  void EndBattle();
+  void IOEndGame();
+  // Team battle: the own side's result from the scores (team 0 owns scoreA),
+  // then the car list of the cars chosen for the battle (their stars at the
+  // same index) and the best car. Owner only.
+  void EndBattleTeam(int scoreA, int scoreB, const std::vector<int>& listCarsIDs, const std::vector<int>& listStar);
+  void TeamEndBattle(const std::vector<int>& listCarsIDs, const std::vector<int>& listStar);
+  void CheckcarScore();
+  // Sends "team_endbattle" for the battle `battleId` with the last car list.
+  void SendTeamEndBattle(bool winAndMVP, int battleId, bool fightWithFriend);
+  // Closes the play time of the current car (team battles).
+  void CloseCarTime();
+
+  // The flag of a team battle: activation (the flag's activate and cancel
+  // buttons), the car stopped while it runs, and its receivers.
+  void Active() override;
+  void UnActive() override;
+  void StopActiveFlag();
+  void RPC_ShowTimeActive(const plat::room::MessageInfo& info);
+  void RPC_ReTimeActive(const plat::room::MessageInfo& info);
+  // Each frame on the owner's client in a team battle: outside the zone (or
+  // dead) the flag's buttons hide and this car's running activation is cancelled.
+  void CheckFlagZone();
+
+  // Healing zones (colliders tagged "Healer" with a RepairController) and the
+  // flag's zone (a collider tagged "Flag").
+  void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerStay(eng::Collider& other) override;
+  void OnTriggerExit(eng::Collider& other) override;
 
  private:
   eng::Routine BindProfile();
@@ -74,4 +174,26 @@ class PlayerAttackedManager : public AttackedManager {
   eng::Routine EndStop(float timer, bool isStop);
   eng::Routine EndSilence(float timer);
   eng::Routine EndSpeedBuff();
+  eng::Routine RespawnAfter(float timer);
+  eng::Routine ShowVictoryLater();
+  eng::Routine CountSeconds(int PlayerAttackedManager::*counter);
+  eng::Routine Repair();
+  eng::Routine ResumeAfterActivation();
+  void TouchFlag(eng::Collider& other, bool entering);
+  bool IsAlive() const;
+  void StartCounters();
+  void StopCounters();
+  void TouchHealer(eng::Collider& other);
+  bool InTeamBattle() const;
+  // The room number as a decimal integer; 0 when it is none.
+  int RoomNumber() const;
+
+  CarTallies ownTallies_;
+  eng::Ref<eng::Component> talliesHolder_;
+  CarTallies* tallies_ = nullptr;  // held by talliesHolder_
+  eng::RoutineHandle corouTimeSurvive, corouTimePlay, repairRoutine;
+  eng::Ref<eng::GameObject> healer_Effect;
+  // The owner's part of this life's death has run (report, end panel); a
+  // revival clears it, so a second death notice of one life does nothing.
+  bool deathHandled_ = false;
 };

@@ -90,4 +90,11 @@ class CarCombatLink : public ViewLink<CarCombatLink> {
           active_dameSkill = 0, rankSkill = 0;
   };
   virtual std::optional<Stats> StatsOf(const eng::GameObject& /*projectile*/) { return std::nullopt; }
+
+  // The way back of the own car after a free-for-all death: nameBtn "revival"
+  // is the paid instant revival, any other the free respawn; `index` is the
+  // number of paid revivals left before this one. False without a damage component.
+  virtual bool RevivalButton(eng::GameObject& /*car*/, const std::string& /*nameBtn*/, int /*index*/) { return false; }
+  // Reports the end of the free-for-all run ("io_endgame").
+  virtual void IOEndGame(eng::GameObject& /*car*/) {}
 };

@@ -3,6 +3,7 @@
 // manager and the connection manager call on it; the HUD screen fills in the
 // rest.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -28,6 +29,24 @@ class UIPlayGameManager : public eng::Component {
   eng::Ref<eng::Component> playerControl;
   // Paid revivals left in the current free-for-all run.
   int iNumberRespawnIO = 3;
+  // Set by the victory panel's revival and replay buttons, cleared when the panel opens.
+  bool isRePlay = false;
+
+  // What the free-for-all victory panel shows: the run's figures and the
+  // battle reply's chest, coins and revival price (coins and gems 64-bit).
+  struct VictoryFigures {
+    std::string kill;
+    float timeSurvive = 0;
+    int doubleKill = 0, tripleKill = 0, quadraKill = 0, pentaKill = 0, megaKill = 0;
+    int damageDeal = 0, typeBox = 0;
+    std::int64_t gifCoin = 0, respawnGem = 0;
+    bool operator==(const VictoryFigures&) const = default;
+  };
+  // Scene-supplied: the victory panel, its texts and its revival button.
+  eng::Ref<eng::GameObject> panelVictory;
+  eng::Ref<eng::ui::Text> txtKillVictory, txtTimeSurvive, txtMultiKill, txtDamageDeal, txtCoinVictory, txtRespawnGem;
+  eng::Ref<eng::GameObject> btnRevival;
+  VictoryFigures victory;  // the figures the panel shows now
 
   void Awake() override { Instance = this; }
 
@@ -48,6 +67,16 @@ class UIPlayGameManager : public eng::Component {
   // Binds the HUD's driving stick to the own car; a free-for-all run gets
   // its full allowance of paid revivals.
   void SetActivePlayer(eng::GameObject* objPlayer, int sttPlayer);
+  // Fills and opens the victory panel; the revival button is offered while
+  // paid revivals remain and the gem balance covers the price.
+  void ShowVictory(const VictoryFigures& figures);
+  void HiddenVictory() { screen::Show(panelVictory, false); }
+  // The victory panel's buttons: the paid instant revival, the replay (a free
+  // respawn and the run's end report) and home (the run's end report).
+  void Revial();
+  void Continue();
+  void HomeButtonIOEndgame();
+
   void ShowEndDemo() {
     screen::Show(panelDemoTimer, false);
     screen::Show(panelEndDemo, true);

@@ -15,17 +15,34 @@
 // Reported: time per round; us_per_client_frame, the round's wall time over
 // the clients; state_records_per_round, the records the copies took in per
 // round (N * (N - 1) at one record per car per frame).
+//
+// BM_CarFrameFiring: the same clients with the cars held still in pairs, each
+// pair facing each other, every car casting its basic attack at its cooldown;
+// the projectiles come from the match scene's pool (its shipped piece), fly,
+// hit the other car of the pair through its hit entry on the victim's owner
+// and go back to the pool. Each car refills its health when half is gone, so
+// nothing dies. Also reported: shots_per_round, hits_per_round (damage taken
+// over the damage of one shot) and projectiles_in_flight at the end.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "app/scenes/game_scenes.hpp"
 #include "car/player_controller.hpp"
 #include "car/profile_player.hpp"
 #include "car/sync_attribute_player.hpp"
+#include "car/weapons/player_shooter_manager.hpp"
+#include "combat/bullet.hpp"
+#include "combat/car_combat_view.hpp"
+#include "combat/player_attacked_manager.hpp"
+#include "data/menu/menu_data.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -33,6 +50,8 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/scene/description.hpp"
+#include "match/object_pooler.hpp"
 #include "match/room_custom_types.hpp"
 #include "match/sync_transform.hpp"
 #include "net/netwowk_data.hpp"
@@ -173,5 +192,158 @@ void BM_CarFrame(benchmark::State& state) {
   state.counters["state_records_per_round"] = static_cast<double>(records) / rounds;
 }
 BENCHMARK(BM_CarFrame)->ArgName("clients")->Arg(1)->Arg(6)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// ---- cars firing at each other ----------------------------------------------------
+
+constexpr const char* kPoolTemplate = "CarFrame_MatchPool";
+constexpr int kShotDamage = 100, kBenchHitPoints = 30000;
+constexpr float kShotRange = 8, kPairGap = 8, kPairSpacing = 40, kDefaultCooldown = 1;
+
+// The match scene's pool piece as one template of client i's world.
+bool RegisterPoolTemplate(int i) {
+  return [i] {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("cb_car_frame_pool_" + std::to_string(::getpid()) + "_" + std::to_string(i));
+    std::filesystem::create_directories(folder);
+    const auto piece = std::filesystem::path(CB_CONTENT_DIR) / "scenes" / "match" / "sound_manager.json";
+    std::ofstream(folder / "pool.json") << R"({"template": ")" << kPoolTemplate << R"(", "object": {"name": ")"
+                                        << kPoolTemplate << R"(", "children": [{"include": ")" << piece.string()
+                                        << R"("}]}})";
+    const bool ok = eng::scene::RegisterDescriptions(folder).empty();
+    std::filesystem::remove_all(folder);
+    return ok;
+  }();
+}
+
+// Casts the own car's basic attack at its cooldown; counts the shots and the
+// damage its car takes, and refills the car before it could die.
+struct Gunner : eng::Component {
+  float cooldown = kDefaultCooldown, wait = 0;
+  std::int64_t shots = 0, damageTaken = 0;
+  int lastHealth = 0;
+  void Update() override {
+    auto* combat = GetComponent<PlayerAttackedManager>();
+    if (!combat || combat->maxHealth <= 0) return;
+    if (lastHealth > combat->currentHealth) damageTaken += lastHealth - combat->currentHealth;
+    if (combat->currentHealth < combat->maxHealth / 2) combat->UpFullHealth();
+    lastHealth = combat->currentHealth;
+    wait -= world().clock().deltaTime;
+    if (wait > 0) return;
+    wait = cooldown;
+    if (auto* weapons = GetComponent<PlayerShooterManager>()) {
+      weapons->AttackSkill(0, false);
+      ++shots;
+    }
+  }
+};
+
+// The catalogue's numbers for the bench cars: one plain basic attack each.
+void FillCatalogue() {
+  auto& cars = MenuData::_menuData->listGenericCarsDetails;
+  cars.clear();
+  for (const ShippedCar& shipped : kCars) {
+    RovarkGenericInfor::GenericCarSkillsDetail skill;
+    skill.dame = kShotDamage;
+    skill.range = kShotRange;
+    RovarkGenericInfor::GenericCarInforDetail car;
+    car.car_id = shipped.carID;
+    car.skills = {skill};
+    car.profile = std::make_shared<RovarkGenericInfor::GenericCarProfile>();
+    car.profile->hp = kBenchHitPoints;
+    cars.push_back(std::move(car));
+  }
+}
+
+// Client i's car, still, in pair i / 2 facing its partner (the second of a
+// pair a little higher, so shots at roof height meet its body).
+void SpawnAndFire(int i, eng::World& w, RoomClient& c) {
+  *NetwowkData::uid = "gunner-" + std::to_string(i);
+  FillCatalogue();
+  w.Instantiate(eng::Template{kPoolTemplate});
+  const ShippedCar& car = kCars[static_cast<std::size_t>(i)];
+  const bool second = i % 2 == 1;
+  const eng::Vector3 at{static_cast<float>(i / 2) * kPairSpacing, second ? 0.2f : 0.f, second ? kPairGap : 0.f};
+  eng::GameObject* object = c.Instantiate(kBenchPrefix + std::string(car.templateName), at,
+                                          eng::Quaternion::Euler(0, second ? 180.f : 0.f, 0));
+  if (!object) return;
+  auto* profile = object->GetComponent<ProfilePlayer>();
+  profile->carID = car.carID;
+  profile->star = 1;
+  for (auto& level : profile->listLevels) level.HP = kBenchHitPoints;
+  profile->isReady = true;
+  profile->isCarInfoplayer = true;
+  if (auto* driver = object->GetComponent<PlayerController>()) driver->isStop = true;
+  auto* gunner = object->AddComponent<Gunner>();
+  if (const auto* weapons = object->GetComponent<PlayerShooterManager>();
+      weapons && !weapons->lstcooldown.empty() && weapons->lstcooldown[0] > 0)
+    gunner->cooldown = weapons->lstcooldown[0];
+  gunner->wait = 0.05f * static_cast<float>(i);  // the clients do not all fire in one frame
+}
+
+struct Fire {
+  std::int64_t shots = 0, damageTaken = 0, flying = 0;
+};
+Fire FireCounts(RoomClients& room) {
+  Fire total;
+  for (int i = 0; i < room.size(); ++i) {
+    const Fire f = room.Get<Fire>(i, [](eng::World& w, RoomClient&) {
+      Fire own;
+      for (const auto* gunner : w.FindObjectsOfType<Gunner>()) {
+        own.shots += gunner->shots;
+        own.damageTaken += gunner->damageTaken;
+      }
+      for (const auto* bullet : w.FindObjectsOfType<Bullet>()) own.flying += bullet->gameObject().activeSelf() ? 1 : 0;
+      return own;
+    });
+    total.shots += f.shots;
+    total.damageTaken += f.damageTaken;
+    total.flying += f.flying;
+  }
+  return total;
+}
+
+void BM_CarFrameFiring(benchmark::State& state) {
+  const int clients = static_cast<int>(state.range(0));
+  RegisterCarCombatView();
+  bool registered = true;
+  RoomClientsOptions options;
+  options.setup = [&registered](int i, eng::World& w, RoomClient& c) {
+    registered = RegisterBenchCars(w) && RegisterPoolTemplate(i) && registered;
+    eng::Log::SetEnabled(std::getenv("CB_BENCH_LOG") != nullptr);
+    SetUpRoomService(c);
+  };
+  RoomClients room(clients, options);
+  if (!registered) {
+    state.SkipWithError("the shipped car or pool templates did not register");
+    return;
+  }
+  if (!room.ConnectAll() || !room.JoinAll("car-frame-fire")) {
+    state.SkipWithError("the clients did not get into one room");
+    return;
+  }
+  for (int i = 0; i < clients; ++i) room.On(i, [i](eng::World& w, RoomClient& c) { SpawnAndFire(i, w, c); });
+  // Warm until shots have hit on every pair.
+  if (!room.StepUntil([&] { return FireCounts(room).damageTaken >= kShotDamage * clients; }, kWarmUpRounds * 4)) {
+    const Fire seen = FireCounts(room);
+    state.SkipWithError(("the cars' shots never hit each other (" + std::to_string(seen.shots) + " shots, " +
+                         std::to_string(seen.flying) + " flying, " + std::to_string(seen.damageTaken) + " damage)")
+                            .c_str());
+    return;
+  }
+
+  const Fire before = FireCounts(room);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) room.Step();
+  const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+  const Fire after = FireCounts(room);
+
+  const auto rounds = static_cast<double>(state.iterations());
+  state.counters["clients"] = clients;
+  state.counters["us_per_client_frame"] = elapsed.count() / (rounds * clients);
+  state.counters["shots_per_round"] = static_cast<double>(after.shots - before.shots) / rounds;
+  state.counters["hits_per_round"] = static_cast<double>(after.damageTaken - before.damageTaken) / kShotDamage / rounds;
+  state.counters["projectiles_in_flight"] = static_cast<double>(after.flying);
+}
+BENCHMARK(BM_CarFrameFiring)->ArgName("clients")->Arg(2)->Arg(6)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

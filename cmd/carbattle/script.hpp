@@ -24,6 +24,8 @@
 //   car_weapons.txt    free-for-all rooms with the Acher, Crane, Fire, Health, Ice and Lightning cars, each
 //                      casting every skill from the skill panel and reporting its hits
 //   free_for_all.txt   a free-for-all room, left after 30 seconds
+//   combat_road.txt    a free-for-all room: shots at the nearest car, a death with the replay,
+//                      a death with the paid revival
 //   open_chest.txt     the home's chests: a ready one and one bought with gems opened and
 //                      claimed, then a closed one's unlock started
 #include <functional>

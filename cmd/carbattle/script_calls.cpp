@@ -1,9 +1,17 @@
 #include "cmd/carbattle/script_calls.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
+#include "car/player_controller.hpp"
+#include "car/weapons/player_shooter_manager.hpp"
+#include "combat/bullet.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "match/game_manager.hpp"
+#include "match/health_player.hpp"
 #include "match/launcher.hpp"
 
 namespace {
@@ -32,6 +40,56 @@ bool LeaveRoom(eng::World&, const Args& args) {
   return true;
 }
 
+eng::GameObject* MatchOwnCar() {
+  GameManager* gm = GameManager::Instance.get();
+  return gm ? gm->pPlayer.get() : nullptr;
+}
+
+// The nearest other car or bot of the arena (objects tagged "Player").
+eng::GameObject* NearestTarget(eng::World& world, const eng::GameObject& own) {
+  eng::GameObject* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (eng::GameObject* car : world.FindGameObjectsWithTag("Player")) {
+    if (car == &own || !car->activeInHierarchy()) continue;
+    const float d = (car->transform().position() - own.transform().position()).sqrMagnitude();
+    if (d < best) {
+      best = d;
+      nearest = car;
+    }
+  }
+  return nearest;
+}
+
+// Turns the own car to face the nearest target on the ground plane and casts
+// its basic attack, as a player does who steers at it and taps.
+bool FireAtNearest(eng::World& world, const Args&) {
+  eng::GameObject* car = MatchOwnCar();
+  auto* weapons = car ? car->GetComponent<PlayerShooterManager>() : nullptr;
+  eng::GameObject* target = car ? NearestTarget(world, *car) : nullptr;
+  if (!weapons || !target) return false;
+  const eng::Vector3 to = target->transform().position() - car->transform().position();
+  const float yaw = std::atan2(to.x, to.z) * 180.f / 3.14159265f;
+  car->transform().SetRotation(eng::Quaternion::Euler(0, yaw, 0));
+  weapons->AttackSkill(0, false);
+  return true;
+}
+
+// A hit of DAMAGE on the own car through its hit entry, from no car (the
+// road of a death in a run without another player).
+bool TakeHit(eng::World& world, const Args& args) {
+  int damage = 0;
+  const auto [end, error] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), damage);
+  eng::GameObject* car = MatchOwnCar();
+  auto* entry = car ? car->GetComponent<HealthPlayer>() : nullptr;
+  if (error != std::errc{} || end != args[0].data() + args[0].size() || damage <= 0 || !entry) return false;
+  eng::GameObject* shot = world.CreateObject("ScriptHit");
+  auto* bullet = shot->AddComponent<Bullet>();
+  bullet->damageSkill = damage;
+  entry->TakeDamage(bullet, {}, false, false, false, true);
+  world.Destroy(shot);
+  return true;
+}
+
 }  // namespace
 
 const std::vector<ScriptCall>& ScriptCalls() {
@@ -41,6 +99,8 @@ const std::vector<ScriptCall>& ScriptCalls() {
       {"Launcher.StartDemoGame", 0, 0, CB_LAUNCHER_CALL(StartDemoGame)},
       {"Launcher.StartTutGame", 0, 0, CB_LAUNCHER_CALL(StartTutGame)},
       {"GameManager.LeaveRoom", 1, 1, &LeaveRoom},
+      {"OwnCar.FireAtNearest", 0, 0, &FireAtNearest},
+      {"OwnCar.TakeHit", 1, 1, &TakeHit},
   };
   return calls;
 }

@@ -7,6 +7,8 @@
 //   Launcher.StartDemoGame           a demo match with the set car
 //   Launcher.StartTutGame            the tutorial match
 //   GameManager.LeaveRoom true|false leave the running match (true: as the account asks)
+//   OwnCar.FireAtNearest             turn the own car to the nearest other car and cast its basic attack
+//   OwnCar.TakeHit DAMAGE            a hit of DAMAGE on the own car through its hit entry (no shooter)
 //
 // A call fails (its event-log entry says "ok": false) when the object is not
 // in the scene, or when this build's class does not have that entry point.

@@ -8,10 +8,12 @@
 #include "car/weapons/skill_player_in_game.hpp"
 #include "combat/attacked_manager.hpp"
 #include "combat/bullet.hpp"
+#include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "match/game_manager.hpp"
+#include "match/ui_play_game_manager.hpp"
 
 namespace {
 
@@ -34,6 +36,33 @@ bool ReadOwnCar(eng::World&, Json& state) {
   const auto* body = car->GetComponent<eng::Rigidbody>();
   state["velocity"] = body ? body->velocity().magnitude() : 0.0f;
   state["isDead"] = driving && driving->isDead;
+  if (const auto* combat = car->GetComponent<PlayerAttackedManager>()) {
+    state["currentHealth"] = combat->currentHealth;
+    state["maxHealth"] = combat->maxHealth;
+    state["score"] = combat->score;
+    state["kill"] = combat->kill;
+    state["deathNm"] = combat->deathNm;
+    state["damageDeal"] = combat->damageDeal;
+    state["isRespawn"] = combat->isRespawn;
+  }
+  return true;
+}
+
+// The free-for-all victory panel and the figures it shows.
+bool ReadVictoryPanel(eng::World&, Json& state) {
+  UIPlayGameManager* hud = UIPlayGameManager::Instance.get();
+  if (!hud) return false;
+  const auto& v = hud->victory;
+  state["shown"] = hud->panelVictory && hud->panelVictory->activeSelf();
+  state["kill"] = v.kill;
+  state["timeSurvive"] = v.timeSurvive;
+  state["multiKills"] = {v.doubleKill, v.tripleKill, v.quadraKill, v.pentaKill, v.megaKill};
+  state["damageDeal"] = v.damageDeal;
+  state["typeBox"] = v.typeBox;
+  state["gifCoin"] = v.gifCoin;
+  state["respawnGem"] = v.respawnGem;
+  state["revivalOffered"] = hud->btnRevival && hud->btnRevival->activeSelf();
+  state["revivalsLeft"] = hud->iNumberRespawnIO;
   return true;
 }
 
@@ -81,6 +110,7 @@ const std::vector<ScriptReport>& ScriptReports() {
       {"own-car", &ReadOwnCar},
       {"skill-hud", &ReadSkillHud},
       {"weapon-hits", &ReadWeaponHits},
+      {"victory-panel", &ReadVictoryPanel},
   };
   return reports;
 }

@@ -2,7 +2,10 @@
 // The objects an automation script may report on by name ("report NAME"):
 //
 //   own-car    the own car: its name, position [x, y, z], drive speed, body
-//              speed ("velocity") and isDead
+//              speed ("velocity"), isDead, and its health, score, kills,
+//              deaths, damage dealt and whether this life began with a paid revival
+//   victory-panel  the free-for-all victory panel: shown, the figures it shows,
+//              whether the paid revival is offered and how many revivals are left
 //   skill-hud  the skill panel: isSetActived, the name of the car it is bound
 //              to (null while unbound) and that car's weapon slot count
 //   weapon-hits the own car's shots: its projectiles in flight, its shown

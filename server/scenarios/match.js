@@ -22,6 +22,7 @@
 
 const ROOM_SIZE = 4;
 const TEAM_SIZE = 3;
+const REVIVAL_GEM = 10;  // gem price of the first paid revival of a run
 const BOT_NAMES = ['Rusty', 'Blaze', 'Nitro', 'Viper', 'Tank', 'Ghost', 'Spike', 'Comet'];
 
 // Bot and battle ids are unique for the process.
@@ -33,6 +34,7 @@ const teamRooms = new Map();  // team room id → {id, region, owner, members: [
 const battles = new Map();    // battle id → {id, members: [uid], teamList}
 const names = new Map();      // uid → display name (from the login)
 const sidOf = new Map();      // uid → the connection it last asked from
+const revivalsOf = new Map(); // uid → paid revivals of the current free-for-all run
 
 function object(payload) {
   return payload && typeof payload === 'object' && !Array.isArray(payload) ? payload : {};
@@ -171,10 +173,28 @@ function matchReplies({ ok, fail }) {
       // Another player left: a bot takes the place.
       return [answer('io_leaveroom'), answer('leaverooms', { bot: JSON.stringify([botInstruction()]) })];
     },
-    io_endgame: () => answer('io_endgame'),
+    io_endgame: (payload, context) => {
+      revivalsOf.delete(uidOf(payload, context));
+      return answer('io_endgame');
+    },
     io_endbattle_demo: () => answer('io_endbattle_demo', { box: '', coin: 100 }),
-    endbattle: () => answer('endbattle', { box: '', respawnGem: 0, coin: 100 }),
-    respawn: () => answer('respawn'),
+    // One free-for-all life's report: coins by the kills, a chest from three
+    // kills, and the price of the next paid revival, doubling with each one
+    // of the run.
+    endbattle: (payload, context) => {
+      const kills = Math.max(0, Number(object(payload).killNumber) || 0);
+      const revivals = revivalsOf.get(uidOf(payload, context)) || 0;
+      return answer('endbattle', {
+        box: kills >= 3 ? JSON.stringify({ type: 1 }) : '',
+        respawnGem: REVIVAL_GEM * 2 ** Math.min(revivals, 10),
+        coin: 20 + 10 * kills,
+      });
+    },
+    respawn: (payload, context) => {
+      const uid = uidOf(payload, context);
+      if (Number(object(payload).mode) === 1) revivalsOf.set(uid, (revivalsOf.get(uid) || 0) + 1);
+      return answer('respawn');
+    },
 
     setroommaster: (payload, context) => {
       const uid = uidOf(payload, context);

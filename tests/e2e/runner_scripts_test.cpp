@@ -103,6 +103,42 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RunnerScripts, ::testing::Values("demo_match.t
                                                                                  : std::string("FreeForAll");
                          });
 
+// The combat road: shots at the nearest car, a death ended by the replay
+// (back after 5 s with the run's counters reset, "io_endgame") and one ended
+// by the paid revival (back at once, "respawn"); each death reports its life.
+TEST(RunnerCombatScript, FiresDiesAndComesBackByTheReplayAndThePaidRevival) {
+  const std::string data = cbtest::MakeTempDir("cb-e2e-combat");
+  const ScriptRun run = RunScript(data, "combat_road.txt");
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  EXPECT_EQ(run.exitCode, 0);
+  for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
+  for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
+  ASSERT_EQ(run.reports.size(), 7u);
+  const Json& start = run.reports[0]["state"];
+  EXPECT_GT(start["maxHealth"].get<int>(), 0);
+  EXPECT_EQ(start["currentHealth"], start["maxHealth"]);
+  const Json& dead = run.reports[2]["state"];
+  EXPECT_EQ(dead["isDead"], true);
+  EXPECT_EQ(dead["deathNm"], 1);
+  // The stand-in's reply: 20 coins for no kill, the first revival at 10 gems.
+  const Json& panel = run.reports[3]["state"];
+  EXPECT_EQ(panel["shown"], true);
+  EXPECT_EQ(panel["gifCoin"], 20);
+  EXPECT_EQ(panel["respawnGem"], 10);
+  const Json& replayed = run.reports[4]["state"];
+  EXPECT_EQ(replayed["isDead"], false);
+  EXPECT_EQ(replayed["currentHealth"], replayed["maxHealth"]);
+  EXPECT_EQ(replayed["isRespawn"], 0);
+  const Json& revived = run.reports[6]["state"];
+  EXPECT_EQ(revived["isDead"], false);
+  EXPECT_EQ(revived["isRespawn"], 1);
+  EXPECT_EQ(revived["deathNm"], 2);
+  EXPECT_EQ(std::count(run.sentInMatch.begin(), run.sentInMatch.end(), "endbattle"), 2);
+  EXPECT_EQ(std::count(run.sentInMatch.begin(), run.sentInMatch.end(), "io_endgame"), 1);
+  EXPECT_EQ(std::count(run.sentInMatch.begin(), run.sentInMatch.end(), "respawn"), 1);
+}
+
 // The chests of the stand-in server: the ready one (slot 3) and the unlocking
 // one bought with gems (slot 2) open through their reveals; the closed one
 // (slot 1) starts its unlock.
