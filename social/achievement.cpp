@@ -118,8 +118,7 @@ void Achievement::ShowTab(int index) {
   hideAllPanel();
   tabIndex = index;
   const std::array<eng::Ref<eng::GameObject>*, 3> panels{&panelWeeklyTask, &panelAchievementTask, &panelTrophies};
-  const std::array<eng::Ref<eng::ui::Image>*, 3> images{&imgButtonDailyTask, &imgButtonAchievement,
-                                                        &imgButtonTrophies};
+  const std::array<eng::Ref<eng::ui::Image>*, 3> images{&imgButtonDailyTask, &imgButtonAchievement, &imgButtonTrophies};
   screen::Show(*panels[std::size_t(index)], true);
   for (std::size_t i = 0; i < images.size(); ++i) Tab(*images[i], int(i) == index ? spActive : spDeactive);
 }
@@ -141,7 +140,8 @@ void Achievement::ButtonShowAchievementList() {
 void Achievement::ShowTrophies() {
   ShowTab(2);
   const MenuDataStore* store = Store();
-  if (!store || !store->listGameRanks || store->listGameRanks->empty()) OSNet::CSRankGame{.uid = *NetwowkData::uid}.Send();
+  if (!store || !store->listGameRanks || store->listGameRanks->empty())
+    OSNet::CSRankGame{.uid = *NetwowkData::uid}.Send();
   if (gameObject().activeInHierarchy()) StartCoroutine(IEWaitTrophyData());
 }
 
@@ -217,8 +217,7 @@ void Achievement::BindDailyTask() {
     const bool isCango = task.state == 0 && (i == 0 || tasks[i - 1].state == 1);
     if (auto* item = row ? row->GetComponent<DailyItem>() : nullptr)
       item->InitItemInfor(int(i), task.id, isCango, task.name.value_or(""), task.description.value_or(""),
-                          GiftsOf(task), task.currentValue, task.completeValue, task.state, task.reward,
-                          task.actionId);
+                          GiftsOf(task), task.currentValue, task.completeValue, task.state, task.reward, task.actionId);
   }
   BindDataWeekly();
   SetInteractable(DailyItemList, true);
@@ -266,7 +265,8 @@ void Achievement::BindDataWeekly() {
         sprite = type == 1 ? 0 : type == 2 ? 1 : type == 4 ? 2 : -1;
       }
       eng::ui::Image* icon = listWeelyIcons[i].get();
-      if (icon && sprite >= 0 && std::size_t(sprite) < listSpriteWeely.size()) icon->SetSprite(listSpriteWeely[std::size_t(sprite)]);
+      if (icon && sprite >= 0 && std::size_t(sprite) < listSpriteWeely.size())
+        icon->SetSprite(listSpriteWeely[std::size_t(sprite)]);
     }
     button->gameObject().SetActive(true);
   }
@@ -287,8 +287,8 @@ void Achievement::BindDataWeekly() {
     }
     if (bar) bar->SetValue(float(progress));
     const int denominator = target != 0 ? target : (weekly.empty() ? 0 : weekly.front().completeValue);
-    screen::ShowText(txtWeeklyProcess, "<color=#FBE58D>" + std::to_string(std::min(progress, target)) +
-                                           "</color>/" + std::to_string(denominator));
+    screen::ShowText(txtWeeklyProcess, "<color=#FBE58D>" + std::to_string(std::min(progress, target)) + "</color>/" +
+                                           std::to_string(denominator));
   }
   SetupAchievementTabNoti();
   if (TasksMenu* menu = TasksMenu::Current()) menu->SetupMissionNoti();
@@ -328,6 +328,7 @@ void Achievement::BindAchievementItemsList(bool isRefresh) {
   for (std::size_t i = 0; list && i < rows.size() && i < screen::kMaxListItems; ++i) {
     const R::TaskInfo& task = rows[i];
     eng::GameObject* row = world().Instantiate(achievementItem, &list->transform());
+    if (row) row->SetName("AchievementItem" + std::to_string(i));  // a row is found by its position
     if (auto* item = row ? row->GetComponent<AchievementItem>() : nullptr)
       item->InitItemInfor(int(i), task.id, task.name.value_or(""), task.description.value_or(""), GiftsOf(task),
                           task.currentValue, task.completeValue, task.state, task.reward);
@@ -340,7 +341,7 @@ void Achievement::BindAchievementItemsList(bool isRefresh) {
 
 // One frame after the rows are built, the occlusion sees their final layout.
 eng::Routine Achievement::InitOcclusionAtEndOfFrame() {
-  co_await eng::WaitEndOfFrame();
+  co_await eng::NextFrame();
   if (ListOcclusion* occlusion = achievementScroll.get()) occlusion->Init();
 }
 

@@ -160,14 +160,17 @@ void Achievement::DisableContentCanvasGroup(eng::ui::CanvasGroup* canvas, int ty
   StartCoroutine(ReleaseListLock(type));
 }
 
-// Ends when a rebind has run (it unlocks the list itself), else unlocks the
-// list after 5 s.
+// Ends when a rebind has run and unlocked the list, else unlocks the list
+// after 5 s. A tab opened meanwhile marks the list bound before its deferred
+// bind runs (that bind waits for the unlock): the mark alone does not end the
+// wait, or the list would stay locked for good.
 eng::Routine Achievement::ReleaseListLock(int type) {
   bool* bound = type == 1 ? &isBindDaily : type == 2 ? &isBindAchievement : nullptr;
+  const eng::Ref<eng::ui::CanvasGroup> list = type == 1 ? DailyItemList : parentItemsList;
   if (bound) *bound = false;
   float timer = 0;
   while (timer < kClaimLockSeconds) {
-    if (bound && *bound) co_return;
+    if (bound && *bound && list && list->interactable) co_return;
     co_await eng::NextFrame();
     timer += world().clock().deltaTime;
   }
@@ -249,7 +252,8 @@ void Achievement::LogTaskRefreshEvent(int taskID) {
 }
 
 void Achievement::DeactiveCanvasForSeconds() {
-  if (TasksMenu* menu = TasksMenu::Current()) menu->DisableInterableForSeconds(gameObject().GetComponent<eng::ui::CanvasGroup>());
+  if (TasksMenu* menu = TasksMenu::Current())
+    menu->DisableInterableForSeconds(gameObject().GetComponent<eng::ui::CanvasGroup>());
 }
 
 void Achievement::BtnCompleteTutTaskClick() {

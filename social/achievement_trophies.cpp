@@ -38,7 +38,8 @@ eng::Routine Achievement::WaitTrophyData(eng::Ref<Achievement> screen) {
   Achievement* self = screen.get();
   if (!self) co_return;
   self->initTrophyData();
-  if (const MenuDataStore* store = Store()) screen::ShowText(self->txtEndReason, SeasonText(store->timeBetweenTrophiesSeason));
+  if (const MenuDataStore* store = Store())
+    screen::ShowText(self->txtEndReason, SeasonText(store->timeBetweenTrophiesSeason));
 }
 
 void Achievement::initTrophyData() {

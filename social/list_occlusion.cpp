@@ -20,13 +20,15 @@ void Freeze(eng::GameObject& list, bool frozen) {
 
 void ListOcclusion::Init() {
   rows_.clear();
-  if (eng::GameObject* list = content.get()) {
-    if (auto* rect = list->GetComponent<eng::ui::RectTransform>()) eng::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+  // A hidden list has no layout yet: it is left live, rows all on.
+  if (eng::GameObject* list = content.get(); list && list->activeInHierarchy()) {
+    if (auto* rect = list->GetComponent<eng::ui::RectTransform>())
+      eng::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     Freeze(*list, true);
     eng::Transform& at = list->transform();
     for (int i = 0; i < at.childCount(); ++i) rows_.emplace_back(&at.GetChild(i)->gameObject());
+    initialised_ = true;
   }
-  initialised_ = true;
 }
 
 void ListOcclusion::Reset() {

@@ -1,6 +1,6 @@
 #pragma once
 // A scroll list that switches off the rows outside its view: `Init` takes the
-// rows of `content` as they stand, and each frame afterwards a row shows only
+// rows of `content` as they stand (a hidden list stays live), and each frame afterwards a row shows only
 // while its rectangle meets the view's; `Reset` switches every row back on
 // and forgets them until the next `Init`.
 #include <vector>

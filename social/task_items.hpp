@@ -27,10 +27,8 @@ class TaskRow : public eng::Component {
   eng::Ref<eng::ui::Image> imgCar;
   eng::Ref<eng::ui::Slider> sliderProgress;
 
-
  protected:
-  void Fill(int index, int taskID, const std::string& name, const std::string& description,
-            const TaskGifts& gifts);
+  void Fill(int index, int taskID, const std::string& name, const std::string& description, const TaskGifts& gifts);
   // current "/" goal, and the slider at current / goal (empty for a goal of 0).
   void ShowProgress(int currentValue, int completeValue) const;
 };
@@ -48,8 +46,7 @@ class DailyItem : public TaskRow {
   eng::Color activeColor{1, 1, 1, 1}, deactiveColor{0.5f, 0.5f, 0.5f, 1};
 
   void InitItemInfor(int index, int taskID, bool isCango, const std::string& name, const std::string& description,
-                     const TaskGifts& gifts, int currentValue, int completeValue, int state, int reward,
-                     int actionId);
+                     const TaskGifts& gifts, int currentValue, int completeValue, int state, int reward, int actionId);
   void ButtonPress();
   void ButtonGo();
   void ButtonRefreshPress();

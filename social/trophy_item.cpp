@@ -28,8 +28,8 @@ TropyCard* TrophyItem::Card(bool isMedal) const {
 }
 
 void TrophyItem::InitTrophyData(bool isTrophy, const RovarkGenericInfor::TrophyDetail& trophy, bool isClaimed,
-                                int medalId, const std::string& medalType, bool isMedal, bool isReach,
-                                bool isCurReach, bool isLast) {
+                                int medalId, const std::string& medalType, bool isMedal, bool isReach, bool isCurReach,
+                                bool isLast) {
   (void)isClaimed;  // the claim state comes with SetClaim
   const int language = RankLanguageId().value_or(2);
   const MenuSpriteTables* tables = task_sprites::Tables();
@@ -82,8 +82,8 @@ void TrophyItem::InitTrophyData(bool isTrophy, const RovarkGenericInfor::TrophyD
         const LocalizationManager* texts = LocalizationManager::instance.get();
         const std::string chest =
             texts ? texts->GetLocalizedValue(language, "Chest" + std::to_string(trophy.boxId)) : std::string();
-        screen::ShowText(value, "<color=" + listColorNameChest[std::size_t(trophy.boxId - 1)] + ">" + chest +
-                                    "</color>");
+        screen::ShowText(value,
+                         "<color=" + listColorNameChest[std::size_t(trophy.boxId - 1)] + ">" + chest + "</color>");
       }
       if (tables) task_sprites::Put(picture, task_sprites::At(tables->listChests, trophy.boxId - 1));
       break;
@@ -124,8 +124,8 @@ void TrophyItem::SetClaim(bool isClaimed) {
 }
 
 void TrophyItem::SetBarStatus(int status, bool /*last*/) {
-  task_sprites::Put(imgBar.get(), status >= 0 && std::size_t(status) < listBarSp.size() ? &listBarSp[std::size_t(status)]
-                                                                                        : nullptr);
+  task_sprites::Put(imgBar.get(),
+                    status >= 0 && std::size_t(status) < listBarSp.size() ? &listBarSp[std::size_t(status)] : nullptr);
 }
 
 void TrophyItem::HideNode() { screen::Show(node, false); }

@@ -61,6 +61,7 @@ struct TasksScreenTest : ::testing::Test {
     OSNet::NetManager::Instance().LoadEvents();
     OSNet::NetManager::Instance().Start(server.Url());
     cbtest::AddScreen(world, "menu/ui_control.json");
+    cbtest::AddScreen(world, "shop/popup_reward.json");
     world.CreateObject("MenuData")->AddComponent<MenuData>();
     ui = UIcontrol::_uiControl.get();
     ASSERT_TRUE(ui);
@@ -124,7 +125,7 @@ struct TasksScreenTest : ::testing::Test {
   bool RowActive(const std::string& list, int i, const std::string& part) {
     eng::GameObject* row = Row(list, i);
     eng::Transform* found = row ? row->transform().Find(part) : nullptr;
-    return found && found->gameObject().activeSelf();
+    return found && found->gameObject().activeInHierarchy();
   }
   // Opens the tasks screen from the tab bar and waits for the first daily rows.
   void OpenTasks() {
@@ -210,8 +211,10 @@ TEST_F(TasksScreenTest, AchievementsListClaimableThenUnfinishedThenClaimed) {
   OpenTasks();
   Store().listMainTasks = {Task(1, 1, 1), Task(2, 0, 0), Task(3, 1, 0)};
   Store().listSeasonTasks = {Task(4, 1, 0), Task(5, 1, 1)};
+  Screen().isBindAchievement = false;
   Press(kTasks + "/Tabs/BtnAchievement");
   ASSERT_TRUE(RunUntil([&] { return cbtest::ChildCountAt(world, kAchievements) == 5; }));
+  Step(0.2);
   std::vector<int> order;
   for (int i = 0; i < 5; ++i) order.push_back(Row(kAchievements, i)->GetComponent<AchievementItem>()->taskID);
   EXPECT_EQ(order, (std::vector{3, 4, 2, 1, 5}));
@@ -275,8 +278,8 @@ TEST_F(TasksScreenTest, RefusedClaimOpensTheErrorPanelAndUnlocksAfterFiveSeconds
 
 TEST_F(TasksScreenTest, ComboGiftShowsOneCarRowPerEntry) {
   OpenTasks();
-  Screen().RewardClaim(R"([{"type": 4, "value": 0, "comboReward": [{"carId": 5, "value": 10}, {"carId": 7, "value": 0}]}])",
-                       1, 11, 1);
+  Screen().RewardClaim(
+      R"([{"type": 4, "value": 0, "comboReward": [{"carId": 5, "value": 10}, {"carId": 7, "value": 0}]}])", 1, 11, 1);
   Step(3);
   EXPECT_EQ(cbtest::At(world, "CanvasMenu/PopupReward")->GetComponentsInChildren<DailyRewardItem>(true).size(), 2u);
 }
@@ -308,11 +311,17 @@ struct TrophyRoadScreenTest : TasksScreenTest {
     server.Reply("rank_game", "rank_game", {{"status", 1}, {"rankGame", ranks.dump()}});
     const Json road = Json::array({{{"id", 5}, {"minPoint", 5}, {"typeReward", 2}, {"reward", 2}},
                                    {{"id", 30}, {"minPoint", 30}, {"typeReward", 2}, {"reward", 3}}});
-    const Json user{{"currentSeason", 1}, {"topPoint", 20}, {"maxPointCurrentSeason", 12}, {"currentPoint", 12},
+    const Json user{{"currentSeason", 1},
+                    {"topPoint", 20},
+                    {"maxPointCurrentSeason", 12},
+                    {"currentPoint", 12},
                     {"data", Json::array()}};
     server.Reply("trophies_get", "trophies_get",
-                 {{"status", 1}, {"trophiesData", road.dump()}, {"trophiesUserData", user.dump()},
-                  {"endDate", "5/3/2024 9:05:00 AM"}, {"currentDate", "5/1/2024 9:00:00 AM"}});
+                 {{"status", 1},
+                  {"trophiesData", road.dump()},
+                  {"trophiesUserData", user.dump()},
+                  {"endDate", "5/3/2024 9:05:00 AM"},
+                  {"currentDate", "5/1/2024 9:00:00 AM"}});
   }
 };
 
@@ -326,10 +335,11 @@ TEST_F(TrophyRoadScreenTest, RoadFromTheLadderAndAClaimWithTwoChests) {
   EXPECT_EQ(cbtest::At(world, kRoad + "/Node13/Node/Star")->transform().localScale().x, 1.2f);
   EXPECT_TRUE(cbtest::ActiveAt(world, kRoad + "/Node31/Node/Medal"));
 
-  const Json gift{{"coin", 200},
-                  {"carList", Json::array({{{"carId", 4}, {"value", 5}}})},
-                  {"boxs", Json::array({{{"type", 2}, {"giftDetailData", Json::array({{{"type", 1}, {"value", 150}}})}},
-                                        {{"type", 3}, {"giftDetailData", Json::array({{{"type", 2}, {"value", 8}}})}}})}};
+  const Json gift{
+      {"coin", 200},
+      {"carList", Json::array({{{"carId", 4}, {"value", 5}}})},
+      {"boxs", Json::array({{{"type", 2}, {"giftDetailData", Json::array({{{"type", 1}, {"value", 150}}})}},
+                            {{"type", 3}, {"giftDetailData", Json::array({{{"type", 2}, {"value", 8}}})}}})}};
   server.Reply("trophies_reward", "trophies_reward", {{"status", 1}, {"giftDetailData", gift.dump()}, {"id", 5}});
   Press(kRoad + "/Node5/Handler/SmallCard/Card/ButtonClaim");
   EXPECT_EQ(Sent("trophies_reward"), (std::vector{Json{{"id", 5}}}));

@@ -41,8 +41,8 @@ R::CurrentUserTropies Standing(int current, int top, int seasonMax, std::vector<
 }  // namespace
 
 TEST(TrophyRoad, FourRanksTwoTrophiesAndAStanding) {
-  const TrophyRoad road = BuildTrophyRoad(Ladder({{0, 9}, {10, 29}, {30, 59}, {60, 99}}),
-                                          {Trophy(1, 5), Trophy(2, 30)}, Standing(12, 20, 12));
+  const TrophyRoad road = BuildTrophyRoad(Ladder({{0, 9}, {10, 29}, {30, 59}, {60, 99}}), {Trophy(1, 5), Trophy(2, 30)},
+                                          Standing(12, 20, 12));
   ASSERT_EQ(road.nodes.size(), 62u);  // points 0 to 61
   EXPECT_EQ(road.countItem, 62);
   std::vector<int> medals;
@@ -56,8 +56,8 @@ TEST(TrophyRoad, FourRanksTwoTrophiesAndAStanding) {
   EXPECT_TRUE(road.nodes[5].trophy && road.nodes[5].reachable);
   EXPECT_TRUE(road.nodes[30].trophy && !road.nodes[30].reachable);
   EXPECT_TRUE(road.nodes[0].hidden);
-  EXPECT_EQ(road.nodes[1].medalId, 1);   // the medal of point 0
-  EXPECT_EQ(road.nodes[31].medalId, 3);  // the third rank's start
+  EXPECT_EQ(road.nodes[1].medalId, 1);       // the medal of point 0
+  EXPECT_EQ(road.nodes[31].medalId, 3);      // the third rank's start
   EXPECT_EQ(road.nodes[31].medalType, "6");  // 30 points span: 6 divisions left
   EXPECT_EQ(road.nodes[36].medalType, "5");
   EXPECT_TRUE(road.nodes[61].last);
@@ -65,8 +65,8 @@ TEST(TrophyRoad, FourRanksTwoTrophiesAndAStanding) {
 
 TEST(TrophyRoad, EdgeCasesOfTheLadderAndTheTrophies) {
   // A claimed trophy marks one node; further trophies extend the road every 5 points.
-  TrophyRoad road = BuildTrophyRoad(Ladder({{0, 9}, {10, 29}, {30, 59}, {60, 99}}),
-                                    {Trophy(7, 40), Trophy(8, 72)}, Standing(0, 0, 100, {7, 7}));
+  TrophyRoad road = BuildTrophyRoad(Ladder({{0, 9}, {10, 29}, {30, 59}, {60, 99}}), {Trophy(7, 40), Trophy(8, 72)},
+                                    Standing(0, 0, 100, {7, 7}));
   ASSERT_EQ(road.nodes.size(), 74u);
   EXPECT_EQ(road.countItem, 74);
   EXPECT_TRUE(road.nodes[40].isClaimed);
