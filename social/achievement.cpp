@@ -31,10 +31,6 @@ bool Interactable(const eng::Ref<eng::ui::CanvasGroup>& group) {
   return !g || g->interactable;
 }
 
-void ShowPart(const eng::Component* part, bool shown) {
-  if (part) part->gameObject().SetActive(shown);
-}
-
 void Tab(eng::Ref<eng::ui::Image>& image, const eng::ui::Sprite& sprite) {
   if (eng::ui::Image* i = image.get()) i->SetSprite(sprite);
 }
