@@ -155,7 +155,7 @@ void Achievement::SetupAchievementTabNoti() {
 
 // A list locked by a claim defers its rebuild until it is unlocked.
 eng::Routine Achievement::BindWhenUnlocked(eng::Ref<eng::ui::CanvasGroup> list, bool isDaily, bool isRefresh) {
-  co_await eng::WaitUntil([list] { return Interactable(list); });
+  co_await eng::WaitUntil([&list] { return Interactable(list); });
   if (isDaily) {
     BindDailyTask();
   } else {

@@ -114,16 +114,25 @@ eng::Routine Achievement::OfferPayment(bool finish, int price) {
   SetPanelMode(finish ? kFinish : kRefresh);
   screen::ShowText(txtGemsConfirm, std::to_string(price));
   ShowConfirmPanel(true);
-  eng::Ref<eng::ui::Text> description = finish ? txtDescriptionFinishTask : txtDescriptionRefresh;
-  std::optional<std::string>& kept = finish ? finishTemplate_ : refreshTemplate_;
-  co_await eng::WaitUntil([description] {
+  // The waits below capture the routine's locals by reference: the frame
+  // outlives them, and copies in a wait's operand are destroyed twice by the
+  // compiler.
+  eng::Ref<eng::ui::Text> description;
+  std::optional<std::string>* kept = &refreshTemplate_;
+  if (finish) {
+    description = txtDescriptionFinishTask;
+    kept = &finishTemplate_;
+  } else {
+    description = txtDescriptionRefresh;
+  }
+  co_await eng::WaitUntil([&description] {
     const eng::ui::Text* text = description.get();
     return !text || text->gameObject().activeInHierarchy();
   });
   eng::ui::Text* text = description.get();
   if (!text) co_return;
-  if (!kept) kept = text->text();
-  text->SetText(ReplacedGems(*kept, price));
+  if (!*kept) *kept = text->text();
+  text->SetText(ReplacedGems(**kept, price));
 }
 
 void Achievement::PurchaseTask() {
@@ -166,7 +175,11 @@ void Achievement::DisableContentCanvasGroup(eng::ui::CanvasGroup* canvas, int ty
 // wait, or the list would stay locked for good.
 eng::Routine Achievement::ReleaseListLock(int type) {
   bool* bound = type == 1 ? &isBindDaily : type == 2 ? &isBindAchievement : nullptr;
-  const eng::Ref<eng::ui::CanvasGroup> list = type == 1 ? DailyItemList : parentItemsList;
+  eng::Ref<eng::ui::CanvasGroup> list;
+  if (type == 1)
+    list = DailyItemList;
+  else
+    list = parentItemsList;
   if (bound) *bound = false;
   float timer = 0;
   while (timer < kClaimLockSeconds) {

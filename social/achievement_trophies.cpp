@@ -27,11 +27,11 @@ std::string SeasonText(const eng::text::TimeSpan& left) {
 }  // namespace
 
 eng::Routine Achievement::WaitTrophyData(eng::Ref<Achievement> screen) {
-  co_await eng::WaitUntil([screen] {
+  co_await eng::WaitUntil([&screen] {
     const MenuDataStore* store = Store();
     return !screen || (store && store->listGameRanks);
   });
-  co_await eng::WaitUntil([screen] {
+  co_await eng::WaitUntil([&screen] {
     const MenuDataStore* store = Store();
     return !screen || (store && store->listTropies && !store->listTropies->empty());
   });
