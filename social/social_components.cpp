@@ -3,10 +3,13 @@
 #include "engine/scene/describe.hpp"
 #include "social/achievement.hpp"
 #include "social/friends.hpp"
+#include "social/list_occlusion.hpp"
 #include "social/mail.hpp"
 #include "social/new_friend_request.hpp"
 #include "social/rank.hpp"
 #include "social/rank_items.hpp"
+#include "social/task_items.hpp"
+#include "social/trophy_item.hpp"
 #include "social/user_rank.hpp"
 
 namespace {
@@ -18,6 +21,160 @@ void SetSprites(C& c, std::vector<std::string> names) {
 template <auto Member, class C>
 void SetSprite(C& c, std::string name) {
   c.*Member = eng::ui::Sprite{std::move(name), {}};
+}
+
+void RegisterTaskComponents() {
+  using A = Achievement;
+  eng::scene::Describe<Achievement>("Achievement")
+      .Field("panelWeeklyTask", &A::panelWeeklyTask)
+      .Field("panelAchievementTask", &A::panelAchievementTask)
+      .Field("panelTrophies", &A::panelTrophies)
+      .Field("imgButtonDailyTask", &A::imgButtonDailyTask)
+      .Field("imgButtonAchievement", &A::imgButtonAchievement)
+      .Field("imgButtonTrophies", &A::imgButtonTrophies)
+      .Field("DailyNotication", &A::DailyNotication)
+      .Field("AchivementNotication", &A::AchivementNotication)
+      .Field("TrophyNotication", &A::TrophyNotication)
+      .Field("txtDailyValue", &A::txtDailyValue)
+      .Field("txtAchValue", &A::txtAchValue)
+      .Field("txtTropValue", &A::txtTropValue)
+      .Field("DailyItemList", &A::DailyItemList)
+      .Field("parentItemsList", &A::parentItemsList)
+      .Field("achievementScroll", &A::achievementScroll)
+      .Field("sliderWeeklyProgres", &A::sliderWeeklyProgres)
+      .Field("listWeeklyClaimBonusButtons", &A::listWeeklyClaimBonusButtons)
+      .Field("listWeeklyTextProgress", &A::listWeeklyTextProgress)
+      .Field("listWeelyIcons", &A::listWeelyIcons)
+      .Field("txtWeeklyProcess", &A::txtWeeklyProcess)
+      .Field("panelComfirm", &A::panelComfirm)
+      .Field("buttonPurchase", &A::buttonPurchase)
+      .Field("btnGem", &A::btnGem)
+      .Field("btnShop", &A::btnShop)
+      .Field("txtConfirmFinishTitle", &A::txtConfirmFinishTitle)
+      .Field("txtConfirmRefreshTitle", &A::txtConfirmRefreshTitle)
+      .Field("txtPurchaseError", &A::txtPurchaseError)
+      .Field("txtDescriptionFinishTask", &A::txtDescriptionFinishTask)
+      .Field("txtDescriptionRefresh", &A::txtDescriptionRefresh)
+      .Field("txtDescriptionFinishTaskFailed", &A::txtDescriptionFinishTaskFailed)
+      .Field("txtDescriptionNoEnoughGem", &A::txtDescriptionNoEnoughGem)
+      .Field("txtGemsConfirm", &A::txtGemsConfirm)
+      .Field("trophyContent", &A::trophyContent)
+      .Field("scrollRect", &A::scrollRect)
+      .Field("trophyItem", &A::trophyItem)
+      .Field("txtEndReason", &A::txtEndReason)
+      .Field("tutorialTaskID", &A::tutorialTaskID)
+      .Field("DailyItem", &A::dailyItem)
+      .Field("achievementItem", &A::achievementItem)
+      .Setter<std::string>("spActive", SetSprite<&A::spActive, A>)
+      .Setter<std::string>("spDeactive", SetSprite<&A::spDeactive, A>)
+      .Setter<std::vector<std::string>>("listSpriteWeely", SetSprites<&A::listSpriteWeely, A>)
+      .Method("ButtonShowDailyTask", &A::ButtonShowDailyTask)
+      .Method("ButtonShowAchievementList", &A::ButtonShowAchievementList)
+      .Method("ShowTrophies", &A::ShowTrophies)
+      .Method("PurchaseTask", &A::PurchaseTask)
+      .Method("CloseConfirmPanel", &A::CloseConfirmPanel)
+      .Method("DeactiveCanvasForSeconds", &A::DeactiveCanvasForSeconds)
+      .Method("BtnCompleteTutTaskClick", &A::BtnCompleteTutTaskClick)
+      .Method("ButtonWeeklTaskClaimClicked", &A::ButtonWeeklTaskClaimClicked);
+  using D = DailyItem;
+  eng::scene::Describe<DailyItem>("DailyItem")
+      .Field("txtIndex", &D::txtIndex)
+      .Field("txtName", &D::txtName)
+      .Field("txtDescription", &D::txtDescription)
+      .Field("panelCoin", &D::panelCoin)
+      .Field("panelGem", &D::panelGem)
+      .Field("panelCar", &D::panelCar)
+      .Field("txtCoinsNumber", &D::txtCoinsNumber)
+      .Field("txtGemsNumber", &D::txtGemsNumber)
+      .Field("txtCarsNumber", &D::txtCarsNumber)
+      .Field("imgCar", &D::imgCar)
+      .Field("sliderProgress", &D::sliderProgress)
+      .Field("txtProgressBar", &D::txtProgress)
+      .Field("panelPiece", &D::panelCombo)
+      .Field("txtPieceNumber", &D::txtComboNumber)
+      .Field("panelProgress", &D::panelProgress)
+      .Field("panelClaim", &D::panelClaim)
+      .Field("panelGo", &D::panelGo)
+      .Field("panelDone", &D::panelDone)
+      .Field("panelRefresh", &D::panelRefresh)
+      .Field("buttonRefresh", &D::buttonRefresh)
+      .Field("buttonBuy", &D::buttonBuy)
+      .Field("buttonGo", &D::buttonGo)
+      .Field("bg", &D::bg)
+      .Field("maskImage", &D::maskImage)
+      .Field("panelGoToggle", &D::panelGoToggle)
+      .Field("activeColor", &D::activeColor)
+      .Field("deactiveColor", &D::deactiveColor)
+      .Setter<std::string>("btnGoOn", SetSprite<&D::btnGoOn, D>)
+      .Setter<std::string>("btnGoOff", SetSprite<&D::btnGoOff, D>)
+      .Setter<std::string>("btnBuyOn", SetSprite<&D::btnBuyOn, D>)
+      .Setter<std::string>("btnBuyOff", SetSprite<&D::btnBuyOff, D>)
+      .Setter<std::string>("btnRefreshOn", SetSprite<&D::btnRefreshOn, D>)
+      .Setter<std::string>("btnRefreshOff", SetSprite<&D::btnRefreshOff, D>)
+      .Setter<std::string>("completedSprite", SetSprite<&D::completedSprite, D>)
+      .Setter<std::string>("uncompletedSprite", SetSprite<&D::uncompletedSprite, D>)
+      .Method("ButtonPress", &D::ButtonPress)
+      .Method("ButtonGo", &D::ButtonGo)
+      .Method("ButtonRefreshPress", &D::ButtonRefreshPress)
+      .Method("ButtonFinishPress", &D::ButtonFinishPress)
+      .Method("ButtonClaimPress", &D::ButtonClaimPress);
+  using I = AchievementItem;
+  eng::scene::Describe<AchievementItem>("AchievementItem")
+      .Field("txtIndex", &I::txtIndex)
+      .Field("txtName", &I::txtName)
+      .Field("txtDescription", &I::txtDescription)
+      .Field("panelCoin", &I::panelCoin)
+      .Field("panelGem", &I::panelGem)
+      .Field("panelCar", &I::panelCar)
+      .Field("txtCoinsNumber", &I::txtCoinsNumber)
+      .Field("txtGemsNumber", &I::txtGemsNumber)
+      .Field("txtCarsNumber", &I::txtCarsNumber)
+      .Field("imgCar", &I::imgCar)
+      .Field("sliderProgress", &I::sliderProgress)
+      .Field("txtProcessBar", &I::txtProgress)
+      .Field("panelCombo", &I::panelCombo)
+      .Field("txtComboNumber", &I::txtComboNumber)
+      .Field("txtButtonClaim", &I::txtButtonClaim)
+      .Field("txtButtonDone", &I::txtButtonDone)
+      .Field("panelProcessbar", &I::panelProcessbar)
+      .Field("panelParticle", &I::panelParticle)
+      .Field("buttonFinish", &I::buttonFinish)
+      .Field("claimMaterial", &I::claimMaterial)
+      .Field("bg", &I::bg)
+      .Setter<std::string>("btnClaimOn", SetSprite<&I::btnClaimOn, I>)
+      .Setter<std::string>("btnClaimOff", SetSprite<&I::btnClaimOff, I>)
+      .Setter<std::string>("completedSp", SetSprite<&I::completedSp, I>)
+      .Setter<std::string>("uncompleteSp", SetSprite<&I::uncompleteSp, I>)
+      .Method("Finish", &I::Finish)
+      .Method("ButtonPress", &I::ButtonPress);
+  using T = TrophyItem;
+  eng::scene::Describe<TrophyItem>("TrophyItem")
+      .Field("node", &T::node)
+      .Field("medal", &T::medal)
+      .Field("handler", &T::handler)
+      .Field("smallHandler", &T::smallHandler)
+      .Field("largeHandler", &T::largeHandler)
+      .Field("smallCard", &T::smallCard)
+      .Field("largeCard", &T::largeCard)
+      .Field("imgStar", &T::imgStar)
+      .Field("imgBar", &T::imgBar)
+      .Field("listMedal", &T::listMedal)
+      .Field("txtMedal", &T::txtMedal)
+      .Field("listCards", &T::listCards)
+      .Field("upScale", &T::upScale)
+      .Setter<std::vector<std::string>>("listStarSp", SetSprites<&T::listStarSp, T>)
+      .Setter<std::vector<std::string>>("listBarSp", SetSprites<&T::listBarSp, T>)
+      .Method("ClaimTrophy", &T::ClaimTrophy);
+  eng::scene::Describe<TropyCard>("TropyCard")
+      .Field("Reward", &TropyCard::Reward)
+      .Field("Value", &TropyCard::Value)
+      .Field("Check", &TropyCard::Check)
+      .Field("Blink", &TropyCard::Blink)
+      .Field("Claim", &TropyCard::Claim)
+      .Field("ButtonClaim", &TropyCard::ButtonClaim);
+  eng::scene::Describe<ListOcclusion>("ListOcclusion")
+      .Field("viewport", &ListOcclusion::viewport)
+      .Field("content", &ListOcclusion::content);
 }
 
 void RegisterRankComponents() {
@@ -166,15 +323,7 @@ void RegisterRankComponents() {
 }  // namespace
 
 void RegisterSocialComponents() {
-  eng::scene::Describe<Achievement>("Achievement")
-      .Field("listDaily", &Achievement::listDaily)
-      .Field("listAchievements", &Achievement::listAchievements)
-      .Field("txtGemsRefresh", &Achievement::txtGemsRefresh)
-      .Field("txtGemsFinishNow", &Achievement::txtGemsFinishNow)
-      .Field("popupReward", &Achievement::popupReward)
-      .Field("popupTrophyReward", &Achievement::popupTrophyReward)
-      .Field("popupPurchaseError", &Achievement::popupPurchaseError)
-      .Method("ShowTrophies", &Achievement::ShowTrophies);
+  RegisterTaskComponents();
   eng::scene::Describe<Friends>("Friends")
       .Field("listFriends", &Friends::listFriends)
       .Field("imgRequestedStatus", &Friends::imgRequestedStatus);

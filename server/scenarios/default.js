@@ -16,6 +16,7 @@ const chests = require('./chests');
 const accounts = require('./accounts');
 const ranks = require('./ranks');
 const friends = require('./friends');
+const tasks = require('./tasks');
 
 const ASSET_VERSION = '1.0.0';
 const BUNDLES = ['modelbox', 'modelcar', 'modelcargameplay', 'modelcarbotgameplay', 'modelpopup'];
@@ -183,6 +184,11 @@ for (const [event, handler] of Object.entries(chests.chestReplies({ ok, fail, ga
   if (!replies[event]) replies[event] = handler;
 }
 
+// The tasks screen and the trophy road: see tasks.js. Entries above win.
+for (const [event, handler] of Object.entries(tasks.taskReplies({ ok, fail, gameData, walletOf }))) {
+  if (!replies[event]) replies[event] = handler;
+}
+
 // The menu's requests: each reply's fields come from menu/<event>.json
 // (JSON texts inside reply fields are written there as JSON values and sent
 // as text; "gameData" stays a record). Entries defined above win.
@@ -240,6 +246,6 @@ function onDisconnect(context) {
 }
 
 // Control calls: POST /control/scenario {call, sid?, ...} (see main.js).
-const control = accountApi.control;
+const control = { ...accountApi.control, ...tasks.taskControl({ ok }) };
 
 module.exports = { replies, onConnect, onDisconnect, control, ok, fail, gameData, userFor };
