@@ -61,23 +61,31 @@ TEST_F(MenuFixture, LanguageChangeRefetchesThroughSettingsWhileTheStoreLives) {
   auto* mailbox = AddScreen<Mail>("Mail");
   tasks->isSendRequested = true;
   mailbox->uid = "u-1";
+  // The tasks screen fetches its own lists when it shows and when the
+  // language changes; only the language updates are counted here.
+  const auto languageUpdates = [&sent] {
+    decltype(sent.All()) updates;
+    for (const auto& r : sent.All())
+      if (r.event == "language_update") updates.push_back(r);
+    return updates;
+  };
   localization->ChangeLanguage(2);  // the first change only follows the start-up language
-  EXPECT_TRUE(sent.All().empty());
+  EXPECT_TRUE(languageUpdates().empty());
   EXPECT_FALSE(settings->isFirstInitLanguage);
   EXPECT_TRUE(tasks->isSendRequested);
   localization->ChangeLanguage(2);
-  const auto asked = sent.All();
-  ASSERT_FALSE(asked.empty());
-  EXPECT_EQ(asked.front().event, "language_update");
+  const auto asked = languageUpdates();
+  ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked.front().data, (Json{{"uid", "u-1"}, {"language", "vi"}}));
   EXPECT_FALSE(tasks->isSendRequested);  // both lists are fetched again
   EXPECT_EQ(mailbox->uid, "");
 
+  const int following = LocalizationManager::OnChangeLanguage->count();
   world.Destroy(storeObject);
   world.Step(0.02f);
-  EXPECT_EQ(LocalizationManager::OnChangeLanguage->count(), before - 1);
+  EXPECT_EQ(LocalizationManager::OnChangeLanguage->count(), following - 1);
   localization->ChangeLanguage(1);  // the store no longer follows the language
-  EXPECT_EQ(sent.All().size(), asked.size());
+  EXPECT_EQ(languageUpdates().size(), asked.size());
 }
 
 TEST(MenuDataHandle, ReadsAnEmptyStoreBeforeTheFirstVisit) {

@@ -156,6 +156,7 @@ TEST_F(MenuButtonsPressTest, TheTopBarsButtonsOpenTheirScreensAndBackReturns) {
   // The garage's data are there, so it draws without its loading wait.
   MenuData::_menuData->DecodeGarageInfo(1, 0, 36, {}, 0, 0, 0, 0, {}, {}, 0);
   MenuData::_menuData->DecodeGarageSlot(rec::Text(R"([{"slot":1,"status":0}])"), {});
+  MenuData::_menuData->isAchievementReady = true;  // and the tasks' lists
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     EXPECT_EQ(Press(c.button), eng::ui::PressResult::Pressed);
