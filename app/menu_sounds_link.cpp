@@ -17,6 +17,9 @@ class MenuSoundManagerVolumes final : public MenuSounds {
   void MusicMuteClicked(int iMusicMute) override {
     if (MenuSoundManager* sounds = MenuSoundManager::instance.get()) sounds->MusicMuteClicked(iMusicMute);
   }
+  void ButtonClaimClicked() override {
+    if (MenuSoundManager* sounds = MenuSoundManager::instance.get()) sounds->ButtonClaimClicked();
+  }
 };
 
 }  // namespace

@@ -15,4 +15,6 @@ class MenuSounds : public ViewLink<MenuSounds> {
   virtual void SetVolumeSound(float /*volume*/) {}
   // 0 mutes the menu music, anything else unmutes it.
   virtual void MusicMuteClicked(int /*iMusicMute*/) {}
+  // The claim-bonus click (mail claims).
+  virtual void ButtonClaimClicked() {}
 };
