@@ -15,13 +15,13 @@ class FriendMenuItem : public eng::Component {
  public:
   eng::Ref<eng::ui::Text> txtName, txtCombo, txtScore, txtOrder, txtRank;
   eng::Ref<eng::ui::Image> imgOnline, imgOffline, imgAvatar, imgRank;  // imgRank may be absent
-  std::string uid;  // the user of a search or request row
+  std::string uid;                                                     // the user of a search or request row
 
   void InitItemsInfor(const std::string& userName, int rank, int userScore, int userCombo, int userNum,
                       const std::string& avatarURL, int oder, bool isOnline);
-  void InitSearchItemsInfor(const std::string& uid, const std::string& userName, int rank, int userScore,
-                            int userCombo, int userExp, int userNum, int isFriend, const std::string& avatarURL,
-                            bool isOnline, int order);
+  void InitSearchItemsInfor(const std::string& uid, const std::string& userName, int rank, int userScore, int userCombo,
+                            int userExp, int userNum, int isFriend, const std::string& avatarURL, bool isOnline,
+                            int order);
   void InitRequestedItemsInfor(const std::string& uid, const std::string& userName, const std::string& avatarURL,
                                int combo, int rank);
   // The add control of a search row.

@@ -113,8 +113,8 @@ void Mail::DecodeMail(const std::string& strMailInfor, const std::string&, int t
       if (mail.reward == 0) ++giftUnread;
       mail.listReward.emplace();
       for (const jr::Json& gift : jr::Elements(entry, "gift"))
-        mail.listReward->push_back({jr::Int(gift, "type"), jr::Int(gift, "value"), jr::Int(gift, "carId"),
-                                    jr::Int(gift, "valueCombo")});
+        mail.listReward->push_back(
+            {jr::Int(gift, "type"), jr::Int(gift, "value"), jr::Int(gift, "carId"), jr::Int(gift, "valueCombo")});
     } else if (mail.status == 0) {
       ++noGiftUnread;
     }

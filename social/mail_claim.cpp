@@ -168,9 +168,7 @@ void Mail::ShowPopup(const std::string& title, const std::string& text, const en
     screen::Show(*button, button->get() && button->get() == confirm.get());
 }
 
-void Mail::SystemError() {
-  ShowPopup(Localized("email_popup__title_error"), Localized("email_popup_des_error"), {});
-}
+void Mail::SystemError() { ShowPopup(Localized("email_popup__title_error"), Localized("email_popup_des_error"), {}); }
 
 void Mail::DeleteAll() {
   ButtonPress();

@@ -10,8 +10,8 @@
 #include "net/reactions.hpp"
 #include "social/mail.hpp"
 
-void MailItem::InitInfor(int mailType, int mailId, int status, int reward, const std::string& name,
-                         const std::string&, const std::string& date, bool isPressed) {
+void MailItem::InitInfor(int mailType, int mailId, int status, int reward, const std::string& name, const std::string&,
+                         const std::string& date, bool isPressed) {
   id = mailId;
   type = mailType;
   // No icon is hidden here: other values keep the template's.
