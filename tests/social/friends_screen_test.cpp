@@ -44,27 +44,29 @@ struct FriendsScreenTest : socialtest::SocialScreenFixture {
     ASSERT_TRUE(Press(kSearch + "/BtnSearch"));
   }
   static Json User(const std::string& uid, const std::string& name, int isFriend = 0) {
-    return {{"uId", uid}, {"name", name},     {"rank", 2},         {"score", 10},   {"combo", 5},
-            {"exp", 1},   {"carNum", 3},      {"isFriend", isFriend}, {"avatarUrl", ""}, {"online", 1}};
+    return {{"uId", uid},  {"name", name},         {"rank", 2},       {"score", 10}, {"combo", 5}, {"exp", 1},
+            {"carNum", 3}, {"isFriend", isFriend}, {"avatarUrl", ""}, {"online", 1}};
   }
-  float BottomOffset() {
-    return cbtest::At(world, kResults)->GetComponent<eng::ui::RectTransform>()->offsetMin().y;
-  }
+  float BottomOffset() { return cbtest::At(world, kResults)->GetComponent<eng::ui::RectTransform>()->offsetMin().y; }
 };
 
 TEST_F(FriendsScreenTest, TheFirstPressOfAColumnSortsDescendingAndTheSecondAscending) {
-  MenuData::_menuData->DecodeFriendsList(rec::Text(Json::array({
-      {{"uId", "a"}, {"name", "bravo"}, {"rank", 2}, {"score", 30}, {"combo", 7}, {"state", 1}},
-      {{"uId", "b"}, {"name", "Alpha"}, {"rank", 5}, {"score", 10}, {"combo", 9}, {"state", 0}},
-      {{"uId", "c"}, {"name", "charlie"}, {"rank", 1}, {"score", 20}, {"combo", 8}, {"state", 2}},
-  }).dump()));
+  MenuData::_menuData->DecodeFriendsList(rec::Text(
+      Json::array({
+                      {{"uId", "a"}, {"name", "bravo"}, {"rank", 2}, {"score", 30}, {"combo", 7}, {"state", 1}},
+                      {{"uId", "b"}, {"name", "Alpha"}, {"rank", 5}, {"score", 10}, {"combo", 9}, {"state", 0}},
+                      {{"uId", "c"}, {"name", "charlie"}, {"rank", 1}, {"score", 20}, {"combo", 8}, {"state", 2}},
+                  })
+          .dump()));
   Open();
   // Online first (state 2 counts as online), each group in server order; names upper-cased.
   EXPECT_EQ(Names(kRows), (std::vector<std::string>{"BRAVO", "CHARLIE", "ALPHA"}));
   EXPECT_TRUE(ChildShown(kRows, 1, "ImgOffline")) << "state 2 shows the offline mark";
   EXPECT_FALSE(ChildShown(kRows, 1, "ImgOnline"));
   EXPECT_TRUE(ChildShown(kRows, 0, "ImgOnline"));
-  const auto background = [&](int i) { return Child(kRows, i)->gameObject().GetComponent<eng::ui::Image>()->enabled(); };
+  const auto background = [&](int i) {
+    return Child(kRows, i)->gameObject().GetComponent<eng::ui::Image>()->enabled();
+  };
   EXPECT_TRUE(background(0));
   EXPECT_FALSE(background(1)) << "even rows have no background";
 
@@ -147,11 +149,13 @@ TEST_F(FriendsScreenTest, SearchRowsLeaveTheOwnEntryOutKeepTheGapAndSizeTheArea)
 
 TEST_F(FriendsScreenTest, RequestRowsKeepTheirNamesAndLeaveAtOnceWhenAnswered) {
   cbtest::AddScreen(world, "social/new_friend_request.json");  // the menu's counter, beside the shell
-  MenuData::_menuData->DecodeRequestedAddFriendList(rec::Text(Json::array({
-      {{"userName", "Quiet kid"}, {"uID", "r-1"}, {"rank", 0}, {"combo", 4}},
-      {{"userName", "loud Guy"}, {"uID", "r-2"}, {"rank", 3}, {"combo", 1}},
-      {{"userName", "Third"}, {"uID", "r-3"}, {"rank", 2}, {"combo", 0}},
-  }).dump()));
+  MenuData::_menuData->DecodeRequestedAddFriendList(
+      rec::Text(Json::array({
+                                {{"userName", "Quiet kid"}, {"uID", "r-1"}, {"rank", 0}, {"combo", 4}},
+                                {{"userName", "loud Guy"}, {"uID", "r-2"}, {"rank", 3}, {"combo", 1}},
+                                {{"userName", "Third"}, {"uID", "r-3"}, {"rank", 2}, {"combo", 0}},
+                            })
+                    .dump()));
   Open();
   EXPECT_TRUE(Shown(kFriends + "/Tabs/BtnAddFriend/ImgHadRequestedStatus"));
   ASSERT_TRUE(Press(kFriends + "/Tabs/BtnAddFriend"));
