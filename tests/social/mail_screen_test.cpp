@@ -45,8 +45,8 @@ struct MailScreenTest : socialtest::SocialScreenFixture {
 
 TEST_F(MailScreenTest, BadgesCountUnclaimedAndUnreadAndClaimAllClearsTheSystemOnes) {
   Open();
-  EXPECT_EQ(Sent("mail"), (std::vector<Json>{{{"uid", uid}, {"page", 1}, {"type", 1}},
-                                             {{"uid", uid}, {"page", 1}, {"type", 2}}}));
+  EXPECT_EQ(Sent("mail"),
+            (std::vector<Json>{{{"uid", uid}, {"page", 1}, {"type", 1}}, {{"uid", uid}, {"page", 1}, {"type", 2}}}));
   EXPECT_EQ(Total(), "7");
   EXPECT_EQ(SystemBadge(), "5");
   EXPECT_EQ(PlayerBadge(), "2");
@@ -180,7 +180,8 @@ TEST_F(MailScreenTest, TheNewMailBadgeCountsNegativeTotalsAsNone) {
   const std::string badge = kMenu + "/TopBar/BtnMail/NewMail/ImgMailNotice";
   EXPECT_FALSE(Shown(badge));
   Sent("mail");  // connected: the pushes reach the client
-  server.Push("mail_new", {{"status", 1}, {"mail", R"([{"type":1,"total":3},{"type":2,"total":-2},{"type":5,"total":9}])"}});
+  server.Push("mail_new",
+              {{"status", 1}, {"mail", R"([{"type":1,"total":3},{"type":2,"total":-2},{"type":5,"total":9}])"}});
   ASSERT_TRUE(RunUntil([&] { return Shown(badge); }));
   EXPECT_EQ(Text(badge + "/TxtMailNew"), "3");
   server.Push("mail_new", {{"status", 1}, {"mail", "not json"}});
@@ -190,8 +191,8 @@ TEST_F(MailScreenTest, TheNewMailBadgeCountsNegativeTotalsAsNone) {
 }
 
 TEST(MailRewardItemTest, AmountTiersAndCarPicturesInBounds) {
-  const std::pair<int, int> tiers[] = {{1, 0}, {500, 0}, {501, 1}, {1000, 1}, {2000, 2}, {5000, 3},
-                                       {10000, 4}, {10001, -1}, {0, -1}, {-5, -1}};
+  const std::pair<int, int> tiers[] = {{1, 0},    {500, 0},   {501, 1},    {1000, 1}, {2000, 2},
+                                       {5000, 3}, {10000, 4}, {10001, -1}, {0, -1},   {-5, -1}};
   for (const auto& [amount, tier] : tiers) EXPECT_EQ(MailRewardItem::Tier(amount), tier) << amount;
 
   eng::World world;
