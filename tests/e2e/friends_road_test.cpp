@@ -112,7 +112,8 @@ TEST_F(FriendsRoad, TwoUsersBecomeFriendsThroughSearchRequestAndAccept) {
   // B starts with the standing request and has its friends screen open.
   ASSERT_TRUE(kit.StepUntil([&] { return kit.Get<int>(1, Requests) == 1; }, kFrames));
   OpenFriends(1);
-  EXPECT_TRUE(kit.Get<bool>(1, [](eng::World& w) { return cbtest::ActiveAt(w, kFriends + "/Tabs/BtnAddFriend/ImgHadRequestedStatus"); }));
+  EXPECT_TRUE(kit.Get<bool>(
+      1, [](eng::World& w) { return cbtest::ActiveAt(w, kFriends + "/Tabs/BtnAddFriend/ImgHadRequestedStatus"); }));
 
   // A's search for every player leaves A out.
   OpenFriends(0);
@@ -121,7 +122,8 @@ TEST_F(FriendsRoad, TwoUsersBecomeFriendsThroughSearchRequestAndAccept) {
     cbtest::At(w, kSearch + "/NameInput")->GetComponent<eng::ui::InputField>()->SetText("player");
     Press(w, kSearch + "/BtnSearch");
   });
-  ASSERT_TRUE(kit.StepUntil([&] { return kit.Get<int>(0, [](eng::World& w) { return cbtest::ChildCountAt(w, kResults); }) == 2; }, kFrames));
+  ASSERT_TRUE(kit.StepUntil(
+      [&] { return kit.Get<int>(0, [](eng::World& w) { return cbtest::ChildCountAt(w, kResults); }) == 2; }, kFrames));
   kit.On(0, [&](eng::World& w) {
     EXPECT_EQ(RowNamed(w, kResults, Upper(nameA)), nullptr);
     EXPECT_TRUE(RowNamed(w, kResults, Upper(StandInName(kit, 1))));
@@ -132,12 +134,15 @@ TEST_F(FriendsRoad, TwoUsersBecomeFriendsThroughSearchRequestAndAccept) {
   SendRequest(0, 1);
   OpenFriends(2);
   SendRequest(2, 1);
-  EXPECT_EQ(kit.SentBy(0, "addfriend"), (std::vector<nlohmann::ordered_json>{{{"uid", kit.Uid(0)}, {"friendUId", kit.Uid(1)}}}));
+  EXPECT_EQ(kit.SentBy(0, "addfriend"),
+            (std::vector<nlohmann::ordered_json>{{{"uid", kit.Uid(0)}, {"friendUId", kit.Uid(1)}}}));
   // B hears both requests: three wait.
   ASSERT_TRUE(kit.StepUntil([&] { return kit.Get<int>(1, Requests) == 3; }, kFrames));
   kit.On(1, [&](eng::World& w) {
     EXPECT_TRUE(cbtest::ActiveAt(w, kFriends + "/Tabs/BtnAddFriend/ImgHadRequestedStatus"));
-    EXPECT_EQ(cbtest::TextAt(w, kMenu + "/PanelButtonDown/BottomBar/BtnTabFriend/NotiFriendRequest/ImgNotice/TxtNumber"), "3");
+    EXPECT_EQ(
+        cbtest::TextAt(w, kMenu + "/PanelButtonDown/BottomBar/BtnTabFriend/NotiFriendRequest/ImgNotice/TxtNumber"),
+        "3");
     Press(w, kFriends + "/Tabs/BtnAddFriend");
     EXPECT_EQ(cbtest::ChildCountAt(w, kResults), 3);
     // Request rows show names as received.
