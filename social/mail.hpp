@@ -25,7 +25,7 @@ class Mail : public eng::Component {
  public:
   static inline eng::PerWorld<eng::Ref<Mail>> _mail;
   // Guards the test-and-set of `isPressClaim`.
-  static inline std::mutex objLock;
+  static inline eng::PerWorld<std::shared_ptr<std::mutex>> objLock{std::make_shared<std::mutex>()};
 
   using MailList = rec::List<MailInfor>;
   MailList listSystemMail, listPlayerMail;  // absent until the first reply

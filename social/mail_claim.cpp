@@ -29,7 +29,7 @@ bool Pending(const std::vector<int>& pending, int id) {
 }  // namespace
 
 bool Mail::CanClaim() {
-  std::lock_guard<std::mutex> lock(objLock);
+  std::lock_guard<std::mutex> lock(**objLock);
   if (isPressClaim) return false;
   isPressClaim = true;
   return true;
