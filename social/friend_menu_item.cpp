@@ -1,10 +1,8 @@
 #include "social/friend_menu_item.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "common/menu_sprites.hpp"
 #include "common/screen_widgets.hpp"
+#include "engine/text/letter_case.hpp"
 #include "net/messages/cs_social.hpp"
 #include "net/netwowk_data.hpp"
 #include "social/friends.hpp"
@@ -14,16 +12,11 @@
 
 namespace {
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  return text;
-}
-
-void ShowImage(const eng::Ref<eng::ui::Image>& image, bool shown) {
+void ShowImageObject(const eng::Ref<eng::ui::Image>& image, bool shown) {
   if (eng::ui::Image* i = image.get()) i->gameObject().SetActive(shown);
 }
 
-void Click() {
+void RowClick() {
   if (RankMenu* menu = RankMenu::Current()) menu->ClickButton();
 }
 
@@ -41,8 +34,8 @@ void FriendMenuItem::ShowRank(int rank) {
 }
 
 void FriendMenuItem::ShowOnline(bool isOnline) {
-  ShowImage(imgOffline, !isOnline);
-  ShowImage(imgOnline, isOnline);
+  ShowImageObject(imgOffline, !isOnline);
+  ShowImageObject(imgOnline, isOnline);
 }
 
 void FriendMenuItem::ShowAvatar(const std::string& avatarURL) {
@@ -51,7 +44,7 @@ void FriendMenuItem::ShowAvatar(const std::string& avatarURL) {
 
 void FriendMenuItem::InitItemsInfor(const std::string& userName, int rank, int userScore, int userCombo, int,
                                     const std::string& avatarURL, int oder, bool isOnline) {
-  screen::ShowText(txtName, Upper(userName));
+  screen::ShowText(txtName, eng::text::ToUpper(userName));
   screen::ShowText(txtCombo, std::to_string(userCombo));
   screen::ShowText(txtScore, std::to_string(userScore));
   screen::ShowText(txtOrder, std::to_string(oder));
@@ -70,7 +63,7 @@ void FriendMenuItem::InitSearchItemsInfor(const std::string& userUid, const std:
                                           int userCombo, int, int, int isFriend, const std::string& avatarURL,
                                           bool isOnline, int order) {
   uid = userUid;
-  screen::ShowText(txtName, Upper(userName));
+  screen::ShowText(txtName, eng::text::ToUpper(userName));
   screen::ShowText(txtCombo, std::to_string(userCombo));
   ShowRank(ShownRank(rank));
   ShowState(isFriend == 1 ? 3 : isFriend == 2 ? 2 : 1);
@@ -97,7 +90,7 @@ void FriendMenuItem::ShowState(int fromLast) {
 }
 
 void FriendMenuItem::SendAddFriendRequest() {
-  Click();
+  RowClick();
   if (SearchFriends* search = SearchFriends::_searchFriends.get()) search->listRequestsObjs.emplace_back(&gameObject());
   OSNet::CSAddFriend{*NetwowkData::uid, uid}.Send();
 }
@@ -105,7 +98,7 @@ void FriendMenuItem::SendAddFriendRequest() {
 void FriendMenuItem::UpdateRequestSentState() { ShowState(2); }
 
 void FriendMenuItem::AcceptRequest(bool isAccept) {
-  Click();
+  RowClick();
   OSNet::CSAcceptFriend{*NetwowkData::uid, uid, isAccept ? 1 : 2}.Send();
   // The request leaves the lists at once, before the server answers.
   if (Friends* friends = Friends::_friends.get()) friends->RemoveFriendRequestedUser(uid);

@@ -15,18 +15,18 @@ namespace R = RovarkGenericInfor;
 
 namespace {
 
-MenuDataStore* Store() { return MenuData::_menuData ? &*MenuData::_menuData : nullptr; }
+MenuDataStore* FriendStore() { return MenuData::_menuData ? &*MenuData::_menuData : nullptr; }
 
-int WaitingRequests() {
-  const MenuDataStore* store = Store();
+int WaitingRequestCount() {
+  const MenuDataStore* store = FriendStore();
   return store && store->listRequestedAddFriends ? static_cast<int>(store->listRequestedAddFriends->size()) : 0;
 }
 
-void SetArrow(const eng::Ref<eng::GameObject>& arrow, float y) {
+void SetArrowScale(const eng::Ref<eng::GameObject>& arrow, float y) {
   if (eng::GameObject* a = arrow.get()) a->transform().SetLocalScale({1, y, 1});
 }
 
-void SetSprite(const eng::Ref<eng::ui::Image>& image, const eng::ui::Sprite& sprite) {
+void SetTabSprite(const eng::Ref<eng::ui::Image>& image, const eng::ui::Sprite& sprite) {
   if (eng::ui::Image* i = image.get()) i->SetSprite(sprite);
 }
 
@@ -38,8 +38,8 @@ void RebindSearchRequests(bool onlyShown) {
 }
 
 // Removes the first waiting request from `uid`; false when there is none.
-bool RemoveRequest(const std::string& uid) {
-  MenuDataStore* store = Store();
+bool RemoveWaitingRequest(const std::string& uid) {
+  MenuDataStore* store = FriendStore();
   if (!store || !store->listRequestedAddFriends) return false;
   auto& requests = *store->listRequestedAddFriends;
   const auto found = std::find_if(requests.begin(), requests.end(),
@@ -54,7 +54,7 @@ bool RemoveRequest(const std::string& uid) {
 void Friends::OnEnable() {
   if (_friends.get() == this) {
     Rebuild();
-    ShowRequestedAddFriendStatus(WaitingRequests() > 0);
+    ShowRequestedAddFriendStatus(WaitingRequestCount() > 0);
   }
   showFriend();
 }
@@ -62,14 +62,13 @@ void Friends::OnEnable() {
 void Friends::Start() {
   ShowRequestedAddFriendStatus(false);
   Rebuild();
-  if (WaitingRequests() > 0) ShowRequestedAddFriendStatus(true);
+  if (WaitingRequestCount() > 0) ShowRequestedAddFriendStatus(true);
   _friends = this;
-  started_ = true;
 }
 
 std::vector<R::UserInfor> Friends::getListFriend() const {
   std::vector<R::UserInfor> list;
-  if (const MenuDataStore* store = Store()) {
+  if (const MenuDataStore* store = FriendStore()) {
     if (store->listFriendsOnline) list = *store->listFriendsOnline;
     if (store->listFriendsOffline)
       list.insert(list.end(), store->listFriendsOffline->begin(), store->listFriendsOffline->end());
@@ -87,8 +86,8 @@ void Friends::ShowRequestedAddFriendStatus(bool isShow) { screen::Show(imgHadReq
 void Friends::showFriend() {
   screen::Show(friendPanel, true);
   screen::Show(addFriendPanel, false);
-  SetSprite(friendButton, activeSp);
-  SetSprite(addFriendButton, deactiveSp);
+  SetTabSprite(friendButton, activeSp);
+  SetTabSprite(addFriendButton, deactiveSp);
   setupTabFriendEnabled();
   Rebuild();
 }
@@ -96,13 +95,13 @@ void Friends::showFriend() {
 void Friends::showAddFriend() {
   screen::Show(friendPanel, false);
   screen::Show(addFriendPanel, true);
-  SetSprite(friendButton, deactiveSp);
-  SetSprite(addFriendButton, activeSp);
+  SetTabSprite(friendButton, deactiveSp);
+  SetTabSprite(addFriendButton, activeSp);
 }
 
 void Friends::setupTabFriendEnabled() {
   nameAscendant = soloAscendant = teamAscendant = rankAscendant = true;
-  for (const auto* arrow : {&nameArrow, &soloArrow, &teamArrow, &rankArrow}) SetArrow(*arrow, 1);
+  for (const auto* arrow : {&nameArrow, &soloArrow, &teamArrow, &rankArrow}) SetArrowScale(*arrow, 1);
   listFriend = getListFriend();
 }
 
@@ -141,19 +140,19 @@ void Friends::Sort(FriendSortKey key, bool& ascendant, const eng::Ref<eng::GameO
   ascendant = !ascendant;
   DestroyAllChildren();
   SortFriends(listFriend, key, ascendant);
-  SetArrow(arrow, ascendant ? 1.0f : -1.0f);
+  SetArrowScale(arrow, ascendant ? 1.0f : -1.0f);
   instantiateListFriend();
 }
 
 void Friends::ShowRequestsLeft(int left) {
   if (NewFriendRequest* counter = NewFriendRequest::instance.get()) counter->updateRequest(left);
   ShowRequestedAddFriendStatus(left > 0);
-  if (MenuDataStore* store = Store()) store->ShowAddFriendRequestedNotify(left > 0, left);
+  if (MenuDataStore* store = FriendStore()) store->ShowAddFriendRequestedNotify(left > 0, left);
 }
 
 void Friends::RemoveFriendRequestedUser(const std::string& userID) {
-  if (!RemoveRequest(userID)) return;
-  ShowRequestsLeft(WaitingRequests());
+  if (!RemoveWaitingRequest(userID)) return;
+  ShowRequestsLeft(WaitingRequestCount());
   RebindSearchRequests(false);
 }
 
@@ -165,21 +164,21 @@ void Friends::AcceptFriendFinish(const std::string& jsonString) {
   user.rank = 0;
   user.score = 0;
   const std::string uid(rec::TextView(user.uid));
-  if (MenuDataStore* store = Store()) {
+  if (MenuDataStore* store = FriendStore()) {
     auto& target = user.state != 0 ? store->listFriendsOnline : store->listFriendsOffline;
     if (!target) target.emplace();
     target->push_back(std::move(user));
   }
   listFriend = getListFriend();
   Rebuild();
-  if (RemoveRequest(uid)) ShowRequestsLeft(WaitingRequests());
+  if (RemoveWaitingRequest(uid)) ShowRequestsLeft(WaitingRequestCount());
   RebindSearchRequests(false);
 }
 
 void Friends::CheckRequestedFriendInListFriend() {
-  MenuDataStore* store = Store();
+  MenuDataStore* store = FriendStore();
   if (!store || !store->listRequestedAddFriends) return;
-  ShowRequestsLeft(WaitingRequests());
+  ShowRequestsLeft(WaitingRequestCount());
   auto& requests = *store->listRequestedAddFriends;
   if (listFriend.empty() || requests.empty()) return;
   for (const R::UserInfor& friendUser : listFriend) {

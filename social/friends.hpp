@@ -58,5 +58,4 @@ class Friends : public eng::Component {
   // The request counter, the marker and the menu's request badge after a
   // request left the store with `left` requests waiting.
   void ShowRequestsLeft(int left);
-  bool started_ = false;
 };

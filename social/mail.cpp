@@ -3,10 +3,10 @@
 #include "social/mail.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/screen_widgets.hpp"
 #include "data/json_reader.hpp"
+#include "engine/text/letter_case.hpp"
 #include "net/messages/cs_social.hpp"
 #include "net/messages/sc_social.hpp"
 #include "net/netwowk_data.hpp"
@@ -18,22 +18,17 @@ namespace R = RovarkGenericInfor;
 
 namespace {
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  return text;
-}
-
-MailInfor* Find(Mail::MailList& list, int id) {
+MailInfor* FindMail(Mail::MailList& list, int id) {
   if (!list) return nullptr;
   auto found = std::find_if(list->begin(), list->end(), [&](const MailInfor& m) { return m.id == id; });
   return found == list->end() ? nullptr : &*found;
 }
 
-bool HasShown(const Mail::MailList& list) {
+bool HasShownMail(const Mail::MailList& list) {
   return list && std::any_of(list->begin(), list->end(), [](const MailInfor& m) { return m.status != 2; });
 }
 
-void SetAlpha(const eng::Ref<eng::ui::Image>& image, float alpha) {
+void SetImageAlpha(const eng::Ref<eng::ui::Image>& image, float alpha) {
   if (eng::ui::Image* i = image.get()) i->color.a = alpha;
 }
 
@@ -140,7 +135,7 @@ void Mail::BindMail(const MailList& list, bool isGift, bool isFirst) {
   screen::Clear(parent);
   if (isGift) {
     for (const auto* text : {&txtSysTitle, &txtSysDes, &txtSysName}) screen::ShowText(*text, {});
-    SetAlpha(imgDone, 0);
+    SetImageAlpha(imgDone, 0);
     for (const auto* hidden : {&panelSysReward1, &panelSysReward2, &panelMid, &btnGiftDelete, &btnGiftClaim})
       screen::Show(*hidden, false);
   } else {
@@ -186,10 +181,10 @@ void Mail::BindMail(const MailList& list, bool isGift, bool isFirst) {
 void Mail::ShowSysDetail(const MailInfor& mail) {
   screen::Clear(panelSysReward1.get());
   screen::Clear(panelSysReward2.get());
-  screen::ShowText(txtSysTitle, Upper(rec::TextString(mail.title)));
+  screen::ShowText(txtSysTitle, eng::text::ToUpper(rec::TextString(mail.title)));
   screen::ShowText(txtSysDes, rec::TextString(mail.description));
   screen::ShowText(txtSysName, rec::TextString(mail.name));
-  SetAlpha(imgDone, mail.reward != 0 ? 1.0f : 0.0f);
+  SetImageAlpha(imgDone, mail.reward != 0 ? 1.0f : 0.0f);
   const bool claimed = mail.reward != 0;
   if (mail.listReward && !mail.listReward->empty() && rewardItemPrefab) {
     screen::Show(panelSysReward1, true);
@@ -212,7 +207,7 @@ void Mail::ShowSysDetail(const MailInfor& mail) {
 }
 
 void Mail::ShowPlayerDetail(const MailInfor& mail) {
-  screen::ShowText(txtMailTitle, Upper(rec::TextString(mail.title)));
+  screen::ShowText(txtMailTitle, eng::text::ToUpper(rec::TextString(mail.title)));
   screen::ShowText(txtMailDes, rec::TextString(mail.description));
   screen::ShowText(txtMailName, rec::TextString(mail.name));
   screen::Show(btnNoGiftDelete, true);
@@ -229,14 +224,14 @@ void Mail::ItemSystemSelect(int newID) {
   if (newID == currentIDSys) return;
   UnpressItem(listSystem, currentIDSys);
   currentIDSys = newID;
-  if (const MailInfor* mail = Find(listSystemMail, newID)) ShowSysDetail(*mail);
+  if (const MailInfor* mail = FindMail(listSystemMail, newID)) ShowSysDetail(*mail);
 }
 
 void Mail::ItemPlayerSelect(int newID) {
   if (newID == currentIDPlayer) return;
   UnpressItem(listPlayer, currentIDPlayer);
   currentIDPlayer = newID;
-  if (const MailInfor* mail = Find(listPlayerMail, newID)) {
+  if (const MailInfor* mail = FindMail(listPlayerMail, newID)) {
     const int status = mail->status;
     ShowPlayerDetail(*mail);
     if (status != 1) OSNet::CSMailUpdate{*NetwowkData::uid, newID, 1}.Send();
@@ -298,13 +293,13 @@ Mail::MailList Mail::ReSortListNoGift(const MailList& list) {
 }
 
 void Mail::RefreshSystemEmpty() {
-  const bool shown = HasShown(listSystemMail);
+  const bool shown = HasShownMail(listSystemMail);
   screen::Show(panelSysContent, shown);
   screen::Show(panelGiftNoMail, !shown);
 }
 
 void Mail::RefreshPlayerEmpty() {
-  const bool shown = HasShown(listPlayerMail);
+  const bool shown = HasShownMail(listPlayerMail);
   screen::Show(panelMailContent, shown);
   screen::Show(panelNoGiftNoMail, !shown);
 }
@@ -325,7 +320,7 @@ void Mail::MailUpdate(const std::string& updateInfor) {
       list.erase(found);
       systemRemoved = true;
     } else if (type == 2) {
-      MailInfor* mail = Find(listPlayerMail, id);
+      MailInfor* mail = FindMail(listPlayerMail, id);
       if (!mail) continue;
       playerMatched = true;
       if (status == 2) {

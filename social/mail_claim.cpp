@@ -18,11 +18,11 @@ namespace R = RovarkGenericInfor;
 
 namespace {
 
-void ShowLoading(bool isShow) {
+void ShowClaimLoading(bool isShow) {
   if (MenuShell* shell = MenuShell::Current()) shell->ShowLoadingDataPanel(isShow);
 }
 
-bool Pending(const std::vector<int>& pending, int id) {
+bool IsPendingClaim(const std::vector<int>& pending, int id) {
   return std::find(pending.begin(), pending.end(), id) != pending.end();
 }
 
@@ -65,12 +65,12 @@ eng::Routine Mail::RunLoadingData() {
     isPressClaim = false;
     co_return;
   }
-  ShowLoading(true);
+  ShowClaimLoading(true);
   float waited = 0;
   while (true) {
     if (receiveReward) {
       isPressClaim = false;
-      ShowLoading(false);
+      ShowClaimLoading(false);
       co_return;
     }
     if (waited > claimTimeout) break;
@@ -78,7 +78,7 @@ eng::Routine Mail::RunLoadingData() {
     waited += world().clock().deltaTime;
   }
   if (!listMailClaimFail.empty()) listMailClaimFail.pop_back();
-  ShowLoading(false);
+  ShowClaimLoading(false);
   SystemError();
   isPressClaim = false;
 }
@@ -88,7 +88,7 @@ void Mail::OnDisable() {
   // reply still applies while its entry is pending).
   if (isPressClaim) {
     isPressClaim = false;
-    ShowLoading(false);
+    ShowClaimLoading(false);
   }
 }
 
@@ -97,14 +97,14 @@ void Mail::MailReward(const std::string& rewardInfor, const std::shared_ptr<Game
   if (!root || jr::Count(*root) == 0) return;
   const jr::List entries = jr::Elements(*root);
   if (isAll) {
-    if (!Pending(listMailClaimFail, -1)) return;
+    if (!IsPendingClaim(listMailClaimFail, -1)) return;
     if (listSystemMail)
       for (MailInfor& mail : *listSystemMail) {
         mail.reward = 1;
         mail.status = 1;
       }
     giftUnread = 0;
-  } else if (entries.empty() || !Pending(listMailClaimFail, jr::Int(entries[0], "mailId"))) {
+  } else if (entries.empty() || !IsPendingClaim(listMailClaimFail, jr::Int(entries[0], "mailId"))) {
     return;
   }
   receiveReward = true;

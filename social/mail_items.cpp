@@ -1,11 +1,11 @@
 #include "social/mail_items.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/menu_sprites.hpp"
 #include "common/screen_widgets.hpp"
 #include "data/json_reader.hpp"
+#include "engine/text/letter_case.hpp"
 #include "net/messages/sc_social.hpp"
 #include "net/reactions.hpp"
 #include "social/mail.hpp"
@@ -22,9 +22,7 @@ void MailItem::InitInfor(int mailType, int mailId, int status, int reward, const
     if (reward == 1) screen::Show(imgSysOpened, true);
     if (reward == 0) screen::Show(imgSysOpen, true);
   }
-  std::string upper = name;
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  screen::ShowText(txtName, std::move(upper));
+  screen::ShowText(txtName, eng::text::ToUpper(name));
   screen::ShowText(txtDateTime, date);
   if (isPressed)
     SetPress();
