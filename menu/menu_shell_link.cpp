@@ -4,6 +4,7 @@
 #include "menu/rank_menu_link.hpp"
 #include "menu/setting_profile.hpp"
 #include "menu/tasks_menu_link.hpp"
+#include "menu/social_menu_link.hpp"
 #include "menu/ui_control.hpp"
 #include "net/menu_shell.hpp"
 
@@ -86,4 +87,5 @@ void RegisterMenuShellLink() {
   MenuSprites::Provide<UIcontrolSprites>();
   RegisterRankMenuLink();
   RegisterTasksMenuLink();
+  RegisterSocialMenuLink();
 }

@@ -41,6 +41,9 @@ class FeatureScreens final : public StoreScreens {
   void NewFriendRequestUpdate(int count) override {
     if (auto* counter = NewFriendRequest::instance.get()) counter->updateRequest(count);
   }
+  void MenuFriendRequestNotify(bool isShow, int count) override {
+    if (auto* badge = MenuRequestNotice::instance.get()) badge->Show(isShow, count);
+  }
 
   void GarageShowInfo() override {
     if (auto* garage = GarageController::_garage.get()) {

@@ -1,41 +1,61 @@
 #pragma once
-// The friends screen and its search tab. Each binds its static while it
-// lives; the friends flow fills them in.
+// The friends screen (menu screen 5): the friends tab lists the player's
+// friends, online ones first, sortable by name, solo score, team score and
+// rank level; the add-friend tab holds the friend search and the incoming
+// requests (search_friends.hpp). A marker tells that requests are waiting.
+// The screen registers itself at its first start and stays registered while
+// hidden, so replies keep its lists and rows up to date.
 #include <string>
+#include <vector>
 
-#include "common/screen_widgets.hpp"
+#include "data/records/progression_records.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/graphic.hpp"
+#include "social/friend_sort.hpp"
 
 class Friends : public eng::Component {
  public:
   static inline eng::PerWorld<eng::Ref<Friends>> _friends;
 
-  // The accepted friend's record, decoded by the friends flow.
-  std::string acceptedFriend;
+  // The list on display: the online friends, then the offline ones, maybe re-sorted.
+  std::vector<RovarkGenericInfor::UserInfor> listFriend;
+  bool nameAscendant = true, soloAscendant = true, teamAscendant = true, rankAscendant = true;
 
-  // Scene-supplied: the friend list and the mark of waiting requests.
-  eng::Ref<eng::GameObject> listFriends, imgRequestedStatus;
+  // Scene-supplied.
+  eng::Ref<eng::GameObject> imgHadRequestedStatus;
+  eng::Template friendItem;
+  eng::Ref<eng::GameObject> itemListParent, friendPanel, addFriendPanel;
+  eng::Ref<eng::ui::Image> friendButton, addFriendButton;
+  eng::ui::Sprite activeSp, deactiveSp;
+  eng::Ref<eng::GameObject> nameArrow, soloArrow, teamArrow, rankArrow;  // up at scale 1, down at -1
 
-  void Awake() override { _friends = this; }
-  // Checks the answered request against the friend list (the friends flow fills it in).
-  void CheckRequestedFriendInListFriend() {}
-  void AcceptFriendFinish(const std::string& json) { acceptedFriend = json; }
+  void OnEnable() override;
+  void Start() override;
 
-  // Entries used by the menu store.
-  // One item per friend, online ones and offline ones.
   void BindFriendsList();
-  void ShowRequestedAddFriendStatus(bool isShow) { screen::Show(imgRequestedStatus, isShow); }
-};
+  void ShowRequestedAddFriendStatus(bool isShow);
+  void AcceptFriendFinish(const std::string& jsonString);
+  void CheckRequestedFriendInListFriend();
+  void RemoveFriendRequestedUser(const std::string& userID);
 
-class SearchFriends : public eng::Component {
- public:
-  static inline eng::PerWorld<eng::Ref<SearchFriends>> instance;
+  void showFriend();
+  void showAddFriend();
+  void SortByName() { Sort(FriendSortKey::Name, nameAscendant, nameArrow); }
+  void SortBySolo() { Sort(FriendSortKey::Solo, soloAscendant, soloArrow); }
+  void SortByTeam() { Sort(FriendSortKey::Team, teamAscendant, teamArrow); }
+  void SortByRank() { Sort(FriendSortKey::Rank, rankAscendant, rankArrow); }
 
-  std::string searched, requestedUid;
+  std::vector<RovarkGenericInfor::UserInfor> getListFriend() const;
+  void setupTabFriendEnabled();
+  void instantiateListFriend();
+  void DestroyAllChildren();
+  void ButtonPress();
 
-  // Binds `instance` and subscribes to the search and add-friend replies.
-  void Awake() override;
-  void UpdateSearchedList(const std::string& uid) { requestedUid = uid; }
-  void DecodeSearchedUsersList(const std::string& json) { searched = json; }
+ private:
+  void Sort(FriendSortKey key, bool& ascendant, const eng::Ref<eng::GameObject>& arrow);
+  void Rebuild();
+  // The request counter, the marker and the menu's request badge after a
+  // request left the store with `left` requests waiting.
+  void ShowRequestsLeft(int left);
 };

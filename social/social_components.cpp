@@ -2,14 +2,17 @@
 
 #include "engine/scene/describe.hpp"
 #include "social/achievement.hpp"
+#include "social/friend_menu_item.hpp"
 #include "social/friends.hpp"
 #include "social/list_occlusion.hpp"
 #include "social/mail.hpp"
+#include "social/mail_items.hpp"
 #include "social/new_friend_request.hpp"
 #include "social/rank.hpp"
 #include "social/rank_items.hpp"
 #include "social/task_items.hpp"
 #include "social/trophy_item.hpp"
+#include "social/search_friends.hpp"
 #include "social/user_rank.hpp"
 
 namespace {
@@ -320,16 +323,151 @@ void RegisterRankComponents() {
       .Method("ButtonPreLevel", &U::ButtonPreLevel);
 }
 
+void RegisterFriendComponents() {
+  using F = Friends;
+  eng::scene::Describe<Friends>("Friends")
+      .Field("imgHadRequestedStatus", &F::imgHadRequestedStatus)
+      .Field("friendItem", &F::friendItem)
+      .Field("itemListParent", &F::itemListParent)
+      .Field("friendPanel", &F::friendPanel)
+      .Field("addFriendPanel", &F::addFriendPanel)
+      .Field("friendButton", &F::friendButton)
+      .Field("addFriendButton", &F::addFriendButton)
+      .Setter<std::string>("activeSp", SetSprite<&F::activeSp, F>)
+      .Setter<std::string>("deactiveSp", SetSprite<&F::deactiveSp, F>)
+      .Field("nameArrow", &F::nameArrow)
+      .Field("soloArrow", &F::soloArrow)
+      .Field("teamArrow", &F::teamArrow)
+      .Field("rankArrow", &F::rankArrow)
+      .Method("showFriend", &F::showFriend)
+      .Method("showAddFriend", &F::showAddFriend)
+      .Method("SortByName", &F::SortByName)
+      .Method("SortBySolo", &F::SortBySolo)
+      .Method("SortByTeam", &F::SortByTeam)
+      .Method("SortByRank", &F::SortByRank);
+  using I = FriendMenuItem;
+  eng::scene::Describe<FriendMenuItem>("FriendMenuItem")
+      .Field("txtName", &I::txtName)
+      .Field("txtCombo", &I::txtCombo)
+      .Field("txtScore", &I::txtScore)
+      .Field("txtOrder", &I::txtOrder)
+      .Field("txtRank", &I::txtRank)
+      .Field("imgOnline", &I::imgOnline)
+      .Field("imgOffline", &I::imgOffline)
+      .Field("imgAvatar", &I::imgAvatar)
+      .Field("imgRank", &I::imgRank)
+      .Method("SendAddFriendRequest", &I::SendAddFriendRequest)
+      .Method("Accept", &I::Accept)
+      .Method("Deny", &I::Deny);
+  eng::scene::Describe<AddFrButton>("AddFrButton");
+  using S = SearchFriends;
+  eng::scene::Describe<SearchFriends>("SearchFriends")
+      .Field("searchItem", &S::searchItem)
+      .Field("requestItem", &S::requestItem)
+      .Field("itemListParent", &S::itemListParent)
+      .Field("nameInput", &S::nameInput)
+      .Field("btnSearch", &S::btnSearch)
+      .Method("ButtonSearchClicked", &S::ButtonSearchClicked)
+      .Method("ClearSearchText", &S::ClearSearchText);
+  eng::scene::Describe<NewFriendRequest>("NewFriendRequest")
+      .Field("imgRequestNotice", &NewFriendRequest::imgRequestNotice)
+      .Field("txtRequest", &NewFriendRequest::txtRequest);
+  eng::scene::Describe<MenuRequestNotice>("MenuRequestNotice")
+      .Field("imgNotice", &MenuRequestNotice::imgNotice)
+      .Field("txtNumber", &MenuRequestNotice::txtNumber);
+}
+
+void RegisterMailComponents() {
+  using M = Mail;
+  eng::scene::Describe<Mail>("Mail")
+      .Field("anim", &M::anim)
+      .Field("btnSystem", &M::btnSystem)
+      .Field("btnMail", &M::btnMail)
+      .Setter<std::vector<std::string>>("spriteNav", SetSprites<&M::spriteNav, M>)
+      .Field("panelSystem", &M::panelSystem)
+      .Field("panelMail", &M::panelMail)
+      .Field("panelSysContent", &M::panelSysContent)
+      .Field("panelMailContent", &M::panelMailContent)
+      .Field("panelGiftNoMail", &M::panelGiftNoMail)
+      .Field("panelNoGiftNoMail", &M::panelNoGiftNoMail)
+      .Field("listSystem", &M::listSystem)
+      .Field("listPlayer", &M::listPlayer)
+      .Field("rectSys", &M::rectSys)
+      .Field("rectPlayer", &M::rectPlayer)
+      .Field("mailItemPrefab", &M::mailItemPrefab)
+      .Field("rewardItemPrefab", &M::rewardItemPrefab)
+      .Field("txtSysTitle", &M::txtSysTitle)
+      .Field("txtSysDes", &M::txtSysDes)
+      .Field("txtSysName", &M::txtSysName)
+      .Field("imgDone", &M::imgDone)
+      .Field("panelSysReward1", &M::panelSysReward1)
+      .Field("panelSysReward2", &M::panelSysReward2)
+      .Field("panelMid", &M::panelMid)
+      .Field("btnGiftClaim", &M::btnGiftClaim)
+      .Field("btnGiftDelete", &M::btnGiftDelete)
+      .Field("txtMailTitle", &M::txtMailTitle)
+      .Field("txtMailDes", &M::txtMailDes)
+      .Field("txtMailName", &M::txtMailName)
+      .Field("btnNoGiftDelete", &M::btnNoGiftDelete)
+      .Field("btnClaimAll", &M::btnClaimAll)
+      .Setter<std::vector<std::string>>("spriteClaimAll", SetSprites<&M::spriteClaimAll, M>)
+      .Field("imgMailNotice", &M::imgMailNotice)
+      .Field("txtMailNew", &M::txtMailNew)
+      .Field("imgGiftNotice", &M::imgGiftNotice)
+      .Field("txtGiftNew", &M::txtGiftNew)
+      .Field("imgNoGiftNotice", &M::imgNoGiftNotice)
+      .Field("txtNoGiftNew", &M::txtNoGiftNew)
+      .Field("panelPopup", &M::panelPopup)
+      .Field("txtTitle", &M::txtTitle)
+      .Field("txtDes", &M::txtDes)
+      .Field("btnPopDeleteAll", &M::btnPopDeleteAll)
+      .Field("btnPopGiftDelete", &M::btnPopGiftDelete)
+      .Field("btnPopNoGiftDelete", &M::btnPopNoGiftDelete)
+      .Method("ShowMail", &M::ShowMail)
+      .Method("ButtonSystem", &M::ButtonSystem)
+      .Method("ButtonMail", &M::ButtonMail)
+      .Method("ButtonClose", &M::ButtonClose)
+      .Method("ButtonClaim", &M::ButtonClaim)
+      .Method("ClaimAll", &M::ClaimAll)
+      .Method("DeleteAll", &M::DeleteAll)
+      .Method("ButtonGiftDelete", &M::ButtonGiftDelete)
+      .Method("ButtonDeletePlayer", &M::ButtonDeletePlayer)
+      .Method("ButtonSureDeleteAll", &M::ButtonSureDeleteAll)
+      .Method("ButtonSureGiftDelete", &M::ButtonSureGiftDelete)
+      .Method("ButtonSureNoGiftDelete", &M::ButtonSureNoGiftDelete)
+      .Method("ClosePopupMail", &M::ClosePopupMail)
+      .Method("ClosePanelOpenCard", &M::ClosePanelOpenCard);
+  using T = MailItem;
+  eng::scene::Describe<MailItem>("MailItem")
+      .Field("imgSysOpen", &T::imgSysOpen)
+      .Field("imgSysOpened", &T::imgSysOpened)
+      .Field("imgMailOpen", &T::imgMailOpen)
+      .Field("imgMailOpened", &T::imgMailOpened)
+      .Field("txtName", &T::txtName)
+      .Field("txtDateTime", &T::txtDateTime)
+      .Field("imgBG", &T::imgBG)
+      .Setter<std::string>("imgPress", SetSprite<&T::imgPress, T>)
+      .Setter<std::string>("imgNormal", SetSprite<&T::imgNormal, T>)
+      .Method("ButtonPress", &T::ButtonPress);
+  using G = MailRewardItem;
+  eng::scene::Describe<MailRewardItem>("MailRewardItem")
+      .Field("imgBg", &G::imgBg)
+      .Field("imgBoder", &G::imgBoder)
+      .Field("txtNumber", &G::txtNumber)
+      .Field("panelEffect", &G::panelEffect)
+      .Setter<std::vector<std::string>>("listCoins", SetSprites<&G::listCoins, G>)
+      .Setter<std::vector<std::string>>("listGems", SetSprites<&G::listGems, G>)
+      .Setter<std::string>("cardSp", SetSprite<&G::cardSp, G>);
+  eng::scene::Describe<NewMail>("NewMail")
+      .Field("imgMailNotice", &NewMail::imgMailNotice)
+      .Field("txtMailNew", &NewMail::txtMailNew);
+}
+
 }  // namespace
 
 void RegisterSocialComponents() {
   RegisterTaskComponents();
-  eng::scene::Describe<Friends>("Friends")
-      .Field("listFriends", &Friends::listFriends)
-      .Field("imgRequestedStatus", &Friends::imgRequestedStatus);
-  eng::scene::Describe<NewFriendRequest>("NewFriendRequest")
-      .Field("badge", &NewFriendRequest::badge)
-      .Field("txtCount", &NewFriendRequest::txtCount);
-  eng::scene::Describe<Mail>("Mail").Field("popupSystemError", &Mail::popupSystemError);
+  RegisterFriendComponents();
+  RegisterMailComponents();
   RegisterRankComponents();
 }

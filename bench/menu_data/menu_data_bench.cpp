@@ -124,7 +124,7 @@ class MenuWorld {
     std::size_t ranked = 0;
     for (const auto& board : Rank::_rank->boards) ranked += board.rows ? board.rows->size() : 0;
     Expect(ranked == 200, "200 ranked players");
-    Expect(entries(Mail::_mail->mail) == 30, "30 mails");
+    Expect(Mail::_mail->listSystemMail && Mail::_mail->listSystemMail->size() == 30, "30 mails");
     Expect(store.listCarsItems.size() == 6 && store.listCoinsItems.size() == 6 && store.listGemsItems.size() == 6 &&
                store.listChestsItems.size() == 5,
            "the full shop");

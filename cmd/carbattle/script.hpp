@@ -28,6 +28,8 @@
 //                      a death with the paid revival
 //   open_chest.txt     the home's chests: a ready one and one bought with gems opened and
 //                      claimed, then a closed one's unlock started
+//   friends_and_mail.txt  friends sorted, a request accepted, a search and a request sent;
+//                      a player mail read, a system mail claimed and deleted
 #include <functional>
 #include <string>
 #include <vector>

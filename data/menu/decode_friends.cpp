@@ -110,4 +110,5 @@ void MenuDataStore::RemoveInvitedFriends(std::string_view uid) {
 void MenuDataStore::ShowAddFriendRequestedNotify(bool isShow, int value) {
   imgHadRequestedStatus = isShow;
   txtMumberRequest = std::to_string(value);
+  StoreScreens::Get().MenuFriendRequestNotify(isShow, value);
 }

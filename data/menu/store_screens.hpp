@@ -26,6 +26,8 @@ class StoreScreens : public ViewLink<StoreScreens> {
   virtual void FriendsBindList() {}
   virtual void FriendsShowRequestedAddFriendStatus(bool) {}
   virtual void NewFriendRequestUpdate(int) {}
+  // The menu's request badge: shown or hidden, with its count.
+  virtual void MenuFriendRequestNotify(bool, int) {}
 
   // The garage's info, slots, car list and video-reward wait.
   virtual void GarageShowInfo() {}

@@ -15,6 +15,6 @@ class MenuSounds : public ViewLink<MenuSounds> {
   virtual void SetVolumeSound(float /*volume*/) {}
   // 0 mutes the menu music, anything else unmutes it.
   virtual void MusicMuteClicked(int /*iMusicMute*/) {}
-  // The claim sound of a reward button.
+  // The claim sound of a reward button (tasks, mail claims).
   virtual void ButtonClaimClicked() {}
 };

@@ -17,6 +17,7 @@ const accounts = require('./accounts');
 const ranks = require('./ranks');
 const friends = require('./friends');
 const tasks = require('./tasks');
+const social = require('./social');
 
 const ASSET_VERSION = '1.0.0';
 const BUNDLES = ['modelbox', 'modelcar', 'modelcargameplay', 'modelcarbotgameplay', 'modelpopup'];
@@ -221,12 +222,23 @@ if (!replies.purchasepack) {
   });
 }
 
+// Friendships, friend requests and mailboxes (social.js); a login is
+// followed by the user's lists and mail totals.
+const socialApi = social.socialReplies({ ok, fail, walletOf });
+for (const [event, handler] of Object.entries(socialApi.replies)) {
+  if (!replies[event]) replies[event] = handler;
+}
+
 // The account's car list follows a successful login unasked: the client asks
 // for it itself only after a purchase or a repair, and its home car card,
 // car models and match stars read it.
 {
   const login = replies.login2;
   replies.login2 = (payload, context) => [login(payload, context), replies.garage(payload, context)];
+}
+{
+  const login = replies.login2;
+  replies.login2 = (payload, context) => [...login(payload, context), ...socialApi.onLogin(context.state.uid)];
 }
 
 // Every request notes which user asks on which connection, so that news for

@@ -14,6 +14,7 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "social/friends.hpp"
+#include "social/search_friends.hpp"
 
 namespace {
 

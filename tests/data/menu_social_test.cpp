@@ -11,7 +11,7 @@ namespace R = RovarkGenericInfor;
 
 TEST_F(MenuFixture, FriendStateSplitsOnlineAndOffline) {
   OpenScreen<Friends>("social/friends.json");
-  constexpr const char* kList = "CanvasMenu/CanvasMainMenu/Friends/ListFriends";
+  constexpr const char* kList = "CanvasMenu/CanvasMainMenu/Friends/FriendPanel/ScrollView/ItemListParent";
   store().DecodeFriendsList(rec::Text(R"([{"uId":"a","state":0},{"uId":"b","state":2},{"uId":"c","state":256},
                                           {"uId":"d","state":"1","rank":4}])"));
   auto ids = [](const rec::List<R::UserInfor>& list) {
@@ -22,7 +22,7 @@ TEST_F(MenuFixture, FriendStateSplitsOnlineAndOffline) {
   EXPECT_EQ(ids(store().listFriendsOnline), (std::vector<std::string>{"b", "d"}));
   EXPECT_EQ(ids(store().listFriendsOffline), (std::vector<std::string>{"a", "c"}));
   EXPECT_EQ(store().listFriendsOnline->at(1).rank, 4);
-  EXPECT_EQ(Items(kList), 4);  // one item per friend
+  EXPECT_EQ(Items(kList), 4);  // one row per friend
 
   store().DecodeFriendsList(rec::Text(""));  // empty text: both lists empty, screen rebuilt
   EXPECT_TRUE(store().listFriendsOnline->empty());
@@ -42,7 +42,7 @@ TEST_F(MenuFixture, FriendChecksBeforeAnyReplyOnlyKnowInvitedIds) {
 
 TEST_F(MenuFixture, RequestsAcceptanceAndInvitations) {
   OpenScreen<NewFriendRequest>("social/new_friend_request.json");
-  constexpr const char* kBadge = "CanvasMenu/NewFriendRequest/Badge";
+  constexpr const char* kBadge = "CanvasMenu/NewFriendRequest/ImgRequestNotice";
   store().DecodeRequestedAddFriendList(rec::Text(R"([{"uID":"a","userName":"A"},{"uID":"b"},{"uID":"c"}])"));
   EXPECT_TRUE(store().imgHadRequestedStatus);
   EXPECT_EQ(store().txtMumberRequest, "3");
@@ -52,14 +52,14 @@ TEST_F(MenuFixture, RequestsAcceptanceAndInvitations) {
   EXPECT_EQ(store().listFriendsOnline->size(), 1u);
   EXPECT_EQ(store().listFriendsOnline->at(0).rank, 1);  // not read: keeps its default
   EXPECT_EQ(store().listRequestedAddFriends->size(), 3u);
-  EXPECT_EQ(TextOf(std::string(kBadge) + "/TxtCount"), "");  // not told yet
+  EXPECT_EQ(TextOf(std::string(kBadge) + "/TxtRequest"), "");  // not told yet
   EXPECT_FALSE(Shown(kBadge));
 
   store().DecodeRequestedAddFriendList(rec::Text(R"([{"uID":"a"}])"));
   store().AcceptFriendFinish(rec::Text(R"({"uId":"a","state":0})"));
   EXPECT_TRUE(store().listRequestedAddFriends->empty());
   EXPECT_EQ(store().listFriendsOffline->size(), 1u);
-  EXPECT_EQ(TextOf(std::string(kBadge) + "/TxtCount"), "0");
+  EXPECT_EQ(TextOf(std::string(kBadge) + "/TxtRequest"), "");  // none left: hidden, its text empty
   EXPECT_FALSE(Shown(kBadge));
   EXPECT_FALSE(store().imgHadRequestedStatus);
 
@@ -67,7 +67,7 @@ TEST_F(MenuFixture, RequestsAcceptanceAndInvitations) {
   store().DecodeRequestedAddFriendList(rec::Text(R"([{"uID":"a"},{"uID":"b"},{"uID":"c"}])"));
   store().AcceptFriendFinish(rec::Text(R"({"uId":"b","state":1})"));
   EXPECT_EQ(store().listRequestedAddFriends->size(), 2u);
-  EXPECT_EQ(TextOf(std::string(kBadge) + "/TxtCount"), "2");
+  EXPECT_EQ(TextOf(std::string(kBadge) + "/TxtRequest"), "2");
   EXPECT_TRUE(Shown(kBadge));
 
   // A second list replaces the first; a refused text keeps it.

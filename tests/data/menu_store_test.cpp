@@ -58,9 +58,14 @@ TEST_F(MenuFixture, LanguageChangeRefetchesThroughSettingsWhileTheStoreLives) {
   localization->ChangeLanguage(2);  // no settings screen: nothing to ask
   auto* settings = AddScreen<SettingProfile>("Setting");
   auto* tasks = AddScreen<Achievement>("Tasks");
-  auto* mailbox = AddScreen<Mail>("Mail");
-  tasks->isSendRequested = true;
+  // The mailbox already holds this user's lists: showing it asks for none.
+  eng::GameObject* mailObject = world.CreateObject("Mail");
+  mailObject->SetActive(false);
+  auto* mailbox = mailObject->AddComponent<Mail>();
   mailbox->uid = "u-1";
+  mailObject->SetActive(true);
+  world.Step(0.02f);
+  tasks->isSendRequested = true;
   // The tasks screen fetches its own lists when it shows and when the
   // language changes; only the language updates are counted here.
   const auto languageUpdates = [&sent] {

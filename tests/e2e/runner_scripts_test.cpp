@@ -2,7 +2,8 @@
 // the room server it starts itself: each match script signs in, plays its
 // match in "GamePlayIO" and comes back to "Menu"; the chest script opens the
 // home's chests; the menu script taps its way through the screens without a
-// tab, the leaderboard script every board and the rank ladder; every command succeeds and every request is on the
+// tab, the leaderboard script every board and the rank ladder, the friends
+// script a request, a search and a claimed and deleted mail; every command succeeds and every request is on the
 // catalogue.
 #include <sys/wait.h>
 
@@ -181,6 +182,23 @@ TEST(RunnerLeaderboardScript, OpensEveryBoardTheRewardsAndTheLadder) {
   for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
   EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "rank"), 10);
   EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "rank_reward"), 1);
+}
+
+// The friends screen and the mailbox: a request accepted, a search and a
+// request sent, a player mail read, a system mail claimed and deleted.
+TEST(RunnerFriendsAndMailScript, BefriendsSearchesAndClaimsAndDeletesMail) {
+  const std::string data = cbtest::MakeTempDir("cb-e2e-friends");
+  const ScriptRun run = RunScript(data, "friends_and_mail.txt");
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"DownloadAsset", "Menu"}));
+  for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
+  for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
+  for (const char* event : {"acceptfriend", "search", "addfriend", "mail_reward"})
+    EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), event), 1) << event;
+  EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "mail"), 2);
+  EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "mail_update"), 2);  // read, then delete
 }
 
 }  // namespace

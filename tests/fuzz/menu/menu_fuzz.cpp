@@ -24,6 +24,7 @@
 #include "social/achievement.hpp"
 #include "social/friends.hpp"
 #include "social/new_friend_request.hpp"
+#include "social/search_friends.hpp"
 #include "tests/fuzz/scratch_folder.hpp"
 
 namespace fuzz {
