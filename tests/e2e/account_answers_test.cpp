@@ -355,19 +355,20 @@ TEST(AccountAnswers, AnInvitedFriendGetsTheInvitationList) {
   EXPECT_FALSE(invited("f-turbotom")) << "offline";
   EXPECT_TRUE(invited(kit.Uid(1)));
 
-  const auto invitation = [&] {
-    return kit.Get<std::string>(1, [](eng::World&) {
+  using RovarkGenericInfor::InvitedRoomInfor;
+  const auto invitations = [&] {
+    return kit.Get<std::vector<InvitedRoomInfor>>(1, [](eng::World&) {
       const InvitedRoomsList* list = InvitedRoomsList::instance.get();
-      return list ? list->inviteList : std::string();
+      return list ? list->listInvitedRooms : std::vector<InvitedRoomInfor>{};
     });
   };
-  ASSERT_TRUE(kit.StepUntil([&] { return !invitation().empty(); }, kFrames));
-  const Json got = Json::parse(invitation());
-  EXPECT_TRUE(got["uId"].is_number_integer());
-  EXPECT_EQ(got["roomId"], room);
-  EXPECT_EQ(got["userName"], StandInName(kit, 0));
-  EXPECT_EQ(got["region"], "asia");
-  EXPECT_EQ(got["avatarUrl"], "");
+  ASSERT_TRUE(kit.StepUntil([&] { return !invitations().empty(); }, kFrames));
+  const InvitedRoomInfor got = invitations().front();
+  EXPECT_NE(got.uId, 0);
+  EXPECT_EQ(got.roomId, room);
+  EXPECT_EQ(rec::TextString(got.userName), StandInName(kit, 0));
+  EXPECT_EQ(got.regionCode, "asia");
+  EXPECT_EQ(got.avatarUrl, "");
   kit.On(1, [](eng::World& w) { EXPECT_TRUE(cbtest::ActiveAt(w, "CanvasMenu/CanvasMainMenu/PanelInvitedRooms")); });
 }
 

@@ -57,8 +57,8 @@ TEST_F(AutoBonusCarSelectTest, StarsLightSilverThenTurnGoldFromTheLeft) {
     int star;
     std::vector<std::string> icons;
   } rows[] = {
-      {0, {"", "", "", "", ""}},  {-3, {"", "", "", "", ""}}, {3, {s, s, s, "", ""}},
-      {7, {g, g, s, s, s}},       {10, {g, g, g, g, g}},      {2000000000, {g, g, g, g, g}},
+      {0, {"", "", "", "", ""}}, {-3, {"", "", "", "", ""}}, {3, {s, s, s, "", ""}},
+      {7, {g, g, s, s, s}},      {10, {g, g, g, g, g}},      {2000000000, {g, g, g, g, g}},
   };
   for (const auto& row : rows) {
     AutoBonusCarSelect& tile = Tile();
