@@ -248,6 +248,7 @@ void Matches::LeaveRoom() {
 }
 
 void Matches::LeftRoom() {
+  roomID = -1;
   if (LauncherMenu* menu = LauncherMenu::Current())
     menu->ButtonShowHome();
   else

@@ -240,6 +240,6 @@ function onDisconnect(context) {
 }
 
 // Control calls: POST /control/scenario {call, sid?, ...} (see main.js).
-const control = accountApi.control;
+const control = { ...accountApi.control, nextTeamRoom: match.askNextTeamRoom };
 
 module.exports = { replies, onConnect, onDisconnect, control, ok, fail, gameData, userFor };
