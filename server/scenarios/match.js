@@ -264,15 +264,15 @@ function matchReplies({ ok, fail }) {
       const others = uidsOf(room).filter((member) => member !== uid);
       return [answer('team_destroyroom'), ...toUsers(others, 'team_kickedout', { roomId: room.id, uId: uid })];
     },
-    // Only the owner kicks; the kicked member hears "team_kickedout" and the
-    // others the new status.
+    // Only the owner kicks, and not himself; the kicked member hears
+    // "team_kickedout" and the others the new status.
     team_kickuser: (payload, context) => {
       const uid = uidOf(payload, context);
       const room = teamRooms.get(Number(object(payload).roomId));
       const kicked = String(object(payload).kickedUid || '');
-      if (!room || room.owner !== uid || kicked === uid || !room.members.some((m) => m.uid === kicked)) {
-        return { event: 'team_kickuser', data: fail() };
-      }
+      if (!room || room.owner !== uid || kicked === uid) return { event: 'team_kickuser', data: fail() };
+      // Someone already gone: nothing to do.
+      if (!room.members.some((m) => m.uid === kicked)) return answer('team_kickuser');
       room.members = room.members.filter((m) => m.uid !== kicked);
       return [
         answer('team_kickuser'),
