@@ -24,6 +24,8 @@
 //   free_for_all.txt   a free-for-all room, left after 30 seconds
 //   open_chest.txt     the home's chests: a ready one and one bought with gems opened and
 //                      claimed, then a closed one's unlock started
+//   team_lobby.txt     a team room from the mode choice, a friend invited, his answering
+//                      invitation accepted on the received list, and the way out home
 #include <functional>
 #include <string>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "match/game_manager.hpp"
+#include "match/matches.hpp"
 
 namespace {
 
@@ -46,12 +47,29 @@ bool ReadSkillHud(eng::World&, Json& state) {
   return true;
 }
 
+// The team lobby: its room, whether the user owns it, the members drawn in
+// its slots (owner first), and the user's chosen cars.
+bool ReadTeamLobby(eng::World&, Json& state) {
+  const Matches* lobby = Matches::instance.get();
+  if (!lobby || !lobby->gameObject().activeInHierarchy()) return false;
+  state["roomId"] = lobby->roomID;
+  state["isMaster"] = lobby->isMaster;
+  Json members = Json::array();
+  for (const auto& member : lobby->listUsersStatus)
+    members.push_back(
+        {{"name", rec::TextString(member.userName)}, {"owner", member.isMaster}, {"ready", member.status == 1}});
+  state["members"] = std::move(members);
+  state["cars"] = lobby->listCarsSelected;
+  return true;
+}
+
 }  // namespace
 
 const std::vector<ScriptReport>& ScriptReports() {
   static const std::vector<ScriptReport> reports = {
       {"own-car", &ReadOwnCar},
       {"skill-hud", &ReadSkillHud},
+      {"team-lobby", &ReadTeamLobby},
   };
   return reports;
 }

@@ -5,6 +5,8 @@
 //              speed ("velocity") and isDead
 //   skill-hud  the skill panel: isSetActived, the name of the car it is bound
 //              to (null while unbound) and that car's weapon slot count
+//   team-lobby the team lobby shown: roomId, isMaster, its members (name,
+//              owner, ready; the owner first) and the chosen car ids
 //
 // A report fails (its event-log entry says "ok": false) when the object is
 // not in the current world.

@@ -350,6 +350,19 @@ function teamRoomIdOf(uid) {
   return undefined;
 }
 
+// The team room of a friend who is no account of this server (the standing
+// friend who answers an invitation with one of his own): made on first ask
+// in `region`, with its owner ready and two cars chosen.
+function standingTeamRoom(ownerUid, ownerName, id, region) {
+  names.set(ownerUid, ownerName);
+  let room = teamRooms.get(id);
+  if (!room || room.owner !== ownerUid) {
+    room = { id, region, owner: ownerUid, members: [{ uid: ownerUid, status: 1, carList: [2, 5] }] };
+    teamRooms.set(id, room);
+  }
+  return room;
+}
+
 // Control call "nextTeamRoom" {id}: the next team room created gets that id.
 function askNextTeamRoom(body) {
   const id = Number(object(body).id);
@@ -358,4 +371,6 @@ function askNextTeamRoom(body) {
   return [];
 }
 
-module.exports = { matchReplies, rememberName, teamRoomOf, teamRoomIdOf, askNextTeamRoom, ROOM_SIZE };
+module.exports = {
+  matchReplies, rememberName, teamRoomOf, teamRoomIdOf, askNextTeamRoom, standingTeamRoom, ROOM_SIZE,
+};

@@ -325,7 +325,7 @@ TEST(AccountAnswers, AnInvitedFriendGetsTheInvitationList) {
   ASSERT_TRUE(kit.StepUntil([&] { return roomId() >= 0; }, kFrames));
   const int room = roomId();
 
-  // The friend list offers the other client; the standing friends cannot be invited.
+  // The friend list offers the other client; of the standing friends only RoadRunner can be invited.
   kit.On(0, [&](eng::World&) { OSNet::CSTeamFriendList{*NetwowkData::uid, room}.Send(); });
   const auto friends = [&] {
     const std::string list = Last<OSNet::SCTeamFriendList, std::string>(
@@ -336,7 +336,7 @@ TEST(AccountAnswers, AnInvitedFriendGetsTheInvitationList) {
   for (const Json& row : friends()) {
     SCOPED_TRACE(row.dump());
     const bool other = row["uid"] == kit.Uid(1);
-    EXPECT_EQ(row["canInvite"], other);
+    EXPECT_EQ(row["canInvite"], other || row["uid"] == "f-roadrunner") << "the one invitable standing friend";
     if (other) {
       EXPECT_EQ(row["state"], 1);
     }
