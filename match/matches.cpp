@@ -28,10 +28,10 @@ namespace {
 
 constexpr int kLobbyMenuIndex = 7;
 
-std::string& SelectedCarsText() {
-  static std::string none;
-  NetwowkData* net = NetwowkData::instance_.get();
-  return net ? net->strCarsSletected : (none.clear(), none);
+// The car-list text of the choice ("[3,7]"); empty with no connection object.
+std::string SelectedCarsText() {
+  const NetwowkData* net = NetwowkData::instance_.get();
+  return net ? net->strCarsSletected : std::string();
 }
 
 bool Restoring() {
@@ -199,7 +199,7 @@ void Matches::HideSettingProfile() {
 }
 
 void Matches::ButtonSelectCarsClicked() {
-  const std::string& cars = SelectedCarsText();
+  const std::string cars = SelectedCarsText();
   if (listCarsSelected.empty() || cars.empty()) return;
   SaveListCarSelected(listCarsSelected);
   OSNet::CSTeamSelectCar{*NetwowkData::uid, roomID, cars}.Send();
