@@ -1,7 +1,6 @@
 // The launcher's roads from the menu into a room, and the room callbacks.
 #include "match/launcher.hpp"
 
-#include <charconv>
 #include <string>
 
 #include "common/constant_path.hpp"
@@ -25,16 +24,6 @@ std::string Trimmed(const std::string& text) {
   if (first == std::string::npos) return {};
   const auto last = text.find_last_not_of(" \t\r\n\v\f");
   return text.substr(first, last - first + 1);
-}
-
-// A whole decimal number of 0 or more; -1 for anything else.
-int TypedRoomId(const std::string& text) {
-  const std::string trimmed = Trimmed(text);
-  int value = -1;
-  const char* end = trimmed.data() + trimmed.size();
-  auto [ptr, ec] = std::from_chars(trimmed.data(), end, value);
-  if (trimmed.empty() || ec != std::errc{} || ptr != end || value < 0) return -1;
-  return value;
 }
 
 bool IsIoLike(ModeType mode) { return mode == ModeType::IO || mode == ModeType::DEMO || mode == ModeType::TUTORIAL; }
@@ -197,12 +186,12 @@ eng::Routine Launcher::IETeamRoom() {
     OSNet::CSTeamCreateRoom{*NetwowkData::uid, region}.Send();
     co_return;
   }
-  const int roomId = TypedRoomId(mode->TypedRoomText());
-  if (roomId < 0) {
+  const std::optional<int> roomId = mode->TypedRoomId();
+  if (!roomId || *roomId < 0) {
     eng::Log::Info("team room: the typed room id is not a number; nothing sent");
     co_return;
   }
-  OSNet::CSTeamJoinRoom{*NetwowkData::uid, roomId, region}.Send();
+  OSNet::CSTeamJoinRoom{*NetwowkData::uid, *roomId, region}.Send();
 }
 
 void Launcher::InviteAccepted(int roomID, const std::string& region) {

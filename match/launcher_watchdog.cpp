@@ -3,8 +3,6 @@
 #include "engine/core/log.hpp"
 #include "match/launcher.hpp"
 #include "match/matches.hpp"
-#include "net/messages/cs_match.hpp"
-#include "net/netwowk_data.hpp"
 
 void Launcher::WaitStartingGame(float timeWait) {
   DestroyWaitRoutine();
@@ -32,13 +30,4 @@ void Launcher::BackToMenuScene() {
   DestroyWaitRoutine();
   world().LoadScene(kSceneMenu);
   if (aop && aop->allowSceneActivation) aop->allowSceneActivation = false;
-}
-
-// The lobby's part of the watchdog's clean-up.
-void Matches::ClearRoom() {
-  const Launcher* launcher = Launcher::_launcher.get();
-  if (launcher && launcher->isJoinedBattle)
-    OSNet::CSTeamDisBattle{*NetwowkData::uid}.Send();
-  else
-    LeftRoom();
 }

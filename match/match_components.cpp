@@ -9,10 +9,12 @@
 #include "match/bot_parts.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/destroy_pool.hpp"
+#include "match/friend_match_item.hpp"
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
 #include "match/invited_rooms_list.hpp"
 #include "match/launcher.hpp"
+#include "match/lobby_team.hpp"
 #include "match/map_control.hpp"
 #include "match/matches.hpp"
 #include "match/notice_manager.hpp"
@@ -68,18 +70,99 @@ void RegisterMatchComponents() {
       .Method("BtnZoomMiniMap", &ScoreController::BtnZoomMiniMap);
   eng::scene::Describe<Scores>("Scores");
   eng::scene::Describe<ChoosePlayMode>("ChoosePlayMode")
+      .Requires("CanvasGroup")
       .Field("fieldRoomIDInput", &ChoosePlayMode::fieldRoomIDInput)
+      .Field("tfStars", &ChoosePlayMode::tfStars)
+      .Field("transformRank", &ChoosePlayMode::transformRank)
+      .Field("txtLevelName", &ChoosePlayMode::txtLevelName)
+      .Field("txtNumberStar", &ChoosePlayMode::txtNumberStar)
+      .Field("panelStar", &ChoosePlayMode::panelStar)
+      .Field("btnJoin", &ChoosePlayMode::btnJoin)
       .Field("tabNotifyPlayGame", &ChoosePlayMode::tabNotifyPlayGame)
       .Field("tabDuraProblem", &ChoosePlayMode::tabDuraProblem)
       .Field("txtMessage", &ChoosePlayMode::txtMessage)
       .Method("ButtonFreeFight", &ChoosePlayMode::ButtonFreeFight)
       .Method("ButtonTeamMatch", &ChoosePlayMode::ButtonTeamMatch)
+      .Method("ButtonJoinRoom", &ChoosePlayMode::ButtonJoinRoom)
       .Method("ClickClosePopupDuraProblem", &ChoosePlayMode::ClickClosePopupDuraProblem);
   eng::scene::Describe<Launcher>("Launcher")
       .Field("controlPanel", &Launcher::controlPanel)
       .Field("maxPlayersPerRoom", &Launcher::maxPlayersPerRoom);
-  eng::scene::Describe<InvitedRoomsList>("InvitedRoomsList");
-  eng::scene::Describe<Matches>("Matches").Field("btnReady", &Matches::btnReady).Field("imgReady", &Matches::imgReady);
+  eng::scene::Describe<InvitedRoomsList>("InvitedRoomsList")
+      .Requires("CanvasGroup")
+      .Field("itemsListParent", &InvitedRoomsList::itemsListParent)
+      .Field("itemInvitedRoomPrefab", &InvitedRoomsList::itemInvitedRoomPrefab)
+      .Field("listCar", &InvitedRoomsList::listCar)
+      .Method("Close", &InvitedRoomsList::Close);
+  eng::scene::Describe<InvitedItem>("InvitedItem")
+      .Field("userName", &InvitedItem::userName)
+      .Field("roomID", &InvitedItem::roomID)
+      .Field("imgAvatar", &InvitedItem::imgAvatar)
+      .Method("OnAccepted", &InvitedItem::OnAccepted)
+      .Method("OnDinied", &InvitedItem::OnDinied)
+      .Method("ButtonPress", &InvitedItem::ButtonPress);
+  eng::scene::Describe<Matches>("Matches")
+      .Requires("CanvasGroup")
+      .Field("imgBattle", &Matches::imgBattle)
+      .Field("textButtonGo", &Matches::textButtonGo)
+      .Field("textButtonReady", &Matches::textButtonReady)
+      .Field("textButtonWaiting", &Matches::textButtonWaiting)
+      .Field("itemsFriendsListParent", &Matches::itemsFriendsListParent)
+      .Field("itemsCarsListParent", &Matches::itemsCarsListParent)
+      .Field("itemFriendPrefab", &Matches::itemFriendPrefab)
+      .Field("itemCarsRowPrefab", &Matches::itemCarsRowPrefab)
+      .Field("btnLockIn", &Matches::btnLockIn)
+      .Field("txtSelectCar", &Matches::txtSelectCar)
+      .Field("tfListPlayers", &Matches::tfListPlayers)
+      .Field("panelFriend", &Matches::panelFriend)
+      .Field("outOfDuraPanel", &Matches::outOfDuraPanel)
+      .Field("textRoomId", &Matches::textRoomId)
+      .Field("colorReady", &Matches::colorReady)
+      .Field("colorNotReady", &Matches::colorNotReady)
+      .Method("ButtonSelectCarsClicked", &Matches::ButtonSelectCarsClicked)
+      .Method("ButtonReadyClicked", &Matches::ButtonReadyClicked)
+      .Method("LeaveRoom", &Matches::LeaveRoom)
+      .Method("ResetPanelLobby", &Matches::ResetPanelLobby)
+      .Method("ButtonRefreshClicked", &Matches::ButtonRefreshClicked)
+      .Method("ButtonOpenFriends", &Matches::ButtonOpenFriends)
+      .Method("ButtonCloseFriends", &Matches::ButtonCloseFriends)
+      .Method("CarSelected", &Matches::CarSelected)
+      .Method("EnableOutOfDuraPopup", &Matches::EnableOutOfDuraPopup);
+  eng::scene::Describe<LobbyTeam>("LobbyTeam")
+      .Field("panelGB", &LobbyTeam::panelGB)
+      .Field("panelGBOwn", &LobbyTeam::panelGBOwn)
+      .Field("panelBGEmpty", &LobbyTeam::panelBGEmpty)
+      .Field("panelAvt", &LobbyTeam::panelAvt)
+      .Field("panelCars", &LobbyTeam::panelCars)
+      .Field("panelButton", &LobbyTeam::panelButton)
+      .Field("btnKick", &LobbyTeam::btnKick)
+      .Field("btnMoreFriend", &LobbyTeam::btnMoreFriend)
+      .Field("btnAddFriend", &LobbyTeam::btnAddFriend)
+      .Field("panelReady", &LobbyTeam::panelReady)
+      .Field("effectOwn", &LobbyTeam::effectOwn)
+      .Field("imgItem", &LobbyTeam::imgItem)
+      .Field("imgAvt", &LobbyTeam::imgAvt)
+      .Field("imgMaster", &LobbyTeam::imgMaster)
+      .Setter<std::string>("spTrans", [](LobbyTeam& row, std::string name) { row.spTrans.name = std::move(name); })
+      .Field("txtName", &LobbyTeam::txtName)
+      .Field("panelListCar", &LobbyTeam::panelListCar)
+      .Field("colorMaster", &LobbyTeam::colorMaster)
+      .Field("colorNormal", &LobbyTeam::colorNormal)
+      .Method("KickPlayer", &LobbyTeam::KickPlayer)
+      .Method("AddFriend", &LobbyTeam::AddFriend);
+  eng::scene::Describe<FriendMatchItem>("FriendMatchItem")
+      .Field("txtName", &FriendMatchItem::txtName)
+      .Field("txtStatus", &FriendMatchItem::txtStatus)
+      .Field("txtRank", &FriendMatchItem::txtRank)
+      .Field("txtFighting", &FriendMatchItem::txtFighting)
+      .Field("txtInRoom", &FriendMatchItem::txtInRoom)
+      .Field("txtInvited", &FriendMatchItem::txtInvited)
+      .Field("imgOnline", &FriendMatchItem::imgOnline)
+      .Field("imgOffline", &FriendMatchItem::imgOffline)
+      .Field("imgAvatar", &FriendMatchItem::imgAvatar)
+      .Field("imgRank", &FriendMatchItem::imgRank)
+      .Field("buttonInvite", &FriendMatchItem::buttonInvite)
+      .Method("ButtonInviteClicked", &FriendMatchItem::ButtonInviteClicked);
   eng::scene::Describe<SpawnEventMap>("SpawnEventMap")
       .Field("firstWaveRate", &SpawnEventMap::firstWaveRate)
       .Field("defaultWaveRate", &SpawnEventMap::defaultWaveRate)

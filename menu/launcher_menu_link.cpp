@@ -1,5 +1,7 @@
 #include "menu/launcher_menu_link.hpp"
 
+#include <utility>
+
 #include "common/screen_widgets.hpp"
 #include "match/launcher_menu.hpp"
 #include "menu/ui_control.hpp"
@@ -14,6 +16,19 @@ class UIcontrolLauncherMenu final : public LauncherMenu {
   void HidePanelTutorial() override { screen::Show(Ui().panelTutorial, false); }
   void HideListPlayersObjects() override { screen::Show(Ui().listPlayersObjects, false); }
   void SellectPlayers(int carID, int star) override { Ui().SellectPlayers(carID, star); }
+  void ShowListPlayersObjects() override { screen::Show(Ui().listPlayersObjects, true); }
+  void ButtonShowHome() override { Ui().ButtonShowHome(); }
+  void ButtonBackClicked() override { Ui().ButtonBackClicked(); }
+  bool MenuControllerActive() const override { return Ui().gameObject().activeInHierarchy(); }
+  void ClickButton() override { Ui().ClickButton(); }
+  void DeactiveButtonForSeconds(eng::ui::Button* button) override { Ui().DeactiveButtonForSeconds(button); }
+  void SetAvatarImg(const std::string& url, eng::Ref<eng::ui::Image> image) override {
+    Ui().SetAvatarImg(url, std::move(image));
+  }
+  eng::ui::Sprite OwnAvatarSprite() const override {
+    const eng::ui::Image* own = Ui().imgAvatar.get();
+    return own ? own->sprite() : eng::ui::Sprite{};
+  }
 
  private:
   static UIcontrol& Ui() { return *UIcontrol::_uiControl; }

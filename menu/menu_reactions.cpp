@@ -4,7 +4,6 @@
 #include "menu/menu_reactions.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 
 #include "common/event_manager.hpp"
@@ -54,20 +53,6 @@ void ShowFirstCatalogueCar() {
 
 void AccessRoomFailed() {
   if (ChoosePlayMode* mode = ChoosePlayMode::instance.get()) mode->OnAccessRoomFailed();
-}
-
-// The decimal room number typed on the mode screen, trimmed.
-std::optional<int> TypedRoomId(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return std::nullopt;
-  const auto last = text.find_last_not_of(" \t\r\n");
-  const char* begin = text.data() + first;
-  const char* end = text.data() + last + 1;
-  if (begin != end && *begin == '+') ++begin;
-  int value = 0;
-  auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
 }
 
 // Only the server's confirmation ends a pending purchase: the confirmed token
@@ -200,12 +185,15 @@ void OnTeamJoinRoom(SCTeamJoinRoom& m) {
     if (invited && invited->gameObject().activeInHierarchy()) invited->Close();
     return;
   }
+  // The room of an invitation accepted on the shown list; otherwise the
+  // number typed on the mode choice.
   std::optional<int> roomId;
-  if (invited) {
-    if (invited->gameObject().activeSelf()) invited->gameObject().SetActive(false);
+  if (invited && invited->gameObject().activeInHierarchy() && invited->roomID != -1) {
+    invited->gameObject().SetActive(false);
     roomId = invited->roomID;
+    invited->roomID = -1;
   } else if (ChoosePlayMode* mode = ChoosePlayMode::instance.get()) {
-    roomId = TypedRoomId(mode->inputRoomId);
+    roomId = mode->TypedRoomId();
   } else {
     return;
   }

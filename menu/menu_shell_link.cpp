@@ -3,8 +3,8 @@
 #include "menu/main_menu.hpp"
 #include "menu/rank_menu_link.hpp"
 #include "menu/setting_profile.hpp"
-#include "menu/tasks_menu_link.hpp"
 #include "menu/social_menu_link.hpp"
+#include "menu/tasks_menu_link.hpp"
 #include "menu/ui_control.hpp"
 #include "net/menu_shell.hpp"
 

@@ -10,9 +10,9 @@
 #include "social/new_friend_request.hpp"
 #include "social/rank.hpp"
 #include "social/rank_items.hpp"
+#include "social/search_friends.hpp"
 #include "social/task_items.hpp"
 #include "social/trophy_item.hpp"
-#include "social/search_friends.hpp"
 #include "social/user_rank.hpp"
 
 namespace {

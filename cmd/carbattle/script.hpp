@@ -30,6 +30,8 @@
 //                      claimed, then a closed one's unlock started
 //   friends_and_mail.txt  friends sorted, a request accepted, a search and a request sent;
 //                      a player mail read, a system mail claimed and deleted
+//   team_lobby.txt     a team room from the mode choice, a friend invited, his answering
+//                      invitation accepted on the received list, and the way out home
 #include <functional>
 #include <string>
 #include <vector>

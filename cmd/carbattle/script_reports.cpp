@@ -13,6 +13,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "match/game_manager.hpp"
+#include "match/matches.hpp"
 #include "match/ui_play_game_manager.hpp"
 
 namespace {
@@ -103,14 +104,29 @@ bool ReadWeaponHits(eng::World& world, Json& state) {
   return true;
 }
 
+// The team lobby: its room, whether the user owns it, the members drawn in
+// its slots (owner first), and the user's chosen cars.
+bool ReadTeamLobby(eng::World&, Json& state) {
+  const Matches* lobby = Matches::instance.get();
+  if (!lobby || !lobby->gameObject().activeInHierarchy()) return false;
+  state["roomId"] = lobby->roomID;
+  state["isMaster"] = lobby->isMaster;
+  Json members = Json::array();
+  for (const auto& member : lobby->listUsersStatus)
+    members.push_back(
+        {{"name", rec::TextString(member.userName)}, {"owner", member.isMaster}, {"ready", member.status == 1}});
+  state["members"] = std::move(members);
+  state["cars"] = lobby->listCarsSelected;
+  return true;
+}
+
 }  // namespace
 
 const std::vector<ScriptReport>& ScriptReports() {
   static const std::vector<ScriptReport> reports = {
-      {"own-car", &ReadOwnCar},
-      {"skill-hud", &ReadSkillHud},
-      {"weapon-hits", &ReadWeaponHits},
-      {"victory-panel", &ReadVictoryPanel},
+      {"own-car", &ReadOwnCar},         {"skill-hud", &ReadSkillHud},
+      {"weapon-hits", &ReadWeaponHits}, {"victory-panel", &ReadVictoryPanel},
+      {"team-lobby", &ReadTeamLobby},
   };
   return reports;
 }

@@ -10,6 +10,8 @@
 //              to (null while unbound) and that car's weapon slot count
 //   weapon-hits the own car's shots: its projectiles in flight, its shown
 //              effect objects, and each other car's health and hit points lost
+//   team-lobby the team lobby shown: roomId, isMaster, its members (name,
+//              owner, ready; the owner first) and the chosen car ids
 //
 // A report fails (its event-log entry says "ok": false) when the object is
 // not in the current world.

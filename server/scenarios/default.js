@@ -258,6 +258,6 @@ function onDisconnect(context) {
 }
 
 // Control calls: POST /control/scenario {call, sid?, ...} (see main.js).
-const control = { ...accountApi.control, ...tasks.taskControl({ ok }) };
+const control = { ...accountApi.control, ...tasks.taskControl({ ok }), nextTeamRoom: match.askNextTeamRoom };
 
 module.exports = { replies, onConnect, onDisconnect, control, ok, fail, gameData, userFor };

@@ -3,7 +3,8 @@
 // every other account as a friend (online while its connection is open; "in
 // a room" while it is a member of a team room, which bars inviting it) and
 // three friends of the leaderboards who cannot be invited (one fighting, two
-// offline for 5 and 30 hours). "inviteplay" from a member of a team room to
+// offline for 5 and 30 hours), after RoadRunner, who can be and who answers
+// with an invitation into his own room. "inviteplay" from a member of a team room to
 // a user with an open connection that is in no team room succeeds and pushes
 // "invitelist" with the invitation to that connection; to a user that is
 // offline, unknown or in a room, or from outside the room, it is refused
@@ -22,7 +23,19 @@ function lobbyDate(date) {
     `${date.getSeconds()} ${date.getHours() < 12 ? 'AM' : 'PM'}`;
 }
 
-// Friends who are no accounts of this server: never invitable.
+// The standing friend who can be invited: online and free, he answers an
+// invitation with one into his own team room (ROAD_RUNNER_ROOM, in the
+// inviter's region), which the shipped lobby script accepts. Listed first.
+const ROAD_RUNNER = { uid: 'f-roadrunner', name: 'RoadRunner', rank: 2 };
+const ROAD_RUNNER_ROOM = 777;
+
+function roadRunner(now) {
+  return {
+    ...ROAD_RUNNER, canInvite: true, state: 1, userStatus: 0, avatarUrl: '', lastOnline: lobbyDate(new Date(now)),
+  };
+}
+
+// Friends who are no accounts of this server and cannot be invited.
 function standingFriends(now) {
   return [
     { uid: 'f-driftqueen', name: 'DriftQueen', rank: 4, canInvite: false, state: 1, userStatus: 4, ago: 0 },
@@ -50,7 +63,7 @@ function friendReplies({ ok, fail }) {
           state: online ? 1 : 0, userStatus: inRoom ? 1 : 0, avatarUrl: '', lastOnline: lobbyDate(new Date(now)),
         };
       });
-    return [...others, ...standingFriends(now)];
+    return [roadRunner(now), ...others, ...standingFriends(now)];
   };
 
   return {
@@ -66,6 +79,18 @@ function friendReplies({ ok, fail }) {
       const room = match.teamRoomOf(Number(request.roomId));
       const friendSid = accounts.connectionOf(friendUid);
       const member = room && room.members.some((m) => m.uid === uid);
+      if (member && friendUid === ROAD_RUNNER.uid) {
+        const own = match.standingTeamRoom(ROAD_RUNNER.uid, ROAD_RUNNER.name, ROAD_RUNNER_ROOM, room.region);
+        const invitation = JSON.stringify({
+          uId: accounts.numericId(ROAD_RUNNER.uid), roomId: own.id, userName: ROAD_RUNNER.name, region: own.region,
+          avatarUrl: '',
+        });
+        latestInvitation.set(uid, invitation);
+        return [
+          { event: 'inviteplay', data: ok({ uId: friendUid }) },
+          { event: 'invitelist', data: ok({ inviteList: invitation }) },
+        ];
+      }
       if (!member || friendSid === undefined || match.teamRoomIdOf(friendUid) !== undefined) {
         return { event: 'inviteplay', data: fail({ uId: friendUid }) };
       }

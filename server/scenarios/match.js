@@ -106,6 +106,25 @@ function leaveIoRoom(uid) {
   if (room.master === uid) room.master = room.members[0] || '';
 }
 
+// The next team room's id: the one a test asked for ("nextTeamRoom"), when
+// it is free, else the next of the counter.
+function nextTeamRoomId() {
+  const asked = counters.askedTeamRoom;
+  counters.askedTeamRoom = undefined;
+  if (asked !== undefined && !teamRooms.has(asked)) return asked;
+  do counters.teamRoom += 1; while (teamRooms.has(counters.teamRoom));
+  return counters.teamRoom;
+}
+
+// A user is a member of one team room at most: the rooms he is still in
+// (a lost connection, a closed client) let him go; a room he owned closes.
+function leaveTeamRooms(uid) {
+  for (const room of [...teamRooms.values()]) {
+    if (room.owner === uid) teamRooms.delete(room.id);
+    else room.members = room.members.filter((member) => member.uid !== uid);
+  }
+}
+
 function rosterOf(uids, teamSize) {
   const players = uids.map((uId) => ({ uId, userName: names.get(uId) || uId }));
   const bot = [];
@@ -231,9 +250,10 @@ function matchReplies({ ok, fail }) {
       return room ? answer('room_region', { region: room.region }) : { event: 'room_region', data: fail({ region: '' }) };
     },
     team_createroom: (payload, context) => {
-      counters.teamRoom += 1;
       const uid = uidOf(payload, context);
-      const room = { id: counters.teamRoom, region: String(object(payload).region || ''), owner: uid, members: [] };
+      leaveTeamRooms(uid);
+      const id = nextTeamRoomId();
+      const room = { id, region: String(object(payload).region || ''), owner: uid, members: [] };
       room.members.push({ uid, status: 0, carList: [] });
       teamRooms.set(room.id, room);
       return [answer('team_createroom', { roomId: room.id }), ...roomStatus(room)];
@@ -242,7 +262,10 @@ function matchReplies({ ok, fail }) {
       const room = teamRooms.get(Number(object(payload).roomId));
       if (!room || room.members.length >= TEAM_SIZE) return { event: 'team_joinroom', data: fail() };
       const uid = uidOf(payload, context);
-      if (!room.members.some((m) => m.uid === uid)) room.members.push({ uid, status: 0, carList: [] });
+      if (!room.members.some((m) => m.uid === uid)) {
+        leaveTeamRooms(uid);
+        room.members.push({ uid, status: 0, carList: [] });
+      }
       return [answer('team_joinroom'), ...roomStatus(room)];
     },
     team_leaveroom: (payload, context) => {
@@ -252,11 +275,31 @@ function matchReplies({ ok, fail }) {
       room.members = room.members.filter((m) => m.uid !== uid);
       return [answer('team_leaveroom'), ...roomStatus(room)];
     },
-    team_destroyroom: (payload) => {
-      teamRooms.delete(Number(object(payload).roomId));
-      return answer('team_destroyroom');
+    // The owner closes the room: every other member is sent out of it.
+    team_destroyroom: (payload, context) => {
+      const uid = uidOf(payload, context);
+      const room = teamRooms.get(Number(object(payload).roomId));
+      if (!room || room.owner !== uid) return answer('team_destroyroom');
+      teamRooms.delete(room.id);
+      const others = uidsOf(room).filter((member) => member !== uid);
+      return [answer('team_destroyroom'), ...toUsers(others, 'team_kickedout', { roomId: room.id, uId: uid })];
     },
-    team_kickuser: () => answer('team_kickuser'),
+    // Only the owner kicks, and not himself; the kicked member hears
+    // "team_kickedout" and the others the new status.
+    team_kickuser: (payload, context) => {
+      const uid = uidOf(payload, context);
+      const room = teamRooms.get(Number(object(payload).roomId));
+      const kicked = String(object(payload).kickedUid || '');
+      if (!room || room.owner !== uid || kicked === uid) return { event: 'team_kickuser', data: fail() };
+      // Someone already gone: nothing to do.
+      if (!room.members.some((m) => m.uid === kicked)) return answer('team_kickuser');
+      room.members = room.members.filter((m) => m.uid !== kicked);
+      return [
+        answer('team_kickuser'),
+        ...toUsers([kicked], 'team_kickedout', { roomId: room.id, uId: kicked }),
+        ...roomStatus(room),
+      ];
+    },
     team_selectcar: (payload, context) => {
       const { room, member } = memberOf(payload, context);
       if (!member) return answer('team_selectcar');
@@ -327,4 +370,27 @@ function teamRoomIdOf(uid) {
   return undefined;
 }
 
-module.exports = { matchReplies, rememberName, teamRoomOf, teamRoomIdOf, ROOM_SIZE };
+// The team room of a friend who is no account of this server (the standing
+// friend who answers an invitation with one of his own): made on first ask
+// in `region`, with its owner ready and two cars chosen.
+function standingTeamRoom(ownerUid, ownerName, id, region) {
+  names.set(ownerUid, ownerName);
+  let room = teamRooms.get(id);
+  if (!room || room.owner !== ownerUid) {
+    room = { id, region, owner: ownerUid, members: [{ uid: ownerUid, status: 1, carList: [2, 5] }] };
+    teamRooms.set(id, room);
+  }
+  return room;
+}
+
+// Control call "nextTeamRoom" {id}: the next team room created gets that id.
+function askNextTeamRoom(body) {
+  const id = Number(object(body).id);
+  if (!Number.isInteger(id) || id <= 0) throw new Error('nextTeamRoom needs a whole id above 0');
+  counters.askedTeamRoom = id;
+  return [];
+}
+
+module.exports = {
+  matchReplies, rememberName, teamRoomOf, teamRoomIdOf, askNextTeamRoom, standingTeamRoom, ROOM_SIZE,
+};

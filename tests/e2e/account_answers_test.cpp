@@ -325,7 +325,7 @@ TEST(AccountAnswers, AnInvitedFriendGetsTheInvitationList) {
   ASSERT_TRUE(kit.StepUntil([&] { return roomId() >= 0; }, kFrames));
   const int room = roomId();
 
-  // The friend list offers the other client; the standing friends cannot be invited.
+  // The friend list offers the other client; of the standing friends only RoadRunner can be invited.
   kit.On(0, [&](eng::World&) { OSNet::CSTeamFriendList{*NetwowkData::uid, room}.Send(); });
   const auto friends = [&] {
     const std::string list = Last<OSNet::SCTeamFriendList, std::string>(
@@ -336,7 +336,7 @@ TEST(AccountAnswers, AnInvitedFriendGetsTheInvitationList) {
   for (const Json& row : friends()) {
     SCOPED_TRACE(row.dump());
     const bool other = row["uid"] == kit.Uid(1);
-    EXPECT_EQ(row["canInvite"], other);
+    EXPECT_EQ(row["canInvite"], other || row["uid"] == "f-roadrunner") << "the one invitable standing friend";
     if (other) {
       EXPECT_EQ(row["state"], 1);
     }
@@ -355,19 +355,20 @@ TEST(AccountAnswers, AnInvitedFriendGetsTheInvitationList) {
   EXPECT_FALSE(invited("f-turbotom")) << "offline";
   EXPECT_TRUE(invited(kit.Uid(1)));
 
-  const auto invitation = [&] {
-    return kit.Get<std::string>(1, [](eng::World&) {
+  using RovarkGenericInfor::InvitedRoomInfor;
+  const auto invitations = [&] {
+    return kit.Get<std::vector<InvitedRoomInfor>>(1, [](eng::World&) {
       const InvitedRoomsList* list = InvitedRoomsList::instance.get();
-      return list ? list->inviteList : std::string();
+      return list ? list->listInvitedRooms : std::vector<InvitedRoomInfor>{};
     });
   };
-  ASSERT_TRUE(kit.StepUntil([&] { return !invitation().empty(); }, kFrames));
-  const Json got = Json::parse(invitation());
-  EXPECT_TRUE(got["uId"].is_number_integer());
-  EXPECT_EQ(got["roomId"], room);
-  EXPECT_EQ(got["userName"], StandInName(kit, 0));
-  EXPECT_EQ(got["region"], "asia");
-  EXPECT_EQ(got["avatarUrl"], "");
+  ASSERT_TRUE(kit.StepUntil([&] { return !invitations().empty(); }, kFrames));
+  const InvitedRoomInfor got = invitations().front();
+  EXPECT_NE(got.uId, 0);
+  EXPECT_EQ(got.roomId, room);
+  EXPECT_EQ(rec::TextString(got.userName), StandInName(kit, 0));
+  EXPECT_EQ(got.regionCode, "asia");
+  EXPECT_EQ(got.avatarUrl, "");
   kit.On(1, [](eng::World& w) { EXPECT_TRUE(cbtest::ActiveAt(w, "CanvasMenu/CanvasMainMenu/PanelInvitedRooms")); });
 }
 

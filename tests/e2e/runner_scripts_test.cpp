@@ -3,8 +3,8 @@
 // match in "GamePlayIO" and comes back to "Menu"; the chest script opens the
 // home's chests; the menu script taps its way through the screens without a
 // tab, the leaderboard script every board and the rank ladder, the friends
-// script a request, a search and a claimed and deleted mail; every command succeeds and every request is on the
-// catalogue.
+// script a request, a search and a claimed and deleted mail, the lobby script a team room, an invitation
+// accepted and the way out; every command succeeds and every request is on the catalogue.
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -199,6 +199,31 @@ TEST(RunnerFriendsAndMailScript, BefriendsSearchesAndClaimsAndDeletesMail) {
     EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), event), 1) << event;
   EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "mail"), 2);
   EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "mail_update"), 2);  // read, then delete
+}
+
+// The team lobby road: a room of its own, an invitation sent from the invite
+// panel, the answering invitation accepted on the received list, that room's
+// lobby as a member, and back home.
+TEST(RunnerTeamLobbyScript, CreatesARoomInvitesAcceptsAndLeaves) {
+  const std::string data = cbtest::MakeTempDir("cb-e2e-lobby");
+  const ScriptRun run = RunScript(data, "team_lobby.txt");
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"DownloadAsset", "Menu"}));
+  for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
+  for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
+  for (const char* event : {"team_createroom", "team_friendlist", "inviteplay", "team_joinroom", "team_leaveroom"})
+    EXPECT_TRUE(Has(run.sent, event)) << event;
+  ASSERT_EQ(run.reports.size(), 2u);
+  const Json& own = run.reports[0]["state"];
+  EXPECT_TRUE(own["isMaster"]);
+  const Json& joined = run.reports[1]["state"];
+  EXPECT_EQ(joined["roomId"], 777);
+  EXPECT_FALSE(joined["isMaster"]);
+  ASSERT_EQ(joined["members"].size(), 2u);
+  EXPECT_EQ(joined["members"][0]["name"], "RoadRunner");
+  EXPECT_TRUE(joined["members"][0]["owner"]);
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST(LauncherTeam, ABattleEnteredWithoutAConnection) {
   for (const bool goAhead : {false, true}) {
     SCOPED_TRACE(goAhead ? "go-ahead" : "watchdog");
     Launchers run(1);
-    run.room.On(0, [](eng::World& w, RoomClient&) { w.CreateObject("Lobby")->AddComponent<Matches>(); });
+    run.room.On(0, [](eng::World& w, RoomClient&) { w.CreateObject("Lobby")->AddComponent<Matches>()->roomID = 9; });
     EnterBattle(run, 0, 6);
     run.room.Step(20);
     EXPECT_FALSE(run.InRoom(0));

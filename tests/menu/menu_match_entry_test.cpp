@@ -63,9 +63,9 @@ TEST_F(MenuMatchEntryTest, NullOrBlankInvitationsAndThoseDuringTheTutorialShowNo
       {"null", "null", false, 1, false},
       {"null between blanks", " \t null \n", false, 1, false},
       {"blanks", "   \t\n", false, 1, false},
-      {"unfinished tutorial", R"([{"roomId":5}])", true, 0, false},
-      {"finished tutorial", R"([{"roomId":6}])", true, 1, true},
-      {"no tutorial manager", R"([{"roomId":7}])", false, 0, true},
+      {"unfinished tutorial", R"({"roomId":5})", true, 0, false},
+      {"finished tutorial", R"({"roomId":6})", true, 1, true},
+      {"no tutorial manager", R"({"roomId":7})", false, 0, true},
   };
   auto* tutorial = world.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
   for (const Case& c : cases) {
@@ -74,14 +74,17 @@ TEST_F(MenuMatchEntryTest, NullOrBlankInvitationsAndThoseDuringTheTutorialShowNo
     eng::PlayerPrefs::SetInt("FinishTut", c.finishTut);
     cbtest::At(world, InMenuCanvas("PanelInvitedRooms"))->SetActive(false);
     cbtest::At(world, "CanvasMenu/CarModels")->SetActive(true);
-    if (InvitedRoomsList* list = InvitedRoomsList::instance.get()) list->inviteList.clear();
+    if (InvitedRoomsList* list = InvitedRoomsList::instance.get()) list->listInvitedRooms.clear();
     ui->ShowInvitedRooms(c.list);
     Run(0.1);
     EXPECT_EQ(Active("PanelInvitedRooms"), c.shown);
     EXPECT_TRUE(Active("TapMainMenu")) << "the other screens stay as they are";
     EXPECT_EQ(cbtest::ActiveAt(world, "CanvasMenu/CarModels"), !c.shown);
     InvitedRoomsList* list = InvitedRoomsList::instance.get();
-    EXPECT_EQ(list ? list->inviteList : std::string(), c.shown ? c.list : std::string());
+    std::vector<int> rooms;
+    if (list)
+      for (const auto& room : list->listInvitedRooms) rooms.push_back(room.roomId);
+    EXPECT_EQ(rooms, c.shown ? std::vector<int>{c.list == R"({"roomId":6})" ? 6 : 7} : std::vector<int>{});
   }
 }
 
@@ -94,12 +97,17 @@ TEST_F(MenuMatchEntryTest, RoomStatusesBeforeTheLobbyExistsReachItInArrivalOrder
   Run(0.1);
   Matches* lobby = Matches::instance.get();
   ASSERT_TRUE(lobby);
-  EXPECT_EQ(lobby->roomStatus, R"([{"uid":"b"}])");  // the last one to arrive
+  const auto members = [&] {
+    std::vector<std::string> uids;
+    for (const auto& member : lobby->listUsersStatus) uids.push_back(rec::TextString(member.uid));
+    return uids;
+  };
+  EXPECT_EQ(members(), std::vector<std::string>{"b"});  // the last one to arrive
   EXPECT_EQ(lobby->roomID, 31);
   EXPECT_TRUE(lobby->isMaster);
   ui->UpdateTeamModeRoom(R"([{"uid":"c"}])");
   Run(0.1);
-  EXPECT_EQ(lobby->roomStatus, R"([{"uid":"c"}])");
+  EXPECT_EQ(members(), std::vector<std::string>{"c"});
 }
 
 TEST_F(MenuMatchEntryTest, TheLobbyLocksTheShopAndMailAndTheProfileReturnsToTheSameRoom) {

@@ -246,8 +246,10 @@ TEST_F(Rosters, JoinedLobbyRoomId) {
   mode->inputRoomId = "5";
   EXPECT_EQ(joined("invited"), 77);
   EXPECT_FALSE(invited->gameObject().activeSelf());
+  EXPECT_EQ(joined("the list hidden: the typed number"), 5) << "an old accepted id opens no room";
+  invited->gameObject().SetActive(true);
   invited->roomID = -1;  // the list is up, but no invitation was accepted
-  EXPECT_EQ(joined("no invitation"), std::nullopt);
+  EXPECT_EQ(joined("no invitation"), 5);
 }
 
 TEST_F(Rosters, StatusIndependentAndRefusedReplies) {
