@@ -1,6 +1,7 @@
 #include "app/menu_sounds_link.hpp"
 
 #include "app/menu_sound_manager.hpp"
+#include "match/lobby_sounds.hpp"
 #include "menu/settings/menu_sounds.hpp"
 
 namespace {
@@ -22,6 +23,17 @@ class MenuSoundManagerVolumes final : public MenuSounds {
   }
 };
 
+// The team lobby's play click, from the same manager.
+class MenuSoundManagerLobby final : public LobbySounds {
+ public:
+  void ButtonPlaySoundOn() override {
+    if (MenuSoundManager* sounds = MenuSoundManager::instance.get()) sounds->ButtonPlaySoundOn();
+  }
+};
+
 }  // namespace
 
-void RegisterMenuSoundsLink() { MenuSounds::Provide<MenuSoundManagerVolumes>(); }
+void RegisterMenuSoundsLink() {
+  MenuSounds::Provide<MenuSoundManagerVolumes>();
+  LobbySounds::Provide<MenuSoundManagerLobby>();
+}

@@ -62,12 +62,14 @@ BENCHMARK(BM_TrophyRoadWalk)->Unit(benchmark::kMicrosecond);
 
 void BM_TrophyRoadDrawn(benchmark::State& state) {
   eng::Log::SetEnabled(false);
+  // The templates register into the current world's registry.
+  eng::World world;
+  world.MakeCurrent();
   if (!RegisterGameScenes(CB_CONTENT_DIR).empty()) {
     state.SkipWithError("the shipped scenes did not register");
     return;
   }
   const Inputs in = LongLadder();
-  eng::World world;
   eng::GameObject* content = world.CreateObject("TrophyContent");
   for (auto _ : state) {
     heap::Window window;
