@@ -8,6 +8,7 @@
 #include "car/car_profile_components.hpp"
 #include "car/own_car_controls_link.hpp"
 #include "combat/car_combat_view.hpp"
+#include "combat/team_battle_view.hpp"
 #include "combat/combat_reactions.hpp"
 #include "data/menu/store_reactions.hpp"
 #include "match/match_reactions.hpp"
@@ -38,6 +39,7 @@ void Compose() {
   RegisterMatchSceneLink();
   RegisterCarProfileView();
   RegisterCarCombatView();
+  RegisterTeamBattleView();
   RegisterOwnCarControls();
   RegisterVideoRewardLink();
   RegisterRankLink();

@@ -28,6 +28,7 @@ class PlayerAttackedManager : public AttackedManager {
   std::int64_t respawnGem = 0;  // gem price of a respawn (free-for-all)
   std::int64_t gifCoin = 0;     // coins won in the battle
   int typeBox = 0;
+  int result = 0;  // nonzero for a won team battle
 
   // The match's car records of this player have arrived.
   bool isCarInfoplayer = false;

@@ -108,13 +108,7 @@ void RegisterMatchComponents() {
       .Field("panelChooseCar", &GameManager::panelChooseCar)
       .Setter<int>("sceneViewId", [](GameManager& gm, int id) { gm.SetSceneViewId(id); });
   eng::scene::Describe<MapControl>("MapControl").Field("ListObjoStatic", &MapControl::ListObjoStatic);
-  eng::scene::Describe<UIPlayGameManager>("UIPlayGameManager")
-      .Field("panelNotify", &UIPlayGameManager::panelNotify)
-      .Field("txtNotify", &UIPlayGameManager::txtNotify)
-      .Field("panelDemoTimer", &UIPlayGameManager::panelDemoTimer)
-      .Field("txtDemoTimer", &UIPlayGameManager::txtDemoTimer)
-      .Field("panelEndDemo", &UIPlayGameManager::panelEndDemo)
-      .Field("joystick", &UIPlayGameManager::joystick);
+  RegisterTeamComponents();
   // The parts of a match car the match manager writes and reads.
   eng::scene::Describe<SyncTransform>("SyncTransform")
       .Field("rateSync", &SyncTransform::rateSync)
