@@ -1,8 +1,8 @@
 #include "match/flag.hpp"
 
-#include "engine/ui/slider.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/ui/slider.hpp"
 #include "match/match_constants.hpp"
 #include "net/netwowk_data.hpp"
 
