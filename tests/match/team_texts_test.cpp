@@ -13,10 +13,14 @@ TEST(TeamTexts, ClocksAndSurvivalTimes) {
     std::string shown, expected;
   };
   const Case cases[] = {
-      {UIPlayGameManager::DemoTimerText(179.6f), "02:59"},  {UIPlayGameManager::DemoTimerText(59.9f), "00:59"},
-      {UIPlayGameManager::DemoTimerText(0.4f), "00:00"},    {UIPlayGameManager::SurvivalText(59.4f), "0:59"},
-      {UIPlayGameManager::SurvivalText(61), "01:01"},       {UIPlayGameManager::SurvivalText(3725), "02:05"},
-      {PlayerData::ClockText(300), "05:00"},                {PlayerData::ClockText(45.5f), "00:45"},
+      {UIPlayGameManager::DemoTimerText(179.6f), "02:59"},
+      {UIPlayGameManager::DemoTimerText(59.9f), "00:59"},
+      {UIPlayGameManager::DemoTimerText(0.4f), "00:00"},
+      {UIPlayGameManager::SurvivalText(59.4f), "0:59"},
+      {UIPlayGameManager::SurvivalText(61), "01:01"},
+      {UIPlayGameManager::SurvivalText(3725), "02:05"},
+      {PlayerData::ClockText(300), "05:00"},
+      {PlayerData::ClockText(45.5f), "00:45"},
       {PlayerData::ClockText(-1), "00:00"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected);
