@@ -77,7 +77,10 @@ void RegisterMatchComponents() {
       .Field("controlPanel", &Launcher::controlPanel)
       .Field("maxPlayersPerRoom", &Launcher::maxPlayersPerRoom);
   eng::scene::Describe<InvitedRoomsList>("InvitedRoomsList");
-  eng::scene::Describe<Matches>("Matches").Field("btnReady", &Matches::btnReady).Field("imgReady", &Matches::imgReady);
+  eng::scene::Describe<Matches>("Matches")
+      .Field("btnReady", &Matches::btnReady)
+      .Field("imgReady", &Matches::imgReady)
+      .Method("ButtonReadyClicked", &Matches::ButtonReadyClicked);
   eng::scene::Describe<SpawnEventMap>("SpawnEventMap")
       .Field("firstWaveRate", &SpawnEventMap::firstWaveRate)
       .Field("defaultWaveRate", &SpawnEventMap::defaultWaveRate)

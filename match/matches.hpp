@@ -39,6 +39,12 @@ class Matches : public eng::Component {
     screen::Show(btnReady, false);
     screen::Show(imgReady, true);
   }
+  // The lobby's ready button: with cars chosen and a room, the owner asks
+  // for a battle ("team_findbattle"), a member marks itself ready ("team_ready").
+  void ButtonReadyClicked();
+  // The cars taken into the battle, in selection order (the selection text
+  // the match's car choice reads follows it).
+  void SetCarsSelected(std::vector<int> cars);
   // The room is left: the lobby closes.
   void LeftRoom() { gameObject().SetActive(false); }
   void DecodeTeamFriendsList(const std::string& text) { teamFriendsList = text; }

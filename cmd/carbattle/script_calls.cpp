@@ -4,7 +4,9 @@
 
 #include "engine/core/world.hpp"
 #include "match/game_manager.hpp"
+#include "engine/text/number_parse.hpp"
 #include "match/launcher.hpp"
+#include "match/matches.hpp"
 
 namespace {
 
@@ -32,6 +34,20 @@ bool LeaveRoom(eng::World&, const Args& args) {
   return true;
 }
 
+// The team lobby's car selection (1 to 5 car ids), as a player picks them.
+bool SelectLobbyCars(eng::World&, const Args& args) {
+  Matches* lobby = Matches::instance.get();
+  if (!lobby) return false;
+  std::vector<int> cars;
+  for (const std::string& arg : args) {
+    const auto id = eng::text::ParseInt32(arg);
+    if (!id || *id < 1) return false;
+    cars.push_back(*id);
+  }
+  lobby->SetCarsSelected(std::move(cars));
+  return true;
+}
+
 }  // namespace
 
 const std::vector<ScriptCall>& ScriptCalls() {
@@ -41,6 +57,7 @@ const std::vector<ScriptCall>& ScriptCalls() {
       {"Launcher.StartDemoGame", 0, 0, CB_LAUNCHER_CALL(StartDemoGame)},
       {"Launcher.StartTutGame", 0, 0, CB_LAUNCHER_CALL(StartTutGame)},
       {"GameManager.LeaveRoom", 1, 1, &LeaveRoom},
+      {"Matches.SetCarsSelected", 1, 5, &SelectLobbyCars},
   };
   return calls;
 }

@@ -7,6 +7,7 @@
 //   Launcher.StartDemoGame           a demo match with the set car
 //   Launcher.StartTutGame            the tutorial match
 //   GameManager.LeaveRoom true|false leave the running match (true: as the account asks)
+//   Matches.SetCarsSelected ID...    the team lobby's cars for the battle (1 to 5 car ids)
 //
 // A call fails (its event-log entry says "ok": false) when the object is not
 // in the scene, or when this build's class does not have that entry point.

@@ -5,6 +5,8 @@
 //              speed ("velocity") and isDead
 //   skill-hud  the skill panel: isSetActived, the name of the car it is bound
 //              to (null while unbound) and that car's weapon slot count
+//   team-battle both team scores, the battle clock, whether it ended, and the
+//              end screens' title, scores and reward
 //
 // A report fails (its event-log entry says "ok": false) when the object is
 // not in the current world.
