@@ -3,8 +3,8 @@
 #include "match/launcher.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/sc_match.hpp"
-#include "net/netwowk_data.hpp"
 #include "net/messages/sc_social.hpp"
+#include "net/netwowk_data.hpp"
 #include "net/reactions.hpp"
 
 void Matches::Awake() {

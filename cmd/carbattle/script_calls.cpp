@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/world.hpp"
-#include "match/game_manager.hpp"
 #include "engine/text/number_parse.hpp"
+#include "match/game_manager.hpp"
 #include "match/launcher.hpp"
 #include "match/matches.hpp"
 
