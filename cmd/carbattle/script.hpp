@@ -22,6 +22,7 @@
 // there by its file name when NAME is not a file:
 //   demo_match.txt     a demo match with car 1, played until its clock sends the client back to the menu
 //   free_for_all.txt   a free-for-all room, left after 30 seconds
+//   team_match.txt     a team match against bots to its end screens and back home
 //   open_chest.txt     the home's chests: a ready one and one bought with gems opened and
 //                      claimed, then a closed one's unlock started
 #include <functional>
