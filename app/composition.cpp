@@ -10,6 +10,7 @@
 #include "car/own_car_controls_link.hpp"
 #include "combat/car_combat_view.hpp"
 #include "combat/combat_reactions.hpp"
+#include "combat/team_battle_view.hpp"
 #include "data/menu/store_reactions.hpp"
 #include "match/match_reactions.hpp"
 #include "match/match_scene_link.hpp"
@@ -41,6 +42,7 @@ void Compose() {
   RegisterMatchSceneLink();
   RegisterCarProfileView();
   RegisterCarCombatView();
+  RegisterTeamBattleView();
   RegisterOwnCarControls();
   RegisterVideoRewardLink();
   RegisterGarageMenuLink();

@@ -13,10 +13,14 @@
 #include "engine/render/camera.hpp"
 #include "match/car_profile_view.hpp"
 #include "match/game_manager.hpp"
+
+#include "match/choose_car_team_mode.hpp"
+#include "match/flag.hpp"
 #include "match/game_manager_values.hpp"
 #include "match/launcher.hpp"
 #include "match/own_car_controls.hpp"
 #include "match/player_data.hpp"
+#include "match/team_controller.hpp"
 #include "match/ui_play_game_manager.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
@@ -197,9 +201,9 @@ eng::Routine GameManager::IEEnableSpawnButon() {
   co_await eng::WaitUntil([this, &ids] { return CheckPlayersOnGameAll(ids); });
   OSNet::CSTeamStartBattle{*NetwowkData::uid, *Launcher::roomName}.Send();
   if (plat::room::RoomClient* client = Room()) client->automaticallySyncScene = true;
-  // The team car choice shows its first countdown here once it is part of
-  // the match; the start watchdog stops as the choice is offered.
+  co_await eng::WaitUntil([] { return static_cast<bool>(ChooseCarTeamMode::_chooseCarTeamMode); });
   if (Launcher* launcher = Launcher::_launcher.get()) launcher->DestroyWaitRoutine();
+  if (ChooseCarTeamMode* choice = ChooseCarTeamMode::_chooseCarTeamMode.get()) choice->StartingCoundownSpawnPlayer();
   if (!IsMaster()) co_return;
   OSNet::CSTeamBattleIsReady{*NetwowkData::uid, *Launcher::roomName, ids}.Send();
   co_await eng::WaitSeconds(0.5);
@@ -212,8 +216,8 @@ void GameManager::EnableRespawnPlayerTeamMode(bool isDie) {
 
 eng::Routine GameManager::IESpawnPlayer() {
   if (eng::GameObject* panel = panelChooseCar.get()) panel->SetActive(true);
-  // The car choice starts its countdown here once it is part of the match.
-  co_return;
+  co_await eng::WaitUntil([] { return static_cast<bool>(ChooseCarTeamMode::_chooseCarTeamMode); });
+  if (ChooseCarTeamMode* choice = ChooseCarTeamMode::_chooseCarTeamMode.get()) choice->StartingCoundownSpawnPlayer();
 }
 
 void GameManager::GeneratePlayerTeamMode(int carID, int numberRespawnOrder) {
@@ -236,7 +240,9 @@ eng::Routine GameManager::IEGeneratePlayerTeamMode(int carID, int numberRespawnO
   co_await eng::WaitUntil([this] { return static_cast<bool>(pPlayer); });
   if (CarProfileView::Get().SetUpOwnCar(*pPlayer, {carID, StarCar(carID), teamID, numberRespawnOrder})) {
     playerPos = pPlayer->transform().position();
+    if (Flag* flag = Flag::Instance.get()) flag->SetActivePlayer(pPlayer.get(), *Launcher::carID);
     if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetActivePlayer(pPlayer.get(), carID);
+    if (TeamController* team = TeamController::Instance.get()) team->SetTeamID(teamID);
   }
   co_await eng::WaitSeconds(1);
   BindSkillsOnce();

@@ -194,24 +194,7 @@ void RegisterMatchComponents() {
       .Setter<int>("sceneViewId", [](GameManager& gm, int id) { gm.SetSceneViewId(id); });
   eng::scene::Describe<MapControl>("MapControl").Field("ListObjoStatic", &MapControl::ListObjoStatic);
   eng::scene::Describe<NoticeManager>("NoticeManager");
-  eng::scene::Describe<UIPlayGameManager>("UIPlayGameManager")
-      .Field("panelNotify", &UIPlayGameManager::panelNotify)
-      .Field("txtNotify", &UIPlayGameManager::txtNotify)
-      .Field("panelDemoTimer", &UIPlayGameManager::panelDemoTimer)
-      .Field("txtDemoTimer", &UIPlayGameManager::txtDemoTimer)
-      .Field("panelEndDemo", &UIPlayGameManager::panelEndDemo)
-      .Field("joystick", &UIPlayGameManager::joystick)
-      .Field("panelVictory", &UIPlayGameManager::panelVictory)
-      .Field("txtKillVictory", &UIPlayGameManager::txtKillVictory)
-      .Field("txtTimeSurvive", &UIPlayGameManager::txtTimeSurvive)
-      .Field("txtMultiKill", &UIPlayGameManager::txtMultiKill)
-      .Field("txtDamageDeal", &UIPlayGameManager::txtDamageDeal)
-      .Field("txtCoinVictory", &UIPlayGameManager::txtCoinVictory)
-      .Field("txtRespawnGem", &UIPlayGameManager::txtRespawnGem)
-      .Field("btnRevival", &UIPlayGameManager::btnRevival)
-      .Method("Revial", &UIPlayGameManager::Revial)
-      .Method("Continue", &UIPlayGameManager::Continue)
-      .Method("HomeButtonIOEndgame", &UIPlayGameManager::HomeButtonIOEndgame);
+  RegisterTeamComponents();
   // The parts of a match car the match manager writes and reads.
   eng::scene::Describe<SyncTransform>("SyncTransform")
       .Field("rateSync", &SyncTransform::rateSync)

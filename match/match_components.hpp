@@ -1,3 +1,5 @@
 #pragma once
 // The field tables of match/'s scene components.
 void RegisterMatchComponents();
+// The team battle's state, the HUD and its end screens (team_components.cpp).
+void RegisterTeamComponents();

@@ -31,9 +31,16 @@ class LauncherMatchScene final : public MatchScene {
     if (!data) return std::nullopt;
     for (auto it = data->lstUidLeaveRoom.begin(); it != data->lstUidLeaveRoom.end(); ++it) {
       auto record = std::find_if(data->listPlayerDT.begin(), data->listPlayerDT.end(),
-                                 [&](const PlayerStatistics& s) { return s.uid == *it; });
+                                 [&](const PlayerDT& s) { return s.userId == *it; });
       if (record == data->listPlayerDT.end()) continue;
-      PlayerStatistics taken = *record;
+      PlayerStatistics taken;
+      taken.uid = record->userId;
+      taken.teamId = record->teamID;
+      taken.kill = record->kill;
+      taken.dead = record->death;
+      taken.support = record->support;
+      taken.score = record->score;
+      taken.bestCarIndex = record->carIDscoreMx;
       data->listPlayerDT.erase(record);
       data->lstUidLeaveRoom.erase(it);
       return taken;

@@ -263,3 +263,13 @@ void Matches::ClearRoom() {
   else
     LeaveRoom();
 }
+
+void Matches::SetCarsSelected(std::vector<int> cars) {
+  listCarsSelected = std::move(cars);
+  if (NetwowkData* net = NetwowkData::instance_.get()) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < listCarsSelected.size(); ++i)
+      text += (i ? "," : "") + std::to_string(listCarsSelected[i]);
+    net->strCarsSletected = text + "]";
+  }
+}

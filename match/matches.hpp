@@ -90,6 +90,9 @@ class Matches : public eng::Component {
   void LeaveRoom();
   // Back home: the user left or was kicked out.
   void LeftRoom();
+  // The cars taken into the battle, in selection order (the selection text
+  // the match's car choice reads follows it).
+  void SetCarsSelected(std::vector<int> cars);
   // The start watchdog ran out: a battle entered from this menu is given up
   // on the game server, otherwise the lobby is left.
   void ClearRoom();

@@ -1,11 +1,48 @@
 #include "match/ui_play_game_manager.hpp"
 
+#include "common/localization_manager.hpp"
 #include "common/manage_event_log.hpp"
+#include "common/prefs_keys.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "engine/render/camera.hpp"
 #include "match/car_combat_link.hpp"
 #include "match/game_manager.hpp"
 #include "match/match_constants.hpp"
+#include "match/object_pooler.hpp"
 #include "match/own_car_controls.hpp"
+#include "match/text_effect.hpp"
 #include "net/netwowk_data.hpp"
+#include "platform/room/room_client.hpp"
+
+namespace {
+constexpr double kNotifySeconds = 20;
+}
+
+void UIPlayGameManager::Awake() {
+  screen::Show(panelNotify, false);
+  Instance = this;
+}
+
+void UIPlayGameManager::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+std::string UIPlayGameManager::DemoTimerText(float seconds) {
+  const int whole = seconds > 0 ? static_cast<int>(seconds) : 0;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", whole / 60, whole % 60);
+  return text;
+}
+
+void UIPlayGameManager::ShowNotify(const std::string& message) { StartCoroutine(IEShowNotiry(message)); }
+
+eng::Routine UIPlayGameManager::IEShowNotiry(std::string text) {
+  if (!panelNotify || !txtNotify) co_return;
+  screen::ShowText(txtNotify, std::move(text));
+  screen::Show(panelNotify, true);
+  co_await eng::WaitSeconds(kNotifySeconds);
+  screen::Show(panelNotify, false);
+}
 
 void UIPlayGameManager::SetActivePlayer(eng::GameObject* objPlayer, int /*sttPlayer*/) {
   PlayerCar = objPlayer;
@@ -56,4 +93,27 @@ void UIPlayGameManager::Continue() {
 
 void UIPlayGameManager::HomeButtonIOEndgame() {
   if (eng::GameObject* car = PlayerCar.get()) CarCombatLink::Get().IOEndGame(*car);
+}
+
+void UIPlayGameManager::ShowTextEffect(const std::string& key, float timer, eng::GameObject* parent) {
+  if (indexLanguage == -1) indexLanguage = eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, 1);
+  const LocalizationManager* text = LocalizationManager::instance.get();
+  const std::string shown = text ? text->GetLocalizedValueByIndex(indexLanguage, key) : "null";
+  ObjectPooler* pool = ObjectPooler::sharedInstance.get();
+  if (!pool) return;
+  eng::GameObject* effect =
+      pool->GetPooledObject("TextEffect", panelShowEffect ? &panelShowEffect->transform() : nullptr);
+  if (!effect) return;
+  if (auto* floating = effect->GetComponent<TextEffect>()) floating->SetInfor(shown, timer, parent);
+  effect->SetActive(true);
+}
+
+void UIPlayGameManager::SetColorMiniMap(eng::Color32 color) {
+  if (!miniMap)
+    if (eng::GameObject* cam = world().Find("MiniMap_Cam")) miniMap = cam->GetComponent<eng::Camera>();
+  if (eng::Camera* cam = miniMap.get()) cam->backgroundColor = eng::Color32{color.r, color.g, color.b, 0}.ToColor();
+}
+
+void UIPlayGameManager::HomeButton() {
+  if (auto* room = world().findService<plat::room::RoomClient>()) room->LeaveRoom(true);
 }

@@ -26,6 +26,7 @@
 //   free_for_all.txt   a free-for-all room, left after 30 seconds
 //   combat_road.txt    a free-for-all room: shots at the nearest car, a death with the replay,
 //                      a death with the paid revival
+//   team_match.txt     a team match against bots to its end screens and back home
 //   open_chest.txt     the home's chests: a ready one and one bought with gems opened and
 //                      claimed, then a closed one's unlock started
 //   friends_and_mail.txt  friends sorted, a request accepted, a search and a request sent;

@@ -10,9 +10,11 @@
 #include "combat/bullet.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/text/number_parse.hpp"
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
 #include "match/launcher.hpp"
+#include "match/matches.hpp"
 
 namespace {
 
@@ -90,6 +92,20 @@ bool TakeHit(eng::World& world, const Args& args) {
   return true;
 }
 
+// The team lobby's car selection (1 to 5 car ids), as a player picks them.
+bool SelectLobbyCars(eng::World&, const Args& args) {
+  Matches* lobby = Matches::instance.get();
+  if (!lobby) return false;
+  std::vector<int> cars;
+  for (const std::string& arg : args) {
+    const auto id = eng::text::ParseInt32(arg);
+    if (!id || *id < 1) return false;
+    cars.push_back(*id);
+  }
+  lobby->SetCarsSelected(std::move(cars));
+  return true;
+}
+
 }  // namespace
 
 const std::vector<ScriptCall>& ScriptCalls() {
@@ -101,6 +117,7 @@ const std::vector<ScriptCall>& ScriptCalls() {
       {"GameManager.LeaveRoom", 1, 1, &LeaveRoom},
       {"OwnCar.FireAtNearest", 0, 0, &FireAtNearest},
       {"OwnCar.TakeHit", 1, 1, &TakeHit},
+      {"Matches.SetCarsSelected", 1, 5, &SelectLobbyCars},
   };
   return calls;
 }

@@ -14,6 +14,8 @@
 #include "engine/physics/rigidbody.hpp"
 #include "match/game_manager.hpp"
 #include "match/matches.hpp"
+#include "match/player_data.hpp"
+#include "match/team_controller.hpp"
 #include "match/ui_play_game_manager.hpp"
 
 namespace {
@@ -120,13 +122,35 @@ bool ReadTeamLobby(eng::World&, Json& state) {
   return true;
 }
 
+// The team battle: both scores, the clock, whether it ended and what the
+// end screens show.
+bool ReadTeamBattle(eng::World&, Json& state) {
+  const TeamController* team = TeamController::Instance.get();
+  const PlayerData* data = PlayerData::instance.get();
+  if (!team || !data) return false;
+  state["scoreA"] = team->scoreA;
+  state["scoreB"] = team->scoreB;
+  state["clock"] = data->timeBattleCountdown;
+  state["isEndGame"] = data->isEndGame;
+  if (const UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) {
+    const auto textOf = [](const eng::Ref<eng::ui::Text>& t) { return t ? t->text() : std::string(); };
+    state["title"] = textOf(hud->txtTitleResult);
+    state["scoreTeam"] = textOf(hud->txtScoreTeam);
+    state["scoreEnemy"] = textOf(hud->txtScoreEnemy);
+    state["rewardCoin"] = hud->gifCoin;
+    state["rewardBox"] = hud->typeBox;
+  }
+  return true;
+}
+
 }  // namespace
 
 const std::vector<ScriptReport>& ScriptReports() {
   static const std::vector<ScriptReport> reports = {
       {"own-car", &ReadOwnCar},         {"skill-hud", &ReadSkillHud},
       {"weapon-hits", &ReadWeaponHits}, {"victory-panel", &ReadVictoryPanel},
-      {"team-lobby", &ReadTeamLobby},
+      {"team-lobby", &ReadTeamLobby},   {"own-car", &ReadOwnCar},
+      {"skill-hud", &ReadSkillHud},     {"team-battle", &ReadTeamBattle},
   };
   return reports;
 }

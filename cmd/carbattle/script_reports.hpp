@@ -12,6 +12,8 @@
 //              effect objects, and each other car's health and hit points lost
 //   team-lobby the team lobby shown: roomId, isMaster, its members (name,
 //              owner, ready; the owner first) and the chosen car ids
+//   team-battle both team scores, the battle clock, whether it ended, and the
+//              end screens' title, scores and reward
 //
 // A report fails (its event-log entry says "ok": false) when the object is
 // not in the current world.

@@ -352,7 +352,16 @@ function matchReplies({ ok, fail }) {
       return answer('team_leavebattle', { bot: JSON.stringify(bot) });
     },
     team_disbattle: () => answer('team_disbattle'),
-    team_endbattle: () => answer('team_endbattle', { box: '', coin: 100 }),
+    // A won battle brings a silver chest; every battle brings coins. The
+    // wallet itself comes with the accounts' "gamedata" push.
+    team_endbattle: (payload) => {
+      const won = Number(object(payload).result) !== 0;
+      return answer('team_endbattle', {
+        box: won ? JSON.stringify({ type: 2, name: 'Chest2' }) : '',
+        coin: won ? 150 : 60,
+        gameData: {},
+      });
+    },
   };
 }
 

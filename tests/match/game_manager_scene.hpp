@@ -15,6 +15,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "match/bot_parts.hpp"
+#include "match/choose_car_team_mode.hpp"
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
 #include "match/room_custom_types.hpp"
@@ -84,6 +85,8 @@ inline GameManager* BuildMatch(eng::World& w, const Match& m) {
   ui->panelEndDemo = w.CreateObject("EndDemo", &hud->transform());
   ui->panelEndDemo->SetActive(false);
   hud->SetActive(true);
+  // A team match offers its first car choice before the master reports it ready.
+  if (m.mode == ModeType::TEAM) w.CreateObject("ChooseCar")->AddComponent<ChooseCarTeamMode>();
 
   eng::GameObject* root = w.CreateObject("GameManager");
   root->SetActive(false);

@@ -323,7 +323,7 @@ TEST(GameManagerStart, TheDemoClockCountsDownAndEndsTheDemoOnce) {
   };
   room.On(0, [](eng::World& w, RoomClient&) {
     ASSERT_NE(w.Find("HUD/DemoTimer"), nullptr);
-    EXPECT_EQ(w.Find("HUD/DemoTimer")->GetComponent<eng::ui::Text>()->text(), "2:59");
+    EXPECT_EQ(w.Find("HUD/DemoTimer")->GetComponent<eng::ui::Text>()->text(), "02:59");
     Manager()->timeDemoGame = 0.4f;
   });
   room.room.Step(7);  // 0.35 s

@@ -1,0 +1,164 @@
+// A team battle of several complete clients: from the team lobby into the
+// battle, the car choice, the end of the battle once on every client with one
+// result and one report each, the result and reward panels and back home.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/input_field.hpp"
+#include "match/choose_play_mode.hpp"
+#include "match/game_manager.hpp"
+#include "match/launcher.hpp"
+#include "match/matches.hpp"
+#include "match/player_data.hpp"
+#include "match/team_controller.hpp"
+#include "match/ui_play_game_manager.hpp"
+#include "tests/e2e/match_road_helpers.hpp"
+
+namespace {
+
+using cbtest::kRoadFrames;
+using cbtest::MatchKit;
+using cbtest::SceneOf;
+using Json = nlohmann::ordered_json;
+
+bool Shown(eng::World& w, const char* path) {
+  const eng::GameObject* o = w.Find(path);
+  return o && o->activeInHierarchy();
+}
+
+std::string TextAt(eng::World& w, const char* path) {
+  const eng::GameObject* o = w.Find(path);
+  const auto* t = o ? o->GetComponent<eng::ui::Text>() : nullptr;
+  return t ? t->text() : std::string();
+}
+
+// Client 0 creates a team room, the others join it by its number; everyone
+// picks cars 1 and 3, the members press ready, then the owner.
+constexpr const char* kOpenModeChoice =
+    "wait-object CanvasMenu/CanvasMainMenu/TopBar/BtnBack\n"
+    "press CanvasMenu/CanvasMainMenu/PanelButtonDown/BtnPlay\n"
+    "wait-object CanvasMenu/CanvasMainMenu/ChoosePlayMode\n";
+
+int LobbyRoom(MatchKit& kit, int i) {
+  return kit.Get<int>(i, [](eng::World&) { return Matches::instance ? Matches::instance->roomID : -1; });
+}
+
+void IntoOneTeamBattle(MatchKit& kit) {
+  std::string error;
+  ASSERT_TRUE(kit.SetScript(
+      0, std::string(kOpenModeChoice) + "press CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnTeamMatch\n", error))
+      << error;
+  ASSERT_TRUE(kit.StepUntil([&] { return LobbyRoom(kit, 0) > 0; }, kRoadFrames));
+  const int room = LobbyRoom(kit, 0);
+  for (int i = 1; i < kit.size(); ++i) {
+    ASSERT_TRUE(kit.SetScript(i, kOpenModeChoice, error)) << error;
+    ASSERT_TRUE(kit.StepUntil([&] { return kit.ScriptFinished(i); }, kRoadFrames));
+    // The room's number typed into the mode choice and joined, as a player does.
+    kit.On(i, [room](eng::World& w) {
+      auto& events = w.service<eng::ui::EventSystem>();
+      events.TypeText("CanvasMenu/CanvasMainMenu/ChoosePlayMode/RoomIdInput", std::to_string(room));
+      ASSERT_TRUE(events.PressByPath("CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnJoin"));
+    });
+    ASSERT_TRUE(kit.StepUntil([&] { return LobbyRoom(kit, i) == room; }, kRoadFrames)) << "client " << i;
+  }
+  for (int i = kit.size() - 1; i >= 0; --i) {
+    kit.On(i, [](eng::World&) {
+      Matches::instance->SetCarsSelected({1, 3});
+      Matches::instance->ButtonReadyClicked();
+    });
+    kit.Step(10);
+  }
+  for (int i = 0; i < kit.size(); ++i)
+    ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, i) == "GamePlayTeamMatch"; }, kRoadFrames)) << "client " << i;
+}
+
+TEST(TeamBattle, EveryClientEndsOnceWithOneResultReportsItsOwnCarAndGoesHome) {
+  MatchKit kit({{"team-device-a", 1}, {"team-device-b", 3}, {"team-device-c", 1}});
+  ASSERT_TRUE(kit.SignInAll());
+  IntoOneTeamBattle(kit);
+  // The first choice spawns the car under the marker when its 10 s run out.
+  const auto hasCar = [&](int i) {
+    return kit.Get<bool>(
+        i, [](eng::World&) { return GameManager::Instance && GameManager::Instance->pPlayer.get() != nullptr; });
+  };
+  for (int i = 0; i < kit.size(); ++i) ASSERT_TRUE(kit.StepUntil([&] { return hasCar(i); }, kRoadFrames)) << i;
+  const auto clock = [&](int i) {
+    return kit.Get<float>(i, [](eng::World&) { return PlayerData::instance->timeBattleCountdown; });
+  };
+  ASSERT_TRUE(kit.StepUntil([&] { return clock(0) < 290; }, kRoadFrames));
+  for (int i = 1; i < kit.size(); ++i)
+    EXPECT_NEAR(clock(i), clock(0), 1.0f) << "the master's clock corrects client " << i;
+  EXPECT_FALSE(kit.Get<bool>(0, [](eng::World& w) { return Shown(w, "HomeBaseA"); })) << "home bases off at 291";
+
+  // The players' statistics, as every client's copies of their cars store
+  // them: client 1 heads team A.
+  std::vector<std::string> uids;
+  for (int i = 0; i < kit.size(); ++i) uids.push_back(kit.Uid(i));
+  for (int i = 0; i < kit.size(); ++i)
+    kit.On(i, [&uids](eng::World&) {
+      for (std::size_t k = 0; k < uids.size(); ++k)
+        PlayerData::instance->AddPlayerData(uids[k], static_cast<int>(k), 1, 0, 0, k == 1 ? 30 : 10);
+    });
+  // Team B at 198 scores a kill on every client (the kill credit's call): 203.
+  for (int i = 0; i < kit.size(); ++i)
+    kit.On(i, [](eng::World&) {
+      TeamController::Instance->scoreB = 198;
+      TeamController::Instance->KillPlayer(1, 5);
+    });
+  int ends = 0;
+  for (int i = 0; i < kit.size(); ++i)
+    kit.On(i, [&ends](eng::World&) {
+      PlayerData::instance->SubscribeEndTeamBattle(*PlayerData::instance, [&ends] { ++ends; });
+    });
+  ASSERT_TRUE(kit.StepUntil(
+      [&] {
+        for (int i = 0; i < kit.size(); ++i)
+          if (!kit.Get<bool>(i, [](eng::World& w) { return Shown(w, "CanvasPlay/PanelEndBattleTeam"); })) return false;
+        return true;
+      },
+      kRoadFrames));
+  // Both end conditions once more: nothing ends twice.
+  for (int i = 0; i < kit.size(); ++i) kit.On(i, [](eng::World&) { PlayerData::instance->ShowBattleTeam(); });
+  kit.Step(5);
+  EXPECT_EQ(ends, kit.size()) << "the end is raised once per client";
+  for (int i = 0; i < kit.size(); ++i) {
+    EXPECT_EQ(
+        kit.Get<std::string>(i, [](eng::World& w) { return TextAt(w, "CanvasPlay/PanelEndBattleTeam/TxtScoreTeam"); }),
+        "0");
+    EXPECT_EQ(
+        kit.Get<std::string>(i, [](eng::World& w) { return TextAt(w, "CanvasPlay/PanelEndBattleTeam/TxtScoreEnemy"); }),
+        "203");
+    EXPECT_EQ(kit.Get<std::string>(
+                  i, [](eng::World& w) { return TextAt(w, "CanvasPlay/PanelEndBattleTeam/TxtTitleResult"); }),
+              kit.Get<std::string>(
+                  0, [](eng::World& w) { return TextAt(w, "CanvasPlay/PanelEndBattleTeam/TxtTitleResult"); }));
+    const auto reports = kit.SentBy(i, "team_endbattle");
+    ASSERT_EQ(reports.size(), 1u) << "client " << i;
+    EXPECT_EQ(reports[0]["uid"], kit.Uid(i));
+    EXPECT_EQ(reports[0]["result"], 0) << "team A lost";
+    EXPECT_EQ(reports[0]["fightWithFriend"], false);
+    EXPECT_TRUE(reports[0]["carList"].is_string());
+  }
+  for (int i = 0; i < kit.size(); ++i)
+    EXPECT_EQ(kit.SentBy(i, "team_endbattle")[0]["winAndMVP"], i == 1)
+        << "the player heading the own list is the MVP, even on a loss";
+  EXPECT_EQ(
+      kit.Get<std::string>(0, [](eng::World& w) { return TextAt(w, "CanvasPlay/PanelEndBattleTeam/TxtKillTeam"); }),
+      "3");
+
+  // Continue on client 0, the countdown on the others: the reward panels,
+  // then the main-menu countdown takes everyone home.
+  kit.On(0, [](eng::World&) { UIPlayGameManager::Instance->TeamContinueButton(); });
+  kit.Step(2);
+  EXPECT_TRUE(kit.Get<bool>(0, [](eng::World& w) { return Shown(w, "CanvasPlay/PanelReward"); }));
+  EXPECT_FALSE(kit.Get<bool>(1, [](eng::World& w) { return Shown(w, "CanvasPlay/PanelReward"); }));
+  for (int i = 0; i < kit.size(); ++i)
+    ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, i) == "Menu"; }, static_cast<int>(100 / 0.05f))) << i;
+}
+
+}  // namespace
