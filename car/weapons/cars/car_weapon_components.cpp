@@ -84,5 +84,6 @@ void RegisterCarWeaponComponents() {
       .Field("turret1", &PlayerShooter_Panther_car::turret1)
       .Field("turret2", &PlayerShooter_Panther_car::turret2)
       .Field("positionSpawnSkill0_2", &PlayerShooter_Panther_car::positionSpawnSkill0_2);
-  DescribeShooter<PlayerShooter_Poison_car>("PlayerShooter_Poison_car").Field("turret1", &PlayerShooter_Poison_car::turret1);
+  DescribeShooter<PlayerShooter_Poison_car>("PlayerShooter_Poison_car")
+      .Field("turret1", &PlayerShooter_Poison_car::turret1);
 }

@@ -16,9 +16,9 @@
 #include "platform/room/network_view.hpp"
 
 namespace {
-constexpr float kDashHold = 0.55f;   // the speed hold of a cast, until the push replaces it
-constexpr float kTurnTime = 0.02f;   // the body's turn to the aim
-constexpr float kPushDelay = 0.1f;   // from the cast to the push
+constexpr float kDashHold = 0.55f;  // the speed hold of a cast, until the push replaces it
+constexpr float kTurnTime = 0.02f;  // the body's turn to the aim
+constexpr float kPushDelay = 0.1f;  // from the cast to the push
 constexpr float kPushSettle = 0.05f;
 constexpr float kDashTail = 0.2f;
 

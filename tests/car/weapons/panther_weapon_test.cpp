@@ -104,8 +104,8 @@ TEST_F(PantherCar, ADashDrivesOnEveryClientForThePushRangeOverFifteenPlusASettle
 TEST_F(PantherCar, AnAreaPreviewFromAnyoneButTheOwnerIsIgnored) {
   // Client 1 holds a copy: its forged preview must not switch skill 3 on anywhere.
   room.On(1, [](eng::World& w, RoomClient&) {
-    Weapons(w)->gameObject().GetComponent<plat::room::NetworkView>()->RPC(
-        "Rpc_OnReg", plat::room::RpcTarget::All, std::int16_t{3}, true);
+    Weapons(w)->gameObject().GetComponent<plat::room::NetworkView>()->RPC("Rpc_OnReg", plat::room::RpcTarget::All,
+                                                                          std::int16_t{3}, true);
   });
   room.Step(5);
   for (int client : {0, 1})
@@ -113,8 +113,8 @@ TEST_F(PantherCar, AnAreaPreviewFromAnyoneButTheOwnerIsIgnored) {
         << "client " << client;
   // The owner's own preview reaches both.
   room.On(0, [](eng::World& w, RoomClient&) {
-    Weapons(w)->gameObject().GetComponent<plat::room::NetworkView>()->RPC(
-        "Rpc_OnReg", plat::room::RpcTarget::All, std::int16_t{3}, true);
+    Weapons(w)->gameObject().GetComponent<plat::room::NetworkView>()->RPC("Rpc_OnReg", plat::room::RpcTarget::All,
+                                                                          std::int16_t{3}, true);
   });
   room.Step(5);
   for (int client : {0, 1})
