@@ -2,6 +2,7 @@
 
 #include "car/profile_player.hpp"
 #include "combat/bullet.hpp"
+#include "combat/bullets/bullet_panther_car1.hpp"
 #include "combat/hit_entry.hpp"
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
@@ -105,6 +106,9 @@ class CombatView : public CarCombatLink {
     if (shot.addRange) bullet->addRange = *shot.addRange;
     if (shot.vectorStart) bullet->vectorStart = *shot.vectorStart;
     if (shot.craneWeapon) bullet->setParentShooterCrane(shot.craneWeapon);
+    if (shot.missile)
+      if (auto* missile = dynamic_cast<Bullet_PantherCar1*>(bullet))
+        missile->SetTarget(shot.missile->target, shot.missile->point, shot.missile->hasDame);
     return true;
   }
   std::optional<Stats> StatsOf(const eng::GameObject& projectile) override {

@@ -9,6 +9,7 @@
 #include "combat/bullets/bullet_crane_car4.hpp"
 #include "combat/bullets/bullet_ice_car2.hpp"
 #include "combat/bullets/bullet_lightning2.hpp"
+#include "combat/bullets/bullet_panther_car1.hpp"
 #include "combat/bullets/shaped_bullet.hpp"
 #include "combat/health_bar_manager.hpp"
 #include "combat/items.hpp"
@@ -53,6 +54,17 @@ void DescribeShaped(const char* name) {
       .Field("fire4", &ShapedBullet::fire4)
       .Field("ice1", &ShapedBullet::ice1)
       .Field("ice2", &ShapedBullet::ice2)
+      .Field("poison1", &ShapedBullet::poison1)
+      .Field("poison2", &ShapedBullet::poison2)
+      .Field("poison3", &ShapedBullet::poison3)
+      .Field("poison4", &ShapedBullet::poison4)
+      .Field("poison5", &ShapedBullet::poison5)
+      .Field("poison6", &ShapedBullet::poison6)
+      .Field("rocket1", &ShapedBullet::rocket1)
+      .Field("rocket2", &ShapedBullet::rocket2)
+      .Field("rocket3", &ShapedBullet::rocket3)
+      .Field("rocket4", &ShapedBullet::rocket4)
+      .Field("rocket5", &ShapedBullet::rocket5)
       .Field("coll", &ShapedBullet::coll);
 }
 
@@ -69,6 +81,10 @@ void RegisterBulletComponents() {
   DescribeShaped<Bullet_Ice_car4>("Bullet_Ice_car4");
   DescribeShaped<Bullet_Lightning3>("Bullet_Lightning3");
   DescribeShaped<Bullet_Lightning_Car4>("Bullet_Lightning_Car4");
+  DescribeShaped<Bullet_Phanther_car3>("Bullet_Phanther_car3");
+  DescribeShaped<Bullet_PoisonCar2>("Bullet_PoisonCar2");
+  DescribeShaped<Bullet_Rocket_car2>("Bullet_Rocket_car2");
+  DescribeShaped<Bullet_SwordCar3_Pentagon>("Bullet_SwordCar3_Pentagon");
   DescribeBullet<Bullet_Crane_car4>("Bullet_Crane_car4")
       .Field("objmodel", &Bullet_Crane_car4::objmodel)
       .Field("_shecolider", &Bullet_Crane_car4::_shecolider);
@@ -84,6 +100,7 @@ void RegisterBulletComponents() {
       .Field("endThunder3", &Bullet_Lightning2::endThunder3)
       .Field("coll", &Bullet_Lightning2::coll);
   DescribeBullet<Bullet_Ice_car2>("Bullet_Ice_car2");
+  DescribeBullet<Bullet_PantherCar1>("Bullet_PantherCar1");
 }
 
 }  // namespace

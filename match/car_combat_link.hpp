@@ -79,6 +79,13 @@ class CarCombatLink : public ViewLink<CarCombatLink> {
     // The crane hook's firing point and the weapon it tells when it is done.
     std::optional<eng::Vector3> vectorStart;
     eng::Component* craneWeapon = nullptr;
+    // A homing missile's target car (none: it flies to `point`) and whether it deals damage.
+    struct Missile {
+      eng::GameObject* target = nullptr;
+      eng::Vector3 point;
+      bool hasDame = true;
+    };
+    std::optional<Missile> missile;
   };
   // Fills the projectile component of `projectile`; false when it has none.
   virtual bool ArmProjectile(eng::GameObject& /*projectile*/, const Shot& /*shot*/) { return false; }

@@ -22,7 +22,16 @@ enum class ShapeVolume { None, SphereByRange, BoxForward, BoxToFlight, SphereByA
 // What a contact does.
 enum class ShapeContact { Base, Nothing, HealTeamMate };
 // What one particle step scales.
-enum class ParticleStep { SizeSingle, SizeRange, LifetimeRange, RateSingle, ShapeRadius, ShapeScaleFlat };
+enum class ParticleStep {
+  SizeSingle,
+  Size3DSingle,  // the start size along x, y and z, each as a single value
+  SizeRange,
+  LifetimeRange,
+  RateSingle,
+  ShapeRadius,
+  ShapeScaleFlat,
+  ShapeScaleXY,  // the emitter's x and y, its z kept
+};
 
 struct ParticleScaling {
   eng::Ref<eng::ParticleSystem> ShapedBullet::*system;
@@ -102,6 +111,36 @@ const ShapeRow kLightning3Row{ShapeEnd::AreaLifetime,
                                {&S::fire2, P::SizeRange},
                                {&S::fire3, P::SizeRange}}};
 const ShapeRow kLightning4Row{ShapeEnd::Base, ShapeVolume::None, ShapeContact::Base, false, 0, {}};
+// The dash's push: the plain projectile without an end of its own.
+const ShapeRow kPanther3Row{ShapeEnd::Never, ShapeVolume::None, ShapeContact::Base, false, 0, {}};
+// The stationary fields: ticks while a car stays, for active_timeSkill.
+const ShapeRow kPoison2Row{ShapeEnd::AreaLifetime,
+                           ShapeVolume::SphereByArea,
+                           ShapeContact::Nothing,
+                           false,
+                           0,
+                           {{&S::poison1, P::SizeRange},
+                            {&S::poison1, P::ShapeRadius},
+                            {&S::poison2, P::SizeRange},
+                            {&S::poison2, P::ShapeRadius},
+                            {&S::poison4, P::SizeRange},
+                            {&S::poison4, P::ShapeRadius},
+                            {&S::poison3, P::SizeSingle},
+                            {&S::poison5, P::SizeSingle},
+                            {&S::poison6, P::SizeSingle}}};
+const ShapeRow kRocket2Row{ShapeEnd::AreaLifetime,
+                           ShapeVolume::SphereByArea,
+                           ShapeContact::Nothing,
+                           false,
+                           0,
+                           {{&S::rocket1, P::Size3DSingle},
+                            {&S::rocket1, P::ShapeScaleXY},
+                            {&S::rocket1, P::RateSingle},
+                            {&S::rocket3, P::Size3DSingle},
+                            {&S::rocket2, P::SizeSingle},
+                            {&S::rocket4, P::SizeSingle},
+                            {&S::rocket5, P::SizeSingle}}};
+const ShapeRow kSwordPentagonRow{ShapeEnd::AreaLifetime, ShapeVolume::None, ShapeContact::Nothing, false, 0, {}};
 
 namespace {
 
@@ -144,11 +183,17 @@ void ShapedBullet::Stretch(float by) {
     if (!p) continue;
     switch (s.step) {
       case P::SizeSingle: single(p->main.startSize); break;
+      case P::Size3DSingle:
+        single(p->main.startSizeX);
+        single(p->main.startSizeY);
+        single(p->main.startSizeZ);
+        break;
       case P::SizeRange: range(p->main.startSize); break;
       case P::LifetimeRange: range(p->main.startLifetime); break;
       case P::RateSingle: single(p->emission.rateOverTime); break;
       case P::ShapeRadius: p->shape.radius *= by; break;
       case P::ShapeScaleFlat: p->shape.scale = {p->shape.scale.x * by, 0, p->shape.scale.z * by}; break;
+      case P::ShapeScaleXY: p->shape.scale = {p->shape.scale.x * by, p->shape.scale.y * by, p->shape.scale.z}; break;
     }
   }
 }

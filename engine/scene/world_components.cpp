@@ -39,6 +39,13 @@ void RegisterEffectComponents() {
   Describe<ParticleSystem>("ParticleSystem")
       .Setter<std::vector<float>>("startSize",
                                   [](ParticleSystem& p, std::vector<float> v) { p.main.startSize = CurveOf(v); })
+      .Setter<bool>("startSize3D", [](ParticleSystem& p, bool on) { p.main.startSize3D = on; })
+      .Setter<std::vector<float>>("startSizeX",
+                                  [](ParticleSystem& p, std::vector<float> v) { p.main.startSizeX = CurveOf(v); })
+      .Setter<std::vector<float>>("startSizeY",
+                                  [](ParticleSystem& p, std::vector<float> v) { p.main.startSizeY = CurveOf(v); })
+      .Setter<std::vector<float>>("startSizeZ",
+                                  [](ParticleSystem& p, std::vector<float> v) { p.main.startSizeZ = CurveOf(v); })
       .Setter<std::vector<float>>("startLifetime",
                                   [](ParticleSystem& p, std::vector<float> v) { p.main.startLifetime = CurveOf(v); })
       .Setter<std::vector<float>>("rateOverTime",

@@ -54,7 +54,8 @@ struct ShotWorld {
 
   // The projectile template: `speed` world units per second, a trigger
   // sphere on a body without gravity, the pooled impact effect of 1 s.
-  explicit ShotWorld(float speed = 20, bool shotsGrow = true) {
+  // start false: the caller adds its own pool items, then steps once.
+  explicit ShotWorld(float speed = 20, bool shotsGrow = true, bool start = true) {
     w.registry().AddTemplate(kShotTag, [speed](eng::World& world) {
       eng::GameObject* shot = world.CreateObject(kShotTag);
       auto* bullet = shot->AddComponent<Bullet>();
@@ -76,7 +77,7 @@ struct ShotWorld {
     gm = w.CreateObject("GameManager")->AddComponent<GameManager>();
     gm->modeGame = ModeType::IO;
     gm->SetEnabled(false);  // only its mode and records are read: no room, no road back to the menu
-    Steps(1);
+    if (start) Steps(1);
   }
 
   // The match record of `user`: car 4 whose basic attack has that damage and range (x1000).

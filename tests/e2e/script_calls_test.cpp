@@ -58,7 +58,7 @@ TEST(ScriptCalls, TheParserTakesKnownEntryPointsAndRefusesTheRest) {
 }
 
 TEST(ScriptCalls, TheShippedScriptsParse) {
-  for (const char* name : {"demo_match.txt", "free_for_all.txt"}) {
+  for (const char* name : {"demo_match.txt", "free_for_all.txt", "car_weapons.txt"}) {
     SCOPED_TRACE(name);
     Script script;
     std::string error;

@@ -11,6 +11,8 @@
 #include "car/weapons/cars/player_shooter_health_car.hpp"
 #include "car/weapons/cars/player_shooter_ice_car.hpp"
 #include "car/weapons/cars/player_shooter_lighning_car.hpp"
+#include "car/weapons/cars/player_shooter_panther_car.hpp"
+#include "car/weapons/cars/player_shooter_poison_car.hpp"
 #include "engine/scene/describe.hpp"
 
 namespace {
@@ -78,4 +80,10 @@ void RegisterCarWeaponComponents() {
       .Field("turret1", &PlayerShooter_Lighning_car::turret1)
       .Field("sparkElectricity", &PlayerShooter_Lighning_car::sparkElectricity)
       .Field("lightningAttack", &PlayerShooter_Lighning_car::lightningAttack);
+  DescribeShooter<PlayerShooter_Panther_car>("PlayerShooter_Panther_car")
+      .Field("turret1", &PlayerShooter_Panther_car::turret1)
+      .Field("turret2", &PlayerShooter_Panther_car::turret2)
+      .Field("positionSpawnSkill0_2", &PlayerShooter_Panther_car::positionSpawnSkill0_2);
+  DescribeShooter<PlayerShooter_Poison_car>("PlayerShooter_Poison_car")
+      .Field("turret1", &PlayerShooter_Poison_car::turret1);
 }
