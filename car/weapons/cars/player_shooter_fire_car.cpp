@@ -8,7 +8,7 @@
 #include "platform/room/network_view.hpp"
 
 namespace {
-constexpr float kFlash = 0.5f;
+constexpr float kFireFlash = 0.5f;
 constexpr float kFlameLineShown = 0.2f;
 constexpr float kFlameStart = 0.05f;
 }  // namespace
@@ -190,7 +190,7 @@ void PlayerShooter_Fire_car::Shooting(int index) {
   eng::Transform* spawn = SpawnPointOf(0);
   offset0 = HorizontalOffset(spawn);
   SpawnFrom(index, spawn, "skill_01", offset0);
-  StartCoroutine(ShowFor(flashGun0, kFlash));
+  StartCoroutine(ShowFor(flashGun0, kFireFlash));
   canRotate = true;
 }
 
@@ -199,7 +199,7 @@ void PlayerShooter_Fire_car::SpawnBullet3() {
   eng::Transform* spawn = SpawnPointOf(3);
   offset3 = HorizontalOffset(spawn);
   SpawnFrom(3, spawn, "skill_01", offset3);
-  StartCoroutine(ShowFor(flashGun0, kFlash));
+  StartCoroutine(ShowFor(flashGun0, kFireFlash));
 }
 
 void PlayerShooter_Fire_car::AttackSk2() {

@@ -7,8 +7,8 @@
 #include "platform/room/network_view.hpp"
 
 namespace {
-constexpr float kFlash = 0.2f;
-constexpr float kFlashGap = 0.1f;
+constexpr float kIceFlash = 0.2f;
+constexpr float kIceFlashGap = 0.1f;
 
 eng::Vector3 GroundOf(const eng::GameObject& target) {
   const eng::Vector3 p = target.transform().position();
@@ -197,7 +197,7 @@ void PlayerShooter_Ice_car::SpawnStraight(int index) {
   StartCoroutine(IEFlashGunOnOff1_2());
 }
 
-eng::Routine PlayerShooter_Ice_car::IEFlashGunOnOff1_2() { co_await ShowFor(flashGun1, kFlash); }
+eng::Routine PlayerShooter_Ice_car::IEFlashGunOnOff1_2() { co_await ShowFor(flashGun1, kIceFlash); }
 
 eng::Routine PlayerShooter_Ice_car::IEFlashGunOnOffAttack4() {
   co_await eng::NextFrame();
@@ -208,8 +208,8 @@ eng::Routine PlayerShooter_Ice_car::IEFlashGunOnOffAttack4() {
   // Three flashes, 0.2 s on and 0.1 s off, 0.8 s in all.
   for (int i = 0; i < 3; ++i) {
     flashes(true);
-    co_await eng::WaitSeconds(kFlash);
+    co_await eng::WaitSeconds(kIceFlash);
     flashes(false);
-    if (i < 2) co_await eng::WaitSeconds(kFlashGap);
+    if (i < 2) co_await eng::WaitSeconds(kIceFlashGap);
   }
 }
