@@ -23,6 +23,12 @@
 // and go back to the pool. Each car refills its health when half is gone, so
 // nothing dies. Also reported: shots_per_round, hits_per_round (damage taken
 // over the damage of one shot) and projectiles_in_flight at the end.
+//
+// BM_CarFrameCasting: six clients with the six weapon cars (Acher, Crane,
+// Fire, Health, Ice, Lightning) held still in facing pairs, every car tapping
+// each of its four skills at that skill's cooldown: the shaped projectiles,
+// the hook, the beam, the ice ball and the buffs all run on every client.
+// Reported as for the firing cars, shots counting every tap.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -33,6 +39,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "app/scenes/game_scenes.hpp"
 #include "car/player_controller.hpp"
@@ -75,6 +82,9 @@ constexpr std::array<ShippedCar, 6> kCars{{{"Car_Fire", 1},
                                            {"Car_Panther", 4},
                                            {"Car_Health", 5},
                                            {"Car_Poisson", 6}}};
+// The weapon cars, client i the car of row i, in facing pairs.
+constexpr std::array<ShippedCar, 6> kWeaponCars{
+    {{"Car_Archer", 11}, {"Car_Crane", 12}, {"Car_Fire", 1}, {"Car_Health", 5}, {"Car_Ice", 9}, {"Car_Lighting", 3}}};
 constexpr const char* kBenchPrefix = "CarFrame_";
 constexpr int kWarmUpRounds = 200;
 
@@ -91,7 +101,10 @@ struct StateRecordCounter : eng::Component, plat::room::SerializeObserver {
 // plus the record counter, in one client's world.
 bool RegisterBenchCars(eng::World& world) {
   bool ok = RegisterGameScenes(CB_CONTENT_DIR).empty();
-  for (const ShippedCar& car : kCars) {
+  std::vector<ShippedCar> all(kCars.begin(), kCars.end());
+  all.insert(all.end(), kWeaponCars.begin(), kWeaponCars.end());
+  for (const ShippedCar& car : all) {
+    if (world.registry().Template(kBenchPrefix + std::string(car.templateName))) continue;
     auto shipped = world.registry().Template(car.templateName);
     if (!shipped) {
       ok = false;
@@ -217,8 +230,11 @@ bool RegisterPoolTemplate(int i) {
 
 // Casts the own car's basic attack at its cooldown; counts the shots and the
 // damage its car takes, and refills the car before it could die.
+// With `allSkills`, taps each of the four skills at its own cooldown instead.
 struct Gunner : eng::Component {
   float cooldown = kDefaultCooldown, wait = 0;
+  bool allSkills = false;
+  std::array<float, 4> skillWait{};
   std::int64_t shots = 0, damageTaken = 0;
   int lastHealth = 0;
   void Update() override {
@@ -227,27 +243,43 @@ struct Gunner : eng::Component {
     if (lastHealth > combat->currentHealth) damageTaken += lastHealth - combat->currentHealth;
     if (combat->currentHealth < combat->maxHealth / 2) combat->UpFullHealth();
     lastHealth = combat->currentHealth;
-    wait -= world().clock().deltaTime;
+    auto* weapons = GetComponent<PlayerShooterManager>();
+    if (!weapons) return;
+    const float dt = world().clock().deltaTime;
+    if (allSkills) {
+      CastEverySkill(*weapons, dt);
+      return;
+    }
+    wait -= dt;
     if (wait > 0) return;
     wait = cooldown;
-    if (auto* weapons = GetComponent<PlayerShooterManager>()) {
-      weapons->AttackSkill(0, false);
+    weapons->AttackSkill(0, false);
+    ++shots;
+  }
+  void CastEverySkill(PlayerShooterManager& weapons, float dt) {
+    for (std::size_t skill = 0; skill < skillWait.size(); ++skill) {
+      skillWait[skill] -= dt;
+      if (skillWait[skill] > 0) continue;
+      const float own = skill < weapons.lstcooldown.size() ? weapons.lstcooldown[skill] : 0;
+      skillWait[skill] = own > 0 ? own : kDefaultCooldown;
+      weapons.AttackSk(static_cast<int>(skill), true);
       ++shots;
     }
   }
 };
 
-// The catalogue's numbers for the bench cars: one plain basic attack each.
-void FillCatalogue() {
+// The catalogue's numbers for the bench cars: `skills` plain skills each.
+template <std::size_t N>
+void FillCatalogue(const std::array<ShippedCar, N>& shippedCars, std::size_t skills) {
   auto& cars = MenuData::_menuData->listGenericCarsDetails;
   cars.clear();
-  for (const ShippedCar& shipped : kCars) {
+  for (const ShippedCar& shipped : shippedCars) {
     RovarkGenericInfor::GenericCarSkillsDetail skill;
     skill.dame = kShotDamage;
     skill.range = kShotRange;
     RovarkGenericInfor::GenericCarInforDetail car;
     car.car_id = shipped.carID;
-    car.skills = {skill};
+    car.skills = std::vector<RovarkGenericInfor::GenericCarSkillsDetail>(skills, skill);
     car.profile = std::make_shared<RovarkGenericInfor::GenericCarProfile>();
     car.profile->hp = kBenchHitPoints;
     cars.push_back(std::move(car));
@@ -256,11 +288,12 @@ void FillCatalogue() {
 
 // Client i's car, still, in pair i / 2 facing its partner (the second of a
 // pair a little higher, so shots at roof height meet its body).
-void SpawnAndFire(int i, eng::World& w, RoomClient& c) {
+template <std::size_t N>
+void SpawnAndFire(int i, eng::World& w, RoomClient& c, const std::array<ShippedCar, N>& cars, bool allSkills) {
   *NetwowkData::uid = "gunner-" + std::to_string(i);
-  FillCatalogue();
+  FillCatalogue(cars, allSkills ? 4 : 1);
   w.Instantiate(eng::Template{kPoolTemplate});
-  const ShippedCar& car = kCars[static_cast<std::size_t>(i)];
+  const ShippedCar& car = cars[static_cast<std::size_t>(i)];
   const bool second = i % 2 == 1;
   const eng::Vector3 at{static_cast<float>(i / 2) * kPairSpacing, second ? 0.2f : 0.f, second ? kPairGap : 0.f};
   eng::GameObject* object = c.Instantiate(kBenchPrefix + std::string(car.templateName), at,
@@ -274,6 +307,7 @@ void SpawnAndFire(int i, eng::World& w, RoomClient& c) {
   profile->isCarInfoplayer = true;
   if (auto* driver = object->GetComponent<PlayerController>()) driver->isStop = true;
   auto* gunner = object->AddComponent<Gunner>();
+  gunner->allSkills = allSkills;
   if (const auto* weapons = object->GetComponent<PlayerShooterManager>();
       weapons && !weapons->lstcooldown.empty() && weapons->lstcooldown[0] > 0)
     gunner->cooldown = weapons->lstcooldown[0];
@@ -302,8 +336,9 @@ Fire FireCounts(RoomClients& room) {
   return total;
 }
 
-void BM_CarFrameFiring(benchmark::State& state) {
-  const int clients = static_cast<int>(state.range(0));
+template <std::size_t N>
+void RunFiring(benchmark::State& state, int clients, const std::array<ShippedCar, N>& cars, bool allSkills,
+               const char* roomName) {
   RegisterCarCombatView();
   bool registered = true;
   RoomClientsOptions options;
@@ -317,11 +352,12 @@ void BM_CarFrameFiring(benchmark::State& state) {
     state.SkipWithError("the shipped car or pool templates did not register");
     return;
   }
-  if (!room.ConnectAll() || !room.JoinAll("car-frame-fire")) {
+  if (!room.ConnectAll() || !room.JoinAll(roomName)) {
     state.SkipWithError("the clients did not get into one room");
     return;
   }
-  for (int i = 0; i < clients; ++i) room.On(i, [i](eng::World& w, RoomClient& c) { SpawnAndFire(i, w, c); });
+  for (int i = 0; i < clients; ++i)
+    room.On(i, [&, i](eng::World& w, RoomClient& c) { SpawnAndFire(i, w, c, cars, allSkills); });
   // Warm until shots have hit on every pair.
   if (!room.StepUntil([&] { return FireCounts(room).damageTaken >= kShotDamage * clients; }, kWarmUpRounds * 4)) {
     const Fire seen = FireCounts(room);
@@ -344,6 +380,14 @@ void BM_CarFrameFiring(benchmark::State& state) {
   state.counters["hits_per_round"] = static_cast<double>(after.damageTaken - before.damageTaken) / kShotDamage / rounds;
   state.counters["projectiles_in_flight"] = static_cast<double>(after.flying);
 }
+void BM_CarFrameFiring(benchmark::State& state) {
+  RunFiring(state, static_cast<int>(state.range(0)), kCars, false, "car-frame-fire");
+}
 BENCHMARK(BM_CarFrameFiring)->ArgName("clients")->Arg(2)->Arg(6)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_CarFrameCasting(benchmark::State& state) {
+  RunFiring(state, static_cast<int>(kWeaponCars.size()), kWeaponCars, true, "car-frame-cast");
+}
+BENCHMARK(BM_CarFrameCasting)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
