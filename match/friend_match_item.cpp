@@ -19,7 +19,7 @@ namespace {
 void ShowText(const eng::Ref<eng::ui::Text>& text, bool shown) {
   if (eng::ui::Text* t = text.get()) t->gameObject().SetActive(shown);
 }
-void ShowImage(const eng::Ref<eng::ui::Image>& image, bool shown) {
+void ShowStateImage(const eng::Ref<eng::ui::Image>& image, bool shown) {
   if (eng::ui::Image* i = image.get()) i->gameObject().SetActive(shown);
 }
 void ShowButton(const eng::Ref<eng::ui::Button>& button, bool shown) {
@@ -50,8 +50,8 @@ void FriendMatchItem::InitItemsInfor(const RovarkGenericInfor::UserTeamInfor& fr
   if (LauncherMenu* menu = LauncherMenu::Current())
     menu->SetAvatarImg(rec::TextString(friendEntry.avatarURL), imgAvatar);
   if (friendEntry.state != 1) {
-    ShowImage(imgOffline, true);
-    ShowImage(imgOnline, false);
+    ShowStateImage(imgOffline, true);
+    ShowStateImage(imgOnline, false);
     ShowButton(buttonInvite, false);
     ShowText(txtStatus, true);
     ShowText(txtFighting, false);
@@ -61,8 +61,8 @@ void FriendMatchItem::InitItemsInfor(const RovarkGenericInfor::UserTeamInfor& fr
     screen::ShowText(txtStatus, known ? HoursSinceText(since, ToolDateTime::LocalNow()) : std::string());
     return;
   }
-  ShowImage(imgOffline, false);
-  ShowImage(imgOnline, true);
+  ShowStateImage(imgOffline, false);
+  ShowStateImage(imgOnline, true);
   switch (friendEntry.userStatus) {
     case 4:
       ShowButton(buttonInvite, false);

@@ -13,7 +13,7 @@
 
 namespace {
 
-void ShowImage(const eng::Ref<eng::ui::Image>& image, bool shown) {
+void ShowSlotImage(const eng::Ref<eng::ui::Image>& image, bool shown) {
   if (eng::ui::Image* i = image.get()) i->gameObject().SetActive(shown);
 }
 
@@ -47,14 +47,14 @@ void LobbyTeam::InitData(const RovarkGenericInfor::UserTeamStatusInfor& member, 
     screen::Show(panelGB, true);
     screen::Show(panelGBOwn, true);
     screen::Show(panelBGEmpty, false);
-    ShowImage(imgMaster, true);
+    ShowSlotImage(imgMaster, true);
     SetNameColor(colorMaster);
   } else {
     SetNameColor(colorNormal);
     screen::Show(panelGB, false);
     screen::Show(btnKick, isOwnMaster);
   }
-  ShowImage(imgItem, true);
+  ShowSlotImage(imgItem, true);
   screen::Show(panelAvt, true);
   LauncherMenu* menu = LauncherMenu::Current();
   if (isOwn) {
@@ -100,10 +100,10 @@ void LobbyTeam::SetRoomMaster(const std::vector<int>& listCars) {
   if (eng::ui::Image* avatar = imgAvt.get(); avatar && menu) avatar->SetSprite(menu->OwnAvatarSprite());
   screen::ShowText(txtName, *NetwowkData::userName);
   screen::Show(btnMoreFriend, false);
-  ShowImage(imgMaster, true);
+  ShowSlotImage(imgMaster, true);
   screen::Show(panelReady, false);
   SetNameColor(colorMaster);
-  ShowImage(imgItem, true);
+  ShowSlotImage(imgItem, true);
   if (!listCars.empty()) DrawCars(listCars);
 }
 
@@ -122,7 +122,7 @@ void LobbyTeam::SetNoData() {
   screen::Show(panelAvt, false);
   HideChildren(panelListCar.get());
   screen::Show(panelReady, false);
-  ShowImage(imgMaster, false);
+  ShowSlotImage(imgMaster, false);
   screen::Show(btnKick, false);
   screen::Show(btnAddFriend, false);
 }

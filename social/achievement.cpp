@@ -20,8 +20,6 @@ namespace R = RovarkGenericInfor;
 
 namespace {
 
-MenuDataStore* Store() { return MenuData::_menuData ? &*MenuData::_menuData : nullptr; }
-
 void SetInteractable(const eng::Ref<eng::ui::CanvasGroup>& group, bool interactable) {
   if (eng::ui::CanvasGroup* g = group.get()) g->interactable = interactable;
 }
@@ -36,6 +34,8 @@ void Tab(eng::Ref<eng::ui::Image>& image, const eng::ui::Sprite& sprite) {
 }
 
 }  // namespace
+
+MenuDataStore* Achievement::Store() { return MenuData::_menuData ? &*MenuData::_menuData : nullptr; }
 
 void Achievement::Awake() {
   _achievement = this;

@@ -25,9 +25,13 @@
 class TrophyItem;
 struct TaskGifts;
 
+class MenuDataStore;
+
 class Achievement : public eng::Component {
  public:
   static inline eng::PerWorld<eng::Ref<Achievement>> _achievement;
+  // This client's menu store, when there is one.
+  static MenuDataStore* Store();
 
   // The weekly milestones: button i sits at x = goal × 10 / last goal × this.
   static constexpr double kMilestoneStep = 107.76;

@@ -19,8 +19,6 @@ namespace {
 
 enum PanelMode { kFinish, kFinishFewGems, kRefresh, kRefreshFewGems, kError };
 
-MenuDataStore* Store() { return MenuData::_menuData ? &*MenuData::_menuData : nullptr; }
-
 bool Shown(const eng::Ref<eng::ui::Text>& text) {
   const eng::ui::Text* t = text.get();
   return t && t->gameObject().activeSelf();

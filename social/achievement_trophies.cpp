@@ -13,8 +13,6 @@ namespace R = RovarkGenericInfor;
 
 namespace {
 
-MenuDataStore* Store() { return MenuData::_menuData ? &*MenuData::_menuData : nullptr; }
-
 // The season's time left: days, hours and minutes, each only when above 0.
 std::string SeasonText(const eng::text::TimeSpan& left) {
   std::string text;

@@ -29,6 +29,11 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   float HorizontalOffset(const eng::Transform* spawn) const;
 
  protected:
+  // A target's point on the ground, where an area skill's marker and shot go.
+  static eng::Vector3 GroundOf(const eng::GameObject& target) {
+    const eng::Vector3 p = target.transform().position();
+    return {p.x, 0.05f, p.z};
+  }
   explicit PlayerShooterCar(CarSoundLink::Family family) : family_(family) {}
   // The turrets whose local rotations the aim record carries, in order.
   virtual std::vector<eng::Transform*> AimParts() = 0;

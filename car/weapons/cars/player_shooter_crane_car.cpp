@@ -8,7 +8,7 @@
 #include "match/object_pooler.hpp"
 
 namespace {
-constexpr float kTurnRate = 12;
+constexpr float kCraneTurnRate = 12;
 
 eng::Quaternion YawOf(eng::Quaternion q) {
   q.x = 0;
@@ -93,12 +93,13 @@ void PlayerShooter_Crane_car::RotateTurretCrane3() {
     const eng::Quaternion aim = YawOf(eng::Quaternion::LookRotation(toward));
     OnTurretRotationCrane3(aim);
     if (eng::GameObject* line = lineDir.get())
-      line->transform().SetRotation(eng::Quaternion::Lerp(line->transform().rotation(), aim, dt * kTurnRate));
+      line->transform().SetRotation(eng::Quaternion::Lerp(line->transform().rotation(), aim, dt * kCraneTurnRate));
   } else if (timer >= 0) {
     arm->SetRotation(rotationTurret);
     timer -= dt;
   } else if (!(arm->localRotation() == eng::Quaternion::identity())) {
-    arm->SetLocalRotation(eng::Quaternion::Lerp(arm->localRotation(), eng::Quaternion::identity(), dt * kTurnRate));
+    arm->SetLocalRotation(
+        eng::Quaternion::Lerp(arm->localRotation(), eng::Quaternion::identity(), dt * kCraneTurnRate));
     if (eng::GameObject* line = lineDir.get()) line->transform().SetRotation(arm->rotation());
   }
 }
@@ -106,9 +107,10 @@ void PlayerShooter_Crane_car::RotateTurretCrane3() {
 void PlayerShooter_Crane_car::OnTurretRotationCrane3(eng::Quaternion value) {
   if (value == eng::Quaternion::identity()) return;
   const float dt = StepTime();
-  if (eng::Transform* arm = T(archery)) arm->SetRotation(eng::Quaternion::Lerp(arm->rotation(), value, dt * kTurnRate));
+  if (eng::Transform* arm = T(archery))
+    arm->SetRotation(eng::Quaternion::Lerp(arm->rotation(), value, dt * kCraneTurnRate));
   if (eng::GameObject* line = lineDir.get())
-    line->transform().SetRotation(eng::Quaternion::Lerp(line->transform().rotation(), value, dt * kTurnRate));
+    line->transform().SetRotation(eng::Quaternion::Lerp(line->transform().rotation(), value, dt * kCraneTurnRate));
   timer = kAimHold;
   rotationTurret = value;
 }

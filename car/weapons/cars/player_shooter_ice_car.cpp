@@ -10,10 +10,6 @@ namespace {
 constexpr float kIceFlash = 0.2f;
 constexpr float kIceFlashGap = 0.1f;
 
-eng::Vector3 GroundOf(const eng::GameObject& target) {
-  const eng::Vector3 p = target.transform().position();
-  return {p.x, 0.05f, p.z};
-}
 }  // namespace
 
 void PlayerShooter_Ice_car::Awake() {

@@ -22,10 +22,6 @@ constexpr float kPushDelay = 0.1f;  // from the cast to the push
 constexpr float kPushSettle = 0.05f;
 constexpr float kDashTail = 0.2f;
 
-eng::Vector3 GroundOf(const eng::GameObject& target) {
-  const eng::Vector3 p = target.transform().position();
-  return {p.x, 0.05f, p.z};
-}
 }  // namespace
 
 void PlayerShooter_Panther_car::Awake() {

@@ -6,13 +6,6 @@
 #include "engine/core/transform.hpp"
 #include "platform/room/network_view.hpp"
 
-namespace {
-eng::Vector3 GroundOf(const eng::GameObject& target) {
-  const eng::Vector3 p = target.transform().position();
-  return {p.x, 0.05f, p.z};
-}
-}  // namespace
-
 void PlayerShooter_Poison_car::Awake() {
   PlayerShooterCar::Awake();
   View()->RegisterRpc("Rpc_OnReg", &PlayerShooter_Poison_car::OnRegReceived, this);
