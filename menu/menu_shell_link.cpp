@@ -3,6 +3,7 @@
 #include "menu/main_menu.hpp"
 #include "menu/rank_menu_link.hpp"
 #include "menu/setting_profile.hpp"
+#include "menu/shop_menu_link.hpp"
 #include "menu/ui_control.hpp"
 #include "net/menu_shell.hpp"
 
@@ -84,4 +85,5 @@ void RegisterMenuShellLink() {
   SettingsPanel::Provide<SettingProfilePanel>();
   MenuSprites::Provide<UIcontrolSprites>();
   RegisterRankMenuLink();
+  RegisterShopMenuLink();
 }

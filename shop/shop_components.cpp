@@ -5,29 +5,16 @@
 
 #include "engine/scene/describe.hpp"
 #include "shop/auto_bonus_control.hpp"
-#include "shop/bg_item.hpp"
-#include "shop/car_infor.hpp"
 #include "shop/daily_login_controller.hpp"
 #include "shop/daily_login_item.hpp"
 #include "shop/garage_controller.hpp"
 #include "shop/giftcode_control.hpp"
 #include "shop/rewards/reward_components.hpp"
-#include "shop/shop.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 
 void RegisterShopComponents() {
   RegisterRewardComponents();
-  eng::scene::Describe<Shop>("Shop")
-      .Field("controlGroup", &Shop::controlGroup)
-      .Field("gridCoins", &Shop::gridCoins)
-      .Field("gridGems", &Shop::gridGems)
-      .Field("gridChests", &Shop::gridChests)
-      .Field("gridCars", &Shop::gridCars)
-      .Field("txtRefreshGem", &Shop::txtRefreshGem)
-      .Field("txtRefreshCount", &Shop::txtRefreshCount)
-      .Field("txtNextRefresh", &Shop::txtNextRefresh)
-      .Field("popupOpenChest", &Shop::popupOpenChest)
-      .Field("txtChestId", &Shop::txtChestId);
+  RegisterShopScreenComponents();
   eng::scene::Describe<GarageController>("GarageController")
       .Field("listCars", &GarageController::listCars)
       .Field("listSlots", &GarageController::listSlots)
@@ -36,11 +23,6 @@ void RegisterShopComponents() {
       .Field("txtUpgradeCoin", &GarageController::txtUpgradeCoin)
       .Field("btnWatchVideo", &GarageController::btnWatchVideo)
       .Field("txtVideoCount", &GarageController::txtVideoCount);
-  eng::scene::Describe<BGItem>("BGItem").Field("gridCars", &BGItem::gridCars);
-  eng::scene::Describe<CarInfor>("CarInfor")
-      .Field("effectUpgrade", &CarInfor::effectUpgrade)
-      .Field("txtCarId", &CarInfor::txtCarId)
-      .Method("ButtonDemoClicked", &CarInfor::ButtonDemoClicked);
   eng::scene::Describe<DailyLoginController>("DailyLoginController")
       .Field("dailyContent", &DailyLoginController::dailyContent)
       .Field("dailyLoginItem", &DailyLoginController::dailyLoginItem)

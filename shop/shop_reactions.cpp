@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/constant_path.hpp"
+#include "common/in_app_purchase.hpp"
 #include "common/manage_event_log.hpp"
 #include "common/prefs_keys.hpp"
 #include "data/json_reader.hpp"
@@ -17,6 +18,7 @@
 #include "net/reactions.hpp"
 #include "net/start_up_screen.hpp"
 #include "shop/control_package_hidden.hpp"
+#include "shop/shop.hpp"
 
 namespace OSNet {
 namespace {
@@ -70,6 +72,24 @@ void OnUpgrade(SCUpgrade& m) {
 
 void RegisterShopReactions() {
   using namespace OSNet;
+  // The store wrapper hands completed purchases to the shop, or to the menu
+  // store while the shop is absent, and unlocks the shop between its steps.
+  InAppPurchase::links = {
+      .enableShop =
+          [](bool enabled) {
+            if (Shop* shop = Shop::shop.get()) shop->EnableControl(enabled);
+          },
+      .shopVerify =
+          [](const std::string& token) {
+            Shop* shop = Shop::shop.get();
+            if (shop) shop->VerifyIAPItem(token);
+            return shop != nullptr;
+          },
+      .storeVerify =
+          [](const std::string& token) {
+            if (MenuData::_menuData) MenuData::_menuData->VerifyIAPItem(token);
+          },
+  };
   Reactions<SCTrackingConditionGet>::Add(&OnTrackingConditionGet);
   Reactions<SCUpgrade>::Add(&OnUpgrade);
 }

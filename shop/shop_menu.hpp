@@ -1,0 +1,45 @@
+#pragma once
+// What the shop, the car collection, the car-detail panel and the skins ask of
+// the menu shell: the wallet as its labels show it, the car-model rack, the
+// screens they open, the bars and background around a chest reveal, the home
+// screen's reveal of an offer's chest and the settings' language code. The
+// menu registers it at composition; `Current()` is null while the shell is not up.
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "common/view_link.hpp"
+
+class ShopMenu : public ViewLink<ShopMenu> {
+ public:
+  virtual ~ShopMenu() = default;
+  virtual bool Up() const { return false; }
+  virtual std::int64_t UserGems() const { return 0; }
+  virtual std::int64_t UserCoins() const { return 0; }
+  virtual std::string LanguageCode() const { return "en"; }
+  virtual void ClickButton() {}
+  virtual void ShowLoadingDataPanel(bool /*isShow*/) {}
+  virtual void ShowBackground(bool /*shown*/) {}
+  // Hides the bars and car models for a reveal (the reveal's claim shows them).
+  virtual void DisableMenu() {}
+  // The car-model rack.
+  virtual void ShowPlayerObject(int /*carID*/) {}
+  virtual void SetPlayerObjectLevel(int /*carID*/, int /*level*/) {}
+  virtual void SetPlayerObjectSkin(int /*carID*/, int /*skinID*/, int /*level*/) {}
+  virtual void ShowPlayerObjects(bool /*shown*/) {}
+  virtual void PlayPlayersLeft() {}
+  virtual bool CheckCarUserOwned(int /*carID*/) const { return false; }
+  // Seconds left of a server timer decoded `timeFromGameStart` seconds after start-up.
+  virtual std::chrono::seconds getTimeLeft(int timeLeft, double /*timeFromGameStart*/) const {
+    return std::chrono::seconds(timeLeft);
+  }
+  // Screens.
+  virtual void ButtonCarInfor(bool /*isNextPrev*/) {}
+  virtual void ButtonShowShop(int /*tab*/) {}
+  virtual void ButtonShowAutoBonus() {}
+  virtual void RebindBottomBar() {}
+  // The bonus tab of a reveal shows its plain claim button only.
+  virtual void ShowPlainClaim() {}
+  // The home screen reveals an offer package's chest of type `chestType`.
+  virtual void RevealHomeChest(const std::string& /*giftsJson*/, int /*chestType*/) {}
+};
