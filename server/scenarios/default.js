@@ -16,6 +16,7 @@ const chests = require('./chests');
 const accounts = require('./accounts');
 const ranks = require('./ranks');
 const friends = require('./friends');
+const shop = require('./shop');
 
 const ASSET_VERSION = '1.0.0';
 const BUNDLES = ['modelbox', 'modelcar', 'modelcargameplay', 'modelcarbotgameplay', 'modelpopup'];
@@ -181,6 +182,16 @@ function onConnect(context) {
 const walletOf = (context) => (context.state.uid ? accountApi.accountOf(context.state.uid).wallet : null);
 for (const [event, handler] of Object.entries(chests.chestReplies({ ok, fail, gameData, walletOf }))) {
   if (!replies[event]) replies[event] = handler;
+}
+
+// The shop, the cars' upgrades and skins, and the account's car list: see
+// shop.js. Entries above win.
+{
+  const uidOf = (payload, context) => String(object(payload).uid || context.state.uid || '');
+  const shopApi = { ok, fail, garage: GARAGE, accountOf: (uid) => accountApi.accountOf(uid), uidOf };
+  for (const [event, handler] of Object.entries(shop.shopReplies(shopApi))) {
+    if (!replies[event]) replies[event] = handler;
+  }
 }
 
 // The menu's requests: each reply's fields come from menu/<event>.json

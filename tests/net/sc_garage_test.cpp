@@ -48,8 +48,9 @@ TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
   Open<GarageController>("shop/garage.json");
   Open<BGItem>("shop/collection.json");
   constexpr const char* kGarageCars = "CanvasMenu/CanvasMainMenu/Garage/ListCars";
-  constexpr const char* kCollection = "CanvasMenu/CanvasMainMenu/Collection/GridCars";
-  store.listGenericCarsDetails.resize(3);  // the car types the collection shows
+  constexpr const char* kCollection = "CanvasMenu/CanvasMainMenu/Collection/ScrollView/ListCars";
+  store.listGenericCarsDescriptions.resize(3);  // the car types the collection shows
+  for (int id = 1; id <= 3; ++id) store.listGenericCarsDescriptions[std::size_t(id - 1)].car_id = id;
   const Json cars = Json::array({
       {{"carId", 3}, {"num", 4}, {"star", 2}, {"skins", {3, 1}}, {"createDate", "Mar 5, 2021 3:7:9 PM"}},
       {{"carId", 5}, {"createDate", "2021-03-05"}},
@@ -66,7 +67,8 @@ TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
   store.listUserCarsDetails.pop_back();  // kept by the store, shown by nobody until a refresh
   Reply("garage", Json{{"garage", ""}});
   EXPECT_EQ(store.listUserCarsDetails.size(), 1u);
-  EXPECT_EQ(Items(kCollection), 3);
+  EXPECT_EQ(Items(kCollection), 1);
+  EXPECT_EQ(Items(std::string(kCollection) + "/CarCardRow"), 3) << "the owned car, then the two others";
   EXPECT_EQ(Items(kGarageCars), 2) << "an empty text does not refresh the garage";
 
   Reply("garage", Json{{"garage", "[]"}});
@@ -110,7 +112,7 @@ TEST_F(GarageReplies, UpgradeReplacesTheFirstRecordOfTheCar) {
   EXPECT_EQ(store.listUserCarsDetails[0].createDate, rec::DateTime{}) << "the upgrade carries no date";
   EXPECT_EQ(store.listUserCarsDetails[1].num, 2);
   EXPECT_TRUE(Shown(kEffect));
-  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/TapCarInfor/TxtCarId"), "3");
+  EXPECT_EQ(world.FindObjectOfType<CarInfor>(true)->carID, 3);
   cbtest::At(world, kEffect)->SetActive(false);
   Reply("upgrade", Json{{"car", ""}});
   EXPECT_FALSE(Shown(kEffect));
