@@ -23,7 +23,7 @@ namespace R = RovarkGenericInfor;
 
 namespace {
 
-ShopMenu& Menu() { return ShopMenu::RegisteredOrEmpty(); }
+ShopMenu& Menu() { return ShopMenu::Get(); }
 
 bool Playable(int carID) {
   const NetwowkData* net = NetwowkData::instance_.get();
@@ -139,12 +139,16 @@ void BGItem::BuildGrid() {
   if (parent) {
     eng::GameObject* row = nullptr;
     for (std::size_t p = 0; p < listCarsIDsToShow.size(); ++p) {
-      if (p % perRow == 0) row = world().Instantiate(itemCarsParentPrefab, &parent->transform());
+      if (p % perRow == 0) {
+        row = world().Instantiate(itemCarsParentPrefab, &parent->transform());
+        if (row) row->SetName("Row" + std::to_string(p / perRow));
+      }
       if (!row) continue;
       eng::GameObject* made = world().Instantiate(itemCarPrefab, &row->transform());
       auto* card = made ? made->GetComponent<CarItem>() : nullptr;
       if (!card) continue;
       const int id = listCarsIDsToShow[p];
+      made->SetName("Car" + std::to_string(id));
       if (p < owned) {
         const R::GarageSlot* slot = nullptr;
         for (const auto& s : garageSlots)

@@ -23,7 +23,7 @@ namespace R = RovarkGenericInfor;
 
 namespace {
 
-ShopMenu& Menu() { return ShopMenu::RegisteredOrEmpty(); }
+ShopMenu& Menu() { return ShopMenu::Get(); }
 
 bool Playable(int carID) {
   const NetwowkData* net = NetwowkData::instance_.get();

@@ -86,7 +86,10 @@ void CarSkinSlider::select(int index, bool isClicked) {
     isLerp = true;
     scrollTargetValue = step * float(position);
   } else if (item) {
+    eng::GameObject* chosen = listItems[std::size_t(position)].get();
     item->ButtonUseSkinClicked();
+    // Applying refills the carousel from the record, which chose its item 0.
+    if (std::size_t(position) >= listItems.size() || listItems[std::size_t(position)].get() != chosen) return;
   }
   if (item) {
     if (eng::ui::Toggle* t = item->toggle.get()) t->SetIsOn(true);
@@ -172,7 +175,7 @@ void SkinItem::ButtonUseSkinClicked() {
   const int carID = panel ? panel->carID : 0;
   OSNet::CSDefaultSkin{*NetwowkData::uid, carID, skinID}.Send();
   if (panel) {
-    ShopMenu::RegisteredOrEmpty().SetPlayerObjectSkin(carID, skinID, panel->iLevel);
+    ShopMenu::Get().SetPlayerObjectSkin(carID, skinID, panel->iLevel);
     panel->FinishedSkinChanged(skinID);
   }
   if (eng::ui::Toggle* t = toggle.get()) t->SetIsOn(true);

@@ -35,6 +35,8 @@ class CarSkinSlider : public eng::Component {
   void select(int index, bool isClicked);
   void goNext();
   void goPrev();
+  // The carousel's apply button: the chosen item's skin is applied.
+  void UseChosen() { select(indexClicked, false); }
 
  private:
   void Measure();

@@ -26,7 +26,7 @@
 
 namespace {
 
-ShopMenu& Menu() { return ShopMenu::RegisteredOrEmpty(); }
+ShopMenu& Menu() { return ShopMenu::Get(); }
 
 eng::GameObject* ObjectOf(const eng::Component* c) { return c ? &const_cast<eng::Component*>(c)->gameObject() : nullptr; }
 
@@ -60,15 +60,18 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 // Cuts a list into rows of `NUMBERCOLUMN` under `parent`, each an instance of `row`.
+// Rows are named by their list and number ("Coins0", "Gems1"), so coin and
+// gem rows sharing one grid stay apart.
 template <class Item, class Init>
 void AddRows(Shop& shop, const std::vector<Item>& list, const eng::Template& row, eng::GameObject* parent,
-             Init init) {
+             const char* name, Init init) {
   if (!parent) return;
   const std::size_t rows = (list.size() + Shop::NUMBERCOLUMN - 1) / Shop::NUMBERCOLUMN;
   for (std::size_t r = 0; r < rows; ++r) {
     eng::GameObject* made = shop.world().Instantiate(row, &parent->transform());
     auto* element = made ? made->GetComponent<ShopElement>() : nullptr;
     if (!element) continue;
+    made->SetName(name + std::to_string(r));
     const std::size_t begin = r * Shop::NUMBERCOLUMN;
     const std::size_t count = std::min<std::size_t>(Shop::NUMBERCOLUMN, list.size() - begin);
     const bool isLast = rows > 1 && r == rows - 1;
@@ -117,12 +120,12 @@ void Shop::BindGridData() {
   if (!MenuData::_menuData) return;
   const auto& store = *MenuData::_menuData;
   Destroy(listCoinGemParent);
-  AddRows(*this, store.listCoinsItems, shopGemCoinItemPrefab, listCoinGemParent.get(),
+  AddRows(*this, store.listCoinsItems, shopGemCoinItemPrefab, listCoinGemParent.get(), "Coins",
           [](ShopElement& row, auto items, bool isLast) { row.InitCoin(items, isLast); });
-  AddRows(*this, store.listGemsItems, shopGemCoinItemPrefab, listCoinGemParent.get(),
+  AddRows(*this, store.listGemsItems, shopGemCoinItemPrefab, listCoinGemParent.get(), "Gems",
           [](ShopElement& row, auto items, bool isLast) { row.InitGem(items, isLast); });
   Destroy(listChestsParent);
-  AddRows(*this, store.listChestsItems, shopItemPrefab, listChestsParent.get(),
+  AddRows(*this, store.listChestsItems, shopItemPrefab, listChestsParent.get(), "Chests",
           [](ShopElement& row, auto items, bool isLast) { row.InitChest(items, isLast); });
 }
 
@@ -163,7 +166,7 @@ void Shop::BindCarsGridData(int gemRefreshValue, int maxRefreshValue, int curRef
   }
   Destroy(listCarsParent);
   if (MenuData::_menuData)
-    AddRows(*this, MenuData::_menuData->listCarsItems, shopItemPrefab, listCarsParent.get(),
+    AddRows(*this, MenuData::_menuData->listCarsItems, shopItemPrefab, listCarsParent.get(), "Cars",
             [](ShopElement& row, auto items, bool isLast) { row.InitCar(items, isLast); });
 }
 

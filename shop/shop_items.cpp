@@ -60,7 +60,7 @@ PurchaseID* IdOf(eng::GameObject* item) {
   return id ? id : item->AddComponent<PurchaseID>();
 }
 
-void Press() { ShopMenu::RegisteredOrEmpty().ClickButton(); }
+void Press() { ShopMenu::Get().ClickButton(); }
 
 struct ChestColour {
   const char* name;

@@ -14,6 +14,12 @@ class ShopMenu : public ViewLink<ShopMenu> {
  public:
   virtual ~ShopMenu() = default;
   virtual bool Up() const { return false; }
+  // The shell while it is up in the current world, else one that does nothing.
+  static ShopMenu& Get() {
+    static ShopMenu none;
+    ShopMenu* up = Current();
+    return up ? *up : none;
+  }
   virtual std::int64_t UserGems() const { return 0; }
   virtual std::int64_t UserCoins() const { return 0; }
   virtual std::string LanguageCode() const { return "en"; }

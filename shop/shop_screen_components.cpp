@@ -232,7 +232,8 @@ void DescribeCarInfor() {
       .Field("scrollbar", &CarSkinSlider::scrollbar)
       .Field("colors", &CarSkinSlider::colors)
       .Method("goNext", &CarSkinSlider::goNext)
-      .Method("goPrev", &CarSkinSlider::goPrev);
+      .Method("goPrev", &CarSkinSlider::goPrev)
+      .Method("UseChosen", &CarSkinSlider::UseChosen);
   eng::scene::Describe<SkinItem>("SkinItem")
       .Field("buttonUse", &SkinItem::buttonUse)
       .Field("skinImage", &SkinItem::skinImage)

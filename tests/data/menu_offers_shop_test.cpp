@@ -126,7 +126,7 @@ TEST_F(ShopFixture, ShopListsKeepPlayableCarsAndRegisterEachSkuOnce) {
   // grid), with the daily cars' refresh price and remaining refreshes.
   const std::string at = "CanvasMenu/CanvasMainMenu/Shop/";
   EXPECT_EQ(Items(at + "TabDailyCar/ScrollView/ListCars"), 1);
-  EXPECT_EQ(Items(at + "TabDailyCar/ScrollView/ListCars/ShopRow/List"), 2);
+  EXPECT_EQ(Items(at + "TabDailyCar/ScrollView/ListCars/Cars0/List"), 2);
   EXPECT_EQ(Items(at + "TabGemCoin/ListCoinGem"), 2);
   EXPECT_EQ(Items(at + "TabChest/ListChests"), 1);
   EXPECT_EQ(TextOf(at + "TabDailyCar/BtnRefresh/TxtRefreshGem"), "50");
@@ -143,7 +143,7 @@ TEST_F(ShopFixture, RefreshReplacesOnlyTheCarsAndTheCountersAndInactiveShopKeeps
   EXPECT_EQ(store().gemRefresh, 70);
   EXPECT_EQ(store().curRefresh, 2);
   // Not rebuilt while the shop is inactive.
-  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/TabDailyCar/ScrollView/ListCars/ShopRow/List"), 1);
+  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/TabDailyCar/ScrollView/ListCars/Cars0/List"), 1);
 }
 
 TEST_F(ShopFixture, MissingListTextsLeaveEmptyLists) {

@@ -68,7 +68,7 @@ TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
   Reply("garage", Json{{"garage", ""}});
   EXPECT_EQ(store.listUserCarsDetails.size(), 1u);
   EXPECT_EQ(Items(kCollection), 1);
-  EXPECT_EQ(Items(std::string(kCollection) + "/CarCardRow"), 3) << "the owned car, then the two others";
+  EXPECT_EQ(Items(std::string(kCollection) + "/Row0"), 3) << "the owned car, then the two others";
   EXPECT_EQ(Items(kGarageCars), 2) << "an empty text does not refresh the garage";
 
   Reply("garage", Json{{"garage", "[]"}});
