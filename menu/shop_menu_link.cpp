@@ -4,6 +4,7 @@
 #include "menu/main_menu.hpp"
 #include "menu/setting_profile.hpp"
 #include "menu/ui_control.hpp"
+#include "shop/shop.hpp"
 #include "shop/shop_menu.hpp"
 
 namespace {
@@ -18,7 +19,13 @@ class UIcontrolShopMenu final : public ShopMenu {
   void ClickButton() override { Ui().ClickButton(); }
   void ShowLoadingDataPanel(bool isShow) override { Ui().ShowLoadingDataPanel(isShow); }
   void ShowBackground(bool shown) override { screen::Show(Ui().PanelBackground, shown); }
-  void DisableMenu() override { Ui().DisableMenu(); }
+  void DisableMenu() override {
+    Ui().DisableMenu();
+    // The shop's reveal of a bought chest is part of its screen, which stays
+    // up under it; the claim gives the bars back.
+    if (Shop* shop = Shop::shop.get()) shop->gameObject().SetActive(true);
+  }
+  void RestoreMenu() override { Ui().RestoreMenu(); }
   void ShowPlayerObject(int carID) override { Ui().ShowPlayerObject(carID); }
   void SetPlayerObjectLevel(int carID, int level) override { Ui().SetPlayerObjectLevel(carID, level); }
   void SetPlayerObjectSkin(int carID, int skinID, int level) override {

@@ -420,9 +420,6 @@ void Shop::DestroyAllBonusesItems() {
 void Shop::DecodeGiftInfor(const std::string& strGift, const std::shared_ptr<GameData>& gameData, int chestId) {
   if (ManageEventLog* log = ManageEventLog::Instance()) log->SendBuyChest(chestId);
   DestroyAllBonusesItems();
-  screen::Show(btnClaim, true);
-  screen::Show(btnClaimDailyBox, false);
-  screen::Show(btnClaimTrophyBox, false);
   auto root = jr::Parse(std::string_view(strGift));
   if (!root || !jr::IsObject(*root)) return;
   const auto add = [this](const eng::Ref<eng::GameObject>& row, int type, std::int64_t quantity, int carId) {
@@ -457,6 +454,10 @@ void Shop::StartShowingBonus() {
       eng::Log::Warning("shop: no chest model for chest type " + std::to_string(boxID));
   }
   screen::Show(tapBonuses, true);
+  // The tab's plain claim only (set once the tab is up).
+  screen::Show(btnClaim, true);
+  screen::Show(btnClaimDailyBox, false);
+  screen::Show(btnClaimTrophyBox, false);
   Menu().DisableMenu();
 }
 
@@ -465,6 +466,7 @@ void Shop::DisableBonusMenu() {
   screen::Show(tapBonuses, false);
   screen::Show(ListBoxes, false);
   Menu().ShowBackground(true);
+  Menu().RestoreMenu();
 }
 
 void Shop::BuyItemCardBoxCombo(const std::string& jsonGifts, int typePurchase, int idItem) {

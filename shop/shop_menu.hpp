@@ -28,6 +28,8 @@ class ShopMenu : public ViewLink<ShopMenu> {
   virtual void ShowBackground(bool /*shown*/) {}
   // Hides the bars and car models for a reveal (the reveal's claim shows them).
   virtual void DisableMenu() {}
+  // A reveal was claimed: the bars come back over the screen it came from.
+  virtual void RestoreMenu() {}
   // The car-model rack.
   virtual void ShowPlayerObject(int /*carID*/) {}
   virtual void SetPlayerObjectLevel(int /*carID*/, int /*level*/) {}

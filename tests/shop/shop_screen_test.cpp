@@ -8,6 +8,7 @@
 
 #include "data/menu/menu_data.hpp"
 #include "engine/ui/layout.hpp"
+#include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "shop/shop.hpp"
 #include "shop/shop_items.hpp"
@@ -20,6 +21,7 @@ using Json = nlohmann::ordered_json;
 namespace R = RovarkGenericInfor;
 
 const std::string kShop = "CanvasMenu/CanvasMainMenu/Shop/";
+const std::string kReveal = kShop;
 
 struct ShopScreenTest : cbtest::ShippedMenu {
   cbtest::SentRequests sent;
@@ -160,13 +162,16 @@ TEST_F(ShopScreenTest, AChestRevealPutsItsCarsInTheRowsOfTheRewardRule) {
     Json gifts{{"gem", 0}, {"coin", 0}, {"car", Json::array()}};
     for (int i = 0; i < c.cars; ++i) gifts["car"].push_back({{"carId", i + 1}, {"quantity", 2}});
     shop->boxID = 3;
+    ui->iShowBonus = 1;  // as the chest's answer marks a reveal of the shop
     shop->DecodeGiftInfor(gifts.dump(), std::make_shared<GameData>(), 3);
     Run(0.05);
-    EXPECT_EQ(cbtest::ChildCountAt(world, kShop + "TapBonuses/ItemsUp"), c.up);
-    EXPECT_EQ(cbtest::ChildCountAt(world, kShop + "TapBonuses/ItemsDown"), c.down);
-    EXPECT_TRUE(Shown("TapBonuses"));
-    EXPECT_TRUE(Shown("ListBoxes/Silver")) << "child 5 - 3 of the chest models";
+    EXPECT_EQ(cbtest::ChildCountAt(world, kReveal + "TapBonuses/ItemsUp"), c.up);
+    EXPECT_EQ(cbtest::ChildCountAt(world, kReveal + "TapBonuses/ItemsDown"), c.down);
+    EXPECT_TRUE(world.Find(kReveal + "TapBonuses/BtnClaim")) << "shown, its claim with it";
+    EXPECT_TRUE(cbtest::ActiveAt(world, kReveal + "ListBoxes/Silver")) << "child 5 - 3 of the chest models";
     shop->DisableBonusMenu();
+    Run(0.1);
+    EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/Shop")) << "the claim brings the shop back";
   }
 }
 
