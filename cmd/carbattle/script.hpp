@@ -24,6 +24,8 @@
 //   free_for_all.txt   a free-for-all room, left after 30 seconds
 //   open_chest.txt     the home's chests: a ready one and one bought with gems opened and
 //                      claimed, then a closed one's unlock started
+//   shop_and_cars.txt  the shop (a daily car, a gem pack through the store, a chest) and the
+//                      car list (sorts, car 12's upgrade, a skin change of car 1)
 #include <functional>
 #include <string>
 #include <vector>
