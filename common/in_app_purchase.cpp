@@ -27,10 +27,10 @@ void RaiseFailed(const std::string& productId) {
 // A fixed table of the currencies the stores sell in, in place of walking the
 // platform's cultures: the same symbol on every device.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kCurrencySymbols{{
-    {"USD", "$"},   {"EUR", "€"},   {"GBP", "£"},   {"JPY", "¥"},  {"CNY", "¥"},  {"KRW", "₩"},
-    {"VND", "₫"},   {"THB", "฿"},   {"INR", "₹"},   {"IDR", "Rp"}, {"PHP", "₱"},  {"MYR", "RM"},
-    {"SGD", "$"},   {"AUD", "$"},   {"CAD", "$"},   {"BRL", "R$"}, {"RUB", "₽"},  {"TRY", "₺"},
-    {"MXN", "$"},   {"CHF", "CHF"}, {"HKD", "HK$"}, {"TWD", "NT$"}, {"PLN", "zł"}, {"SEK", "kr"},
+    {"USD", "$"}, {"EUR", "€"},   {"GBP", "£"},   {"JPY", "¥"},   {"CNY", "¥"},   {"KRW", "₩"},
+    {"VND", "₫"}, {"THB", "฿"},   {"INR", "₹"},   {"IDR", "Rp"},  {"PHP", "₱"},   {"MYR", "RM"},
+    {"SGD", "$"}, {"AUD", "$"},   {"CAD", "$"},   {"BRL", "R$"},  {"RUB", "₽"}, {"TRY", "₺"},
+    {"MXN", "$"}, {"CHF", "CHF"}, {"HKD", "HK$"}, {"TWD", "NT$"}, {"PLN", "zł"},  {"SEK", "kr"},
 }};
 
 // A decimal number rounded to `decimals` places, without trailing zeros.

@@ -95,8 +95,7 @@ void BGItem::ButtonFilterClicked(int iClassFilter) {
     for (int i = 0; i < at.childCount(); ++i)
       if (auto* image = at.GetChild(i)->gameObject().GetComponent<eng::ui::Image>()) image->SetEnabled(false);
     if (iClassFilter >= 0 && iClassFilter < at.childCount()) {
-      if (auto* image = at.GetChild(iClassFilter)->gameObject().GetComponent<eng::ui::Image>())
-        image->SetEnabled(true);
+      if (auto* image = at.GetChild(iClassFilter)->gameObject().GetComponent<eng::ui::Image>()) image->SetEnabled(true);
     } else {
       eng::Log::Warning("car list: no filter button for class " + std::to_string(iClassFilter));
     }

@@ -149,8 +149,8 @@ void CarInfor::FillTextInfor(int id) {
     screen::ShowText(txtSpeed, std::to_string(stats.speed));
     isRange = stats.range > 0;
     if (const LocalizationManager* manager = LocalizationManager::instance.get())
-      screen::ShowText(txtRank, manager->GetLocalizedValue(ShopLanguageId(), isRange ? "garage_rank_range_far"
-                                                                                      : "garage_rank_range_near"));
+      screen::ShowText(txtRank, manager->GetLocalizedValue(
+                                    ShopLanguageId(), isRange ? "garage_rank_range_far" : "garage_rank_range_near"));
     if (owned) {
       screen::ShowText(txtDam, std::to_string(MenuData::CalculateUserInfor(stats.dame, stars)));
       screen::ShowText(txtHP, std::to_string(MenuData::CalculateUserInfor(stats.hp, stars)));
@@ -181,8 +181,7 @@ void CarInfor::FillSkills(const R::GenericCarInforDetail* profile, int stars) {
     if (!description->skills || !profile->skills || k >= description->skills->size() || k >= profile->skills->size())
       continue;
     const auto& skill = (*description->skills)[k];
-    screen::ShowText(*texts[k],
-                     MenuData::GetSkillText(rec::TextView(skill.description), (*profile->skills)[k], stars));
+    screen::ShowText(*texts[k], MenuData::GetSkillText(rec::TextView(skill.description), (*profile->skills)[k], stars));
     screen::ShowText(*names[k], rec::TextString(skill.name));
   }
   const int language = ShopLanguageId();
@@ -335,7 +334,8 @@ void CarInfor::EnableButtonDemo(bool enabled) {
 void CarInfor::OnChangeLanguage(int languageID) {
   const LocalizationManager* manager = LocalizationManager::instance.get();
   if (!manager) return;
-  std::string text = manager->GetLocalizedValue(languageID, isRange ? "garage_rank_range_far" : "garage_rank_range_near");
+  std::string text =
+      manager->GetLocalizedValue(languageID, isRange ? "garage_rank_range_far" : "garage_rank_range_near");
   if (text != "nor") screen::ShowText(txtRank, std::move(text));
 }
 

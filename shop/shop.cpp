@@ -5,19 +5,19 @@
 
 #include "common/in_app_purchase.hpp"
 #include "common/localization_manager.hpp"
-#include "common/prefs_keys.hpp"
-#include "common/write_to_file.hpp"
 #include "common/manage_event_log.hpp"
+#include "common/prefs_keys.hpp"
 #include "common/screen_widgets.hpp"
+#include "common/write_to_file.hpp"
 #include "data/json_reader.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/text/date_format.hpp"
 #include "engine/ui/layout.hpp"
+#include "net/menu_shell.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/messages/sc_shop.hpp"
-#include "net/menu_shell.hpp"
 #include "net/netwowk_data.hpp"
 #include "net/reactions.hpp"
 #include "shop/rewards/reward_items.hpp"
@@ -28,7 +28,9 @@ namespace {
 
 ShopMenu& Menu() { return ShopMenu::Get(); }
 
-eng::GameObject* ObjectOf(const eng::Component* c) { return c ? &const_cast<eng::Component*>(c)->gameObject() : nullptr; }
+eng::GameObject* ObjectOf(const eng::Component* c) {
+  return c ? &const_cast<eng::Component*>(c)->gameObject() : nullptr;
+}
 
 void ShowObjectOf(const eng::Component* c, bool shown) {
   if (eng::GameObject* o = ObjectOf(c)) o->SetActive(shown);
@@ -206,7 +208,8 @@ void Shop::ShowConfirm(bool refreshFrame, bool notificationFrame, bool openChest
 
 bool Shop::CanPay(int purchaseType, std::int64_t price) {
   const ShopMenu& menu = Menu();
-  const bool shortOf = (purchaseType == 3 && menu.UserGems() < price) || (purchaseType == 2 && menu.UserCoins() < price);
+  const bool shortOf =
+      (purchaseType == 3 && menu.UserGems() < price) || (purchaseType == 2 && menu.UserCoins() < price);
   if (!shortOf) return true;
   buyObject = nullptr;
   ShowPanelGoToShop(purchaseType);
@@ -334,8 +337,8 @@ void Shop::PurchaseItem() {
   auto* id = chosen ? chosen->GetComponent<PurchaseID>() : nullptr;
   if (id && (id->purchaseType == 2 || id->purchaseType == 3)) {
     const bool iPhone = world().app().device.isIPhone;
-    OSNet::CSPurchase{.uid = *NetwowkData::uid, .packId = id->purchaseID, .token = std::nullopt,
-                      .device = iPhone ? 1 : 0}
+    OSNet::CSPurchase{
+        .uid = *NetwowkData::uid, .packId = id->purchaseID, .token = std::nullopt, .device = iPhone ? 1 : 0}
         .Send();
   }
   buyObject = nullptr;
@@ -445,7 +448,8 @@ void Shop::StartShowingBonus() {
   Menu().ShowBackground(false);
   eng::GameObject* boxes = ListBoxes.get();
   if (boxes) {
-    for (int i = 0; i < boxes->transform().childCount(); ++i) boxes->transform().GetChild(i)->gameObject().SetActive(false);
+    for (int i = 0; i < boxes->transform().childCount(); ++i)
+      boxes->transform().GetChild(i)->gameObject().SetActive(false);
     boxes->SetActive(true);
     const int child = 5 - boxID;
     if (child >= 0 && child < boxes->transform().childCount())

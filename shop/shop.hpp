@@ -55,8 +55,7 @@ class Shop : public eng::Component {
   eng::Template itemBonuPrefab;
   eng::Ref<eng::GameObject> objItemsUpParent, objItemsDownParent;
   // Pictures.
-  std::vector<eng::ui::Sprite> listCardCar, listCarEffect, listChest, listChestEffect, refreshSprites,
-      listPurchaseType;
+  std::vector<eng::ui::Sprite> listCardCar, listCarEffect, listChest, listChestEffect, refreshSprites, listPurchaseType;
 
   // State.
   eng::Ref<eng::GameObject> buyObject;  // the pending choice, or the refresh marker

@@ -237,8 +237,8 @@ void ShopCarItem::OnDestroy() {
 
 // --- chest ---
 
-void ShopChestItem::InitInfor(int priceValue, int purchaseTypeValue, int idValue, int valueComboValue,
-                              int minCoin, int maxCoin, int minGem, int maxGem) {
+void ShopChestItem::InitInfor(int priceValue, int purchaseTypeValue, int idValue, int valueComboValue, int minCoin,
+                              int maxCoin, int minGem, int maxGem) {
   price = priceValue;
   purchaseType = purchaseTypeValue;
   id = idValue;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 
+#include "menu/ui_control.hpp"
 #include "net/messages/sc_garage.hpp"
 #include "shop/bg_item.hpp"
 #include "shop/car_infor.hpp"
@@ -45,6 +46,7 @@ struct GarageReplies : sctest::ReplyFixture {};
 
 TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
   auto& store = LiveStore();
+  Open<UIcontrol>("menu/ui_control.json");  // the collection opens the details beside it
   Open<GarageController>("shop/garage.json");
   Open<BGItem>("shop/collection.json");
   constexpr const char* kGarageCars = "CanvasMenu/CanvasMainMenu/Garage/ListCars";

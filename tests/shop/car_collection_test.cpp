@@ -210,8 +210,8 @@ TEST(GetUnitNumber, ShortFormsByThousands) {
   const struct {
     std::int64_t n;
     const char* shown;
-  } cases[] = {{999, "999"},       {1000, "1K"},     {1500, "1K"},          {999999, "999K"},
-               {1000000, "1M"},    {2345678, "2M"}, {1000000000, "1B"},    {(std::int64_t{1} << 40), "1099B"}};
+  } cases[] = {{999, "999"},    {1000, "1K"},    {1500, "1K"},       {999999, "999K"},
+               {1000000, "1M"}, {2345678, "2M"}, {1000000000, "1B"}, {(std::int64_t{1} << 40), "1099B"}};
   for (const auto& c : cases) EXPECT_EQ(CarInfor::GetUnitNumber(c.n), c.shown) << c.n;
 }
 
@@ -241,7 +241,7 @@ TEST_F(CarCollectionTest, TheCarouselTintsByDistanceAndDrawsTheChosenItemOnTop) 
   slider->clear();
   slider->select(0, false);  // empty: nothing chosen, nothing applied
   slider->colors.clear();
-  panel->FillTextInfor(1);   // no colours: the items keep their tint
+  panel->FillTextInfor(1);  // no colours: the items keep their tint
   EXPECT_TRUE(sent.Of("default_skin").empty());
 }
 

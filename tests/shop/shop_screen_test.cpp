@@ -43,7 +43,8 @@ struct ShopScreenTest : cbtest::ShippedMenu {
     ui->UpdateUserData("player", data);
   }
   eng::ui::HorizontalLayoutGroup* Layout(const std::string& row) {
-    return cbtest::At(world, kShop + "TabGemCoin/ListCoinGem/" + row + "/List")->GetComponent<eng::ui::HorizontalLayoutGroup>();
+    return cbtest::At(world, kShop + "TabGemCoin/ListCoinGem/" + row + "/List")
+        ->GetComponent<eng::ui::HorizontalLayoutGroup>();
   }
   // One daily car offer of `price` in `purchaseType` on the grid; its object.
   eng::GameObject* Offer(int purchaseType, int price) {
@@ -89,8 +90,8 @@ TEST_F(ShopScreenTest, AnExactSixtyFourBitBalancePaysAndAShortOneOpensTheWayToTh
     std::int64_t coin, gem;
     int price;
     bool pays;
-  } cases[] = {{3, 0, 30, 30, true}, {3, 0, 29, 30, false}, {2, big, 0, 10, true}, {3, 0, big, 10, true},
-               {2, 9, 0, 10, false}};
+  } cases[] = {
+      {3, 0, 30, 30, true}, {3, 0, 29, 30, false}, {2, big, 0, 10, true}, {3, 0, big, 10, true}, {2, 9, 0, 10, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.purchaseType << " " << c.coin << " " << c.gem << " " << c.price);
     Wallet(c.coin, c.gem);

@@ -88,7 +88,8 @@ struct StorePurchaseTest : ::testing::Test {
   }
   void Answer(int status, const std::string& token) {
     OSNet::NetManager::Instance().HandleEvent(
-        "purchase", Json{{"status", status}, {"purchaseId", 31}, {"reward", "{}"}, {"purchaseType", 4}, {"token", token}});
+        "purchase",
+        Json{{"status", status}, {"purchaseId", 31}, {"reward", "{}"}, {"purchaseType", 4}, {"token", token}});
   }
   static Json Sent(int packId, const std::string& token) {
     return Json{{"uid", "u-buy"}, {"packId", packId}, {"token", token}, {"device", 0}};
