@@ -16,9 +16,7 @@ using DravonixSDK::Others::StatePurchase;
 
 namespace {
 
-void EnableShop(bool enabled) {
-  if (InAppPurchase::links.enableShop) InAppPurchase::links.enableShop(enabled);
-}
+void EnableShop(bool enabled) { StorePurchaseLinks::RegisteredOrEmpty().EnableShop(enabled); }
 
 void RaiseFailed(const std::string& productId) {
   EventManager::TriggerEvent(EventPurchase(StatePurchase::Failed, "", productId, ""));
@@ -164,8 +162,8 @@ kits::PurchaseProcessingResult InAppPurchase::ProcessPurchase(const kits::Purcha
     RaiseFailed(product.id);
     return kits::PurchaseProcessingResult::Complete;
   }
-  if (!links.shopVerify || !links.shopVerify(token))
-    if (links.storeVerify) links.storeVerify(token);
+  StorePurchaseLinks& links = StorePurchaseLinks::RegisteredOrEmpty();
+  if (!links.ShopVerify(token)) links.StoreVerify(token);
   // Consumed at once: the pending-purchase file keeps the token until the
   // server confirms it.
   return kits::PurchaseProcessingResult::Complete;

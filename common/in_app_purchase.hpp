@@ -8,19 +8,22 @@
 #include <string_view>
 #include <vector>
 
+#include "common/view_link.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
 #include "platform/kits/purchases.hpp"
 
-// What the store wrapper asks of the screens above it; the shop layer fills
-// these in at start-up. Each reads the current world and does nothing while
-// its screen is absent.
-struct InAppPurchaseLinks {
-  void (*enableShop)(bool enabled) = nullptr;
+// What the store wrapper asks of the screens above it: the shop layer
+// provides it at composition. Each call reads the current world and does
+// nothing while its screen is absent.
+class StorePurchaseLinks : public ViewLink<StorePurchaseLinks> {
+ public:
+  virtual ~StorePurchaseLinks() = default;
+  virtual void EnableShop(bool /*enabled*/) {}
   // Hands a completed purchase's token to the shop; false when there is none.
-  bool (*shopVerify)(const std::string& token) = nullptr;
-  void (*storeVerify)(const std::string& token) = nullptr;
+  virtual bool ShopVerify(const std::string& /*token*/) { return false; }
+  virtual void StoreVerify(const std::string& /*token*/) {}
 };
 
 class InAppPurchase : public eng::Component, public plat::kits::IStoreListener {
@@ -28,9 +31,6 @@ class InAppPurchase : public eng::Component, public plat::kits::IStoreListener {
   // The product ids to register; only grows, never holds an id twice.
   static inline eng::PerWorld<std::vector<std::string>> kProductIDConsumableList;
   static inline eng::PerWorld<eng::Ref<InAppPurchase>> Instance;
-
-  using Links = InAppPurchaseLinks;
-  static inline Links links;
 
   // Appends `sku` unless it is listed already.
   static void AddProductId(std::string_view sku) {

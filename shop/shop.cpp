@@ -84,6 +84,7 @@ void AddRows(Shop& shop, const std::vector<Item>& list, const eng::Template& row
 }  // namespace
 
 void Shop::Awake() {
+  shop = this;
   // The shop takes input again once a purchase is answered, whatever the answer.
   OSNet::Reactions<OSNet::SCPurchase>::Subscribe(*this,
                                                  [](Shop& self, OSNet::SCPurchase&) { self.EnableControl(true); });

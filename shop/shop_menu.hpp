@@ -9,17 +9,14 @@
 #include <string>
 
 #include "common/view_link.hpp"
+#include "engine/core/per_world.hpp"
 
 class ShopMenu : public ViewLink<ShopMenu> {
  public:
   virtual ~ShopMenu() = default;
   virtual bool Up() const { return false; }
   // The shell while it is up in the current world, else one that does nothing.
-  static ShopMenu& Get() {
-    static ShopMenu none;
-    ShopMenu* up = Current();
-    return up ? *up : none;
-  }
+  static ShopMenu& Get();
   virtual std::int64_t UserGems() const { return 0; }
   virtual std::int64_t UserCoins() const { return 0; }
   virtual std::string LanguageCode() const { return "en"; }
@@ -51,3 +48,13 @@ class ShopMenu : public ViewLink<ShopMenu> {
   // The home screen reveals an offer package's chest of type `chestType`.
   virtual void RevealHomeChest(const std::string& /*giftsJson*/, int /*chestType*/) {}
 };
+
+namespace shop_menu_detail {
+// The shell of a world whose menu is not up: it does nothing.
+inline eng::PerWorld<ShopMenu> none;
+}  // namespace shop_menu_detail
+
+inline ShopMenu& ShopMenu::Get() {
+  ShopMenu* up = Current();
+  return up ? *up : *shop_menu_detail::none;
+}

@@ -66,30 +66,31 @@ void OnUpgrade(SCUpgrade& m) {
   }
 }
 
+// The store wrapper hands completed purchases to the shop, or to the menu
+// store while the shop is absent, and unlocks the shop between its steps.
+class ShopPurchaseLinks final : public StorePurchaseLinks {
+ public:
+  void EnableShop(bool enabled) override {
+    if (Shop* shop = Shop::shop.get()) shop->EnableControl(enabled);
+  }
+  bool ShopVerify(const std::string& token) override {
+    Shop* shop = Shop::shop.get();
+    if (shop) shop->VerifyIAPItem(token);
+    return shop != nullptr;
+  }
+  void StoreVerify(const std::string& token) override {
+    if (MenuData::_menuData) MenuData::_menuData->VerifyIAPItem(token);
+  }
+};
+
 }  // namespace
 
 }  // namespace OSNet
 
 void RegisterShopReactions() {
   using namespace OSNet;
-  // The store wrapper hands completed purchases to the shop, or to the menu
-  // store while the shop is absent, and unlocks the shop between its steps.
-  InAppPurchase::links = {
-      .enableShop =
-          [](bool enabled) {
-            if (Shop* shop = Shop::shop.get()) shop->EnableControl(enabled);
-          },
-      .shopVerify =
-          [](const std::string& token) {
-            Shop* shop = Shop::shop.get();
-            if (shop) shop->VerifyIAPItem(token);
-            return shop != nullptr;
-          },
-      .storeVerify =
-          [](const std::string& token) {
-            if (MenuData::_menuData) MenuData::_menuData->VerifyIAPItem(token);
-          },
-  };
+  StorePurchaseLinks::Provide<ShopPurchaseLinks>();
+
   Reactions<SCTrackingConditionGet>::Add(&OnTrackingConditionGet);
   Reactions<SCUpgrade>::Add(&OnUpgrade);
 }

@@ -94,6 +94,7 @@ TEST_F(PurchaseReplies, ChestAndRefreshRepliesReachOnlyAnExistingShop) {
   Reply("openchest", Json{{"gifts", "{\"gem\":1}"}, {"chestId", 2}});
   EXPECT_EQ(ui->iShowBonus, 1);
   EXPECT_TRUE(Shown("CanvasMenu/CanvasMainMenu/Shop/TapBonuses"));
+  EXPECT_EQ(cbtest::ChildCountAt(world, "CanvasMenu/CanvasMainMenu/Shop/TapBonuses/ItemsUp"), 1) << "the gem";
   EXPECT_TRUE(input->interactable);
   for (const char* event : {"openchest", "refreshshop"}) {  // refused replies unlock the shop too
     SCOPED_TRACE(event);
