@@ -1,5 +1,6 @@
 #include "common/common_components.hpp"
 
+#include "common/in_app_purchase.hpp"
 #include "common/localization_manager.hpp"
 #include "common/stars/star_custom.hpp"
 #include "common/stars/star_item.hpp"
@@ -8,6 +9,8 @@
 void RegisterCommonComponents() {
   // Loads the shipped texts itself; the scene only places it.
   eng::scene::Describe<LocalizationManager>("LocalizationManager");
+  // Registers the store products once they are known; the scene only places it.
+  eng::scene::Describe<InAppPurchase>("InAppPurchase");
   eng::scene::Describe<StarCustom>("StarCustom")
       .Field("ImgStarsWhite", &StarCustom::ImgStarsWhite)
       .Field("ImgStarsYelow", &StarCustom::ImgStarsYelow);

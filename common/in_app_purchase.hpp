@@ -1,18 +1,36 @@
 #pragma once
-// The store wrapper: registers the store product ids that the game server
-// sent with the purchase kit when it first starts (the purchase flow fills in
-// the rest).
+// The store wrapper over the purchase kit: registers the store product ids
+// that the game server sent, starts purchases and hears the kit's callbacks.
+// A completed store purchase is not a reward yet: its token goes to the game
+// server (through the shop, or the menu store when the shop is absent), and
+// only the server's confirmation credits the player.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/view_link.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/graphic.hpp"
+#include "platform/kits/purchases.hpp"
 
-class InAppPurchase : public eng::Component {
+// What the store wrapper asks of the screens above it: the shop layer
+// provides it at composition. Each call reads the current world and does
+// nothing while its screen is absent.
+class StorePurchaseLinks : public ViewLink<StorePurchaseLinks> {
+ public:
+  virtual ~StorePurchaseLinks() = default;
+  virtual void EnableShop(bool /*enabled*/) {}
+  // Hands a completed purchase's token to the shop; false when there is none.
+  virtual bool ShopVerify(const std::string& /*token*/) { return false; }
+  virtual void StoreVerify(const std::string& /*token*/) {}
+};
+
+class InAppPurchase : public eng::Component, public plat::kits::IStoreListener {
  public:
   // The product ids to register; only grows, never holds an id twice.
   static inline eng::PerWorld<std::vector<std::string>> kProductIDConsumableList;
+  static inline eng::PerWorld<eng::Ref<InAppPurchase>> Instance;
 
   // Appends `sku` unless it is listed already.
   static void AddProductId(std::string_view sku) {
@@ -21,14 +39,33 @@ class InAppPurchase : public eng::Component {
     kProductIDConsumableList->emplace_back(sku);
   }
 
-  void Start() override { InitializePurchasing(); }
-  // Registers every listed id once; later calls do nothing.
-  void InitializePurchasing() {
-    if (initialized) return;
-    initialized = true;
-    registeredProducts = *kProductIDConsumableList;
-  }
+  void Start() override;
+  // Registers every listed id with the kit once; later calls do nothing.
+  void InitializePurchasing();
+  bool IsInitialized() const { return m_StoreController && m_StoreExtensionProvider; }
+  void BuyConsumable(const std::string& productId);
+  void BuyProductID(const std::string& productId);
+  // A product's store texts; any text may be absent. `percent` is the sale
+  // percent of a pre-discount price (below 100; otherwise none is written).
+  void UpdateText(eng::ui::Text* titleText, eng::ui::Text* descriptionText, eng::ui::Text* priceText,
+                  eng::ui::Text* priceTextText, const std::string& productId, int percent);
+  void RestorePurchases();
 
-  bool initialized = false;
+  // The symbol printed after a price in the ISO currency `code`; empty when
+  // the table holds none.
+  static std::string CurrencySymbol(std::string_view code);
+
+  // Store listener.
+  void OnInitializeFailed(plat::kits::InitializationFailureReason reason) override;
+  plat::kits::PurchaseProcessingResult ProcessPurchase(const plat::kits::PurchaseEventArgs& args) override;
+  void OnPurchaseFailed(const plat::kits::Product& product, plat::kits::PurchaseFailureReason reason) override;
+  void OnInitialized(plat::kits::StoreController& controller, plat::kits::ExtensionProvider& extensions) override;
+
+  plat::kits::StoreController* m_StoreController = nullptr;
+  plat::kits::ExtensionProvider* m_StoreExtensionProvider = nullptr;
+  // The ids handed to the kit by the last initialisation.
   std::vector<std::string> registeredProducts;
+
+ private:
+  bool initializing_ = false;
 };

@@ -36,13 +36,52 @@ std::optional<eng::crypto::Result<eng::crypto::Bytes>> ReadPlain(const std::file
   return eng::crypto::Aes128CbcDecrypt(cipher, KeyBytes(PrefsKeys::Password()), KeyBytes(PrefsKeys::InitVectorKey()));
 }
 
-// A file that does not decrypt is moved aside before a new one replaces it,
-// so whatever tokens it held can still be recovered by hand.
-void KeepDamagedFileAside(const std::filesystem::path& path) {
+// The entries of the plain text in order; false when a piece of it is no
+// entry (the file is damaged).
+bool ParseEntries(const std::string& text, std::vector<IAPTransaction>& list) {
+  if (text.empty()) return true;
+  // The text starts with a separator: skip that first character whole, so a
+  // damaged file whose first character is not one byte leaves no broken text.
+  std::size_t first = 0;
+  eng::text::DecodeUtf8(text, first);
+  bool whole = text[0] == ';';
+  std::string_view rest = std::string_view(text).substr(first);
+  while (true) {
+    auto end = rest.find(';');
+    std::string_view piece = rest.substr(0, end);
+    auto comma = piece.find(',');
+    bool parsed = false;
+    if (comma != std::string_view::npos && piece.find(',', comma + 1) == std::string_view::npos) {
+      std::string_view idText = piece.substr(comma + 1);
+      int id = 0;
+      auto [ptr, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
+      if (ec == std::errc() && ptr == idText.data() + idText.size()) {
+        list.emplace_back(std::string(piece.substr(0, comma)), id);
+        parsed = true;
+      }
+    }
+    whole = whole && parsed;
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return whole;
+}
+
+// Whether the file at `path` exists and cannot be decrypted or parsed.
+bool Damaged(const std::filesystem::path& path) {
   auto plain = ReadPlain(path);
-  if (!plain || plain->ok()) return;
+  if (!plain) return false;
+  if (!plain->ok()) return true;
+  std::vector<IAPTransaction> entries;
+  return !ParseEntries(eng::text::DecodeUtf16Le(plain->value()), entries);
+}
+
+// A damaged file is moved aside before a new one replaces it, never
+// overwritten, so whatever tokens it held can still be recovered by hand.
+void KeepDamagedFileAside(const std::filesystem::path& path) {
+  if (!Damaged(path)) return;
   auto aside = path;
-  aside += ".damaged";
+  aside += ".bad";
   std::error_code ec;
   std::filesystem::rename(path, aside, ec);
   if (ec)
@@ -64,28 +103,8 @@ std::vector<IAPTransaction> WriteToFile::ReadFilePurchase() {
     eng::Log::Warning("The pending-purchase file cannot be read: " + plain->error());
     return list;
   }
-  std::string text = eng::text::DecodeUtf16Le(plain->value());
-  if (text.empty()) return list;
-  // The text starts with a separator: skip that first character whole, so a
-  // damaged file whose first character is not one byte leaves no broken text.
-  std::size_t first = 0;
-  eng::text::DecodeUtf8(text, first);
-  std::string_view rest = std::string_view(text).substr(first);
-  while (true) {
-    auto end = rest.find(';');
-    std::string_view piece = rest.substr(0, end);
-    auto comma = piece.find(',');
-    if (comma != std::string_view::npos && piece.find(',', comma + 1) == std::string_view::npos) {
-      std::string_view idText = piece.substr(comma + 1);
-      int id = 0;
-      auto [ptr, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
-      if (ec == std::errc() && ptr == idText.data() + idText.size()) {
-        list.emplace_back(std::string(piece.substr(0, comma)), id);
-      }
-    }
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
+  if (!ParseEntries(eng::text::DecodeUtf16Le(plain->value()), list))
+    eng::Log::Warning("The pending-purchase file holds pieces that are no purchase; they are skipped");
   return list;
 }
 

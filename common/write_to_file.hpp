@@ -30,8 +30,8 @@ class WriteToFile : public eng::Component {
   static std::filesystem::path PurchaseFilePath();
 
   // The pending purchases in file order; empty when the file is missing or
-  // cannot be decrypted (logged; the next write first moves such a file
-  // aside to "<name>.damaged").
+  // cannot be decrypted, without the pieces that are no entry (logged; the
+  // next write first moves such a damaged file aside to "<name>.bad").
   static std::vector<IAPTransaction> ReadFilePurchase();
   // Rewrites the file from the list; entries whose token cannot be stored are
   // left out (logged). False when the file could not be written: the error

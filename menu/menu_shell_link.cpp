@@ -3,6 +3,7 @@
 #include "menu/main_menu.hpp"
 #include "menu/rank_menu_link.hpp"
 #include "menu/setting_profile.hpp"
+#include "menu/shop_menu_link.hpp"
 #include "menu/social_menu_link.hpp"
 #include "menu/tasks_menu_link.hpp"
 #include "menu/ui_control.hpp"
@@ -88,4 +89,5 @@ void RegisterMenuShellLink() {
   RegisterRankMenuLink();
   RegisterTasksMenuLink();
   RegisterSocialMenuLink();
+  RegisterShopMenuLink();
 }

@@ -14,22 +14,11 @@
 #include "shop/garage_controller.hpp"
 #include "shop/giftcode_control.hpp"
 #include "shop/rewards/reward_components.hpp"
-#include "shop/shop.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 
 void RegisterShopComponents() {
   RegisterRewardComponents();
-  eng::scene::Describe<Shop>("Shop")
-      .Field("controlGroup", &Shop::controlGroup)
-      .Field("gridCoins", &Shop::gridCoins)
-      .Field("gridGems", &Shop::gridGems)
-      .Field("gridChests", &Shop::gridChests)
-      .Field("gridCars", &Shop::gridCars)
-      .Field("txtRefreshGem", &Shop::txtRefreshGem)
-      .Field("txtRefreshCount", &Shop::txtRefreshCount)
-      .Field("txtNextRefresh", &Shop::txtNextRefresh)
-      .Field("popupOpenChest", &Shop::popupOpenChest)
-      .Field("txtChestId", &Shop::txtChestId);
+  RegisterShopScreenComponents();
   eng::scene::Describe<GarageController>("GarageController")
       .Field("txtLevel", &GarageController::txtLevel)
       .Field("txtRepairSpeed", &GarageController::txtRepairSpeed)
@@ -97,11 +86,6 @@ void RegisterShopComponents() {
       .Field("panelSelected", &CarSelector::panelSelected)
       .Field("grayMat", &CarSelector::grayMat)
       .Method("Select", &CarSelector::Select);
-  eng::scene::Describe<BGItem>("BGItem").Field("gridCars", &BGItem::gridCars);
-  eng::scene::Describe<CarInfor>("CarInfor")
-      .Field("effectUpgrade", &CarInfor::effectUpgrade)
-      .Field("txtCarId", &CarInfor::txtCarId)
-      .Method("ButtonDemoClicked", &CarInfor::ButtonDemoClicked);
   eng::scene::Describe<DailyLoginController>("DailyLoginController")
       .Field("dailyContent", &DailyLoginController::dailyContent)
       .Field("dailyLoginItem", &DailyLoginController::dailyLoginItem)

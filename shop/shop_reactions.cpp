@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/constant_path.hpp"
+#include "common/in_app_purchase.hpp"
 #include "common/manage_event_log.hpp"
 #include "common/prefs_keys.hpp"
 #include "data/json_reader.hpp"
@@ -17,6 +18,7 @@
 #include "net/reactions.hpp"
 #include "net/start_up_screen.hpp"
 #include "shop/control_package_hidden.hpp"
+#include "shop/shop.hpp"
 
 namespace OSNet {
 namespace {
@@ -64,12 +66,31 @@ void OnUpgrade(SCUpgrade& m) {
   }
 }
 
+// The store wrapper hands completed purchases to the shop, or to the menu
+// store while the shop is absent, and unlocks the shop between its steps.
+class ShopPurchaseLinks final : public StorePurchaseLinks {
+ public:
+  void EnableShop(bool enabled) override {
+    if (Shop* shop = Shop::shop.get()) shop->EnableControl(enabled);
+  }
+  bool ShopVerify(const std::string& token) override {
+    Shop* shop = Shop::shop.get();
+    if (shop) shop->VerifyIAPItem(token);
+    return shop != nullptr;
+  }
+  void StoreVerify(const std::string& token) override {
+    if (MenuData::_menuData) MenuData::_menuData->VerifyIAPItem(token);
+  }
+};
+
 }  // namespace
 
 }  // namespace OSNet
 
 void RegisterShopReactions() {
   using namespace OSNet;
+  StorePurchaseLinks::Provide<ShopPurchaseLinks>();
+
   Reactions<SCTrackingConditionGet>::Add(&OnTrackingConditionGet);
   Reactions<SCUpgrade>::Add(&OnUpgrade);
 }

@@ -153,6 +153,10 @@ void MenuDataStore::DecodePackageCondition(const Text& jsoncarList, const Text& 
   SetDataPakageSolution(jsonchestList, TypePurchase::Box);
   SetDataPakageSolution(jsonComboList, TypePurchase::Combo);
   if (MenuData* host = owner()) {
-    if (auto* purchase = host->GetComponent<InAppPurchase>()) purchase->SetEnabled(true);
+    if (auto* purchase = host->GetComponent<InAppPurchase>()) {
+      purchase->SetEnabled(true);
+      // Registers the ids known now, unless an earlier start registered some.
+      purchase->InitializePurchasing();
+    }
   }
 }

@@ -18,6 +18,7 @@ const ranks = require('./ranks');
 const friends = require('./friends');
 const tasks = require('./tasks');
 const social = require('./social');
+const shop = require('./shop');
 
 const ASSET_VERSION = '1.0.0';
 const BUNDLES = ['modelbox', 'modelcar', 'modelcargameplay', 'modelcarbotgameplay', 'modelpopup'];
@@ -188,6 +189,15 @@ for (const [event, handler] of Object.entries(chests.chestReplies({ ok, fail, ga
 // The tasks screen and the trophy road: see tasks.js. Entries above win.
 for (const [event, handler] of Object.entries(tasks.taskReplies({ ok, fail, gameData, walletOf }))) {
   if (!replies[event]) replies[event] = handler;
+}
+// The shop, the cars' upgrades and skins, and the account's car list: see
+// shop.js. Entries above win.
+{
+  const uidOf = (payload, context) => String(object(payload).uid || context.state.uid || '');
+  const shopApi = { ok, fail, garage: GARAGE, accountOf: (uid) => accountApi.accountOf(uid), uidOf };
+  for (const [event, handler] of Object.entries(shop.shopReplies(shopApi))) {
+    if (!replies[event]) replies[event] = handler;
+  }
 }
 
 // The menu's requests: each reply's fields come from menu/<event>.json

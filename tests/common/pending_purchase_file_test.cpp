@@ -77,7 +77,7 @@ TEST_F(PendingPurchaseFile, ADamagedFileIsKeptAside) {
   ASSERT_TRUE(WriteToFile::AddFilePurchase({"tok-c", 14}));
   EXPECT_EQ(WriteToFile::ReadFilePurchase(), (List{{"tok-c", 14}}));
   fs::path aside = File();
-  aside += ".damaged";
+  aside += ".bad";
   EXPECT_EQ(eng::ReadFile(aside), damaged);
   EXPECT_TRUE(errors.empty());
 }

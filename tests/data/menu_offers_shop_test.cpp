@@ -122,14 +122,15 @@ TEST_F(ShopFixture, ShopListsKeepPlayableCarsAndRegisterEachSkuOnce) {
   EXPECT_TRUE(store().hasShopData);
   const auto& ids = *InAppPurchase::kProductIDConsumableList;
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "pack.a"), 1);
-  // The grids show one item per entry, with the daily cars' refresh price, count and next date.
-  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/GridCars"), 2);
-  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/GridCoins"), 1);
-  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/GridGems"), 2);
-  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/GridChests"), 1);
-  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Shop/TxtRefreshGem"), "50");
-  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Shop/TxtRefreshCount"), "1/3");
-  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Shop/TxtNextRefresh"), "d2");
+  // The grids show one row per five entries (coin rows, then gem rows, in one
+  // grid), with the daily cars' refresh price and remaining refreshes.
+  const std::string at = "CanvasMenu/CanvasMainMenu/Shop/";
+  EXPECT_EQ(Items(at + "TabDailyCar/ScrollView/ListCars"), 1);
+  EXPECT_EQ(Items(at + "TabDailyCar/ScrollView/ListCars/Cars0/List"), 2);
+  EXPECT_EQ(Items(at + "TabGemCoin/ListCoinGem"), 2);
+  EXPECT_EQ(Items(at + "TabChest/ListChests"), 1);
+  EXPECT_EQ(TextOf(at + "TabDailyCar/BtnRefresh/TxtRefreshGem"), "50");
+  EXPECT_EQ(TextOf(at + "TabDailyCar/BtnRefresh/TxtRefreshCount"), "REFRESH(2)");
 }
 
 TEST_F(ShopFixture, RefreshReplacesOnlyTheCarsAndTheCountersAndInactiveShopKeepsItsCarGrid) {
@@ -141,7 +142,8 @@ TEST_F(ShopFixture, RefreshReplacesOnlyTheCarsAndTheCountersAndInactiveShopKeeps
   EXPECT_EQ(store().listCoinsItems.size(), 1u);
   EXPECT_EQ(store().gemRefresh, 70);
   EXPECT_EQ(store().curRefresh, 2);
-  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/GridCars"), 1);  // not rebuilt while the shop is inactive
+  // Not rebuilt while the shop is inactive.
+  EXPECT_EQ(Items("CanvasMenu/CanvasMainMenu/Shop/TabDailyCar/ScrollView/ListCars/Cars0/List"), 1);
 }
 
 TEST_F(ShopFixture, MissingListTextsLeaveEmptyLists) {

@@ -226,4 +226,19 @@ TEST(RunnerTeamLobbyScript, CreatesARoomInvitesAcceptsAndLeaves) {
   EXPECT_TRUE(joined["members"][0]["owner"]);
 }
 
+// The shop and the cars: a daily car, a gem pack through the purchase kit, a
+// chest with its reveal, the upgrade requirements and a skin change.
+TEST(RunnerShopScript, BuysOpensUpgradesAndChangesASkin) {
+  const std::string data = cbtest::MakeTempDir("cb-e2e-shop");
+  const ScriptRun run = RunScript(data, "shop_and_cars.txt");
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  EXPECT_EQ(run.exitCode, 0);
+  for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
+  for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
+  EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "purchase"), 2);
+  for (const char* event : {"openchest", "default_skin"})
+    EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), event), 1) << event;
+}
+
 }  // namespace

@@ -243,7 +243,7 @@ TEST_F(CarModelsTest, CarInforShowsTheCatalogueLookThenTheOwnedCarsLevel) {
   EXPECT_TRUE(ui->GetPlayerObject(9)->activeSelf());
   EXPECT_TRUE(Model(9)->listLevel1Objects[0]->activeSelf());
   EXPECT_EQ(Body(9).sharedMaterial()->name(), "Car_Ice_tier0");
-  EXPECT_EQ(Text("CanvasMainMenu/TapCarInfor/TxtCarId"), "9");
+  EXPECT_EQ(details->carID, 9);
 
   ui->ShowCarInfor(2);  // owned with 7 stars: level 1
   EXPECT_FALSE(ui->GetPlayerObject(9)->activeSelf());
@@ -272,7 +272,7 @@ TEST_F(CarModelsTest, HomeCardTapOpensTheStoredCarOrTheFirst) {
     details->gameObject().SetActive(true);  // the details come up a frame later
     world.Step(0.02f);
     world.Step(0.02f);
-    EXPECT_EQ(Text("CanvasMainMenu/TapCarInfor/TxtCarId"), std::to_string(row.carID));
+    EXPECT_EQ(details->carID, row.carID);
     EXPECT_TRUE(ui->GetPlayerObject(row.carID)->activeSelf());
     EXPECT_FALSE(details->isNextPrev);
   }

@@ -358,8 +358,10 @@ TEST_F(MenuMatchStartTest, TheCarDetailsDemoButtonStartsADemoWithAPlayableCar) {
               eng::ui::PressResult::Pressed);
     Run(0.2);
     ASSERT_EQ(ShowingScreens(), std::vector<std::string>{"TapCarInfor"});
-    Tap("TapCarInfor/BtnTrial");
     if (car == 9) {
+      // The panel offers the demo only for a car the server listed as playable.
+      EXPECT_EQ(world.service<eng::ui::EventSystem>().PressByPath(InMenuCanvas("TapCarInfor/BtnTrial")).result,
+                eng::ui::PressResult::NotInteractable);
       EXPECT_EQ(*Launcher::modeGame, ModeType::NONE) << "a car the server did not list";
       EXPECT_FALSE(cbtest::ActiveAt(world, "CanvasMenu/PanelLoading"));
       Tap("TapCarInfor/BtnExit");
@@ -368,6 +370,7 @@ TEST_F(MenuMatchStartTest, TheCarDetailsDemoButtonStartsADemoWithAPlayableCar) {
       ui->ButtonShowHome();
       Run(0.1);
     } else {
+      Tap("TapCarInfor/BtnTrial");
       EXPECT_EQ(*Launcher::carID, 3);
       EXPECT_EQ(*Launcher::modeGame, ModeType::DEMO);
       EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/PanelLoading"));

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 
+#include "menu/ui_control.hpp"
 #include "net/messages/sc_garage.hpp"
 #include "net/netwowk_data.hpp"
 #include "shop/bg_item.hpp"
@@ -46,6 +47,7 @@ struct GarageReplies : sctest::ReplyFixture {};
 
 TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
   auto& store = LiveStore();
+  Open<UIcontrol>("menu/ui_control.json");  // the collection opens the details beside it
   // The garage binds itself once its prices and slots are there; it lists
   // the cars usable in matches, four to a row.
   store.DecodeGarageInfo(1, 0, 36, {}, 0, 0, 0, 0, {}, {}, 0);
@@ -55,8 +57,9 @@ TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
   Open<BGItem>("shop/collection.json");
   constexpr const char* kGarageCars =
       "CanvasMenu/CanvasMainMenu/Garage/PanelGarageSelect/ItemsCarsList/GaraSelectParent";
-  constexpr const char* kCollection = "CanvasMenu/CanvasMainMenu/Collection/GridCars";
-  store.listGenericCarsDetails.resize(3);  // the car types the collection shows
+  constexpr const char* kCollection = "CanvasMenu/CanvasMainMenu/Collection/ScrollView/ListCars";
+  store.listGenericCarsDescriptions.resize(3);  // the car types the collection shows
+  for (int id = 1; id <= 3; ++id) store.listGenericCarsDescriptions[std::size_t(id - 1)].car_id = id;
   const Json cars = Json::array({
       {{"carId", 3}, {"num", 4}, {"star", 2}, {"skins", {3, 1}}, {"createDate", "Mar 5, 2021 3:7:9 PM"}},
       {{"carId", 5}, {"createDate", "2021-03-05"}},
@@ -73,7 +76,8 @@ TEST_F(GarageReplies, CarListReplacedBadDateKeepsTheCarEmptyTextKeepsTheList) {
   store.listUserCarsDetails.pop_back();  // kept by the store, shown by nobody until a refresh
   Reply("garage", Json{{"garage", ""}});
   EXPECT_EQ(store.listUserCarsDetails.size(), 1u);
-  EXPECT_EQ(Items(kCollection), 3);
+  EXPECT_EQ(Items(kCollection), 1);
+  EXPECT_EQ(Items(std::string(kCollection) + "/Row0"), 3) << "the owned car, then the two others";
   EXPECT_EQ(Items(kGarageCars), 2) << "an empty text does not refresh the garage";
 
   Reply("garage", Json{{"garage", "[]"}});
@@ -117,7 +121,7 @@ TEST_F(GarageReplies, UpgradeReplacesTheFirstRecordOfTheCar) {
   EXPECT_EQ(store.listUserCarsDetails[0].createDate, rec::DateTime{}) << "the upgrade carries no date";
   EXPECT_EQ(store.listUserCarsDetails[1].num, 2);
   EXPECT_TRUE(Shown(kEffect));
-  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/TapCarInfor/TxtCarId"), "3");
+  EXPECT_EQ(world.FindObjectOfType<CarInfor>(true)->carID, 3);
   cbtest::At(world, kEffect)->SetActive(false);
   Reply("upgrade", Json{{"car", ""}});
   EXPECT_FALSE(Shown(kEffect));

@@ -93,8 +93,8 @@ TEST_F(PurchaseReplies, ChestAndRefreshRepliesReachOnlyAnExistingShop) {
   shop->EnableControl(false);
   Reply("openchest", Json{{"gifts", "{\"gem\":1}"}, {"chestId", 2}});
   EXPECT_EQ(ui->iShowBonus, 1);
-  EXPECT_TRUE(Shown("CanvasMenu/CanvasMainMenu/Shop/PopupOpenChest"));
-  EXPECT_EQ(TextOf("CanvasMenu/CanvasMainMenu/Shop/PopupOpenChest/TxtChestId"), "2");
+  EXPECT_TRUE(Shown("CanvasMenu/CanvasMainMenu/Shop/TapBonuses"));
+  EXPECT_EQ(cbtest::ChildCountAt(world, "CanvasMenu/CanvasMainMenu/Shop/TapBonuses/ItemsUp"), 1) << "the gem";
   EXPECT_TRUE(input->interactable);
   for (const char* event : {"openchest", "refreshshop"}) {  // refused replies unlock the shop too
     SCOPED_TRACE(event);
