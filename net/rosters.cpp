@@ -17,7 +17,7 @@ using RovarkGenericInfor::RovarkTeam;
 
 namespace {
 
-std::string Trim(std::string text) {
+std::string TrimRoster(std::string text) {
   const auto first = text.find_first_not_of(" \t\r\n\v\f");
   if (first == std::string::npos) return {};
   const auto last = text.find_last_not_of(" \t\r\n\v\f");
@@ -43,8 +43,8 @@ struct BotInstruction {
 };
 std::optional<BotInstruction> ReadInstruction(const jr::Json& instruction) {
   if (jr::IsNull(jr::Get(instruction, "action"))) return std::nullopt;
-  return BotInstruction{Trim(rec::TextString(jr::Str(instruction, "action"))), jr::Float(instruction, "delaytime"),
-                        jr::Int(instruction, "botId")};
+  return BotInstruction{TrimRoster(rec::TextString(jr::Str(instruction, "action"))),
+                        jr::Float(instruction, "delaytime"), jr::Int(instruction, "botId")};
 }
 
 std::size_t Count(const std::optional<RovarkTeam>& team) {

@@ -23,19 +23,19 @@ namespace R = RovarkGenericInfor;
 
 namespace {
 
-ShopMenu& Menu() { return ShopMenu::Get(); }
+ShopMenu& InforMenu() { return ShopMenu::Get(); }
 
-bool Playable(int carID) {
+bool InforPlayable(int carID) {
   const NetwowkData* net = NetwowkData::instance_.get();
   return net && std::find(net->listCarIDUsing.begin(), net->listCarIDUsing.end(), carID) != net->listCarIDUsing.end();
 }
 
-std::string Upper(std::string text) {
+std::string InforUpper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
   return text;
 }
 
-void SetSprite(const eng::Ref<eng::ui::Image>& image, const std::vector<eng::ui::Sprite>& list, int index) {
+void InforSetSprite(const eng::Ref<eng::ui::Image>& image, const std::vector<eng::ui::Sprite>& list, int index) {
   eng::ui::Image* shown = image.get();
   if (shown && index >= 0 && std::size_t(index) < list.size()) shown->SetSprite(list[std::size_t(index)]);
 }
@@ -128,7 +128,7 @@ void CarInfor::FillTextInfor(int id) {
   isAvailableUpgrade = false;
   carID = id;
   EnablePlayButton(true);
-  EnableButtonDemo(Playable(id));
+  EnableButtonDemo(InforPlayable(id));
   HideStars(tfStars.get());
   const R::GenericCarInforDetail* profile = nullptr;
   if (MenuData::_menuData)
@@ -164,7 +164,7 @@ void CarInfor::FillSkills(const R::GenericCarInforDetail* profile, int stars) {
   if (!profile) return;
   const std::vector<eng::ui::Sprite>* icons[] = {&listSkill1SPs, &listSkill2SPs, &listSkill3SPs, &listSkill4SPs};
   const eng::Ref<eng::ui::Image>* images[] = {&imgSkill1, &imgSkill2, &imgSkill3, &imgSkill4};
-  for (int k = 0; k < 4; ++k) SetSprite(*images[k], *icons[k], carID - 1);
+  for (int k = 0; k < 4; ++k) InforSetSprite(*images[k], *icons[k], carID - 1);
   const R::GenericCarDescription* description = nullptr;
   for (const auto& d : MenuData::_menuData->listGenericCarsDescriptions)
     if (d.car_id == profile->car_id) {
@@ -173,7 +173,7 @@ void CarInfor::FillSkills(const R::GenericCarInforDetail* profile, int stars) {
     }
   if (!description) return;
   screen::ShowText(txtCarDescription, rec::TextString(description->car_description));
-  screen::ShowText(txtCarName, Upper(rec::TextString(description->name)));
+  screen::ShowText(txtCarName, InforUpper(rec::TextString(description->name)));
   const eng::Ref<eng::ui::Text>* texts[] = {&txtSkillDescription1, &txtSkillDescription2, &txtSkillDescription3,
                                             &txtSkillDescription4};
   const eng::Ref<eng::ui::Text>* names[] = {&txtCarNameDes1, &txtCarNameDes2, &txtCarNameDes3, &txtCarNameDes4};
@@ -187,7 +187,7 @@ void CarInfor::FillSkills(const R::GenericCarInforDetail* profile, int stars) {
   const int language = ShopLanguageId();
   for (const auto& cls : MenuData::_menuData->listGenericCarsClasses)
     if (cls.classId == description->car_class && cls.languateId == language) {
-      screen::ShowText(txtClassName, Upper(rec::TextString(cls.className)));
+      screen::ShowText(txtClassName, InforUpper(rec::TextString(cls.className)));
       break;
     }
 }
@@ -268,11 +268,11 @@ void CarInfor::UpgradeCarClicked() {
     return;
   }
   screen::Show(tabUpgradeFailed, true);
-  Menu().ShowPlayerObjects(false);
+  InforMenu().ShowPlayerObjects(false);
 }
 
 void CarInfor::ButtonDemoClicked() {
-  if (!Playable(carID)) {
+  if (!InforPlayable(carID)) {
     eng::Log::Info("demo: car " + std::to_string(carID) + " is not playable");
     return;
   }
@@ -300,26 +300,26 @@ void CarInfor::SetNextPrevButton(bool isActive) {
 }
 
 void CarInfor::ButtonShopNowClicked() {
-  Menu().RebindBottomBar();
-  Menu().ButtonShowShop(1);
+  InforMenu().RebindBottomBar();
+  InforMenu().ButtonShowShop(1);
 }
 
 void CarInfor::ButtonUpgradeCoinsCarsClicked(int isUpgradeCoinsButton) {
   if (eng::Animator* a = anim.get()) a->Rebind();
   screen::Show(tabUpgradeFailed, false);
-  Menu().ButtonShowShop(isUpgradeCoinsButton == 1 ? 2 : 1);
+  InforMenu().ButtonShowShop(isUpgradeCoinsButton == 1 ? 2 : 1);
 }
 
 void CarInfor::ButtonUpgradeLevelClicked() {
   if (eng::Animator* a = anim.get()) a->Rebind();
   screen::Show(tabUpgradeFailed, false);
-  Menu().ButtonShowAutoBonus();
+  InforMenu().ButtonShowAutoBonus();
 }
 
 void CarInfor::ButtonCloseUpgradeFailedPanelClicked() {
-  Menu().ShowPlayerObjects(true);
+  InforMenu().ShowPlayerObjects(true);
   screen::Show(tabUpgradeFailed, false);
-  Menu().PlayPlayersLeft();
+  InforMenu().PlayPlayersLeft();
 }
 
 void CarInfor::ButtonInforClicked() { screen::Show(tabUpgradeFailed, false); }

@@ -12,11 +12,11 @@ namespace {
 
 using eng::ui::Image;
 
-void ShowImage(const eng::Ref<Image>& image, bool shown) {
+void ShowDayImage(const eng::Ref<Image>& image, bool shown) {
   if (Image* i = image.get()) i->gameObject().SetActive(shown);
 }
 
-void PutSprite(const eng::Ref<Image>& image, const eng::ui::Sprite* sprite) {
+void PutDaySprite(const eng::Ref<Image>& image, const eng::ui::Sprite* sprite) {
   if (Image* i = image.get(); i && sprite) i->SetSprite(*sprite);
 }
 
@@ -30,16 +30,16 @@ const T* Entry(const std::vector<T>& list, int i) {
 }  // namespace
 
 void DailyLoginItem::initData(const RovarkGenericInfor::DailyLoginInfo& info) {
-  ShowImage(imgCar, info.status);
+  ShowDayImage(imgCar, info.status);
   screen::ShowText(txtDay, std::to_string(info.day));
   if (info.typeReward == 2) {
-    ShowImage(imgCar, false);
-    ShowImage(imgResource, true);
+    ShowDayImage(imgCar, false);
+    ShowDayImage(imgResource, true);
     const MenuSpriteTables* tables = reward_sprites::MenuTables();
     const eng::ui::Sprite* chest = tables ? reward_sprites::ById(tables->listChests, info.boxIndex) : nullptr;
     if (tables && !chest)
       eng::Log::Warning("DailyLoginItem: no picture for chest type " + std::to_string(info.boxIndex));
-    PutSprite(imgResource, chest);
+    PutDaySprite(imgResource, chest);
     screen::ShowText(txtAmount, "x1");
   } else if (info.typeReward == 1 && info.reward) {
     const RovarkGenericInfor::DailyLoginReward& reward = *info.reward;
@@ -61,26 +61,26 @@ void DailyLoginItem::setResourceSprite(int quantity, bool isGem) {
   if (!tables) return;
   const std::vector<eng::ui::Sprite>& list = isGem ? tables->listGems : tables->listCoins;
   if (list.size() != 5) return;
-  ShowImage(imgResource, true);
-  ShowImage(imgCar, false);
-  PutSprite(imgResource, &list[static_cast<std::size_t>(reward_sprites::FivePileTier(quantity))]);
+  ShowDayImage(imgResource, true);
+  ShowDayImage(imgCar, false);
+  PutDaySprite(imgResource, &list[static_cast<std::size_t>(reward_sprites::FivePileTier(quantity))]);
 }
 
 void DailyLoginItem::setCarSprite(int carId) {
-  ShowImage(imgCar, true);
-  ShowImage(imgResource, false);
+  ShowDayImage(imgCar, true);
+  ShowDayImage(imgResource, false);
   // Ids of 0 or less, and ids past the table, take its first picture.
   if (const MenuSpriteTables* tables = reward_sprites::MenuTables())
-    PutSprite(imgCar, reward_sprites::At(tables->listCarSpecialSprites, carId - 1LL));
+    PutDaySprite(imgCar, reward_sprites::At(tables->listCarSpecialSprites, carId - 1LL));
 }
 
 void DailyLoginItem::setStatus(int caseNumber) {
   selectBorder(caseNumber);
-  PutSprite(imgHeader, Entry(listSpHeader, caseNumber));
+  PutDaySprite(imgHeader, Entry(listSpHeader, caseNumber));
   if (const eng::Color* color = Entry(listColors, caseNumber))
     for (const auto* text : {&txtAmount, &txtDay, &txtDayLabel})
       if (eng::ui::Text* t = text->get()) t->color = *color;
-  ShowImage(imgTick, caseNumber == kLookCollected);
+  ShowDayImage(imgTick, caseNumber == kLookCollected);
   const std::string material = caseNumber == kLookCollected ? grayscaleMat : std::string();
   for (const auto* image : {&imgCar, &imgCarBorder, &imgResource})
     if (Image* i = image->get()) i->material = material;

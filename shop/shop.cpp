@@ -26,7 +26,7 @@
 
 namespace {
 
-ShopMenu& Menu() { return ShopMenu::Get(); }
+ShopMenu& ShopScreenMenu() { return ShopMenu::Get(); }
 
 eng::GameObject* ObjectOf(const eng::Component* c) {
   return c ? &const_cast<eng::Component*>(c)->gameObject() : nullptr;
@@ -36,7 +36,7 @@ void ShowObjectOf(const eng::Component* c, bool shown) {
   if (eng::GameObject* o = ObjectOf(c)) o->SetActive(shown);
 }
 
-void SetSprite(const eng::Ref<eng::ui::Image>& image, const std::vector<eng::ui::Sprite>& list, int index) {
+void ShopSetSprite(const eng::Ref<eng::ui::Image>& image, const std::vector<eng::ui::Sprite>& list, int index) {
   eng::ui::Image* shown = image.get();
   if (shown && index >= 0 && std::size_t(index) < list.size()) shown->SetSprite(list[std::size_t(index)]);
 }
@@ -55,7 +55,7 @@ std::string CopyText(const eng::Ref<eng::ui::Text>& text) {
 
 void Destroy(const eng::Ref<eng::GameObject>& container) { screen::Clear(container.get()); }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+std::string ShopReplaceAll(std::string text, std::string_view from, std::string_view to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
@@ -119,7 +119,7 @@ void Shop::GetData() {
 }
 
 void Shop::BindGridData() {
-  Menu().ShowLoadingDataPanel(false);
+  ShopScreenMenu().ShowLoadingDataPanel(false);
   if (!MenuData::_menuData) return;
   const auto& store = *MenuData::_menuData;
   Destroy(listCoinGemParent);
@@ -152,7 +152,7 @@ void Shop::BindCarsGridData(int gemRefreshValue, int maxRefreshValue, int curRef
   }
   ShowRemainRefresh();
   if (gemRefresh != 0) {
-    SetSprite(imgRefresh, refreshSprites, 1);
+    ShopSetSprite(imgRefresh, refreshSprites, 1);
     ShowObjectOf(txtNextRefresh.get(), true);
     const auto now = eng::text::ParseDateTime(rec::TextView(currentDate));
     const auto next = eng::text::ParseDateTime(rec::TextView(nextDate));
@@ -164,7 +164,7 @@ void Shop::BindCarsGridData(int gemRefreshValue, int maxRefreshValue, int curRef
       countDownTime = StartCoroutine(CountTimeRefresh(span));
     }
   } else {
-    SetSprite(imgRefresh, refreshSprites, 0);
+    ShopSetSprite(imgRefresh, refreshSprites, 0);
     ShowObjectOf(txtNextRefresh.get(), false);
   }
   Destroy(listCarsParent);
@@ -183,7 +183,7 @@ eng::Routine Shop::CountTimeRefresh(std::chrono::seconds span) {
     screen::ShowText(txtNextRefresh, text);
     co_await eng::WaitSeconds(1);
   }
-  OSNet::CSPurchasePack{*NetwowkData::uid, 3, Menu().LanguageCode()}.Send();
+  OSNet::CSPurchasePack{*NetwowkData::uid, 3, ShopScreenMenu().LanguageCode()}.Send();
 }
 
 void Shop::OnChangeLanguage(int ilanguageID) {
@@ -208,7 +208,7 @@ void Shop::ShowConfirm(bool refreshFrame, bool notificationFrame, bool openChest
 }
 
 bool Shop::CanPay(int purchaseType, std::int64_t price) {
-  const ShopMenu& menu = Menu();
+  const ShopMenu& menu = ShopScreenMenu();
   const bool shortOf =
       (purchaseType == 3 && menu.UserGems() < price) || (purchaseType == 2 && menu.UserCoins() < price);
   if (!shortOf) return true;
@@ -227,13 +227,13 @@ void Shop::BuyItemClicked(eng::GameObject* object) {
   screen::Show(panelDailyCar, true);
   screen::Show(btnBuy, true);
   screen::ShowText(txtBuyPrice, std::to_string(id->purchaseValue));
-  SetSprite(imgBuyCurrency, listPurchaseType, id->purchaseType - 2);
+  ShopSetSprite(imgBuyCurrency, listPurchaseType, id->purchaseType - 2);
   const auto* car = object->GetComponent<ShopCarItem>();
   if (!car) return;
   if (eng::ui::Image* image = imgConfirmCar.get())
     if (car->carID >= 1 && std::size_t(car->carID) <= listCardCar.size())
       image->SetSprite(listCardCar[std::size_t(car->carID - 1)]);
-  SetSprite(imgConfirmCarCurrency, listPurchaseType, id->purchaseType - 2);
+  ShopSetSprite(imgConfirmCarCurrency, listPurchaseType, id->purchaseType - 2);
   SetWidth(imgConfirmCarCurrency, id->purchaseType == 2 ? 18.0f : 15.0f);
   screen::ShowText(txtConfirmQuantity, CopyText(car->txtQuantity));
   screen::ShowText(txtConfirmProgress, CopyText(car->txtProgress));
@@ -250,12 +250,12 @@ void Shop::OpenChestClicked(eng::GameObject* object) {
   screen::Show(panelOpenChest, true);
   screen::Show(btnBuy, true);
   screen::ShowText(txtBuyPrice, std::to_string(id->purchaseValue));
-  SetSprite(imgBuyCurrency, listPurchaseType, id->purchaseType - 2);
+  ShopSetSprite(imgBuyCurrency, listPurchaseType, id->purchaseType - 2);
   const auto* chest = object->GetComponent<ShopChestItem>();
   if (!chest) return;
-  SetSprite(imgConfirmChest, listChest, chest->id - 1);
-  SetSprite(imgConfirmChestEffect, listChestEffect, chest->id - 1);
-  SetSprite(imgConfirmChestCurrency, listPurchaseType, id->purchaseType - 2);
+  ShopSetSprite(imgConfirmChest, listChest, chest->id - 1);
+  ShopSetSprite(imgConfirmChestEffect, listChestEffect, chest->id - 1);
+  ShopSetSprite(imgConfirmChestCurrency, listPurchaseType, id->purchaseType - 2);
   SetWidth(imgConfirmChestCurrency, 15.0f);
   screen::ShowText(txtConfirmChestPrice, std::to_string(chest->price));
   const auto range = [](const eng::Ref<eng::ui::Text>& text, bool shown, std::string value) {
@@ -278,7 +278,7 @@ void Shop::RefreshDailyCarClicked() {
     ShowConfirm(false, true, false);
     return;
   }
-  if (Menu().UserGems() < gemRefresh) {
+  if (ShopScreenMenu().UserGems() < gemRefresh) {
     ShowConfirm(false, false, false);
     buyObject = nullptr;
     ShowPanelGoToShop(3);
@@ -289,12 +289,12 @@ void Shop::RefreshDailyCarClicked() {
   if (gemRefresh != 0) {
     std::string description = "It costs " + std::to_string(gemRefresh) + " Gems to refresh. Continue?";
     if (manager)
-      description = ReplaceAll(manager->GetLocalizedValueByIndex(ShopLanguageIndex(), "title_shoprefresh_contain"),
-                               "#gems", "<color=#2AD7E3>" + std::to_string(gemRefresh) + "</color>");
+      description = ShopReplaceAll(manager->GetLocalizedValueByIndex(ShopLanguageIndex(), "title_shoprefresh_contain"),
+                                   "#gems", "<color=#2AD7E3>" + std::to_string(gemRefresh) + "</color>");
     screen::ShowText(txtRefreshDescription, description);
     screen::ShowText(txtRefreshPrice, std::to_string(gemRefresh));
     ShowObjectOf(imgRefreshCurrency.get(), true);
-    SetSprite(imgRefreshCurrency, listPurchaseType, 1);
+    ShopSetSprite(imgRefreshCurrency, listPurchaseType, 1);
   } else {
     screen::ShowText(txtRefreshPrice, "Free");
     if (manager) {
@@ -324,7 +324,7 @@ void Shop::ConfirmBuyItem() {
       PurchaseChest();
     sent = payable;
   } else {
-    OSNet::CSRefreshCarInShop{*NetwowkData::uid, Menu().LanguageCode()}.Send();
+    OSNet::CSRefreshCarInShop{*NetwowkData::uid, ShopScreenMenu().LanguageCode()}.Send();
     buyObject = nullptr;
   }
   HideAllPanels();
@@ -363,7 +363,7 @@ void Shop::CancelPurchaseItem() {
 }
 
 void Shop::StartRefresh() {
-  OSNet::CSRefreshCarInShop{*NetwowkData::uid, Menu().LanguageCode()}.Send();
+  OSNet::CSRefreshCarInShop{*NetwowkData::uid, ShopScreenMenu().LanguageCode()}.Send();
   HideAllPanels();
   buyObject = nullptr;
 }
@@ -384,7 +384,7 @@ void Shop::HideAllPanels() {
 
 void Shop::GetMoreGemOrCoin(int tab) {
   moreTab = tab;
-  Menu().ShowBackground(true);
+  ShopScreenMenu().ShowBackground(true);
   HideAllPanels();
   ButtonChangeTap(tab);
 }
@@ -414,7 +414,7 @@ void Shop::EnableControl(bool enabled) {
   }
 }
 
-void Shop::ButtonPress() { Menu().ClickButton(); }
+void Shop::ButtonPress() { ShopScreenMenu().ClickButton(); }
 
 void Shop::DestroyAllBonusesItems() {
   Destroy(objItemsUpParent);
@@ -446,7 +446,7 @@ void Shop::DecodeGiftInfor(const std::string& strGift, const std::shared_ptr<Gam
 }
 
 void Shop::StartShowingBonus() {
-  Menu().ShowBackground(false);
+  ShopScreenMenu().ShowBackground(false);
   eng::GameObject* boxes = ListBoxes.get();
   if (boxes) {
     for (int i = 0; i < boxes->transform().childCount(); ++i)
@@ -463,22 +463,22 @@ void Shop::StartShowingBonus() {
   screen::Show(btnClaim, true);
   screen::Show(btnClaimDailyBox, false);
   screen::Show(btnClaimTrophyBox, false);
-  Menu().DisableMenu();
+  ShopScreenMenu().DisableMenu();
 }
 
 void Shop::DisableBonusMenu() {
   ButtonPress();
   screen::Show(tapBonuses, false);
   screen::Show(ListBoxes, false);
-  Menu().ShowBackground(true);
-  Menu().RestoreMenu();
+  ShopScreenMenu().ShowBackground(true);
+  ShopScreenMenu().RestoreMenu();
 }
 
 void Shop::BuyItemCardBoxCombo(const std::string& jsonGifts, int typePurchase, int idItem) {
   // The store flow has already cleared the pending choice when the bought
   // package's confirmation leads here, so a chest package is revealed whenever.
   if (typePurchase != 4) return;
-  Menu().RevealHomeChest(jsonGifts, idItem);
+  ShopScreenMenu().RevealHomeChest(jsonGifts, idItem);
 }
 
 float Shop::GetWidthScrollCar() const {

@@ -16,7 +16,7 @@ namespace R = RovarkGenericInfor;
 
 namespace {
 
-void SetSprite(const eng::Ref<eng::ui::Image>& image, const std::vector<eng::ui::Sprite>& list, int index) {
+void ItemSetSprite(const eng::Ref<eng::ui::Image>& image, const std::vector<eng::ui::Sprite>& list, int index) {
   eng::ui::Image* shown = image.get();
   if (shown && index >= 0 && std::size_t(index) < list.size()) shown->SetSprite(list[std::size_t(index)]);
 }
@@ -27,16 +27,16 @@ void SetCurrency(const eng::Ref<eng::ui::Image>& icon, const eng::Ref<eng::ui::L
                  int purchaseType) {
   const Shop* shop = Shop::shop.get();
   if (purchaseType <= 1 || !shop) return;
-  SetSprite(icon, shop->listPurchaseType, purchaseType - 2);
+  ItemSetSprite(icon, shop->listPurchaseType, purchaseType - 2);
   if (eng::ui::LayoutElement* element = layout.get()) element->preferredW = purchaseType == 3 ? 14.0f : 18.0f;
 }
 
-std::string Upper(std::string text) {
+std::string ItemUpper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
   return text;
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+std::string ItemReplaceAll(std::string text, std::string_view from, std::string_view to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
@@ -50,8 +50,8 @@ std::string Localized(int languageID, std::string_view key) {
 std::string ToBuyText(int languageID, int price, int purchaseType, std::string& strTypeBuy) {
   strTypeBuy = Localized(languageID, purchaseType == 3 ? "shop_title_gems" : "shop_title_coins");
   std::string text = Localized(languageID, "title_shop_tobuy");
-  text = ReplaceAll(std::move(text), "#number", "<color=#4AE2E6>" + std::to_string(price) + "</color>");
-  return ReplaceAll(std::move(text), "#type", "<color=#4AE2E6>" + strTypeBuy + "</color>");
+  text = ItemReplaceAll(std::move(text), "#number", "<color=#4AE2E6>" + std::to_string(price) + "</color>");
+  return ItemReplaceAll(std::move(text), "#type", "<color=#4AE2E6>" + strTypeBuy + "</color>");
 }
 
 PurchaseID* IdOf(eng::GameObject* item) {
@@ -182,8 +182,8 @@ void ShopCarItem::InitInfor(int carIDValue, int purchaseTypeValue, int priceValu
   purchaseType = purchaseTypeValue;
   price = priceValue;
   if (const Shop* shop = Shop::shop.get()) {
-    SetSprite(imgCar, shop->listCardCar, carID - 1);
-    SetSprite(imgEffect, shop->listCarEffect, GetTypeCar(carID));
+    ItemSetSprite(imgCar, shop->listCardCar, carID - 1);
+    ItemSetSprite(imgEffect, shop->listCarEffect, GetTypeCar(carID));
   }
   SetCurrency(imgCurrency, currencyLayout, purchaseType);
   screen::ShowText(txtPrice, std::to_string(price));
@@ -199,7 +199,7 @@ void ShopCarItem::InitInfor(int carIDValue, int purchaseTypeValue, int priceValu
   if (MenuData::_menuData)
     for (const auto& description : MenuData::_menuData->listGenericCarsDescriptions)
       if (description.car_id == carID) {
-        strName = Upper(rec::TextString(description.name));
+        strName = ItemUpper(rec::TextString(description.name));
         break;
       }
   if (LocalizationManager::instance.get()) {
@@ -214,7 +214,7 @@ void ShopCarItem::InitInfor(int carIDValue, int purchaseTypeValue, int priceValu
 
 void ShopCarItem::SetLocalizeText() {
   strToBuy = ToBuyText(languageID, price, purchaseType, strTypeBuy);
-  strNameCar = ReplaceAll(Localized(languageID, "title_shop_partcar"), "#namecar", strName);
+  strNameCar = ItemReplaceAll(Localized(languageID, "title_shop_partcar"), "#namecar", strName);
 }
 
 void ShopCarItem::OnChangeLanguage(int id) {
@@ -251,8 +251,8 @@ void ShopChestItem::InitInfor(int priceValue, int purchaseTypeValue, int idValue
   SetCurrency(imgCurrency, currencyLayout, purchaseType);
   const bool known = id >= 1 && id <= 5;
   if (const Shop* shop = Shop::shop.get(); shop && known) {
-    SetSprite(imgChest, shop->listChest, id - 1);
-    SetSprite(imgEffect, shop->listChestEffect, id - 1);
+    ItemSetSprite(imgChest, shop->listChest, id - 1);
+    ItemSetSprite(imgEffect, shop->listChestEffect, id - 1);
   }
   if (LocalizationManager::instance.get()) {
     languageID = ShopLanguageId();
@@ -327,7 +327,7 @@ void ShopInAppItem::InitInfor(bool typeValue, int, int quantity) {
   const MenuSprites* sprites = MenuSprites::Current();
   if (!sprites) return;
   const auto& list = type ? sprites->Tables().listGems : sprites->Tables().listCoins;
-  if (list.size() == 5) SetSprite(imgItem, list, AmountTier(quantity));
+  if (list.size() == 5) ItemSetSprite(imgItem, list, AmountTier(quantity));
 }
 
 void ShopInAppItem::ButtonBuy() {

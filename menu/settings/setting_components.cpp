@@ -9,7 +9,7 @@
 namespace {
 
 template <eng::ui::Sprite SettingProfile::*Picture>
-void SetSprite(SettingProfile& screen, std::string name) {
+void SetSettingSprite(SettingProfile& screen, std::string name) {
   screen.*Picture = {std::move(name), {}};
 }
 
@@ -28,11 +28,11 @@ void RegisterSettingComponents() {
       .Field("dopdownLanguages", &SettingProfile::dopdownLanguages)
       .Field("imgButtonGoogle", &SettingProfile::imgButtonGoogle)
       .Field("imgButtonFacebook", &SettingProfile::imgButtonFacebook)
-      .Setter<std::string>("sprButtonOn", SetSprite<&SettingProfile::sprButtonOn>)
-      .Setter<std::string>("sprButtonOff", SetSprite<&SettingProfile::sprButtonOff>)
+      .Setter<std::string>("sprButtonOn", SetSettingSprite<&SettingProfile::sprButtonOn>)
+      .Setter<std::string>("sprButtonOff", SetSettingSprite<&SettingProfile::sprButtonOff>)
       .Field("listControlButtons", &SettingProfile::listControlButtons)
-      .Setter<std::string>("spTabButtonOn", SetSprite<&SettingProfile::spTabButtonOn>)
-      .Setter<std::string>("spTabButtonOff", SetSprite<&SettingProfile::spTabButtonOff>)
+      .Setter<std::string>("spTabButtonOn", SetSettingSprite<&SettingProfile::spTabButtonOn>)
+      .Setter<std::string>("spTabButtonOff", SetSettingSprite<&SettingProfile::spTabButtonOff>)
       .Field("listPanels", &SettingProfile::listPanels)
       .Field("panelAbout", &SettingProfile::panelAbout)
       .Field("panelHelpSupport", &SettingProfile::panelHelpSupport)
