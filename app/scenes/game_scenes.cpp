@@ -3,6 +3,7 @@
 #include "app/app_components.hpp"
 #include "car/car_components.hpp"
 #include "car/car_profile_components.hpp"
+#include "bots/bot_components.hpp"
 #include "combat/combat_components.hpp"
 #include "common/common_components.hpp"
 #include "data/menu/menu_components.hpp"
@@ -24,6 +25,7 @@ std::vector<std::string> RegisterGameScenes(const std::filesystem::path& content
   RegisterCarComponents();
   RegisterCarProfileComponents();
   RegisterCombatComponents();
+  RegisterBotComponents();
   RegisterAppComponents();
   return eng::scene::RegisterDescriptions(
       {contentFolder / "animators", contentFolder / "scenes", contentFolder / "templates"});
