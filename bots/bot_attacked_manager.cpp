@@ -42,8 +42,6 @@ void BotAttackedManager::Update() {
 
 eng::Routine BotAttackedManager::SetHealthWhenReady() {
   co_await eng::WaitUntil([this] { return IsReady(); });
-  playerName = rec::TextString(profile->Bot.Name);
-  if (!playerName.empty()) gameObject().SetName(playerName);
   FullHealth();
 }
 

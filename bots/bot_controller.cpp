@@ -208,8 +208,10 @@ eng::Routine BotController::Move() {
   eng::GameObject* target = player.get();
   if (!target || !IsMine()) co_return;
   const float dis = eng::Vector3::Distance(target->transform().position(), transform().position());
-  if (dis <= 9) co_await ChoosePointToMove(30, 90, 2, 3);
-  else co_await ChoosePointToMove(20, 45, 2, 3);
+  if (dis <= 9)
+    co_await ChoosePointToMove(30, 90, 2, 3);
+  else
+    co_await ChoosePointToMove(20, 45, 2, 3);
 }
 
 eng::Routine BotController::ChoosePointToMove(float minAngle, float maxAngle, float minDistance, float maxDistance) {
@@ -308,8 +310,7 @@ int BotController::GetRandomBullet(bool v1, bool v2, bool v3, bool v4) {
 eng::Routine BotController::ShootLoop() {
   while (true) {
     if (isDie || !IsMine()) co_return;
-    if (timerFreeze <= 0 && std::none_of(isSkill.begin(), isSkill.end(), [](bool b) { return b; }))
-      co_await Shoot();
+    if (timerFreeze <= 0 && std::none_of(isSkill.begin(), isSkill.end(), [](bool b) { return b; })) co_await Shoot();
     if (GetCurrrentState() != STRAIGHTATTACK) co_await eng::WaitSeconds(delayAttack);
     co_await eng::NextFrame();
   }

@@ -3,9 +3,9 @@
 #include "car/profile_player.hpp"
 #include "combat/bullet.hpp"
 #include "combat/hit_entry.hpp"
-#include "match/bot_parts.hpp"
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
+#include "match/bot_parts.hpp"
 #include "match/car_combat_link.hpp"
 #include "match/game_manager.hpp"
 

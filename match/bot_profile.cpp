@@ -63,8 +63,7 @@ int ProfileBot::AfterDeaths(int hp, int numberDie) {
   return hp - deaths * static_cast<int>(static_cast<double>(hp) * 0.15);
 }
 
-CarLevelItem ProfileBot::FromServer(const GenericCar& car, const std::vector<GenericCarSkills>& skills,
-                                    int numberDie) {
+CarLevelItem ProfileBot::FromServer(const GenericCar& car, const std::vector<GenericCarSkills>& skills, int numberDie) {
   CarLevelItem item;
   item.damage = car.dame / 1000;
   item.HP = AfterDeaths(car.hp / 1000, numberDie);

@@ -39,8 +39,7 @@ const BotInfor::BotCar* ProfileBotController::CurrentCar() const {
 
 void ProfileBotController::SetBot(const BotInfor::PlayerBot& bot) {
   SetProfileBot(bot.botID, rec::TextString(bot.Name), bot.IQ, bot.teamID, bot.Order,
-                bot.listCar.value_or(std::vector<BotInfor::BotCar>{}), bot.listDead.value_or(std::vector<int>{}),
-                true);
+                bot.listCar.value_or(std::vector<BotInfor::BotCar>{}), bot.listDead.value_or(std::vector<int>{}), true);
   // The match manager's record carries the bot's tallies and key as well.
   const BotInfor::PlayerBot kept = Bot;
   Bot = bot;
@@ -49,8 +48,8 @@ void ProfileBotController::SetBot(const BotInfor::PlayerBot& bot) {
 }
 
 void ProfileBotController::SetProfileBot(int id, const std::string& name, int iq, int team, int order,
-                                         const std::vector<BotInfor::BotCar>& listCar,
-                                         const std::vector<int>& listDead, bool isOwn) {
+                                         const std::vector<BotInfor::BotCar>& listCar, const std::vector<int>& listDead,
+                                         bool isOwn) {
   // The car in play and the death list may come from a peer's record.
   const int count = static_cast<int>(listCar.size());
   if (order < 0 || order >= count) order = 0;
