@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "car/level_controller.hpp"
+#include "data/records/car_level_item.hpp"
 #include "data/records/match_records.hpp"
 #include "engine/core/component.hpp"
-#include "data/records/car_level_item.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
 

@@ -1,9 +1,9 @@
 #include "app/scenes/game_scenes.hpp"
 
 #include "app/app_components.hpp"
+#include "bots/bot_components.hpp"
 #include "car/car_components.hpp"
 #include "car/car_profile_components.hpp"
-#include "bots/bot_components.hpp"
 #include "combat/combat_components.hpp"
 #include "common/common_components.hpp"
 #include "data/menu/menu_components.hpp"
