@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "car/level_controller.hpp"
+#include "data/records/car_level_item.hpp"
 #include "data/records/match_records.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
@@ -24,16 +25,7 @@ class ProfilePlayer : public eng::Component {
  public:
   // One row of the level table; skill fields are numbered from 1 (the
   // basic attack's are `...Skill1`).
-  struct LevelItem {
-    int damage = 0;
-    int HP = 0;
-    float speed = 0, def = 0, size = 0, armorBreak = 0, critical = 0, rank = 0;
-    float delaySkill1 = 0, rankSkill1 = 0;
-    float delaySkill2 = 0, rankSkill2 = 0, active_areaSkill2 = 0, active_duration2 = 0;
-    float delaySkill3 = 0, rankSkill3 = 0, active_areaSkill3 = 0, active_duration3 = 0;
-    float delaySkill4 = 0, rankSkill4 = 0, active_areaSkill4 = 0, active_duration4 = 0;
-    bool operator==(const LevelItem&) const = default;
-  };
+  using LevelItem = CarLevelItem;
 
   int carID = 0;
   std::string userID;

@@ -6,6 +6,7 @@
 #include "combat/hit_entry.hpp"
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
+#include "match/bot_parts.hpp"
 #include "match/car_combat_link.hpp"
 #include "match/game_manager.hpp"
 
@@ -80,7 +81,10 @@ class CombatView : public CarCombatLink {
   }
 
   void TakeDamage(HealthManager& entry, Bullet* bullet, const Hit& hit) override {
-    hit_entry::PlayerTakeDamage(entry, bullet, hit);
+    if (entry.GetComponent<HealthBot>())
+      hit_entry::BotTakeDamage(entry, bullet, hit);
+    else
+      hit_entry::PlayerTakeDamage(entry, bullet, hit);
   }
   void HealHealth(eng::GameObject& car, int addHealth) override {
     AttackedManager* m = Manager(car);

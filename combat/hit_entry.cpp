@@ -156,4 +156,30 @@ void PlayerTakeDamage(HealthManager& entry, Bullet* bullet, const CarCombatLink:
   if (credit) shooter->Rpc_TakeScore(Bytes(victim->userID));
 }
 
+void BotTakeDamage(HealthManager& entry, Bullet* bullet, const CarCombatLink::Hit& hit) {
+  auto* victim = entry.GetComponent<AttackedManager>();
+  if (!victim || !victim->IsMine() || !victim->IsReady()) return;
+  // A bot with no hit points left takes no further hit: no second death,
+  // kill credit or respawn.
+  if (victim->currentHealth <= 0) return;
+  if (!hit.isPoison) victim->ShowBulletEffect(bullet, hit.tagEffect, hit.isCrane, hit.isCrane3, hit.isFirst);
+  eng::GameObject* shooterCar = bullet ? bullet->owner.get() : nullptr;
+  AttackedManager* shooter = shooterCar ? shooterCar->GetComponent<AttackedManager>() : nullptr;
+  CheckDamage(*victim, bullet, true, shooter);
+  if (victim->currentHealth > 0) return;
+  if (auto* view = victim->GetComponent<plat::room::NetworkView>(); view && view->viewId())
+    view->RPC("AddDeath", RpcTarget::All);
+  else
+    ++victim->deathNm;
+  if (Mode() == ModeType::TEAM) {
+    CheckSupport(*victim, bullet);
+    if (auto* view = victim->GetComponent<plat::room::NetworkView>(); view && view->viewId())
+      view->RPC("Rpc_AddData", RpcTarget::All);
+  }
+  victim->SetDead();
+  if (const auto* profile = victim->GetComponent<ProfileBotController>(); shooter && profile)
+    shooter->Rpc_TakeScore(Bytes(rec::TextString(profile->Bot.Name)));
+  victim->Respawn();
+}
+
 }  // namespace hit_entry

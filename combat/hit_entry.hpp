@@ -14,6 +14,9 @@ class HealthManager;
 namespace hit_entry {
 
 void PlayerTakeDamage(HealthManager& entry, Bullet* bullet, const CarCombatLink::Hit& hit);
+// A hit on a bot, judged on the bot's owner once its profile is ready; at
+// zero health the bot dies once: the death, the kill credit, the respawn.
+void BotTakeDamage(HealthManager& entry, Bullet* bullet, const CarCombatLink::Hit& hit);
 // Applies one hit's damage to the victim and returns it.
 int CheckDamage(AttackedManager& victim, Bullet* bullet, bool isBot, AttackedManager* enemyShooter);
 // Offers every other car of the killer's team an assist on the victim.

@@ -1,35 +1,82 @@
 #pragma once
-// The parts of a bot's car that the match reads: its controller, profile,
-// health part and brain. The bot behaviour fills them in; the match needs
-// only what is declared here.
+// The parts of a bot's car that the match reads: the life of its controller,
+// its profile, its hit entry and its brain. The bot behaviour (the bots
+// folder) derives from them; the match needs only what is declared here.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "data/records/match_records.hpp"
 #include "engine/core/world.hpp"
+#include "match/bot_profile.hpp"
+#include "match/health_player.hpp"
 
-// The driving part of a bot; its presence marks a car as a bot.
-class BotController : public eng::Component {
+// What the match reads of a bot's controller (BotController derives from
+// it); its presence marks a car as a bot.
+class BotLife : public eng::Component {
  public:
   bool isDie = false;
 };
 
-// The health part every bot car carries; its presence marks a car as a bot.
-class HealthBot : public eng::Component {};
+// The hit entry every bot car carries; its presence marks a car as a bot.
+// Hits are judged on the bot's owner by the combat layer.
+class HealthBot : public HealthManager {
+ public:
+  using HealthManager::TakeDamage;
+  void TakeDamage(Bullet* bullet, const std::string& tagEffect, bool isCrane, bool isPoison, bool isCrane3,
+                  bool isFirst) override {
+    CarCombatLink::Get().TakeDamage(*this, bullet, {tagEffect, isCrane, isPoison, isCrane3, isFirst});
+  }
+};
 
-// The bot's profile: the record it plays and the hide layers its team holds.
+// The bot's profile: the record it plays, its IQ tier, its car's strength
+// and the hide layers its team holds.
 class ProfileBotController : public eng::Component {
  public:
+  // A bot has at most five cars: the synchronized arrays have five places.
+  static constexpr std::size_t kCars = 5;
+  using CarArray = std::array<std::int16_t, kCars>;
+
   BotInfor::PlayerBot Bot{};
+  ProfileAI profileAI;
+  ProfileBot profileBot;
   // True once the bot's profile has arrived and been applied.
   bool isReady = false;
   // Hide layers occupied by the bot's team; one entry per car inside.
   std::vector<int> listHide;
+  CarArray listCarID{}, listCarStar{}, listCarDead{};
 
   void AddListHide(int layer) { listHide.push_back(layer); }
   void RemoveListHide(int layer) {
     if (auto it = std::find(listHide.begin(), listHide.end(), layer); it != listHide.end()) listHide.erase(it);
   }
+  bool IsCanSee(int layer) const { return std::find(listHide.begin(), listHide.end(), layer) != listHide.end(); }
+
+  // The master's set-up of a bot it spawned.
+  void SetBot(const BotInfor::PlayerBot& bot);
+  void SetProfileBot(int id, const std::string& name, int iq, int teamID, int order,
+                     const std::vector<BotInfor::BotCar>& listCar, const std::vector<int>& listDead, bool isOwn);
+  void SetBotTutorial(bool isAttacked);
+  // The two synchronized halves, in either order; each sets `onceReceive`
+  // when it is accepted. An empty name or no cars is ignored.
+  void DecodeProfileAIData(std::int16_t botID, std::int16_t botIQ, std::int16_t botOrder, std::int16_t botTeamID,
+                           const std::vector<std::uint8_t>& nameBot, bool& onceReceive);
+  void DecodeProfileListCar(const std::vector<std::int16_t>* listCarID_, const std::vector<std::int16_t>* listCarStar_,
+                            const std::vector<std::int16_t>* listDead_, bool& onceReceive);
+  bool IsOnceDead() const;
+  // The car in play; nullptr when the record names none.
+  const BotInfor::BotCar* CurrentCar() const;
+
+ private:
+  eng::Routine WaitScoreController();
+  eng::Routine WaitToGetProfile();
+
+  bool onceReceiveAI = false, onceReceiveListCar = false;
+  std::string nameBot;
+  int botID = 0, botIQ = 0, teamID = 0, botOrder = 0;
+  std::vector<BotInfor::BotCar> heldCars;
+  std::vector<int> heldDead;
 };
 
 // The bot's decision making: which cars are its mates and which its enemies.

@@ -84,7 +84,7 @@ eng::Routine GameManager::IEGenerateBots(float timeDelay, BotInfor::PlayerBot bo
   if (object) {
     // The bot profile takes the record (its set-up, and the damage manager's
     // statistics, come with the bot behaviour).
-    if (auto* profile = object->GetComponent<ProfileBotController>()) profile->Bot = bot;
+    if (auto* profile = object->GetComponent<ProfileBotController>()) profile->SetBot(bot);
     botsInGame.emplace_back(object);
     AddBotId(bot.botID);
   }
@@ -157,7 +157,7 @@ eng::Routine GameManager::IEBotRespawn(BotInfor::PlayerBot Bot) {
       client->InstantiateRoomObject(car_templates::NameBot(cars[static_cast<std::size_t>(Bot.Order)].carId),
                                     point->transform().position(), eng::Quaternion::identity());
   if (!object) co_return;
-  if (auto* profile = object->GetComponent<ProfileBotController>()) profile->Bot = Bot;
+  if (auto* profile = object->GetComponent<ProfileBotController>()) profile->SetBot(Bot);
   botsInGame.emplace_back(object);
   AddBotId(Bot.botID);
 }

@@ -216,7 +216,7 @@ void GameManager::DisableAllPlayerObject() {
   for (const auto& [key, ref] : board->listPlayersObjs) {
     eng::GameObject* car = ref.get();
     if (!car) continue;
-    if (auto* bot = car->GetComponent<BotController>()) {
+    if (auto* bot = car->GetComponent<BotLife>()) {
       bot->isDie = true;
       bot->SetEnabled(false);
     } else {

@@ -88,8 +88,8 @@ void RestorePlayer::CheckList() {
 int RestorePlayer::GetNumberBotIO() const { return CountWith<HealthBot>(players, &gameObject()); }
 
 void RestorePlayer::GetNumberBotInSide(int teamID, int& botTeam, int& botEnemy) const {
-  const int a = CountWith<BotController>(teamA);
-  const int b = CountWith<BotController>(teamB);
+  const int a = CountWith<BotLife>(teamA);
+  const int b = CountWith<BotLife>(teamB);
   botTeam = teamID == 0 ? a : b;
   botEnemy = teamID == 0 ? b : a;
 }

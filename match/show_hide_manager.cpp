@@ -7,7 +7,7 @@
 
 void ShowHideManager::Awake() {
   profile = GetComponent<ProfileBotController>();
-  botContrl = GetComponent<BotController>();
+  botContrl = GetComponent<BotLife>();
 }
 
 void ShowHideManager::Start() {
@@ -20,7 +20,7 @@ void ShowHideManager::Start() {
 }
 
 void ShowHideManager::ShowHideObject(bool show) {
-  const BotController* controller = botContrl.get();
+  const BotLife* controller = botContrl.get();
   if (!controller || controller->isDie) return;
   for (const auto& part : hideObjects)
     if (eng::GameObject* o = part.get()) o->SetActive(show);

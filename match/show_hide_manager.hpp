@@ -10,7 +10,7 @@
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
-class BotController;
+class BotLife;
 class ProfileBotController;
 
 class ShowHideManager : public eng::Component {
@@ -23,7 +23,7 @@ class ShowHideManager : public eng::Component {
   // The bot's parts shown only once its profile is ready; set by the scene.
   std::vector<eng::Ref<eng::GameObject>> hideObjects;
   eng::Ref<ProfileBotController> profile;
-  eng::Ref<BotController> botContrl;
+  eng::Ref<BotLife> botContrl;
   float timeCount = 0;
 
   void Awake() override;

@@ -1,6 +1,7 @@
 #include "app/scenes/game_scenes.hpp"
 
 #include "app/app_components.hpp"
+#include "bots/bot_components.hpp"
 #include "car/car_components.hpp"
 #include "car/car_profile_components.hpp"
 #include "combat/combat_components.hpp"
@@ -24,6 +25,7 @@ std::vector<std::string> RegisterGameScenes(const std::filesystem::path& content
   RegisterCarComponents();
   RegisterCarProfileComponents();
   RegisterCombatComponents();
+  RegisterBotComponents();
   RegisterAppComponents();
   return eng::scene::RegisterDescriptions(
       {contentFolder / "animators", contentFolder / "scenes", contentFolder / "templates"});

@@ -78,7 +78,7 @@ function carInfo(carId, star) {
   return {
     carId: Number(carId) || 1,
     stars: Number(star) || 1,
-    profile: { hp: 10000, def: 100, speed: 450000, size: 2000, dame: 800, armorBreak: 10, critical: 15, rank: 7000 },
+    profile: { hp: 1500000, def: 100, speed: 450000, size: 2000, dame: 800, armorBreak: 10, critical: 15, rank: 7000 },
     skills: SKILLS.map((skill, index) => ({ skillId: (Number(carId) || 1) * 10 + index, ...skill })),
   };
 }

@@ -145,10 +145,11 @@ struct TwoCars {
   }
 };
 
-// Every projectile object of the arena that flies now.
+// Every projectile object of the arena that flies now, fired by a player's
+// car (the room's bots fight as well).
 int Flying(eng::World& w) {
   int n = 0;
-  for (auto* bullet : w.FindObjectsOfType<Bullet>()) n += bullet->gameObject().activeSelf() ? 1 : 0;
+  for (auto* bullet : w.FindObjectsOfType<Bullet>()) n += bullet->gameObject().activeSelf() && !bullet->isBot ? 1 : 0;
   return n;
 }
 

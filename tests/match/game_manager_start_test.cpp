@@ -373,7 +373,7 @@ TEST(GameManagerStart, TheDemoEndStopsEveryCarOfTheScoreboard) {
     // The bot behaviour registers its cars on the scoreboard; here by hand.
     const auto bots = BotCars(w);
     ASSERT_EQ(bots.size(), 2u);
-    bots[0]->AddComponent<BotController>();
+    bots[0]->AddComponent<BotLife>();
     ScoreController::Instance->AddPlayer(bots[0], "JACK");
   });
   const eng::Vector3 start = position();
@@ -390,7 +390,7 @@ TEST(GameManagerStart, TheDemoEndStopsEveryCarOfTheScoreboard) {
     const PlayerController* car = driving(w);
     EXPECT_TRUE(car->isDead);
     EXPECT_EQ(car->speed, 0);
-    const auto* bot = BotCars(w)[0]->GetComponent<BotController>();
+    const auto* bot = BotCars(w)[0]->GetComponent<BotLife>();
     EXPECT_TRUE(bot->isDie);
     EXPECT_FALSE(bot->enabled());
     eng::Input::Of(w).ClearAxisOverride("Vertical");

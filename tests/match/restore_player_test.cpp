@@ -30,7 +30,7 @@ struct RegistryTest : ::testing::Test {
 
   eng::GameObject* Bot(const std::string& name, int team) {
     eng::GameObject* car = world.CreateObject(name);
-    car->AddComponent<BotController>();
+    car->AddComponent<BotLife>();
     car->AddComponent<HealthBot>();
     car->AddComponent<ProfileBotController>()->Bot.teamID = team;
     car->AddComponent<NotingBrain>()->log = &rebuilt;

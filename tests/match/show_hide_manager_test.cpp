@@ -33,7 +33,7 @@ void BuildBot(eng::World& w, bool readyAtCreation, HandOvers& handed) {
   eng::GameObject* bot = w.CreateObject("Bot");
   bot->SetActive(false);
   eng::GameObject* body = w.CreateObject("Body", &bot->transform());
-  bot->AddComponent<BotController>();
+  bot->AddComponent<BotLife>();
   bot->AddComponent<ProfileBotController>()->isReady = readyAtCreation;
   bot->AddComponent<ShowHideManager>()->hideObjects = {body};
   bot->SetActive(true);
@@ -133,7 +133,7 @@ TEST(ShowHideManager, ADeadBotKeepsItsPartsAsTheyAre) {
   HandOvers handed;
   BuildBot(world, false, handed);
   eng::GameObject* bot = world.Find("Bot");
-  bot->GetComponent<BotController>()->isDie = true;
+  bot->GetComponent<BotLife>()->isDie = true;
   world.Step(0.05f);
   EXPECT_NE(world.Find("Bot/Body"), nullptr) << "hidden only while the bot lives";
 }

@@ -130,7 +130,7 @@ TEST_F(TargetTest, ThePlayersCarIsStoppedBeforeTheTutorialHearsAndEachEntryCount
 
 TEST_F(TargetTest, BotsAndOtherBodiesChangeNothingAndACarWithoutControllerStillCounts) {
   eng::GameObject* bot = Car("Bot");
-  bot->AddComponent<BotController>();
+  bot->AddComponent<BotLife>();
   auto* notAPlayer = bot->AddComponent<PlayerController>();  // no player combat manager: not a player's car
   notAPlayer->speed = 9;
   w.Step(0.02f);
