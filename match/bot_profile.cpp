@@ -27,7 +27,7 @@ constexpr std::array<Tier, 5> kTiers{{
 
 // The match manager keeps at most four deaths per car; a record from a
 // peer or the server may say more, which would leave no hit points.
-constexpr int kMaxDeaths = 4;
+constexpr int kMaxProfileDeaths = 4;
 
 const GenericCarInfor* ServerCar(int botID, int carID) {
   const GameManager* match = GameManager::Instance.get();
@@ -59,7 +59,7 @@ void ProfileAI::SetBot(int AILevel) {
 }
 
 int ProfileBot::AfterDeaths(int hp, int numberDie) {
-  const int deaths = std::clamp(numberDie, 0, kMaxDeaths);
+  const int deaths = std::clamp(numberDie, 0, kMaxProfileDeaths);
   return hp - deaths * static_cast<int>(static_cast<double>(hp) * 0.15);
 }
 
