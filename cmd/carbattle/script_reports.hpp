@@ -7,6 +7,11 @@
 //              to (null while unbound) and that car's weapon slot count
 //   weapon-hits the own car's shots: its projectiles in flight, its shown
 //              effect objects, and each other car's health and hit points lost
+//   garage     the garage slots the store holds (slot, status, carId,
+//              timeLeft), its level and videos used, the owned cars'
+//              durability by car id, and the menu's video watching mark
+//   auto-bonus the auto-bonus panel: parked car ids, maxSlot, percent,
+//              rewardCoins shown, and whether Save and Get are unlocked
 //
 // A report fails (its event-log entry says "ok": false) when the object is
 // not in the current world.

@@ -16,6 +16,7 @@ const chests = require('./chests');
 const accounts = require('./accounts');
 const ranks = require('./ranks');
 const friends = require('./friends');
+const garage = require('./garage');
 
 const ASSET_VERSION = '1.0.0';
 const BUNDLES = ['modelbox', 'modelcar', 'modelcargameplay', 'modelcarbotgameplay', 'modelpopup'];
@@ -180,6 +181,12 @@ function onConnect(context) {
 // The home screen's chest slots: see chests.js. Entries above win.
 const walletOf = (context) => (context.state.uid ? accountApi.accountOf(context.state.uid).wallet : null);
 for (const [event, handler] of Object.entries(chests.chestReplies({ ok, fail, gameData, walletOf }))) {
+  if (!replies[event]) replies[event] = handler;
+}
+
+// The garage's slots, the rewarded videos and the auto bonus: see garage.js.
+// Entries above win; its answers replace the fixed menu/<event>.json ones.
+for (const [event, handler] of Object.entries(garage.garageReplies({ ok, fail, walletOf }))) {
   if (!replies[event]) replies[event] = handler;
 }
 
