@@ -244,9 +244,10 @@ void AutoBonusControl::GenerateUserCarsSprites() {
   }
   std::vector<Car> cars;
   const NetwowkData* net = NetwowkData::instance_.get();
+  // Without the connection's data every owned car counts as playable (as in the garage).
   for (const Car& car : store->listUserCarsDetails)
-    if (net && std::find(net->listCarIDUsing.begin(), net->listCarIDUsing.end(), car.car_id) !=
-                   net->listCarIDUsing.end())
+    if (!net || std::find(net->listCarIDUsing.begin(), net->listCarIDUsing.end(), car.car_id) !=
+                    net->listCarIDUsing.end())
       cars.push_back(car);
   const std::size_t rows = cars.size() / colsNum + 1;
   for (std::size_t r = 0; r < rows; ++r) {

@@ -45,7 +45,6 @@ struct TimedRewards : cbtest::ShippedMenu {
     cbtest::AddScreen(world, "shop/video_reward.json");
     ads = &world.service<plat::kits::AdsKit>();
     ads->Init("app-key", {});
-    if (NetwowkData* net = NetwowkData::instance_.get()) net->listCarIDUsing = {2, 4, 5, 6};
     Run(0.1);
   }
   MenuDataStore& Store() { return *MenuData::_menuData; }
@@ -231,6 +230,7 @@ TEST_F(AutoBonus, ParkingSumsThePowerAndSaveSendsTheSlotsInOrder) {
   Click(cbtest::At(world, At("Slots/Slot1/ImgCar")));
   EXPECT_EQ((std::vector<int>{SlotCar(1), SlotCar(2), SlotCar(3)}), (std::vector<int>{4, 5, 0}));
   EXPECT_TRUE(cbtest::ActiveAt(world, At("Slots/Slot3/ImgFree")));
+  ASSERT_TRUE(Tile(2));
   EXPECT_FALSE(Tile(2)->transform().GetChild(3)->gameObject().activeSelf()) << "its tile mark is off";
   Run(5.0);
   ASSERT_TRUE(Press(At("BtnSave")));
@@ -248,7 +248,7 @@ TEST_F(AutoBonus, AStateParksTheReadableIdsAndTheCountersStopAtTheTimeLeft) {
   Run(0.1);
   EXPECT_EQ(panel.listCarsSelected, (std::vector<int>{4, 7}));
   EXPECT_EQ(SlotCar(1), 4);
-  EXPECT_EQ(SlotCar(2), 7) << "a parked car not open for play still shows in its slot";
+  EXPECT_EQ(SlotCar(2), 7);
   EXPECT_TRUE(cbtest::ActiveAt(world, At("Slots/Slot3/ImgLocked")));
   EXPECT_EQ(Text("TxtTotalDam"), "36000(100%)");
   Run(250);
