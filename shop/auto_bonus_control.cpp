@@ -53,9 +53,7 @@ void Interactable(const eng::Ref<eng::ui::Button>& button, bool on) {
 
 std::string Uid() { return *NetwowkData::uid; }
 
-void StoreLockTime() {
-  eng::PlayerPrefs::SetString(PrefsKeys::autoBonus_Get_Time, ToolDateTime::LocalNow().ToText());
-}
+void StoreLockTime() { eng::PlayerPrefs::SetString(PrefsKeys::autoBonus_Get_Time, ToolDateTime::LocalNow().ToText()); }
 
 std::optional<std::int64_t> Millis(const std::string& text) {
   const auto parsed = eng::text::ParseDateTime(text);
@@ -194,7 +192,7 @@ void AutoBonusControl::StartCounters() {
 
 // An interval of 0 or less never counts (it would step without waiting).
 eng::Routine AutoBonusControl::IECalculateReward(float income, float interval, float* amount,
-                                                eng::Ref<eng::ui::Text> text) {
+                                                 eng::Ref<eng::ui::Text> text) {
   if (interval <= 0) co_return;
   float left = timeLeft;
   while (left > 0) {
@@ -222,9 +220,8 @@ void AutoBonusControl::BindCalculateInfor(bool isSaved) {
     if (savedRoutine) StopCoroutine(savedRoutine);
     savedRoutine = StartCoroutine(IESavedListOK());
   }
-  screen::ShowText(txtTotalDam,
-                   std::to_string(static_cast<long long>(static_cast<int>(sum)) * 1000) + "(" + std::to_string(percent) +
-                       "%)");
+  screen::ShowText(txtTotalDam, std::to_string(static_cast<long long>(static_cast<int>(sum)) * 1000) + "(" +
+                                    std::to_string(percent) + "%)");
 }
 
 eng::Routine AutoBonusControl::IESavedListOK() {
@@ -246,8 +243,8 @@ void AutoBonusControl::GenerateUserCarsSprites() {
   const NetwowkData* net = NetwowkData::instance_.get();
   // Without the connection's data every owned car counts as playable (as in the garage).
   for (const Car& car : store->listUserCarsDetails)
-    if (!net || std::find(net->listCarIDUsing.begin(), net->listCarIDUsing.end(), car.car_id) !=
-                    net->listCarIDUsing.end())
+    if (!net ||
+        std::find(net->listCarIDUsing.begin(), net->listCarIDUsing.end(), car.car_id) != net->listCarIDUsing.end())
       cars.push_back(car);
   const std::size_t rows = cars.size() / colsNum + 1;
   for (std::size_t r = 0; r < rows; ++r) {
@@ -346,8 +343,8 @@ void AutoBonusControl::CarRemoved(eng::GameObject* picture) {
 }
 
 void AutoBonusControl::RemoveCars(int carID) {
-  const auto car = std::find_if(listChoosenCars.begin(), listChoosenCars.end(),
-                                [carID](const Car& c) { return c.car_id == carID; });
+  const auto car =
+      std::find_if(listChoosenCars.begin(), listChoosenCars.end(), [carID](const Car& c) { return c.car_id == carID; });
   if (car != listChoosenCars.end()) listChoosenCars.erase(car);
   const auto at = std::find(listCarsSelected.begin(), listCarsSelected.end(), carID);
   if (at != listCarsSelected.end()) {

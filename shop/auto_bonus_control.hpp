@@ -44,9 +44,8 @@ class AutoBonusControl : public eng::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  void LoadAutoBonusInfor(const std::string& carList, const std::string& incomeReward,
-                          const std::string& currentReward, int slots, const std::string& timeStart,
-                          const std::string& currentTimeServer);
+  void LoadAutoBonusInfor(const std::string& carList, const std::string& incomeReward, const std::string& currentReward,
+                          int slots, const std::string& timeStart, const std::string& currentTimeServer);
   void BindCalculateInfor(bool isSaved);
   void RewardClaim(const std::string& jGift);
   void Close();

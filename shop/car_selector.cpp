@@ -75,8 +75,8 @@ eng::Routine CarSelector::ITimeCountDown(double seconds) {
     const auto& info = MenuData::_menuData ? MenuData::_menuData->garageInfo : nullptr;
     const int perPoint = info ? info->seconds : 0;
     // Whole-number division here; a speed of 0 or less shows the stored value.
-    const int dura = perPoint > 0 ? 100 - static_cast<int>(static_cast<long long>(seconds) / perPoint)
-                                  : carDetail.durability;
+    const int dura =
+        perPoint > 0 ? 100 - static_cast<int>(static_cast<long long>(seconds) / perPoint) : carDetail.durability;
     setDura(dura);
     seconds -= world().clock().deltaTime;
     co_await eng::NextFrame();

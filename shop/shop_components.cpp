@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/scene/describe.hpp"
+#include "shop/auto_bonus_car_control.hpp"
 #include "shop/auto_bonus_control.hpp"
+#include "shop/auto_reward_item.hpp"
 #include "shop/bg_item.hpp"
 #include "shop/car_infor.hpp"
 #include "shop/car_selector.hpp"
@@ -15,8 +17,6 @@
 #include "shop/giftcode_control.hpp"
 #include "shop/rewards/reward_components.hpp"
 #include "shop/shop.hpp"
-#include "shop/auto_bonus_car_control.hpp"
-#include "shop/auto_reward_item.hpp"
 #include "shop/show_rewarded_video_script.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 
@@ -144,6 +144,7 @@ void RegisterShopComponents() {
       .Field("txtTimeCountDown", &UIVideoRewardShower::txtTimeCountDown)
       .Field("RewardDes", &UIVideoRewardShower::RewardDes)
       .Field("txtRewardValue", &UIVideoRewardShower::txtRewardValue)
+      .Field("homeScreen", &UIVideoRewardShower::homeScreen)
       .Method("ShowRewardedVideoButtonClicked", &UIVideoRewardShower::ShowRewardedVideoButtonClicked);
   eng::scene::Describe<ShowRewardedVideoScript>("ShowRewardedVideoScript")
       .Method("ShowRewardedVideoButtonClicked", &ShowRewardedVideoScript::ShowRewardedVideoButtonClicked);
@@ -192,7 +193,9 @@ void RegisterShopComponents() {
                                           c.listCoins = eng::ui::SpritesNamed(std::move(names));
                                         })
       .Setter<std::string>("expSprite",
-                           [](AutoRewardItem& c, std::string name) { c.expSprite = eng::ui::Sprite{std::move(name), {}}; })
+                           [](AutoRewardItem& c, std::string name) {
+                             c.expSprite = eng::ui::Sprite{std::move(name), {}};
+                           })
       .Field("timeMove", &AutoRewardItem::timeMove)
       .Field("timeLive", &AutoRewardItem::timeLive);
 }

@@ -73,5 +73,6 @@ void ShowRewardedVideoScript::LoadDemandOnlyRewardedVideo() {
 
 void ShowRewardedVideoScript::ShowDemandOnlyRewardedVideo() {
   auto& kit = Ads(*this);
-  if (kit.IsDemandOnlyRewardedVideoAvailable(REWARDED_INSTANCE_ID)) kit.ShowDemandOnlyRewardedVideo(REWARDED_INSTANCE_ID);
+  if (kit.IsDemandOnlyRewardedVideoAvailable(REWARDED_INSTANCE_ID))
+    kit.ShowDemandOnlyRewardedVideo(REWARDED_INSTANCE_ID);
 }

@@ -64,6 +64,12 @@ void UIVideoRewardShower::Awake() {
   SetWatchVideoButton();
 }
 
+void UIVideoRewardShower::Update() {
+  eng::ui::Button* button = btnWatchVideo.get();
+  const eng::GameObject* home = homeScreen.get();
+  if (button && home) button->gameObject().SetActive(home->activeInHierarchy());
+}
+
 void UIVideoRewardShower::SetWatchVideoButton() {
   eng::ui::Button* button = btnWatchVideo.get();
   if (!isVideoTimeout || isReachLimit) {
@@ -165,9 +171,12 @@ eng::Routine UIVideoRewardShower::IDeactiveButtonForSecond() {
   SetWatchVideoButton();
 }
 
-void UIVideoRewardShower::LoadDemandOnlyRewardedVideo() { Ads(*this).LoadDemandOnlyRewardedVideo(REWARDED_INSTANCE_ID); }
+void UIVideoRewardShower::LoadDemandOnlyRewardedVideo() {
+  Ads(*this).LoadDemandOnlyRewardedVideo(REWARDED_INSTANCE_ID);
+}
 
 void UIVideoRewardShower::ShowDemandOnlyRewardedVideo() {
   auto& kit = Ads(*this);
-  if (kit.IsDemandOnlyRewardedVideoAvailable(REWARDED_INSTANCE_ID)) kit.ShowDemandOnlyRewardedVideo(REWARDED_INSTANCE_ID);
+  if (kit.IsDemandOnlyRewardedVideoAvailable(REWARDED_INSTANCE_ID))
+    kit.ShowDemandOnlyRewardedVideo(REWARDED_INSTANCE_ID);
 }

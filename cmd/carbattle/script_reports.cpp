@@ -8,11 +8,11 @@
 #include "car/weapons/skill_player_in_game.hpp"
 #include "combat/attacked_manager.hpp"
 #include "combat/bullet.hpp"
+#include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "match/game_manager.hpp"
-#include "data/menu/menu_data.hpp"
 #include "shop/auto_bonus_control.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 
@@ -85,7 +85,8 @@ bool ReadGarage(eng::World&, Json& state) {
   Json slots = Json::array();
   if (store.garageSlots)
     for (const auto& slot : *store.garageSlots)
-      slots.push_back({{"slot", slot.slot}, {"status", slot.status}, {"carId", slot.carId}, {"timeLeft", slot.timeLeft}});
+      slots.push_back(
+          {{"slot", slot.slot}, {"status", slot.status}, {"carId", slot.carId}, {"timeLeft", slot.timeLeft}});
   state["slots"] = slots;
   state["level"] = store.garageInfo ? store.garageInfo->curLevelGarage : 0;
   state["videos"] = store.garageInfo ? store.garageInfo->currentCountReward : 0;
@@ -114,11 +115,8 @@ bool ReadAutoBonus(eng::World&, Json& state) {
 
 const std::vector<ScriptReport>& ScriptReports() {
   static const std::vector<ScriptReport> reports = {
-      {"own-car", &ReadOwnCar},
-      {"skill-hud", &ReadSkillHud},
-      {"weapon-hits", &ReadWeaponHits},
-      {"garage", &ReadGarage},
-      {"auto-bonus", &ReadAutoBonus},
+      {"own-car", &ReadOwnCar}, {"skill-hud", &ReadSkillHud},   {"weapon-hits", &ReadWeaponHits},
+      {"garage", &ReadGarage},  {"auto-bonus", &ReadAutoBonus},
   };
   return reports;
 }

@@ -69,7 +69,10 @@ TEST_F(GarageStandIn, AScriptedFailureWinsOnceOverTheSave) {
   server.Reply("autobattle_save", "autobattle_save", {{"status", 0}}, /*once=*/true);
   EXPECT_EQ(Ask<OSNet::SCAutoBattleSave>("autobattle_save", save), 0);
   EXPECT_EQ(Ask<OSNet::SCAutoBattleSave>("autobattle_save", save), 1);
-  EXPECT_EQ(Ask<OSNet::SCAutoBattleSave>("autobattle_save", [] { OSNet::CSAutoBattleSave{"u-stand-in", "[7]"}.Send(); }),
+  EXPECT_EQ(Ask<OSNet::SCAutoBattleSave>("autobattle_save",
+                                         [] {
+                                           OSNet::CSAutoBattleSave{"u-stand-in", "[7]"}.Send();
+                                         }),
             0)
       << "a car the account does not own";
 }

@@ -33,12 +33,11 @@ struct GarageTest : cbtest::ShippedMenu {
   MenuDataStore& Store() { return *MenuData::_menuData; }
   // Prices for stars 1 and 2, a speed of `perPoint` s, and the slot list.
   void Deliver(int perPoint, const std::string& slots) {
-    Store().DecodeGarageInfo(1, 1500, perPoint,
-                             rec::Text(R"([{"id":1,"star":1,"coin":45,"gem":10},{"id":2,"star":2,"coin":40,"gem":4}])"),
-                             600, 0, 1, 5, rec::Text(R"([{"id":1,"slot":1,"value":0,"typeValue":1},
+    Store().DecodeGarageInfo(
+        1, 1500, perPoint, rec::Text(R"([{"id":1,"star":1,"coin":45,"gem":10},{"id":2,"star":2,"coin":40,"gem":4}])"),
+        600, 0, 1, 5, rec::Text(R"([{"id":1,"slot":1,"value":0,"typeValue":1},
                                {"id":2,"slot":2,"value":500,"typeValue":1},{"id":3,"slot":3,"value":50,"typeValue":2}])"),
-                             rec::Text(R"({"lastRewardVideo":"2024-05-02 08:30:00","currentTimeServer":"2024-05-02 09:00:00"})"),
-                             20);
+        rec::Text(R"({"lastRewardVideo":"2024-05-02 08:30:00","currentTimeServer":"2024-05-02 09:00:00"})"), 20);
     Store().DecodeGarageSlot(rec::Text(slots), {});
   }
   void Car(int id, int star, int durability) {
@@ -108,7 +107,7 @@ TEST_F(GarageTest, ARepairCountsDownAndAsksForTheSlotsOnceAfterItRanOut) {
   Open();
   Run(0.1);
   EXPECT_EQ(Text("PanelGarageSlot/Slot1/PnlSelected/TxtPercent"), "99%");
-    Run(3.0);
+  Run(3.0);
   EXPECT_EQ(Text("PanelGarageSlot/Slot1/PnlSelected/TxtPercent"), "100%");
   EXPECT_EQ(Sent("garage_slot_get").size(), 1u) << "the view's request, 1.5 s after the end";
 }
@@ -121,7 +120,7 @@ TEST_F(GarageTest, ARepairedCarIsTakenOffUnconfirmedAndCancelGoesForTheLastSlotO
   Run(0.6);
   ASSERT_TRUE(Press("PanelGarageSlot/Slot1/PnlSelected/BtnSelect"));
   EXPECT_EQ(Text("Buttons/BtnCancel/TxtCancel"), garage::Text("garage_take_off"));
-    ASSERT_TRUE(Press("Buttons/BtnCancel"));
+  ASSERT_TRUE(Press("Buttons/BtnCancel"));
   EXPECT_EQ(Sent("garage_finish"), (std::vector<std::string>{R"({"slot":1,"type":1})"}));
   EXPECT_FALSE(cbtest::ActiveAt(world, At("PnlConfirmPurchase")));
 

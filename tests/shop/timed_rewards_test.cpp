@@ -147,10 +147,10 @@ TEST_F(TimedRewards, AFailedOrUnavailableVideoReportsNothingAndTheMarkClears) {
 
 TEST_F(TimedRewards, AGarageVideoAsksForTheSpeedUpOfTheSelectedSlotOnly) {
   Car(4, 2, 30);
-  Store().DecodeGarageInfo(1, 1500, 36, rec::Text(R"([{"id":1,"star":2,"coin":40,"gem":4}])"), 600, 0, 1, 5,
-                           rec::Text(R"([{"id":1,"slot":1,"value":0,"typeValue":1}])"),
-                           rec::Text(R"({"lastRewardVideo":"2024-05-02 08:30:00","currentTimeServer":"2024-05-02 09:00:00"})"),
-                           20);
+  Store().DecodeGarageInfo(
+      1, 1500, 36, rec::Text(R"([{"id":1,"star":2,"coin":40,"gem":4}])"), 600, 0, 1, 5,
+      rec::Text(R"([{"id":1,"slot":1,"value":0,"typeValue":1}])"),
+      rec::Text(R"({"lastRewardVideo":"2024-05-02 08:30:00","currentTimeServer":"2024-05-02 09:00:00"})"), 20);
   Store().DecodeGarageSlot(rec::Text(R"([{"slot":1,"status":1,"carId":4,"timeLeft":900}])"), {});
   ui->ButtonShowGarage();
   Run(0.7);
@@ -167,6 +167,17 @@ TEST_F(TimedRewards, AGarageVideoAsksForTheSpeedUpOfTheSelectedSlotOnly) {
   EXPECT_FALSE(Home().isWatchingVideoReward);
 }
 
+TEST_F(TimedRewards, TheGarageLevelUpAndAFinishAskForWhatChanged) {
+  Reply("garage_level_update", Json::object());
+  EXPECT_EQ(Sent("garage_level_get"), (std::vector<std::string>{"{}"}));
+  EXPECT_EQ(Sent("garage_slot_get"), (std::vector<std::string>{"{}"}));
+  EXPECT_EQ(Sent("garage"), (std::vector<std::string>{R"({"uid":"u-rewards"})"}));
+  Reply("garage_finish", Json::object());
+  EXPECT_EQ(Sent("garage_slot_get").size(), 2u);
+  EXPECT_EQ(Sent("garage").size(), 2u);
+  EXPECT_EQ(Sent("garage_level_get").size(), 1u);
+}
+
 struct AutoBonus : TimedRewards {
   AutoBonusControl& Open() {
     ui->ButtonShowAutoBonus();
@@ -174,14 +185,15 @@ struct AutoBonus : TimedRewards {
     return *AutoBonusControl::instance;
   }
   void State(const std::string& cars, int maxSlot = 3, const std::string& start = "2024-05-02 08:59:00") {
-    Reply("autobattle_get",
-          {{"carList", cars},
-           {"incomeReward",
-            R"({"coin":30,"coinTime":60,"exp":5,"expTime":0,"car":1,"carTime":3600,"power":36000,"maxSecondAuto":190})"},
-           {"currentReward", R"({"coin":90,"exp":10,"car":0})"},
-           {"maxSlot", maxSlot},
-           {"timeStart", start},
-           {"currentDate", "2024-05-02 09:00:00"}});
+    Reply(
+        "autobattle_get",
+        {{"carList", cars},
+         {"incomeReward",
+          R"({"coin":30,"coinTime":60,"exp":5,"expTime":0,"car":1,"carTime":3600,"power":36000,"maxSecondAuto":190})"},
+         {"currentReward", R"({"coin":90,"exp":10,"car":0})"},
+         {"maxSlot", maxSlot},
+         {"timeStart", start},
+         {"currentDate", "2024-05-02 09:00:00"}});
   }
   std::string At(const std::string& rest) { return std::string(kAuto) + "/" + rest; }
   std::string Text(const std::string& rest) { return cbtest::TextAt(world, At(rest)); }
