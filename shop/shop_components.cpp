@@ -144,7 +144,6 @@ void RegisterShopComponents() {
       .Field("txtTimeCountDown", &UIVideoRewardShower::txtTimeCountDown)
       .Field("RewardDes", &UIVideoRewardShower::RewardDes)
       .Field("txtRewardValue", &UIVideoRewardShower::txtRewardValue)
-      .Field("homeScreen", &UIVideoRewardShower::homeScreen)
       .Method("ShowRewardedVideoButtonClicked", &UIVideoRewardShower::ShowRewardedVideoButtonClicked);
   eng::scene::Describe<ShowRewardedVideoScript>("ShowRewardedVideoScript")
       .Method("ShowRewardedVideoButtonClicked", &ShowRewardedVideoScript::ShowRewardedVideoButtonClicked);

@@ -8,7 +8,9 @@
 #include "common/tool_date_time.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/text/date_format.hpp"
+#include "net/menu_shell.hpp"
 #include "net/messages/cs_shop.hpp"
+#include "shop/auto_bonus_control.hpp"
 #include "shop/garage_shell.hpp"
 
 namespace {
@@ -64,10 +66,15 @@ void UIVideoRewardShower::Awake() {
   SetWatchVideoButton();
 }
 
+// The button belongs to the home screen: it shows only while the menu is on
+// its home with no auto-bonus panel over it (always, without a menu).
 void UIVideoRewardShower::Update() {
   eng::ui::Button* button = btnWatchVideo.get();
-  const eng::GameObject* home = homeScreen.get();
-  if (button && home) button->gameObject().SetActive(home->activeInHierarchy());
+  const MenuShell* shell = MenuShell::Current();
+  if (!button || !shell) return;
+  const AutoBonusControl* autoBonus = AutoBonusControl::instance.get();
+  button->gameObject().SetActive(shell->getmenuIndex() == 0 &&
+                                 !(autoBonus && autoBonus->gameObject().activeInHierarchy()));
 }
 
 void UIVideoRewardShower::SetWatchVideoButton() {

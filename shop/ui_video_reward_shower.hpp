@@ -24,8 +24,6 @@ class UIVideoRewardShower : public eng::Component {
   eng::Ref<eng::ui::Button> btnWatchVideo;
   eng::Ref<eng::ui::Text> txtTimeCountDown, txtRewardValue;
   eng::Ref<eng::GameObject> RewardDes;
-  // The home screen: the button shows only while it does (none: always).
-  eng::Ref<eng::GameObject> homeScreen;
 
   void Awake() override;
   void OnDestroy() override { ads_.Clear(); }

@@ -43,6 +43,7 @@ struct TimedRewards : cbtest::ShippedMenu {
     };
     OpenMenu();
     cbtest::AddScreen(world, "shop/video_reward.json");
+    ui->ButtonShowHome();  // the home opens its watch-video button
     ads = &world.service<plat::kits::AdsKit>();
     ads->Init("app-key", {});
     Run(0.1);
