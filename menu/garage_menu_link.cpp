@@ -18,7 +18,13 @@ class UIcontrolGarage final : public GarageShell {
     Ui().SetPlayerObjectLevel(carID, level);
   }
   void HideCarModels() override { screen::Show(Ui().listPlayersObjects, false); }
+  void ShowCarModels() override { screen::Show(Ui().listPlayersObjects, true); }
   void ShowShop() override { Ui().ButtonShowShop(1); }
+  void ShowVideoRewardPopup(const std::string& key) override { Ui().ShowVideoRewardPopup(key); }
+  void SpawnVideoReward() override { Ui().SpawnVideoReward(); }
+  void ShowPopupReward(const std::vector<RovarkGenericInfor::RewardDetail>& list, int type) override {
+    Ui().ShowPopupReward(list, type);
+  }
 
  private:
   static UIcontrol& Ui() { return *UIcontrol::_uiControl; }

@@ -226,6 +226,8 @@ void UIcontrol::ButtonShowHome() {
   screen::Show(btnCoin, true);
   screen::Show(PanelBackground, false);
   if (auto* autoBonus = world().FindObjectOfType<AutoBonusControl>(true)) autoBonus->Close();
+  // The watch-video button opens with the home screen.
+  if (auto* video = world().FindObjectOfType<UIVideoRewardShower>(true)) video->gameObject().SetActive(true);
   StartCoroutine(menu_wait::WhenBound<UIVideoRewardShower>(
       UIVideoRewardShower::_uiVideoReward, [](UIVideoRewardShower& video) { video.SetWatchVideoButton(); }));
   eng::Log::Info("menu screen: " + (Declaration(kHome) ? Declaration(kHome)->name : std::string("home")));

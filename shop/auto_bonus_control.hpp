@@ -1,36 +1,82 @@
 #pragma once
-// The idle auto-bonus panel. Binds `instance` while it lives and takes the
-// auto-battle replies; the panel flow fills it in.
+// The idle auto-bonus panel: the owned cars to park, the slots, the income
+// rates, the parked power and share, the running counters of the accrual
+// (a display only: the server counts), save and collect with their 5-s
+// lock, and the collected reward. Binds `instance` while it lives.
 #include <string>
+#include <vector>
 
-#include "common/screen_widgets.hpp"
+#include "data/records/car_records.hpp"
+#include "data/records/shop_records.hpp"
 #include "engine/core/per_world.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
 
 class AutoBonusControl : public eng::Component {
  public:
+  using Car = RovarkGenericInfor::CarUserDetail;
   static inline eng::PerWorld<eng::Ref<AutoBonusControl>> instance;
+  static constexpr int colsNum = 4;
+  static constexpr double kLockSeconds = 5.0;
 
-  // The panel's last server values, decoded by the panel flow.
-  std::string carList, incomeReward, currentReward, timeStart, currentTimeServer;
+  // Scene-supplied.
+  eng::Ref<eng::GameObject> itemsCarsListParent, txt_saved_ok;
+  eng::Template itemSelectedCarsParentPrefab, itemSelectedCarsPrefab, itemRewardPrefab;
+  std::vector<eng::Ref<eng::GameObject>> listChoosenObjects;  // slot frames: car picture, free mark, locked mark
+  eng::Ref<eng::ui::Text> txtIncomeCoins, txtIncomeExps, txtIncomeCars;
+  eng::Ref<eng::ui::Text> txtRewardCoins, txtRewardExps, txtRewardCars, txtTotalDam;
+  eng::Ref<eng::ui::Button> buttonSave, buttonGet;
+
   int maxSlot = 0;
+  float incomeCoins = 0, incomeExps = 0, incomeCars = 0;
+  float coinsTime = 0, expsTime = 0, carsTime = 0;
+  float rewardCoins = 0, rewardExps = 0, rewardCars = 0;
+  float power = 0, maxSeconds = 0, timeLeft = 0;
+  int percent = 0, percentS = 0;
+  std::vector<int> listCarsSelected;
+  std::vector<Car> listChoosenCars;
+  double timeCounter = 0;
 
-  // Scene-supplied: the saved mark and the popup of a claimed reward.
-  eng::Ref<eng::GameObject> imgSaved, popupReward;
-
-  // Binds `instance` and subscribes to the auto-battle replies.
   void Awake() override;
-  void LoadAutoBonusInfor(const std::string& cars, const std::string& income, const std::string& current, int slots,
-                          const std::string& start, const std::string& now) {
-    carList = cars;
-    incomeReward = income;
-    currentReward = current;
-    maxSlot = slots;
-    timeStart = start;
-    currentTimeServer = now;
-  }
-  void BindCalculateInfor(bool isSaved) { screen::Show(imgSaved, isSaved); }
-  void RewardClaim(const std::string&) { screen::Show(popupReward, true); }
-  // The panel closes (the home screen closes it as it opens).
-  void Close() { gameObject().SetActive(false); }
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void LoadAutoBonusInfor(const std::string& carList, const std::string& incomeReward, const std::string& currentReward,
+                          int slots, const std::string& timeStart, const std::string& currentTimeServer);
+  void BindCalculateInfor(bool isSaved);
+  void RewardClaim(const std::string& jGift);
+  void Close();
+  void ButtonSaveClicked();
+  void ButtonGetClicked();
+  // A grid tile or a slot picture was clicked.
+  void CarSelected(eng::GameObject* tile);
+  void CarRemoved(eng::GameObject* picture);
+  void CollectingSelectedCar(int carID);
+  void RemoveCars(int carID);
+  std::string CollectingSelectedCars() const;
+  bool checkSelectedCarId(int carId) const;
+  void GenerateUserCarsSprites();
+  void BindCarList();
+  void DestroyCalculateRoutines();
+  void SpawnReward(const std::vector<RovarkGenericInfor::RewardDetail>& list);
+
+  // "[4,7]" style lists: numbers kept in order, other pieces dropped.
+  static std::vector<int> ParseCarList(const std::string& text);
+
+ private:
+  eng::Routine IEBindInitInfor();
+  eng::Routine IECalculateReward(float income, float interval, float* amount, eng::Ref<eng::ui::Text> text);
+  eng::Routine IESavedListOK();
+  eng::Routine IEEnableSaveGetButtons(double waitedSeconds, bool isSave);
+  eng::Routine IESpawnReward(std::vector<RovarkGenericInfor::RewardDetail> list);
+  void LockButtons();
+  void StartCounters();
+  void ShowSlotCar(std::size_t slot, int carID);
+  void FreeSlot(std::size_t slot);
+
+  eng::RoutineHandle coinsRoutine, expsRoutine, carsRoutine, unlockRoutine, savedRoutine;
+  bool started = false;
 };

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/scene/describe.hpp"
+#include "shop/auto_bonus_car_control.hpp"
 #include "shop/auto_bonus_control.hpp"
+#include "shop/auto_reward_item.hpp"
 #include "shop/bg_item.hpp"
 #include "shop/car_infor.hpp"
 #include "shop/car_selector.hpp"
@@ -14,6 +16,8 @@
 #include "shop/garage_controller.hpp"
 #include "shop/giftcode_control.hpp"
 #include "shop/rewards/reward_components.hpp"
+#include "shop/shop.hpp"
+#include "shop/show_rewarded_video_script.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 
 void RegisterShopComponents() {
@@ -121,8 +125,13 @@ void RegisterShopComponents() {
       .Field("rewardItem", &DailyLoginRewardController::rewardItem)
       .Method("closePopupReward", &DailyLoginRewardController::closePopupReward);
   eng::scene::Describe<UIVideoRewardShower>("UIVideoRewardShower")
-      .Field("btnVideoReward", &UIVideoRewardShower::btnVideoReward)
-      .Field("txtGems", &UIVideoRewardShower::txtGems);
+      .Field("btnWatchVideo", &UIVideoRewardShower::btnWatchVideo)
+      .Field("txtTimeCountDown", &UIVideoRewardShower::txtTimeCountDown)
+      .Field("RewardDes", &UIVideoRewardShower::RewardDes)
+      .Field("txtRewardValue", &UIVideoRewardShower::txtRewardValue)
+      .Method("ShowRewardedVideoButtonClicked", &UIVideoRewardShower::ShowRewardedVideoButtonClicked);
+  eng::scene::Describe<ShowRewardedVideoScript>("ShowRewardedVideoScript")
+      .Method("ShowRewardedVideoButtonClicked", &ShowRewardedVideoScript::ShowRewardedVideoButtonClicked);
   eng::scene::Describe<GiftcodeControl>("GiftcodeControl")
       .Field("inputName", &GiftcodeControl::inputName)
       .Field("buttonContiue", &GiftcodeControl::buttonContiue)
@@ -133,6 +142,44 @@ void RegisterShopComponents() {
       .Method("EnterGiftcodeClicked", &GiftcodeControl::EnterGiftcodeClicked)
       .Method("ClodeGiftcodePanel", &GiftcodeControl::ClodeGiftcodePanel);
   eng::scene::Describe<AutoBonusControl>("AutoBonusControl")
-      .Field("imgSaved", &AutoBonusControl::imgSaved)
-      .Field("popupReward", &AutoBonusControl::popupReward);
+      .Field("itemsCarsListParent", &AutoBonusControl::itemsCarsListParent)
+      .Field("itemSelectedCarsParentPrefab", &AutoBonusControl::itemSelectedCarsParentPrefab)
+      .Field("itemSelectedCarsPrefab", &AutoBonusControl::itemSelectedCarsPrefab)
+      .Field("itemRewardPrefab", &AutoBonusControl::itemRewardPrefab)
+      .Field("listChoosenObjects", &AutoBonusControl::listChoosenObjects)
+      .Field("txtIncomeCoins", &AutoBonusControl::txtIncomeCoins)
+      .Field("txtIncomeExps", &AutoBonusControl::txtIncomeExps)
+      .Field("txtIncomeCars", &AutoBonusControl::txtIncomeCars)
+      .Field("txtRewardCoins", &AutoBonusControl::txtRewardCoins)
+      .Field("txtRewardExps", &AutoBonusControl::txtRewardExps)
+      .Field("txtRewardCars", &AutoBonusControl::txtRewardCars)
+      .Field("txtTotalDam", &AutoBonusControl::txtTotalDam)
+      .Field("txt_saved_ok", &AutoBonusControl::txt_saved_ok)
+      .Field("buttonSave", &AutoBonusControl::buttonSave)
+      .Field("buttonGet", &AutoBonusControl::buttonGet)
+      .Method("ButtonSaveClicked", &AutoBonusControl::ButtonSaveClicked)
+      .Method("ButtonGetClicked", &AutoBonusControl::ButtonGetClicked)
+      .Method("Close", &AutoBonusControl::Close);
+  eng::scene::Describe<AutoBonusCarControl>("AutoBonusCarControl");
+  eng::scene::Describe<AutoRewardItem>("AutoRewardItem")
+      .Field("imgBorder", &AutoRewardItem::imgBorder)
+      .Field("imgItem", &AutoRewardItem::imgItem)
+      .Field("imgPanel", &AutoRewardItem::imgPanel)
+      .Field("rectPanel", &AutoRewardItem::rectPanel)
+      .Field("rectBorder", &AutoRewardItem::rectBorder)
+      .Field("rectItem", &AutoRewardItem::rectItem)
+      .Field("txtQuantity", &AutoRewardItem::txtQuantity)
+      .Field("txtValue", &AutoRewardItem::txtValue)
+      .Field("txtCoins", &AutoRewardItem::txtCoins)
+      .Field("txtExps", &AutoRewardItem::txtExps)
+      .Setter<std::vector<std::string>>("listCoins",
+                                        [](AutoRewardItem& c, std::vector<std::string> names) {
+                                          c.listCoins = eng::ui::SpritesNamed(std::move(names));
+                                        })
+      .Setter<std::string>("expSprite",
+                           [](AutoRewardItem& c, std::string name) {
+                             c.expSprite = eng::ui::Sprite{std::move(name), {}};
+                           })
+      .Field("timeMove", &AutoRewardItem::timeMove)
+      .Field("timeLive", &AutoRewardItem::timeLive);
 }

@@ -9,6 +9,7 @@
 #include "combat/attacked_manager.hpp"
 #include "combat/bullet.hpp"
 #include "combat/player_attacked_manager.hpp"
+#include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -17,6 +18,8 @@
 #include "match/player_data.hpp"
 #include "match/team_controller.hpp"
 #include "match/ui_play_game_manager.hpp"
+#include "shop/auto_bonus_control.hpp"
+#include "shop/ui_video_reward_shower.hpp"
 
 namespace {
 
@@ -143,14 +146,48 @@ bool ReadTeamBattle(eng::World&, Json& state) {
   return true;
 }
 
+// The garage slots as the store last heard them, and the owned cars'
+// durabilities.
+bool ReadGarage(eng::World&, Json& state) {
+  if (!MenuData::_menuData) return false;
+  const MenuDataStore& store = *MenuData::_menuData;
+  Json slots = Json::array();
+  if (store.garageSlots)
+    for (const auto& slot : *store.garageSlots)
+      slots.push_back(
+          {{"slot", slot.slot}, {"status", slot.status}, {"carId", slot.carId}, {"timeLeft", slot.timeLeft}});
+  state["slots"] = slots;
+  state["level"] = store.garageInfo ? store.garageInfo->curLevelGarage : 0;
+  state["videos"] = store.garageInfo ? store.garageInfo->currentCountReward : 0;
+  Json durability = Json::object();
+  for (const auto& car : store.listUserCarsDetails) durability[std::to_string(car.car_id)] = car.durability;
+  state["durability"] = durability;
+  const UIVideoRewardShower* video = UIVideoRewardShower::_uiVideoReward.get();
+  state["watchingVideo"] = video && video->isWatchingVideoReward;
+  return true;
+}
+
+// The auto-bonus panel: parked cars, share, accrual shown and the button lock.
+bool ReadAutoBonus(eng::World&, Json& state) {
+  const AutoBonusControl* panel = AutoBonusControl::instance.get();
+  if (!panel) return false;
+  state["parked"] = panel->listCarsSelected;
+  state["maxSlot"] = panel->maxSlot;
+  state["percent"] = panel->percent;
+  state["rewardCoins"] = static_cast<int>(panel->rewardCoins);
+  state["saveUnlocked"] = panel->buttonSave && panel->buttonSave->interactable();
+  state["getUnlocked"] = panel->buttonGet && panel->buttonGet->interactable();
+  return true;
+}
+
 }  // namespace
 
 const std::vector<ScriptReport>& ScriptReports() {
   static const std::vector<ScriptReport> reports = {
       {"own-car", &ReadOwnCar},         {"skill-hud", &ReadSkillHud},
       {"weapon-hits", &ReadWeaponHits}, {"victory-panel", &ReadVictoryPanel},
-      {"team-lobby", &ReadTeamLobby},   {"own-car", &ReadOwnCar},
-      {"skill-hud", &ReadSkillHud},     {"team-battle", &ReadTeamBattle},
+      {"team-lobby", &ReadTeamLobby},   {"team-battle", &ReadTeamBattle},
+      {"garage", &ReadGarage},          {"auto-bonus", &ReadAutoBonus},
   };
   return reports;
 }

@@ -14,6 +14,11 @@
 //              owner, ready; the owner first) and the chosen car ids
 //   team-battle both team scores, the battle clock, whether it ended, and the
 //              end screens' title, scores and reward
+//   garage     the garage slots the store holds (slot, status, carId,
+//              timeLeft), its level and videos used, the owned cars'
+//              durability by car id, and the menu's video watching mark
+//   auto-bonus the auto-bonus panel: parked car ids, maxSlot, percent,
+//              rewardCoins shown, and whether Save and Get are unlocked
 //
 // A report fails (its event-log entry says "ok": false) when the object is
 // not in the current world.

@@ -19,6 +19,7 @@ const friends = require('./friends');
 const tasks = require('./tasks');
 const social = require('./social');
 const shop = require('./shop');
+const garage = require('./garage');
 
 const ASSET_VERSION = '1.0.0';
 const BUNDLES = ['modelbox', 'modelcar', 'modelcargameplay', 'modelcarbotgameplay', 'modelpopup'];
@@ -198,6 +199,11 @@ for (const [event, handler] of Object.entries(tasks.taskReplies({ ok, fail, game
   for (const [event, handler] of Object.entries(shop.shopReplies(shopApi))) {
     if (!replies[event]) replies[event] = handler;
   }
+}
+// The garage's slots, the rewarded videos and the auto bonus: see garage.js.
+// Entries above win; its answers replace the fixed menu/<event>.json ones.
+for (const [event, handler] of Object.entries(garage.garageReplies({ ok, fail, walletOf }))) {
+  if (!replies[event]) replies[event] = handler;
 }
 
 // The menu's requests: each reply's fields come from menu/<event>.json
