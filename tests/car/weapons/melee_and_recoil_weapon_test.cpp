@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "car/driving/player_cars.hpp"
 #include "car/player_controller.hpp"
 #include "car/profile_player.hpp"
 #include "car/weapons/cars/player_shooter_rhino_car.hpp"
@@ -153,6 +154,25 @@ TEST(RocketWeapon, ARecoilShotThrowsTheCarAgainstTheTurretsAim) {
   const eng::Vector3 v = two.On<eng::Vector3>(0, [](auto& w) { return w.rid->velocity(); });
   EXPECT_NEAR(v.x, -40, 1e-3f);
   EXPECT_NEAR(v.z, 0, 1e-3f);
+}
+
+TEST(RocketWeapon, ATappedRecoilShotWithNoTargetFiresNothingAndClearsTheStopOnBothClients) {
+  TwoClients<PlayerShooter_Rocket_car> two([](eng::World& world, eng::GameObject& car, PlayerShooter_Rocket_car& w) {
+    w.turret1 = world.CreateObject("Turret", &car.transform());
+    w.control = car.AddComponent<Player_Rocket_car>();
+  });
+  two.Start();
+  for (int client : {0, 1})
+    two.room.On(client, [](eng::World& w, RoomClient&) {
+      TwoClients<PlayerShooter_Rocket_car>::Weapons(w)->control->isStop = true;
+    });
+  two.room.On(0, [](eng::World& w, RoomClient&) { TwoClients<PlayerShooter_Rocket_car>::Weapons(w)->AttackSkill(2, true); });
+  two.room.Step(5);
+  for (int client : {0, 1}) {
+    EXPECT_FALSE(two.On<bool>(client, [](auto& w) { return w.control->isStop; })) << client;
+    const eng::Vector3 v = two.On<eng::Vector3>(client, [](auto& w) { return w.rid->velocity(); });
+    EXPECT_NEAR(eng::Vector3::Distance(v, {}), 0, 1e-4f) << client << ": no recoil without a shot";
+  }
 }
 
 TEST(SwordWeapon, TheStarDashEndsWhereItBeganOnBothClientsOffTheSyncOnlyMeanwhile) {
