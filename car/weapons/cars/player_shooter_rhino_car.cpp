@@ -15,12 +15,12 @@
 #include "platform/room/network_view.hpp"
 
 namespace {
-constexpr float kCastHold = 0.55f;   // the speed hold of a cast, until the drive replaces it
-constexpr float kTurnTime = 0.02f;   // the body's turn to the aim
+constexpr float kCastHold = 0.55f;  // the speed hold of a cast, until the drive replaces it
+constexpr float kTurnTime = 0.02f;  // the body's turn to the aim
 constexpr float kPushSettle = 0.05f;
-constexpr float kBoxTail = 0.2f;     // the charge's hit box after the drive
-constexpr float kShotDelay = 0.1f;   // from the big shot's cast to its projectile
-constexpr float kShotRelease = 0.5f; // the driving lock after a fired big shot
+constexpr float kBoxTail = 0.2f;      // the charge's hit box after the drive
+constexpr float kShotDelay = 0.1f;    // from the big shot's cast to its projectile
+constexpr float kShotRelease = 0.5f;  // the driving lock after a fired big shot
 }  // namespace
 
 void PlayerShooter_Rhino_car::Awake() {
@@ -251,9 +251,8 @@ eng::Routine PlayerShooter_Rhino_car::IEAttack4(int index) {
     offset3 = eng::Vector3::Distance(s, {c.x, s.y, c.z});
   }
   Rpc_PlaySound(index + 1);
-  const bool fired =
-      spawn && SpawnBullet(nullptr, animPlayer.get(), "", BulletNameOf(index), spawn->position(), spawn->rotation(),
-                           PercentDameOf(3), offset3, 0, Rote);
+  const bool fired = spawn && SpawnBullet(nullptr, animPlayer.get(), "", BulletNameOf(index), spawn->position(),
+                                          spawn->rotation(), PercentDameOf(3), offset3, 0, Rote);
   if (isMine) HoldSpeed(false, fired ? kShotRelease : 0, false);
 }
 

@@ -11,9 +11,9 @@
 #include "platform/room/network_view.hpp"
 
 namespace {
-constexpr float kFlash = 0.2f;      // a flash's time on
-constexpr float kFlashGap = 0.1f;   // between the area rocket's flashes
-constexpr float kRecoilLock = 0.4f; // added to the ring's 0.1 s: the speed hold of a recoil shot
+constexpr float kFlash = 0.2f;       // a flash's time on
+constexpr float kFlashGap = 0.1f;    // between the area rocket's flashes
+constexpr float kRecoilLock = 0.4f;  // added to the ring's 0.1 s: the speed hold of a recoil shot
 
 eng::Vector3 GroundOf(const eng::GameObject& target) {
   const eng::Vector3 p = target.transform().position();

@@ -17,12 +17,12 @@
 
 namespace {
 constexpr float kTurnTime = 0.02f;
-constexpr float kDashHold = 1;           // the push dash's speed hold until the drive replaces it
-constexpr float kStarHold = 1.2f;        // the star dash's camera, collider and speed hold
-constexpr float kStarCastHold = 0.55f;   // every star cast's own speed hold
-constexpr float kStarRadius = 2.5f;      // a tapped star dash aims within this many range units
-constexpr float kStarYaw = 14.28777f;    // the star projectile's turn off the car's heading
-constexpr float kStarAhead = 4;          // and its distance ahead
+constexpr float kDashHold = 1;          // the push dash's speed hold until the drive replaces it
+constexpr float kStarHold = 1.2f;       // the star dash's camera, collider and speed hold
+constexpr float kStarCastHold = 0.55f;  // every star cast's own speed hold
+constexpr float kStarRadius = 2.5f;     // a tapped star dash aims within this many range units
+constexpr float kStarYaw = 14.28777f;   // the star projectile's turn off the car's heading
+constexpr float kStarAhead = 4;         // and its distance ahead
 }  // namespace
 
 void PlayerShooter_Sword_car::Start() {

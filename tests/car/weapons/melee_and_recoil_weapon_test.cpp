@@ -98,8 +98,8 @@ TEST(RhinoWeapon, EffectsFollowTheBasicRangeAndTheFlameOnlyItsOwnersWord) {
     SCOPED_TRACE(client);
     const float range = two.On<float>(client, [](auto& w) { return w.rangeSkill0; });
     ASSERT_FLOAT_EQ(range, 3);
-    EXPECT_NEAR(two.On<float>(client, [](auto& w) { return w.effectSkill01Left->transform().localPosition().z; }),
-                5.1f, 1e-4f);
+    EXPECT_NEAR(two.On<float>(client, [](auto& w) { return w.effectSkill01Left->transform().localPosition().z; }), 5.1f,
+                1e-4f);
     EXPECT_NEAR(two.On<float>(client, [](auto& w) { return w.effectSkill01Right->transform().localPosition().z; }),
                 -5.1f, 1e-4f);
   }
@@ -124,7 +124,8 @@ TEST(RhinoWeapon, ABasicAttackShowsItsHitBoxForPointEightSecondsOnEveryClient) {
     w.bullet_L1->SetActive(false);
   });
   two.Start();
-  two.room.On(0, [](eng::World& w, RoomClient&) { TwoClients<PlayerShooter_Rhino_car>::Weapons(w)->AttackSkill(0, true); });
+  two.room.On(
+      0, [](eng::World& w, RoomClient&) { TwoClients<PlayerShooter_Rhino_car>::Weapons(w)->AttackSkill(0, true); });
   int frames[2] = {0, 0};
   for (int round = 0; round < 80; ++round) {
     two.room.Step();
@@ -166,7 +167,8 @@ TEST(RocketWeapon, ATappedRecoilShotWithNoTargetFiresNothingAndClearsTheStopOnBo
     two.room.On(client, [](eng::World& w, RoomClient&) {
       TwoClients<PlayerShooter_Rocket_car>::Weapons(w)->control->isStop = true;
     });
-  two.room.On(0, [](eng::World& w, RoomClient&) { TwoClients<PlayerShooter_Rocket_car>::Weapons(w)->AttackSkill(2, true); });
+  two.room.On(
+      0, [](eng::World& w, RoomClient&) { TwoClients<PlayerShooter_Rocket_car>::Weapons(w)->AttackSkill(2, true); });
   two.room.Step(5);
   for (int client : {0, 1}) {
     EXPECT_FALSE(two.On<bool>(client, [](auto& w) { return w.control->isStop; })) << client;
@@ -181,7 +183,8 @@ TEST(SwordWeapon, TheStarDashEndsWhereItBeganOnBothClientsOffTheSyncOnlyMeanwhil
   });
   two.Start();
   const eng::Vector3 start = two.On<eng::Vector3>(0, [](auto& w) { return w.transform().position(); });
-  two.room.On(0, [](eng::World& w, RoomClient&) { TwoClients<PlayerShooter_Sword_car>::Weapons(w)->AttackSkill(3, false); });
+  two.room.On(
+      0, [](eng::World& w, RoomClient&) { TwoClients<PlayerShooter_Sword_car>::Weapons(w)->AttackSkill(3, false); });
   bool moved[2] = {false, false}, offSync[2] = {false, false};
   for (int round = 0; round < 80; ++round) {
     two.room.Step();
