@@ -21,7 +21,7 @@
 // Ready-made scripts are in cmd/carbattle/scripts/; `--script NAME` finds one
 // there by its file name when NAME is not a file:
 //   demo_match.txt     a demo match with car 1, played until its clock sends the client back to the menu
-//   car_weapons.txt    free-for-all rooms with the Acher, Crane, Fire, Health, Ice and Lightning cars, each
+//   car_weapons.txt    free-for-all rooms with each weapon car (Acher to Rocket), each
 //                      casting every skill from the skill panel and reporting its hits
 //   free_for_all.txt   a free-for-all room, left after 30 seconds
 //   combat_road.txt    a free-for-all room: shots at the nearest car, a death with the replay,

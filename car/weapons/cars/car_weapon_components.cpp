@@ -13,6 +13,9 @@
 #include "car/weapons/cars/player_shooter_lighning_car.hpp"
 #include "car/weapons/cars/player_shooter_panther_car.hpp"
 #include "car/weapons/cars/player_shooter_poison_car.hpp"
+#include "car/weapons/cars/player_shooter_rhino_car.hpp"
+#include "car/weapons/cars/player_shooter_rocket_car.hpp"
+#include "car/weapons/cars/player_shooter_sword_car.hpp"
 #include "engine/scene/describe.hpp"
 
 namespace {
@@ -86,4 +89,31 @@ void RegisterCarWeaponComponents() {
       .Field("positionSpawnSkill0_2", &PlayerShooter_Panther_car::positionSpawnSkill0_2);
   DescribeShooter<PlayerShooter_Poison_car>("PlayerShooter_Poison_car")
       .Field("turret1", &PlayerShooter_Poison_car::turret1);
+  DescribeShooter<PlayerShooter_Rhino_car>("PlayerShooter_Rhino_car")
+      .Field("turret1", &PlayerShooter_Rhino_car::turret1)
+      .Field("bullet_L1", &PlayerShooter_Rhino_car::bullet_L1)
+      .Field("bullet_rhinor2", &PlayerShooter_Rhino_car::bullet_rhinor2)
+      .Field("fire_engine", &PlayerShooter_Rhino_car::fire_engine)
+      .Field("effectSkill01Left", &PlayerShooter_Rhino_car::effectSkill01Left)
+      .Field("effectSkill01Right", &PlayerShooter_Rhino_car::effectSkill01Right)
+      .Field("effectSkill03Left", &PlayerShooter_Rhino_car::effectSkill03Left)
+      .Field("effectSkill03Right", &PlayerShooter_Rhino_car::effectSkill03Right)
+      .Field("hidenAlwayObject", &PlayerShooter_Rhino_car::hidenAlwayObject)
+      .Field("hidenLevelObject", &PlayerShooter_Rhino_car::hidenLevelObject);
+  DescribeShooter<PlayerShooter_Sword_car>("PlayerShooter_Sword_car")
+      .Field("turret", &PlayerShooter_Sword_car::turret)
+      .Field("bullet_L1", &PlayerShooter_Sword_car::bullet_L1)
+      .Field("bullet_L2", &PlayerShooter_Sword_car::bullet_L2)
+      .Field("bullet_L3", &PlayerShooter_Sword_car::bullet_L3)
+      .Field("boxPlayer", &PlayerShooter_Sword_car::boxPlayer);
+  DescribeShooter<PlayerShooter_Rocket_car>("PlayerShooter_Rocket_car")
+      .Field("turret1", &PlayerShooter_Rocket_car::turret1)
+      .Field("turret2", &PlayerShooter_Rocket_car::turret2)
+      .Field("flashGun2_1", &PlayerShooter_Rocket_car::flashGun2_1)
+      .Field("flashGun2_2", &PlayerShooter_Rocket_car::flashGun2_2)
+      .Field("flashGun2_3", &PlayerShooter_Rocket_car::flashGun2_3)
+      .Field("flashGun2_4", &PlayerShooter_Rocket_car::flashGun2_4)
+      .Field("flashGun2_5", &PlayerShooter_Rocket_car::flashGun2_5)
+      .Field("flashGun2_6", &PlayerShooter_Rocket_car::flashGun2_6)
+      .Field("flashGun3", &PlayerShooter_Rocket_car::flashGun3);
 }
