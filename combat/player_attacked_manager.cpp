@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
+#include "match/team_controller.hpp"
 #include "net/messages/cs_startup.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/room_client.hpp"
@@ -68,6 +69,7 @@ void PlayerAttackedManager::Awake() {
     view->RegisterRpc("RPC_CheckBestDame", &PlayerAttackedManager::RPC_CheckBestDame, this);
     view->RegisterRpc("RPC_ShowTimeActive", &PlayerAttackedManager::RPC_ShowTimeActive, this);
     view->RegisterRpc("RPC_ReTimeActive", &PlayerAttackedManager::RPC_ReTimeActive, this);
+    RegisterTeamBattleRpcs(*view);
   }
   // What the match manager asks of the own car by name.
   OnMessage("SynchPauseSign", [this](const std::any& isPause) {
@@ -92,10 +94,13 @@ void PlayerAttackedManager::Start() {
   if (eng::ui::Text* text = txtScore.get()) text->SetText(std::to_string(score) + "_" + playerName);
   if (!InTeamBattle()) {
     StartCounters();
-  } else if (FlagLink* flag = FlagLink::instance.get()) {
-    // The flag's buttons reach the local player's car.
-    flag->player = this;
-    if (const NetwowkData* net = NetwowkData::instance_.get()) teamID = net->teamID;
+  } else {
+    StartTeamBattle();
+    if (FlagLink* flag = FlagLink::instance.get()) {
+      // The flag's buttons reach the local player's car.
+      flag->player = this;
+      if (const NetwowkData* net = NetwowkData::instance_.get()) teamID = net->teamID;
+    }
   }
 }
 
@@ -155,9 +160,14 @@ void PlayerAttackedManager::ChangeScore(const std::vector<std::uint8_t>& victimI
   // shooter while the victim's owner is paused.
   score += kKillScore;
   ++kill;
-  if (InTeamBattle() && IsMine()) {
-    CarTallies::Add(tallies().carKills, carID, 1);
-    CarTallies::Add(tallies().carScores, carID, kKillScore);
+  if (InTeamBattle()) {
+    if (TeamController* keeper = TeamController::Instance.get()) keeper->KillPlayer(teamID, kTeamKillPoints);
+    if (IsMine()) {
+      CarTallies::Add(tallies().carKills, carID, 1);
+      CarTallies::Add(tallies().carScores, carID, kKillScore);
+    }
+    // Every client stores the killer's new totals.
+    StartCoroutine(AddData());
   }
   OnChangeScore();
   if (IsMine()) QueueKill(Text(victimID));

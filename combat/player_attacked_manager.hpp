@@ -35,6 +35,7 @@ class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListene
   static constexpr float kSpeedBuffShare = 0.2f, kSpeedBuffSeconds = 15;
   static constexpr float kShieldPickupShare = 0.2f, kShieldPickupSeconds = 20;
   static constexpr int kKillScore = 10;
+  static constexpr int kTeamKillPoints = 5;  // a kill's points for the killer's team
   static constexpr float kRespawnSeconds = 5, kVictoryDelay = 1, kShowAfterRespawn = 0.3f;
   static constexpr float kHealShare = 0.2f, kHealSeconds = 1;
 
@@ -145,8 +146,31 @@ class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListene
   void EndBattleTeam(int scoreA, int scoreB, const std::vector<int>& listCarsIDs, const std::vector<int>& listStar);
   void TeamEndBattle(const std::vector<int>& listCarsIDs, const std::vector<int>& listStar);
   void CheckcarScore();
+  // The team battle's end on this car, as the team-battle state calls it on
+  // every player car: owner only, the result from the team score keeper, the
+  // car list of the cars chosen in the car choice, the summary, the result
+  // panel 2 s later, and the flag's buttons hidden.
+  void EndBattleTeam();
+  // The chosen cars' ids and stars padded to five, sent to every client as
+  // this user's end-of-game record, and the "teammate_finished" analytics.
+  void SumResult();
   // Sends "team_endbattle" for the battle `battleId` with the last car list.
   void SendTeamEndBattle(bool winAndMVP, int battleId, bool fightWithFriend);
+  // The same for the current room, with the battle's friend mark.
+  void SendTeamEndBattle(bool winAndMVP);
+  // One support credited to this car: its counter and its car's tally.
+  void AddSupport();
+  // Asks the owner of this car to credit a support on `uID`'s death.
+  void CheckSupport(const std::string& uID) override;
+  // Team battle receivers: the victim's hit time, the support credit, the
+  // player's stored totals read back and written, and the end-of-game record.
+  void RPC_SaveTimeSpan(const std::vector<std::uint8_t>& uID, const plat::room::MessageInfo& info);
+  void RPC_CheckSupport(const std::vector<std::uint8_t>& uID, const plat::room::MessageInfo& info);
+  void Rpc_GetData(const plat::room::MessageInfo& info);
+  void Rpc_AddData(const plat::room::MessageInfo& info);
+  void RPC_AddListCar(std::int16_t indexCarMax, const std::vector<std::int16_t>& listCarID,
+                      const std::vector<std::int16_t>& listStar, const std::vector<std::uint8_t>& userID_,
+                      const plat::room::MessageInfo& info);
   // Closes the play time of the current car (team battles).
   void CloseCarTime();
 
@@ -179,6 +203,14 @@ class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListene
   eng::Routine CountSeconds(int PlayerAttackedManager::*counter);
   eng::Routine Repair();
   eng::Routine ResumeAfterActivation();
+  void RegisterTeamBattleRpcs(plat::room::NetworkView& view);
+  // Owner, at start-up in a team battle: binds the tallies and starts the set-up.
+  void StartTeamBattle();
+  eng::Routine TeamSetUp();
+  eng::Routine GetData();
+  eng::Routine AddData();
+  eng::Routine SaveTimeSpan(std::string victim);
+  eng::Routine OpenTeamEndPanel(int scoreTeam, int scoreEnemy);
   void TouchFlag(eng::Collider& other, bool entering);
   bool IsAlive() const;
   void StartCounters();

@@ -49,7 +49,10 @@ void PlayerAttackedManager::SetInforData(bool bulletIsMine) {
     CloseCarTime();
     if (FlagLink* flag = FlagLink::instance.get()) flag->IsCanvasScreen(false);
   }
-  if ((mine && !isDie) || (!mine && isIdlePause && bulletIsMine)) SendRpc("OffObj", RpcTarget::All);
+  if ((mine && !isDie) || (!mine && isIdlePause && bulletIsMine)) {
+    SendRpc("Rpc_AddData", RpcTarget::All);
+    SendRpc("OffObj", RpcTarget::All);
+  }
 }
 
 void PlayerAttackedManager::SetDeadIO(bool bulletIsMine) {

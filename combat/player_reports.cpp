@@ -12,12 +12,24 @@
 #include "common/manage_event_log.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "match/choose_car_team_mode.hpp"
+#include "match/flag_link.hpp"
 #include "match/game_manager.hpp"
+#include "match/launcher.hpp"
+#include "match/player_data.hpp"
 #include "match/restore_player.hpp"
+#include "match/team_controller.hpp"
 #include "match/tutorial.hpp"
+#include "match/ui_play_game_manager.hpp"
 #include "net/messages/cs_match.hpp"
 
 using plat::room::RpcTarget;
+
+namespace {
+constexpr float kTeamEndPanelDelay = 2;
+// The end-of-game record and the analytics carry at least five cars.
+constexpr std::size_t kSummaryCars = 5;
+}  // namespace
 
 bool PlayerAttackedManager::InTeamBattle() const {
   const GameManager* match = GameManager::Instance.get();
@@ -51,7 +63,7 @@ void PlayerAttackedManager::RPC_CheckBestDame(std::int32_t newDame, const plat::
 
 void PlayerAttackedManager::CloseCarTime() {
   if (carID < 0 || carID >= CarTallies::kCarIds) return;
-  const auto now = std::chrono::system_clock::now();
+  const auto now = world().clock().Now();
   const auto at = static_cast<std::size_t>(carID);
   carTimesEnd[at] = now;
   // A car whose start was never recorded adds nothing.
@@ -125,6 +137,54 @@ void PlayerAttackedManager::TeamEndBattle(const std::vector<int>& listCarsIDs, c
     jsonData = CarListText(lstMyCar);
   }
   CheckcarScore();
+  SumResult();
+}
+
+void PlayerAttackedManager::SumResult() {
+  std::vector<std::int16_t> ids, stars;
+  for (const MyCar& car : lstMyCar) {
+    ids.push_back(static_cast<std::int16_t>(car.carId));
+    stars.push_back(static_cast<std::int16_t>(car.star));
+  }
+  // Padded to five; a longer list is kept whole.
+  if (ids.size() < kSummaryCars) {
+    ids.resize(kSummaryCars, 0);
+    stars.resize(kSummaryCars, 0);
+  }
+  SendRpc("RPC_AddListCar", RpcTarget::All, static_cast<std::int16_t>(carIDscoreMx), ids, stars,
+          std::vector<std::uint8_t>(userID.begin(), userID.end()));
+  ManageEventLog* log = ManageEventLog::Instance();
+  if (!log) return;
+  const std::vector<int> carIds(ids.begin(), ids.end()), carStars(stars.begin(), stars.end());
+  int botTeam = 0, botEnemy = 0;
+  if (const RestorePlayer* registry = RestorePlayer::Instance.get())
+    registry->GetNumberBotInSide(teamID, botTeam, botEnemy);
+  const TeamController* keeper = TeamController::Instance.get();
+  log->SendTeamMateFinish(&carIds, &carStars, result == 1, 0, botTeam, botEnemy, carIDscoreMx, killScoreMx, carIDdameMx,
+                          keeper ? keeper->tallies.bestDame : tallies().bestDame);
+}
+
+void PlayerAttackedManager::EndBattleTeam() {
+  if (!IsMine()) return;
+  const TeamController* keeper = TeamController::Instance.get();
+  const int scoreA = keeper ? keeper->scoreA : 0, scoreB = keeper ? keeper->scoreB : 0;
+  static const std::vector<int> kNoCars;
+  const ChooseCarTeamMode* choice = ChooseCarTeamMode::_chooseCarTeamMode.get();
+  const std::vector<int> ids =
+      choice ? std::vector<int>(choice->listCarsIDs.begin(), choice->listCarsIDs.end()) : kNoCars;
+  const std::vector<int> stars = choice ? std::vector<int>(choice->listStar.begin(), choice->listStar.end()) : kNoCars;
+  EndBattleTeam(scoreA, scoreB, ids, stars);
+  const int own = teamID == 0 ? scoreA : teamID == 1 ? scoreB : 0;
+  const int enemy = teamID == 0 ? scoreB : teamID == 1 ? scoreA : 0;
+  StartCoroutine(OpenTeamEndPanel(own, enemy));
+  if (FlagLink* flag = FlagLink::instance.get()) flag->IsCanvasScreen(false);
+  if (isFlagActive) UnActive();
+}
+
+eng::Routine PlayerAttackedManager::OpenTeamEndPanel(int scoreTeam, int scoreEnemy) {
+  co_await eng::WaitSeconds(kTeamEndPanelDelay);
+  if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get())
+    hud->ShowEndBattleTeam(teamID, scoreTeam, scoreEnemy, result, &gameObject());
 }
 
 void PlayerAttackedManager::CheckcarScore() {
@@ -147,4 +207,9 @@ void PlayerAttackedManager::CheckcarScore() {
 
 void PlayerAttackedManager::SendTeamEndBattle(bool winAndMVP, int battleId, bool fightWithFriend) {
   OSNet::CSTeamEndBattle{userID, battleId, result, jsonData, fightWithFriend, winAndMVP}.Send();
+}
+
+void PlayerAttackedManager::SendTeamEndBattle(bool winAndMVP) {
+  const PlayerData* battle = PlayerData::instance.get();
+  SendTeamEndBattle(winAndMVP, *Launcher::roomName, battle && battle->isFightWithFriend);
 }

@@ -14,18 +14,6 @@ constexpr int kFlagPoints = 5;
 constexpr float kMaxScore = 200;
 }  // namespace
 
-TeamController::TeamController()
-    : carKills(kCarSlots),
-      carDeaths(kCarSlots),
-      carSupports(kCarSlots),
-      carScores(kCarSlots),
-      carTotalDames(kCarSlots),
-      carDoubleKills(kCarSlots),
-      carTripleKills(kCarSlots),
-      carQuadraKills(kCarSlots),
-      carPentaKills(kCarSlots),
-      carMegaKills(kCarSlots) {}
-
 plat::room::NetworkView* TeamController::View() { return gameObject().GetOrAddComponent<plat::room::NetworkView>(); }
 
 void TeamController::SetSceneViewId(int id) { View()->SetSceneViewId(id); }
@@ -48,10 +36,6 @@ void TeamController::Start() {
     bar->SetMaxValue(kMaxScore);
     bar->SetValue(0);
   }
-}
-
-void TeamController::AddAt(std::vector<int>& tally, int carID, int amount) {
-  if (carID >= 0 && static_cast<std::size_t>(carID) < tally.size()) tally[static_cast<std::size_t>(carID)] += amount;
 }
 
 void TeamController::SetTeamID(int teamID_) {

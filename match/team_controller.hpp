@@ -12,6 +12,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
+#include "match/car_tallies.hpp"
 #include "platform/room/network_view.hpp"
 
 namespace eng::ui {
@@ -21,22 +22,18 @@ class Slider;
 class TeamController : public eng::Component, public plat::room::SerializeObserver {
  public:
   static inline eng::PerWorld<eng::Ref<TeamController>> Instance;
-  // Car ids index the tallies directly.
-  static constexpr std::size_t kCarSlots = 20;
 
   float timerScore = 0;
   int scoreA = 0, scoreB = 0;
   eng::Ref<eng::ui::Text> txtScoreA, txtScoreB, txtMaxScore;
   eng::Ref<eng::ui::Slider> sliderTeamA, SliderTeamB;
-  std::vector<int> carKills, carDeaths, carSupports, carScores, carTotalDames, carDoubleKills, carTripleKills,
-      carQuadraKills, carPentaKills, carMegaKills;
-  int bestDame = 0;
-  std::array<std::chrono::duration<double>, kCarSlots> carTimes{};
+  // The own player's per-car tallies and largest hit; the own car binds to
+  // them at start-up.
+  CarTallies tallies;
   int teamID = -1;
   bool runCountTime = false;
   int activeTeamID = -1;
 
-  TeamController();
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -48,8 +45,6 @@ class TeamController : public eng::Component, public plat::room::SerializeObserv
   void KillPlayer(int teamID_, int score);
   void PullEventSuccessFullActiveFlag();
   void SettextScore();
-  // Adds to a tally at a car id; an id outside the tally is ignored.
-  static void AddAt(std::vector<int>& tally, int carID, int amount);
 
  private:
   plat::room::NetworkView* View();

@@ -8,8 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "combat/my_car.hpp"
+#include "combat/player_attacked_manager.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input_field.hpp"
+#include "match/choose_car_team_mode.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
@@ -104,6 +107,27 @@ TEST(TeamBattle, EveryClientEndsOnceWithOneResultReportsItsOwnCarAndGoesHome) {
       for (std::size_t k = 0; k < uids.size(); ++k)
         PlayerData::instance->AddPlayerData(uids[k], static_cast<int>(k), 1, 0, 0, k == 1 ? 30 : 10);
     });
+  // Client 0's car: two kills, and 930 damage that client 1 judged and sent
+  // to the car's owner.
+  const int drivenCar = kit.Get<int>(0, [](eng::World&) {
+    auto* car = GameManager::Instance->pPlayer->GetComponent<PlayerAttackedManager>();
+    CarTallies& t = TeamController::Instance->tallies;
+    t.carKills[static_cast<std::size_t>(car->carID)] = 2;
+    t.carScores[static_cast<std::size_t>(car->carID)] = 20;
+    return car->carID;
+  });
+  ASSERT_GE(drivenCar, 1);
+  kit.On(1, [&uids](eng::World& w) {
+    for (auto* car : w.FindObjectsOfType<PlayerAttackedManager>())
+      if (car->userID == uids[0]) car->AddTotalDame(930);
+  });
+  ASSERT_TRUE(kit.StepUntil(
+      [&] {
+        return kit.Get<int>(0, [drivenCar](eng::World&) {
+          return TeamController::Instance->tallies.carTotalDames[static_cast<std::size_t>(drivenCar)];
+        }) == 930;
+      },
+      kRoadFrames));
   // Team B at 198 scores a kill on every client (the kill credit's call): 203.
   for (int i = 0; i < kit.size(); ++i)
     kit.On(i, [](eng::World&) {
@@ -144,6 +168,36 @@ TEST(TeamBattle, EveryClientEndsOnceWithOneResultReportsItsOwnCarAndGoesHome) {
     EXPECT_EQ(reports[0]["fightWithFriend"], false);
     EXPECT_TRUE(reports[0]["carList"].is_string());
   }
+  // The whole report of client 0: its chosen cars 1 and 3 in order, the
+  // driven one with its figures.
+  const std::vector<MyCar> cars = kit.Get<std::vector<MyCar>>(0, [drivenCar](eng::World&) {
+    const ChooseCarTeamMode* choice = ChooseCarTeamMode::_chooseCarTeamMode.get();
+    const CarTallies& t = TeamController::Instance->tallies;
+    std::vector<MyCar> out;
+    for (std::size_t k = 0; choice && k < choice->listCarsIDs.size(); ++k) {
+      MyCar car;
+      car.carId = choice->listCarsIDs[k];
+      car.star = k < choice->listStar.size() ? choice->listStar[k] : 0;
+      if (car.carId == drivenCar) {
+        car.kill = 2;
+        car.score = 20;
+        car.totalDame = 930;
+        car.playingTime = static_cast<int>(t.TimeOf(drivenCar));
+      }
+      out.push_back(car);
+    }
+    return out;
+  });
+  ASSERT_EQ(cars.size(), 2u);
+  EXPECT_EQ(cars[0].carId, 1);
+  EXPECT_EQ(cars[1].carId, 3);
+  const Json expected = {{"uid", kit.Uid(0)},
+                         {"battleId", kit.Get<int>(0, [](eng::World&) { return *Launcher::roomName; })},
+                         {"result", 0},
+                         {"carList", CarListText(cars)},
+                         {"fightWithFriend", false},
+                         {"winAndMVP", false}};
+  EXPECT_EQ(kit.SentBy(0, "team_endbattle")[0], expected);
   for (int i = 0; i < kit.size(); ++i)
     EXPECT_EQ(kit.SentBy(i, "team_endbattle")[0]["winAndMVP"], i == 1)
         << "the player heading the own list is the MVP, even on a loss";
