@@ -15,7 +15,7 @@ using plat::room::RpcTarget;
 
 namespace {
 
-std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string TextOfBytes(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 // No player chooses more cars than there are car ids.
 constexpr std::size_t kMaxListCars = CarTallies::kCarIds;
@@ -76,7 +76,7 @@ eng::Routine PlayerAttackedManager::AddData() {
 
 void PlayerAttackedManager::RPC_SaveTimeSpan(const std::vector<std::uint8_t>& uID, const plat::room::MessageInfo&) {
   // Sent by whichever client judged the hit, on the shooter's car.
-  StartCoroutine(SaveTimeSpan(Text(uID)));
+  StartCoroutine(SaveTimeSpan(TextOfBytes(uID)));
 }
 
 eng::Routine PlayerAttackedManager::SaveTimeSpan(std::string victim) {
@@ -91,7 +91,7 @@ void PlayerAttackedManager::CheckSupport(const std::string& uID) {
 void PlayerAttackedManager::RPC_CheckSupport(const std::vector<std::uint8_t>& uID, const plat::room::MessageInfo&) {
   // Sent by the client that judged the death; the car's owner keeps the credit.
   if (!IsMine()) return;
-  if (PlayerData* battle = PlayerData::instance.get()) battle->CheckSupport(Text(uID), &gameObject());
+  if (PlayerData* battle = PlayerData::instance.get()) battle->CheckSupport(TextOfBytes(uID), &gameObject());
 }
 
 void PlayerAttackedManager::AddSupport() {
@@ -112,5 +112,5 @@ void PlayerAttackedManager::RPC_AddListCar(std::int16_t indexCarMax, const std::
   }
   PlayerData* battle = PlayerData::instance.get();
   if (!battle) return;
-  battle->AddPlayerEndGame(Text(userID_), indexCarMax, listCarID, listStar);
+  battle->AddPlayerEndGame(TextOfBytes(userID_), indexCarMax, listCarID, listStar);
 }

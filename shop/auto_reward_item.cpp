@@ -11,18 +11,18 @@
 
 namespace {
 
-void ShowGraphic(const eng::ui::Graphic* graphic, bool shown) {
+void RewardShowGraphic(const eng::ui::Graphic* graphic, bool shown) {
   if (graphic) graphic->gameObject().SetActive(shown);
 }
 
 // a / b, or 0 when b is 0.
-float Per(float a, float b) { return b == 0 ? 0.0f : a / b; }
+float RewardPer(float a, float b) { return b == 0 ? 0.0f : a / b; }
 
 }  // namespace
 
 void AutoRewardItem::HideObject() {
-  ShowGraphic(imgBorder.get(), false);
-  ShowGraphic(txtQuantity.get(), false);
+  RewardShowGraphic(imgBorder.get(), false);
+  RewardShowGraphic(txtQuantity.get(), false);
 }
 
 void AutoRewardItem::SetSprite(int number, const std::vector<eng::ui::Sprite>& list) {
@@ -34,11 +34,11 @@ void AutoRewardItem::SetSprite(int number, const std::vector<eng::ui::Sprite>& l
 void AutoRewardItem::InitInfor(int type, int number, int carID, eng::Vector3 _target) {
   const MenuSprites* sprites = MenuSprites::Current();
   if (type == 3) {
-    ShowGraphic(imgBorder.get(), true);
-    ShowGraphic(txtQuantity.get(), true);
+    RewardShowGraphic(imgBorder.get(), true);
+    RewardShowGraphic(txtQuantity.get(), true);
     screen::ShowText(txtQuantity, std::to_string(number));
-    ShowGraphic(txtCoins.get(), false);
-    ShowGraphic(txtExps.get(), false);
+    RewardShowGraphic(txtCoins.get(), false);
+    RewardShowGraphic(txtExps.get(), false);
     const auto* pictures = sprites ? &sprites->Tables().listCarsSprites : nullptr;
     if (pictures && carID >= 1 && static_cast<std::size_t>(carID) <= pictures->size()) {
       if (eng::ui::Image* item = imgItem.get()) item->SetSprite((*pictures)[static_cast<std::size_t>(carID) - 1]);
@@ -48,25 +48,25 @@ void AutoRewardItem::InitInfor(int type, int number, int carID, eng::Vector3 _ta
     HideObject();
     screen::ShowText(txtValue, std::to_string(number));
     if (eng::ui::Image* item = imgItem.get()) item->SetSprite(expSprite);
-    ShowGraphic(txtCoins.get(), false);
-    ShowGraphic(txtExps.get(), true);
+    RewardShowGraphic(txtCoins.get(), false);
+    RewardShowGraphic(txtExps.get(), true);
   } else if (type == 1) {
     HideObject();
     screen::ShowText(txtValue, std::to_string(number));
-    ShowGraphic(txtCoins.get(), true);
-    ShowGraphic(txtExps.get(), false);
+    RewardShowGraphic(txtCoins.get(), true);
+    RewardShowGraphic(txtExps.get(), false);
     SetSprite(number, listCoins);
   }
   target = _target;
   const auto* rect = GetComponent<eng::ui::RectTransform>();
   originPos = rect ? rect->anchoredPosition().y : 0.0f;
-  alpha = Per(1, timeLive);
+  alpha = RewardPer(1, timeLive);
   const eng::ui::Text* value = txtValue.get();
   color = value ? value->color : eng::Color::white();
-  pace = Per(target.y - originPos, timeMove);
+  pace = RewardPer(target.y - originPos, timeMove);
   valueFont_ = value ? static_cast<float>(value->fontSize()) : 0.0f;
   quantityFont_ = txtQuantity ? static_cast<float>(txtQuantity->fontSize()) : 0.0f;
-  fontPace = Per(valueFont_, timeLive - timeMove + 0.2f);
+  fontPace = RewardPer(valueFont_, timeLive - timeMove + 0.2f);
   time = 0;
   isAnim = true;
   isStop = false;

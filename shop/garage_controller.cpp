@@ -29,7 +29,7 @@ void Click() {
   if (MenuShell* shell = MenuShell::Current()) shell->ClickButton();
 }
 
-void Interactable(const eng::Ref<eng::ui::Button>& button, bool on) {
+void GarageInteractable(const eng::Ref<eng::ui::Button>& button, bool on) {
   if (eng::ui::Button* b = button.get()) b->SetInteractable(on);
 }
 
@@ -44,7 +44,7 @@ void Rebind(const eng::Ref<eng::ui::Button>& button, std::function<void()> actio
   b->onClick.AddListener(std::move(action));
 }
 
-MenuDataStore* Store() { return MenuData::_menuData ? &MenuData::_menuData.data() : nullptr; }
+MenuDataStore* GarageStore() { return MenuData::_menuData ? &MenuData::_menuData.data() : nullptr; }
 
 std::int64_t Balance(int valueType) {
   GarageShell* shell = GarageShell::Current();
@@ -53,9 +53,9 @@ std::int64_t Balance(int valueType) {
 }
 
 // The owned car with id `carId`, if any.
-std::optional<Car> OwnedCar(int carId) {
+std::optional<Car> GarageOwnedCar(int carId) {
   std::optional<Car> owned;
-  if (MenuDataStore* store = Store()) {
+  if (MenuDataStore* store = GarageStore()) {
     const auto& cars = store->listUserCarsDetails;
     const auto at = std::find_if(cars.begin(), cars.end(), [carId](const Car& car) { return car.car_id == carId; });
     if (at != cars.end()) owned.emplace(*at);
@@ -84,7 +84,7 @@ void GarageController::Awake() {
 }
 
 void GarageController::OnEnable() {
-  MenuDataStore* store = Store();
+  MenuDataStore* store = GarageStore();
   if (store && store->garageSlots && store->garageInfo)
     RunInit();
   else
@@ -102,7 +102,7 @@ eng::Routine GarageController::ShowLoading() {
   waitingForData = true;
   const double start = world().clock().realtimeSinceStartup;
   for (;;) {
-    MenuDataStore* store = Store();
+    MenuDataStore* store = GarageStore();
     if (store && store->garageSlots && store->garageInfo) {
       waitingForData = false;
       if (MenuShell* shell = MenuShell::Current()) shell->ShowLoadingDataPanel(false);
@@ -155,17 +155,17 @@ std::optional<Car> GarageController::SlotCar(int slotNumber) const {
 }
 
 void GarageController::InitGaraInfor() {
-  MenuDataStore* store = Store();
+  MenuDataStore* store = GarageStore();
   if (!store || !store->garageInfo) return;
   const auto& info = *store->garageInfo;
   screen::ShowText(txtLevel, std::to_string(info.curLevelGarage));
   screen::ShowText(txtRepairSpeed, "/" + std::to_string(info.seconds) + "s");
   const auto& game = *NetwowkData::userGameData;
-  Interactable(btnUpgradeGarage, game && info.curLevelGarage < game->level);
+  GarageInteractable(btnUpgradeGarage, game && info.curLevelGarage < game->level);
 }
 
 void GarageController::InitGarageSlots() {
-  MenuDataStore* store = Store();
+  MenuDataStore* store = GarageStore();
   if (!store || uid != *NetwowkData::uid) return;
   std::vector<int> numbers;
   if (store->garageSlots)
@@ -174,7 +174,7 @@ void GarageController::InitGarageSlots() {
       GaraSlot* view = View(slot.slot);
       if (!view) continue;  // a slot number past the views shows nowhere
       view->setStatus(slot.status + 1);
-      const std::optional<Car> car = OwnedCar(slot.carId);
+      const std::optional<Car> car = GarageOwnedCar(slot.carId);
       if (slot.status < 1)
         view->SetSlotInfo(slot.status + 1, std::nullopt, std::nullopt);
       else if (slot.status == 1)
@@ -201,7 +201,7 @@ eng::Routine GarageController::IWaitSlotActive(int slotNumber, RovarkGenericInfo
     GaraSlot* view = View(slotNumber);
     if (!view || view->status != GaraSlot::kRepairing) co_return;
     if (view->gameObject().activeInHierarchy()) {
-      view->SetSlotInfo(GaraSlot::kRepairing, slot, OwnedCar(slot.carId));
+      view->SetSlotInfo(GaraSlot::kRepairing, slot, GarageOwnedCar(slot.carId));
       co_return;
     }
     co_await eng::NextFrame();
@@ -209,7 +209,7 @@ eng::Routine GarageController::IWaitSlotActive(int slotNumber, RovarkGenericInfo
 }
 
 std::vector<Car> GarageController::SortCarList(std::vector<Car>& listCars) {
-  const MenuDataStore* store = Store();
+  const MenuDataStore* store = GarageStore();
   auto inSlot = [store](const Car& car) {
     if (!store || !store->garageSlots) return false;
     return std::any_of(store->garageSlots->begin(), store->garageSlots->end(),
@@ -235,7 +235,7 @@ std::vector<Car> GarageController::SortCarList(std::vector<Car>& listCars) {
 void GarageController::BindCarList() {
   listSelectCars.clear();
   screen::Clear(itemsCarsListParent.get());
-  MenuDataStore* store = Store();
+  MenuDataStore* store = GarageStore();
   NetwowkData* net = NetwowkData::instance_.get();
   if (!store || !itemsCarsListParent) return;
   std::vector<Car> usable;
@@ -283,7 +283,7 @@ void GarageController::SelectCar(const Car& carDetail, bool isRepairing, bool is
   carIdSelected = carDetail.car_id;
   durabilitySelected = carDetail.durability;
   starSelected = carDetail.star;
-  Interactable(btnRepair, !isRepairing && !isFullDura);
+  GarageInteractable(btnRepair, !isRepairing && !isFullDura);
   for (const auto& tile : listSelectCars)
     if (eng::GameObject* t = tile.get())
       if (auto* selector = t->GetComponent<CarSelector>()) {
@@ -298,7 +298,7 @@ void GarageController::ShowSlotOrSelect(bool isSlot, bool checkSlot, bool checkS
   screen::Show(PanelGarageSelect, !isSlot);
   if (!isSlot) {
     carIdSelected = 0;
-    Interactable(btnRepair, false);
+    GarageInteractable(btnRepair, false);
   }
   SetCurrentSelect(checkSlot, checkSelect);
 }
@@ -342,14 +342,14 @@ void GarageController::SetGarageButtons(const std::optional<Car>& carDetail) {
   if (!carDetail) {
     screen::ShowText(txtDura, "100/100");
     if (eng::ui::Image* bar = imgDura.get()) bar->SetFillAmount(1);
-    Interactable(btnCancel, false);
+    GarageInteractable(btnCancel, false);
     screen::ShowText(txtCancel, garage::Text("garage_cancel"));
     screen::Show(listTxtFinish, false);
-    Interactable(btnFinish, false);
+    GarageInteractable(btnFinish, false);
     SetWatchVideoButton();
     return;
   }
-  MenuDataStore* store = Store();
+  MenuDataStore* store = GarageStore();
   std::optional<RovarkGenericInfor::GarageSlot> found;
   if (store && store->garageSlots)
     for (const auto& slot : *store->garageSlots)
@@ -358,7 +358,7 @@ void GarageController::SetGarageButtons(const std::optional<Car>& carDetail) {
         slot4VideoReward = slot.slot;
         break;
       }
-  Interactable(btnCancel, found.has_value());
+  GarageInteractable(btnCancel, found.has_value());
   screen::ShowText(txtCancel, garage::Text(found && found->status == 2 ? "garage_take_off" : "garage_cancel"));
   if (found) {
     const int slotNumber = found->slot;
@@ -387,12 +387,12 @@ void GarageController::SetGarageButtons(const std::optional<Car>& carDetail) {
   eng::Ref<GarageController> self(this);
   if ((found && found->status == 2) || (!found && carDetail->durability >= 100)) {
     screen::Show(listTxtFinish, false);
-    Interactable(btnFinish, false);
+    GarageInteractable(btnFinish, false);
     StartCoroutine(IDuraChange(1));
     screen::ShowText(txtDura, "100/100");
   } else if (found) {
     screen::Show(listTxtFinish, true);
-    Interactable(btnFinish, true);
+    GarageInteractable(btnFinish, true);
     const double elapsed = std::trunc(world().clock().realtimeSinceStartup - found->timeFromGameStart);
     countDownCoroutine =
         StartCoroutine(ITimeCountDown(static_cast<double>(found->timeLeft) - elapsed, gem, carDetail->durability));
@@ -406,7 +406,7 @@ void GarageController::SetGarageButtons(const std::optional<Car>& carDetail) {
     });
   } else {
     screen::Show(listTxtFinish, true);
-    Interactable(btnFinish, false);
+    GarageInteractable(btnFinish, false);
     screen::ShowText(txtFinishPrice,
                      std::to_string(garage::Round2Int((100.0f - carDetail->durability) / 100.0f * gem)));
     screen::ShowText(txtDura, std::to_string(carDetail->durability) + "/100");
@@ -435,7 +435,7 @@ void GarageController::SetGarageButtons(const std::optional<Car>& carDetail) {
 
 eng::Routine GarageController::ITimeCountDown(double seconds, int gemRequire, int stored) {
   auto perPoint = [] {
-    MenuDataStore* store = Store();
+    MenuDataStore* store = GarageStore();
     return store && store->garageInfo ? store->garageInfo->seconds : 0;
   };
   int d = garage::DurabilityWhileRepairing(seconds, perPoint(), stored);
@@ -522,7 +522,7 @@ void GarageController::finishRepair(int type, int slot) {
 }
 
 void GarageController::ShowPanelUnlock(int slotId) {
-  MenuDataStore* store = Store();
+  MenuDataStore* store = GarageStore();
   if (!store || !store->garageInfo || !store->garageInfo->garageSlotBase) return;
   const auto& bases = *store->garageInfo->garageSlotBase;
   // No price is offered for a slot past the price table.
@@ -540,7 +540,7 @@ void GarageController::ShowPanelUnlock(int slotId) {
 
 void GarageController::UpgradeGarage() {
   Click();
-  MenuDataStore* store = Store();
+  MenuDataStore* store = GarageStore();
   if (!store || !store->garageInfo) return;
   eng::Ref<GarageController> self(this);
   OpenPurchaseInGara("garage_upgrade_message", store->garageInfo->coinUpdate, 1, [self] {
@@ -564,21 +564,21 @@ void GarageController::ShowShop() {
 }
 
 void GarageController::SetWatchVideoButton() {
-  MenuDataStore* store = Store();
+  MenuDataStore* store = GarageStore();
   const bool finishOn = btnFinish && btnFinish->interactable();
   const bool on = store && store->garageInfo &&
                   store->garageInfo->currentCountReward < store->garageInfo->maxCountReward && finishOn &&
                   isVideoTimeOut;
-  Interactable(btnWatchVideo, on);
+  GarageInteractable(btnWatchVideo, on);
   if (eng::ui::Text* text = txtTimeVideoReward.get()) text->gameObject().SetActive(!on && !isVideoTimeOut);
 }
 
-void GarageController::SetButtonWatchVideoStatus(bool canInteract) { Interactable(btnWatchVideo, canInteract); }
+void GarageController::SetButtonWatchVideoStatus(bool canInteract) { GarageInteractable(btnWatchVideo, canInteract); }
 
 void GarageController::DeactiveWatchButtonForSec() { StartCoroutine(IDeactiveWatchBtn()); }
 
 eng::Routine GarageController::IDeactiveWatchBtn() {
-  Interactable(btnWatchVideo, false);
+  GarageInteractable(btnWatchVideo, false);
   co_await eng::WaitSeconds(5);
   SetWatchVideoButton();
 }
@@ -588,7 +588,7 @@ void GarageController::CheckTimeWatchVideoReward() {
 }
 
 void GarageController::StartCooldown() {
-  MenuDataStore* store = Store();
+  MenuDataStore* store = GarageStore();
   if (!store || !store->garageInfo) return;
   const auto& info = *store->garageInfo;
   const auto start = ServerMillis(info.timeStart), now = ServerMillis(info.currentTimeServer);

@@ -15,18 +15,18 @@
 
 namespace {
 
-plat::kits::AdsKit& Ads(eng::Component& c) { return c.world().service<plat::kits::AdsKit>(); }
+plat::kits::AdsKit& ShowerAds(eng::Component& c) { return c.world().service<plat::kits::AdsKit>(); }
 
-void Popup(const char* key) {
+void ShowerPopup(const char* key) {
   if (GarageShell* shell = GarageShell::Current()) shell->ShowVideoRewardPopup(key);
 }
 
-void LogWatch(bool hasVideo) {
+void ShowerLogWatch(bool hasVideo) {
   if (ManageEventLog* log = ManageEventLog::Instance()) log->SendWatchRewardedAds(hasVideo, "main_menu");
 }
 
 // Milliseconds of a server time in the fixed English culture; nothing when unreadable.
-std::optional<std::int64_t> Millis(const rec::Text& text) {
+std::optional<std::int64_t> ShowerMillis(const rec::Text& text) {
   const auto parsed = eng::text::ParseDateTime(rec::TextString(text));
   if (!parsed) return std::nullopt;
   return parsed->ToUnixMilliseconds();
@@ -47,7 +47,7 @@ void UIVideoRewardShower::Awake() {
     _uiVideoReward = this;
     isVideoTimeout = false;
   }
-  auto& kit = Ads(*this);
+  auto& kit = ShowerAds(*this);
   ads_.Add(kit.onRewardedVideoAdOpened, [this] {
     if (isUIWatchVideo) isRewarded = false;
   });
@@ -104,7 +104,7 @@ void UIVideoRewardShower::BindVideoRewardData() {
     SetWatchVideoButton();
     return;
   }
-  const auto server = Millis(info->currentTimeServer), last = Millis(info->dateReward);
+  const auto server = ShowerMillis(info->currentTimeServer), last = ShowerMillis(info->dateReward);
   const double serverElapsed = server && last ? static_cast<double>(*server - *last) / 1000.0 : 0.0;
   const double clientElapsed =
       static_cast<double>(
@@ -136,15 +136,15 @@ eng::Routine UIVideoRewardShower::IETimeCountDown(double seconds) {
 }
 
 void UIVideoRewardShower::ShowRewardedVideoButtonClicked() {
-  auto& kit = Ads(*this);
+  auto& kit = ShowerAds(*this);
   if (!kit.IsRewardedVideoAvailable()) {
-    Popup("notify_video_not_available");
-    LogWatch(false);
+    ShowerPopup("notify_video_not_available");
+    ShowerLogWatch(false);
     return;
   }
   kit.ShowRewardedVideo();
   isWatchingVideoReward = true;
-  LogWatch(true);
+  ShowerLogWatch(true);
   isUIWatchVideo = true;
 }
 
@@ -160,7 +160,7 @@ void UIVideoRewardShower::OnClosed() {
 // A video that never showed ends like a closed one without reward, so the
 // connection layer does not skip its disconnect handling for good.
 void UIVideoRewardShower::OnShowFailed() {
-  Popup("notify_video_failed");
+  ShowerPopup("notify_video_failed");
   if (!isUIWatchVideo) return;
   isUIWatchVideo = false;
   isRewarded = false;
@@ -179,11 +179,11 @@ eng::Routine UIVideoRewardShower::IDeactiveButtonForSecond() {
 }
 
 void UIVideoRewardShower::LoadDemandOnlyRewardedVideo() {
-  Ads(*this).LoadDemandOnlyRewardedVideo(REWARDED_INSTANCE_ID);
+  ShowerAds(*this).LoadDemandOnlyRewardedVideo(REWARDED_INSTANCE_ID);
 }
 
 void UIVideoRewardShower::ShowDemandOnlyRewardedVideo() {
-  auto& kit = Ads(*this);
+  auto& kit = ShowerAds(*this);
   if (kit.IsDemandOnlyRewardedVideoAvailable(REWARDED_INSTANCE_ID))
     kit.ShowDemandOnlyRewardedVideo(REWARDED_INSTANCE_ID);
 }

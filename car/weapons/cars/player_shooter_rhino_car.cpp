@@ -15,9 +15,9 @@
 #include "platform/room/network_view.hpp"
 
 namespace {
-constexpr float kCastHold = 0.55f;  // the speed hold of a cast, until the drive replaces it
-constexpr float kTurnTime = 0.02f;  // the body's turn to the aim
-constexpr float kPushSettle = 0.05f;
+constexpr float kCastHold = 0.55f;       // the speed hold of a cast, until the drive replaces it
+constexpr float kRhinoTurnTime = 0.02f;  // the body's turn to the aim
+constexpr float kRhinoPushSettle = 0.05f;
 constexpr float kBoxTail = 0.2f;      // the charge's hit box after the drive
 constexpr float kShotDelay = 0.1f;    // from the big shot's cast to its projectile
 constexpr float kShotRelease = 0.5f;  // the driving lock after a fired big shot
@@ -206,7 +206,8 @@ void PlayerShooter_Rhino_car::HoldSpeed(bool stop, float seconds, bool record) {
 void PlayerShooter_Rhino_car::SpawnBullet2() {
   HoldSpeed(true, kCastHold, true);
   const eng::Transform* turret = Turret();
-  eng::tween::Rotate(transform(), {0, turret ? turret->eulerAngles().y : transform().eulerAngles().y, 0}, kTurnTime);
+  eng::tween::Rotate(transform(), {0, turret ? turret->eulerAngles().y : transform().eulerAngles().y, 0},
+                     kRhinoTurnTime);
 }
 
 eng::Routine PlayerShooter_Rhino_car::IEShowRegionShooter(bool stop, float timer) {
@@ -223,7 +224,7 @@ eng::Routine PlayerShooter_Rhino_car::IEPush(int index) {
   ArmHitBox(box, 1);
   isAttack1 = true;
   if (box) box->SetActive(true);
-  co_await eng::WaitSeconds(kPushSettle);
+  co_await eng::WaitSeconds(kRhinoPushSettle);
   const auto stats = StatsOf(bullet_rhinor2);
   const float drive = stats ? stats->rankSkill / SkillControl::rangePush : 0;
   if (isMine) HoldSpeed(false, drive, false);

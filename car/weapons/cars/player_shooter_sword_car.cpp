@@ -16,8 +16,8 @@
 #include "platform/room/network_view.hpp"
 
 namespace {
-constexpr float kTurnTime = 0.02f;
-constexpr float kDashHold = 1;          // the push dash's speed hold until the drive replaces it
+constexpr float kSwordTurnTime = 0.02f;
+constexpr float kSwordDashHold = 1;     // the push dash's speed hold until the drive replaces it
 constexpr float kStarHold = 1.2f;       // the star dash's camera, collider and speed hold
 constexpr float kStarCastHold = 0.55f;  // every star cast's own speed hold
 constexpr float kStarRadius = 2.5f;     // a tapped star dash aims within this many range units
@@ -196,12 +196,12 @@ eng::Routine PlayerShooter_Sword_car::IEAttack1() {
 
 void PlayerShooter_Sword_car::TurnToTurret() {
   const eng::Transform* t = Turret();
-  eng::tween::Rotate(transform(), {0, t ? t->eulerAngles().y : transform().eulerAngles().y, 0}, kTurnTime);
+  eng::tween::Rotate(transform(), {0, t ? t->eulerAngles().y : transform().eulerAngles().y, 0}, kSwordTurnTime);
 }
 
 void PlayerShooter_Sword_car::SpawnBullet2() {
   if (hideControll) StopCoroutine(hideControll);
-  hideControll = StartCoroutine(IEShowRegionShooter(kDashHold));
+  hideControll = StartCoroutine(IEShowRegionShooter(kSwordDashHold));
   TurnToTurret();
 }
 
@@ -266,7 +266,7 @@ void PlayerShooter_Sword_car::SpawnStarBullet(int index) {
 
 void PlayerShooter_Sword_car::RotationCar() {
   const eng::Vector3 e = transform().eulerAngles();
-  eng::tween::Rotate(transform(), {0, e.y + kStarTurn, 0}, kTurnTime);
+  eng::tween::Rotate(transform(), {0, e.y + kStarTurn, 0}, kSwordTurnTime);
 }
 
 eng::Routine PlayerShooter_Sword_car::IESkillStar(int index) {
