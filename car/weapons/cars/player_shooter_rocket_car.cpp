@@ -14,11 +14,6 @@ namespace {
 constexpr float kFlash = 0.2f;       // a flash's time on
 constexpr float kFlashGap = 0.1f;    // between the area rocket's flashes
 constexpr float kRecoilLock = 0.4f;  // added to the ring's 0.1 s: the speed hold of a recoil shot
-
-eng::Vector3 GroundOf(const eng::GameObject& target) {
-  const eng::Vector3 p = target.transform().position();
-  return {p.x, 0.05f, p.z};
-}
 }  // namespace
 
 void PlayerShooter_Rocket_car::Awake() {
