@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/animator.hpp"
 #include "engine/scene/describe.hpp"
+#include "engine/ui/canvas.hpp"
 #include "match/arena_nav_mesh.hpp"
 #include "match/auto_bonus_car_select.hpp"
 #include "match/bot_parts.hpp"
@@ -13,8 +15,6 @@
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
 #include "match/invited_rooms_list.hpp"
-#include "engine/anim/animator.hpp"
-#include "engine/ui/canvas.hpp"
 #include "match/launcher.hpp"
 #include "match/lobby_team.hpp"
 #include "match/map_control.hpp"
@@ -209,10 +209,9 @@ void RegisterMatchComponents() {
       .Field("animDown", &N::animDown)
       .Field("txtNameEnemy", &N::txtNameEnemy)
       .Field("listImgKill", &N::listImgKill)
-      .Setter<std::vector<std::string>>("listNoticeCar",
-                                        [](N& n, std::vector<std::string> names) {
-                                          n.listNoticeCar = eng::ui::SpritesNamed(std::move(names));
-                                        })
+      .Setter<std::vector<std::string>>(
+          "listNoticeCar",
+          [](N& n, std::vector<std::string> names) { n.listNoticeCar = eng::ui::SpritesNamed(std::move(names)); })
       .Setter<int>("sceneViewId", [](N& n, int id) { n.SetSceneViewId(id); });
   RegisterMatchSceneComponents();
   RegisterTeamComponents();

@@ -39,8 +39,7 @@ void GamePlayLoadingManager::Start() {
         if (background) background->SetSprite(listIOSprites[static_cast<std::size_t>(*r)]);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -109,11 +108,10 @@ void PlayerScoreList::Update() {
   for (const std::string& name : store->GetPlayerNames("kills")) {
     eng::GameObject* row = world().Instantiate(playerScoreEntryPrefab, &list);
     if (!row) return;
-    const std::pair<const char*, std::string> cells[] = {
-        {"Username", name},
-        {"Kills", std::to_string(store->GetScore(name, "kills"))},
-        {"Deaths", std::to_string(store->GetScore(name, "deaths"))},
-        {"Assists", std::to_string(store->GetScore(name, "assists"))}};
+    const std::pair<const char*, std::string> cells[] = {{"Username", name},
+                                                         {"Kills", std::to_string(store->GetScore(name, "kills"))},
+                                                         {"Deaths", std::to_string(store->GetScore(name, "deaths"))},
+                                                         {"Assists", std::to_string(store->GetScore(name, "assists"))}};
     for (const auto& [child, value] : cells)
       if (eng::Transform* cell = row->transform().Find(child))
         if (auto* text = cell->gameObject().GetComponent<eng::ui::Text>()) text->SetText(value);

@@ -72,12 +72,10 @@ void NoticeManager::Keep(std::vector<Notice>& list, Notice notice) {
 
 void NoticeManager::SendNotice(const std::string& killer, const std::string& victim, int type) {
   Keep(sent, {killer, victim, type});
-  View()->RPC("RPCSendNotice", plat::room::RpcTarget::All, Utf8(killer), Utf8(victim),
-              static_cast<std::int16_t>(type));
+  View()->RPC("RPCSendNotice", plat::room::RpcTarget::All, Utf8(killer), Utf8(victim), static_cast<std::int16_t>(type));
 }
 
-void NoticeManager::RPCSendNotice(std::vector<std::uint8_t> user1, std::vector<std::uint8_t> user2,
-                                  std::int16_t type) {
+void NoticeManager::RPCSendNotice(std::vector<std::uint8_t> user1, std::vector<std::uint8_t> user2, std::int16_t type) {
   if (!ScoreController::Instance.get()) return;
   const auto first = GetData(std::string(user1.begin(), user1.end()));
   const auto second = GetData(std::string(user2.begin(), user2.end()));

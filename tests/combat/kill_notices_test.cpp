@@ -96,7 +96,7 @@ struct KillNotices : ::testing::Test {
         for (auto* m : w.FindObjectsOfType<PlayerAttackedManager>()) {
           const int owner = m->GetComponent<plat::room::NetworkView>()->ownerActor();
           m->playerName = "Driver" + std::to_string(owner);
-          m->profile->carID = owner;  // car 1 and car 2
+          m->profile->carID = owner;                                // car 1 and car 2
           m->profile->userID = "user" + std::to_string(owner - 1);  // as the owner's profile record tells it
           ScoreController::Instance->AddPlayer(&m->gameObject(), m->profile->userID);
         }
@@ -121,7 +121,7 @@ struct KillNotices : ::testing::Test {
     return room.Get<Banners>(client, [](eng::World&, RoomClient&) {
       const NoticeManager& n = *NoticeManager::instance;
       Banners b{n.panelTop->activeSelf(), n.panelDown->activeSelf(), n.txtNameleft->text(), n.txtNameRight->text(),
-                n.imgLeft->sprite().name,  n.imgRight->sprite().name, n.txtNameEnemy->text()};
+                n.imgLeft->sprite().name, n.imgRight->sprite().name, n.txtNameEnemy->text()};
       for (const auto& image : n.listImgKill) b.lit += image->activeSelf() ? 1 : 0;
       return b;
     });

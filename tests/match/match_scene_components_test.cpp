@@ -180,13 +180,10 @@ TEST_F(SceneParts, BothMatchScenesCarryTheNoticesAndTheirSettings) {
     EXPECT_FALSE(notices->panelTop->activeSelf()) << scene;
     UIInGame* settings = UIInGame::_uiInGame.get();
     ASSERT_TRUE(settings) << scene;
-    ASSERT_TRUE(world.Find("CanvasPlay/InGameSettings/BtnSettingInGame")
-                    ->GetComponent<eng::ui::Button>()
-                    ->Press());
+    ASSERT_TRUE(world.Find("CanvasPlay/InGameSettings/BtnSettingInGame")->GetComponent<eng::ui::Button>()->Press());
     EXPECT_TRUE(settings->panelSettingInGame->activeSelf()) << scene;
-    ASSERT_TRUE(world.Find("CanvasPlay/InGameSettings/PanelSettingInGame/BtnShadow")
-                    ->GetComponent<eng::ui::Button>()
-                    ->Press());
+    ASSERT_TRUE(
+        world.Find("CanvasPlay/InGameSettings/PanelSettingInGame/BtnShadow")->GetComponent<eng::ui::Button>()->Press());
     EXPECT_EQ(settings->txtBtnShadow->text(), "Shadow Off") << scene;
   }
 }
