@@ -15,7 +15,9 @@
 #include "engine/render/renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
+#include "match/choose_car_team_mode.hpp"
 #include "match/flag.hpp"
+#include "match/fr_item_team.hpp"
 #include "match/game_manager.hpp"
 #include "match/game_play_loading_manager.hpp"
 #include "match/launcher.hpp"
@@ -186,6 +188,37 @@ TEST_F(SceneParts, BothMatchScenesCarryTheNoticesAndTheirSettings) {
         world.Find("CanvasPlay/InGameSettings/PanelSettingInGame/BtnShadow")->GetComponent<eng::ui::Button>()->Press());
     EXPECT_EQ(settings->txtBtnShadow->text(), "Shadow Off") << scene;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A result row: the best car large, every other car of the list small in
+// order (the best one's repeats left out), the unused slots hidden; ids
+// outside the pictures and a star list shorter than the car list are safe.
+TEST_F(SceneParts, AResultRowShowsTheBestCarLargeAndTheOthersSmall) {
+  auto* hud = world.CreateObject("Hud")->AddComponent<UIPlayGameManager>();
+  hud->listCardCar = eng::ui::SpritesNamed({"card1", "card2", "card3", "card4", "card5", "card6", "card7", "card8"});
+  hud->listItemCar = eng::ui::SpritesNamed({"item1", "item2", "item3", "item4", "item5", "item6", "item7", "item8"});
+  eng::GameObject* rowObject = world.CreateObject("Row");
+  auto* row = rowObject->AddComponent<FrItemTeam>();
+  row->imgItem = rowObject->AddComponent<eng::ui::Image>();
+  row->panelCar = world.CreateObject("Cars", &rowObject->transform());
+  std::vector<CardCarItem*> cards;
+  for (int i = 0; i < 4; ++i) {
+    eng::GameObject* card = world.CreateObject("Card", &row->panelCar->transform());
+    card->SetActive(false);
+    cards.push_back(card->AddComponent<CardCarItem>());
+    cards.back()->imgItem = card->AddComponent<eng::ui::Image>();
+  }
+  row->InitInfor(false, "u", 3, {3, 5, 3, 8, 40}, {1, 2}, 1, 2, 3, 0, 0, true);
+  EXPECT_EQ(row->imgItem->sprite().name, "card3");
+  EXPECT_EQ(cards[0]->imgItem->sprite().name, "item5");
+  EXPECT_EQ(cards[1]->imgItem->sprite().name, "item8");
+  EXPECT_TRUE(cards[0]->gameObject().activeSelf() && cards[1]->gameObject().activeSelf());
+  EXPECT_FALSE(cards[2]->gameObject().activeSelf() || cards[3]->gameObject().activeSelf())
+      << "car 40 has no picture and takes no slot";
 }
 
 }  // namespace
