@@ -88,7 +88,7 @@ struct KillNotices : ::testing::Test {
     ASSERT_TRUE(room.ConnectAll());
     ASSERT_TRUE(room.JoinAll("arena"));
     for (int i : {0, 1})
-      room.On(i, [](eng::World& w, RoomClient& c) { c.Instantiate(kCar, {}, eng::Quaternion::identity()); });
+      room.On(i, [](eng::World&, RoomClient& c) { c.Instantiate(kCar, {}, eng::Quaternion::identity()); });
     ASSERT_TRUE(room.StepUntil([&] { return CarsOn(0) == 2 && CarsOn(1) == 2; }, 100));
     // Every client's scoreboard maps both players' keys to their cars.
     for (int client : {0, 1})
