@@ -81,8 +81,8 @@ constexpr const char* kOpenModeChoice =
 std::string IntoTheBattle(MatchKit& kit) {
   std::string error;
   if (!kit.SignInAll()) return "sign-in";
-  if (!kit.SetScript(
-          0, std::string(kOpenModeChoice) + "press CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnTeamMatch\n", error))
+  if (!kit.SetScript(0, std::string(kOpenModeChoice) + "press CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnTeamMatch\n",
+                     error))
     return error;
   if (!kit.StepUntil([&] { return LobbyRoom(kit, 0) > 0; }, kRoadFrames)) return "no lobby room";
   const int room = LobbyRoom(kit, 0);
