@@ -13,6 +13,19 @@ class MatchCarSounds final : public CarSoundLink {
     if (AudioManager* sound = AudioManager::_sound.get())
       sound->PlayCarSound(static_cast<CarFamily>(family), number, at);
   }
+  void PlayKill(int type, eng::Transform& at) override {
+    AudioManager* sound = AudioManager::_sound.get();
+    if (!sound) return;
+    switch (type) {
+      case 2: sound->DoubleKillSound(at); break;
+      case 3: sound->TripleKillSound(at); break;
+      case 4: sound->QuadraKillSound(at); break;
+      case 5: sound->PentaKillSound(at); break;
+      case 6: sound->MegaKillSound(at); break;
+      default: break;
+    }
+  }
+  bool KillSoundsPresent() override { return AudioManager::_sound.get() != nullptr; }
 };
 
 }  // namespace

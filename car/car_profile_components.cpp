@@ -86,6 +86,11 @@ class ProfileView : public CarProfileView {
     if (!profile) return std::nullopt;
     return profile->teamID;
   }
+  std::optional<int> CarIdOf(const eng::GameObject& car) override {
+    const ProfilePlayer* profile = car.GetComponent<ProfilePlayer>();
+    if (!profile) return std::nullopt;
+    return profile->carID;
+  }
 };
 
 }  // namespace

@@ -30,4 +30,6 @@ class CarProfileView : public ViewLink<CarProfileView> {
   virtual std::optional<std::string> OwnerUserID(const eng::GameObject& /*car*/) { return std::nullopt; }
   // The team of the car's driver; nullopt when the object has no profile.
   virtual std::optional<int> TeamOf(const eng::GameObject& /*car*/) { return std::nullopt; }
+  // The car id of the car's profile; nullopt when the object has no profile.
+  virtual std::optional<int> CarIdOf(const eng::GameObject& /*car*/) { return std::nullopt; }
 };

@@ -27,4 +27,9 @@ class CarSoundLink : public ViewLink<CarSoundLink> {
   virtual ~CarSoundLink() = default;
   static CarSoundLink& Get() { return RegisteredOrEmpty(); }
   virtual void Play(Family /*family*/, int /*number*/, eng::Transform& /*at*/) {}
+  // The multi-kill announcement of a kill notice type (2 double kill to 6
+  // mega kill); other types play nothing.
+  virtual void PlayKill(int /*type*/, eng::Transform& /*at*/) {}
+  // Whether the match's sound manager is in the scene.
+  virtual bool KillSoundsPresent() { return false; }
 };

@@ -1,7 +1,9 @@
 #pragma once
-// The loader of a match scene. Binds `Instance` while it lives; holds the
-// free-for-all loading pictures and the chosen one (-1 until chosen). The
-// match flow fills in the loading itself.
+// The loading screen of a match: shows a random background picture for a
+// free-for-all or a team match and remembers the free-for-all pick (-1 until
+// one is made), which the match's own loading overlay shows again. The
+// loader outlives its loading screen so that the overlay can read the pick
+// after the scene has changed; the next loading screen's loader replaces it.
 #include <vector>
 
 #include "engine/core/per_world.hpp"
@@ -13,7 +15,12 @@ class GamePlayLoadingManager : public eng::Component {
   static inline eng::PerWorld<eng::Ref<GamePlayLoadingManager>> Instance;
 
   std::vector<eng::ui::Sprite> listIOSprites;
+  std::vector<eng::ui::Sprite> listTeamSprites;
+  eng::Ref<eng::ui::Image> LoadingBG;
   int indexImage = -1;
 
-  void Awake() override { Instance = this; }
+  void Start() override;
+  void OnDestroy() override {
+    if (Instance.get() == this) Instance = nullptr;
+  }
 };

@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/animator.hpp"
 #include "engine/scene/describe.hpp"
+#include "engine/ui/canvas.hpp"
 #include "match/arena_nav_mesh.hpp"
 #include "match/auto_bonus_car_select.hpp"
 #include "match/bot_parts.hpp"
@@ -193,7 +195,25 @@ void RegisterMatchComponents() {
       .Field("panelChooseCar", &GameManager::panelChooseCar)
       .Setter<int>("sceneViewId", [](GameManager& gm, int id) { gm.SetSceneViewId(id); });
   eng::scene::Describe<MapControl>("MapControl").Field("ListObjoStatic", &MapControl::ListObjoStatic);
-  eng::scene::Describe<NoticeManager>("NoticeManager");
+  using N = NoticeManager;
+  eng::scene::Describe<N>("NoticeManager")
+      .Field("panelTop", &N::panelTop)
+      .Field("canvasTop", &N::canvasTop)
+      .Field("imgLeft", &N::imgLeft)
+      .Field("imgRight", &N::imgRight)
+      .Field("txtNameleft", &N::txtNameleft)
+      .Field("txtNameRight", &N::txtNameRight)
+      .Field("txtKillDes", &N::txtKillDes)
+      .Field("panelDown", &N::panelDown)
+      .Field("canvasDown", &N::canvasDown)
+      .Field("animDown", &N::animDown)
+      .Field("txtNameEnemy", &N::txtNameEnemy)
+      .Field("listImgKill", &N::listImgKill)
+      .Setter<std::vector<std::string>>(
+          "listNoticeCar",
+          [](N& n, std::vector<std::string> names) { n.listNoticeCar = eng::ui::SpritesNamed(std::move(names)); })
+      .Setter<int>("sceneViewId", [](N& n, int id) { n.SetSceneViewId(id); });
+  RegisterMatchSceneComponents();
   RegisterTeamComponents();
   // The parts of a match car the match manager writes and reads.
   eng::scene::Describe<SyncTransform>("SyncTransform")

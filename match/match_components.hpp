@@ -3,3 +3,5 @@
 void RegisterMatchComponents();
 // The team battle's state, the HUD and its end screens (team_components.cpp).
 void RegisterTeamComponents();
+// The small match scene components and the in-game settings (match_scene_descriptions.cpp).
+void RegisterMatchSceneComponents();

@@ -3,20 +3,25 @@
 #include "common/localization_manager.hpp"
 #include "common/manage_event_log.hpp"
 #include "common/prefs_keys.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "match/car_combat_link.hpp"
 #include "match/game_manager.hpp"
 #include "match/match_constants.hpp"
 #include "match/object_pooler.hpp"
 #include "match/own_car_controls.hpp"
 #include "match/text_effect.hpp"
+#include "match/ui_in_game.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/room_client.hpp"
 
 namespace {
 constexpr double kNotifySeconds = 20;
-}
+constexpr double kTutorialFadeSeconds = 2;
+}  // namespace
 
 void UIPlayGameManager::Awake() {
   screen::Show(panelNotify, false);
@@ -53,23 +58,76 @@ void UIPlayGameManager::SetActivePlayer(eng::GameObject* objPlayer, int /*sttPla
 }
 
 void UIPlayGameManager::ShowVictory(const VictoryFigures& figures) {
+  if (UIInGame* settings = UIInGame::_uiInGame.get()) settings->BtnContinueInGame();
   victory = figures;
   isRePlay = false;
   screen::ShowText(txtKillVictory, figures.kill);
-  const int seconds = figures.timeSurvive > 0 ? static_cast<int>(figures.timeSurvive) : 0;
-  char clock[16];
-  std::snprintf(clock, sizeof clock, "%d:%02d", seconds / 60, seconds % 60);
-  screen::ShowText(txtTimeSurvive, clock);
+  if (figures.timeSurvive > 0) screen::ShowText(txtTimeSurvive, SurvivalText(figures.timeSurvive));
   screen::ShowText(txtMultiKill, std::to_string(figures.doubleKill) + "/" + std::to_string(figures.tripleKill) + "/" +
                                      std::to_string(figures.quadraKill) + "/" + std::to_string(figures.pentaKill) +
                                      "/" + std::to_string(figures.megaKill));
+  // Every count is written, 0 too, so a replay does not show the last run's.
+  const std::pair<const eng::Ref<eng::ui::Text>*, int> counts[] = {{&txtDoubleKill, figures.doubleKill},
+                                                                   {&txtTripleKill, figures.tripleKill},
+                                                                   {&txtQuadraKill, figures.quadraKill},
+                                                                   {&txtPentaKill, figures.pentaKill},
+                                                                   {&txtMegaKill, figures.megaKill}};
+  for (const auto& [widget, count] : counts) screen::ShowText(*widget, std::to_string(count));
   screen::ShowText(txtDamageDeal, std::to_string(figures.damageDeal));
+  indexLanguage = eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, 1);
+  if (LocalizationManager* text = LocalizationManager::instance.get())
+    screen::ShowText(txtTip, text->GetLocalizedGameIOFinishDescription(indexLanguage));
+  BuildChest(imgBox, txtNameBox, panelChest, figures.typeBox);
+  const bool hasChest = figures.typeBox >= 1 && figures.typeBox <= static_cast<int>(listBox.size());
+  const bool hasCoins = figures.gifCoin >= 1;
+  if (eng::ui::Image* coin = imgCoin.get()) coin->gameObject().SetActive(hasCoins);
+  if (hasCoins) screen::ShowText(txtgifCoinUI, std::to_string(figures.gifCoin));
   screen::ShowText(txtCoinVictory, std::to_string(figures.gifCoin));
-  screen::ShowText(txtRespawnGem, std::to_string(figures.respawnGem));
-  const auto& wallet = *NetwowkData::userGameData;
-  // An exact balance is enough to pay.
-  screen::Show(btnRevival, iNumberRespawnIO > 0 && wallet && wallet->gem >= figures.respawnGem);
+  screen::Show(panelBox, hasChest || hasCoins);
   screen::Show(panelVictory, true);
+  screen::ShowText(txtRespawnGem, std::to_string(figures.respawnGem));
+  StartCoroutine(StartCountDownTimeMainMenu(true));
+  const auto& wallet = *NetwowkData::userGameData;
+  // An exact balance is enough to pay; the balance is compared in 64 bits.
+  const bool canRevive = iNumberRespawnIO > 0 && wallet && wallet->gem >= figures.respawnGem;
+  screen::Show(btnRevival, canRevive);
+  if (eng::ui::Button* button = buttonRespaw.get()) {
+    button->SetInteractable(canRevive);
+    if (eng::Transform* third = button->transform().childCount() > 2 ? button->transform().GetChild(2) : nullptr)
+      if (auto* left = third->gameObject().GetComponent<eng::ui::Text>())
+        left->SetText("(" + std::to_string(iNumberRespawnIO) + ")");
+  }
+}
+
+void UIPlayGameManager::SetEndInGameTut() {
+  screen::Show(panelDestroyed, false);
+  screen::Show(imgDestroyed, false);
+  eng::GameObject* panel = panelVictory.get();
+  if (!panel) return;
+  if (auto* anim = panel->GetComponent<eng::Animator>()) anim->SetEnabled(false);
+  if (auto* group = panel->GetComponent<eng::ui::CanvasGroup>()) group->alpha = 0;
+  StartCoroutine(StartShowVictoryTut());
+}
+
+eng::Routine UIPlayGameManager::StartShowVictoryTut() {
+  double elapsed = 0;
+  for (;;) {
+    eng::GameObject* panel = panelVictory.get();
+    auto* group = panel ? panel->GetComponent<eng::ui::CanvasGroup>() : nullptr;
+    if (!group) co_return;
+    if (elapsed >= kTutorialFadeSeconds) {
+      group->alpha = 1;
+      co_return;
+    }
+    group->alpha = static_cast<float>(0.5 * elapsed);
+    co_await eng::NextFrame();
+    elapsed += world().clock().deltaTime;
+  }
+}
+
+void UIPlayGameManager::SetInteractVictory(bool isInteractable) {
+  if (eng::GameObject* panel = panelVictory.get())
+    if (auto* group = panel->GetComponent<eng::ui::CanvasGroup>()) group->interactable = isInteractable;
 }
 
 void UIPlayGameManager::Revial() {

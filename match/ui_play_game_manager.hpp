@@ -117,6 +117,9 @@ class UIPlayGameManager : public eng::Component {
   // paid revivals remain and the gem balance covers the price.
   void ShowVictory(const VictoryFigures& figures);
   void HiddenVictory() { screen::Show(panelVictory, false); }
+  // The tutorial's look of the victory panel: no destroyed car, fading in over 2 s.
+  void SetEndInGameTut();
+  void SetInteractVictory(bool isInteractable);
   // The victory panel's buttons: the paid instant revival, the replay (a free
   // respawn and the run's end report) and home (the run's end report).
   void Revial();
@@ -158,6 +161,7 @@ class UIPlayGameManager : public eng::Component {
   void BuildChest(const eng::Ref<eng::ui::Image>& picture, const eng::Ref<eng::ui::Text>& name,
                   const eng::Ref<eng::GameObject>& shown, int type);
   eng::Routine IEShowNotiry(std::string text);
+  eng::Routine StartShowVictoryTut();
   eng::Routine StartCountDownTimeMainMenu(bool isIO);
   eng::Routine StartCountDownTimeReward();
   eng::Routine IECheckAfterRank();

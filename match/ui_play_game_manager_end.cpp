@@ -155,6 +155,7 @@ eng::Routine UIPlayGameManager::StartCountDownTimeMainMenu(bool isIO) {
     if (timeCountMainMenu <= 0) {
       if (isIO) {
         if (GameManager* gm = GameManager::Instance.get()) gm->LeaveRoom(false);
+        HomeButtonIOEndgame();
       } else {
         HomeButton();
       }

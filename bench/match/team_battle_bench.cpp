@@ -1,0 +1,172 @@
+// A whole team battle of six cars in one process: the three complete clients
+// of one team lobby (the match kit: one world per client on its own thread,
+// the stand-in game server and an in-process room server) and the three bots
+// the server adds. From the team lobby's start into the battle, every car
+// spawned, 30 s of play, the battle's end once team B passes 200, the
+// result panel and, after its 60 s continue countdown, the reward panel on
+// every client. Measured from the moment every client has its car to the
+// reward panel on every client. Counters (one run):
+//   cpu_ms_per_sim_s_per_client  this process's CPU (every client thread) per
+//                                simulated second, divided by the clients
+//   allocs_per_frame             C++ heap allocations per round (one frame of every client)
+//   peak_rss_mb                  the process's peak resident memory
+//   sim_s, frames
+// The stand-in game server is a process of its own and is left out.
+//
+// Run: build/release/bench/match/team_battle_bench (about a minute); for a
+// figure stable on a loaded machine run it under callgrind:
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredBattle*' build/release/bench/match/team_battle_bench
+// Measured: see bench/match/README.md.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "engine/ui/event_system.hpp"
+#include "match/game_manager.hpp"
+#include "match/matches.hpp"
+#include "match/team_controller.hpp"
+#include "tests/support/match_kit.hpp"
+
+namespace {
+std::atomic<std::size_t> allocations{0};
+
+void* Allocate(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using cbtest::MatchKit;
+// A lobby holds three players; the stand-in server fills the other three places with bots.
+constexpr int kClients = 3;
+constexpr int kRoadFrames = 1200;
+const float kFrameSeconds = cbtest::MatchKitOptions{}.frameSeconds;
+
+std::string SceneOf(MatchKit& kit, int i) {
+  return kit.Get<std::string>(i, [](eng::World& w) { return w.activeSceneName(); });
+}
+int LobbyRoom(MatchKit& kit, int i) {
+  return kit.Get<int>(i, [](eng::World&) { return Matches::instance ? Matches::instance->roomID : -1; });
+}
+bool ShownOnAll(MatchKit& kit, const char* path) {
+  for (int i = 0; i < kit.size(); ++i)
+    if (!kit.Get<bool>(i, [path](eng::World& w) {
+          const eng::GameObject* o = w.Find(path);
+          return o && o->activeInHierarchy();
+        }))
+      return false;
+  return true;
+}
+
+constexpr const char* kOpenModeChoice =
+    "wait-object CanvasMenu/CanvasMainMenu/TopBar/BtnBack\n"
+    "press CanvasMenu/CanvasMainMenu/PanelButtonDown/BtnPlay\n"
+    "wait-object CanvasMenu/CanvasMainMenu/ChoosePlayMode\n";
+
+// The lobby road of every client into one team battle, each with its car.
+std::string IntoTheBattle(MatchKit& kit) {
+  std::string error;
+  if (!kit.SignInAll()) return "sign-in";
+  if (!kit.SetScript(0, std::string(kOpenModeChoice) + "press CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnTeamMatch\n",
+                     error))
+    return error;
+  if (!kit.StepUntil([&] { return LobbyRoom(kit, 0) > 0; }, kRoadFrames)) return "no lobby room";
+  const int room = LobbyRoom(kit, 0);
+  for (int i = 1; i < kit.size(); ++i) {
+    if (!kit.SetScript(i, kOpenModeChoice, error)) return error;
+    if (!kit.StepUntil([&] { return kit.ScriptFinished(i); }, kRoadFrames)) return "mode choice";
+    kit.On(i, [room](eng::World& w) {
+      auto& events = w.service<eng::ui::EventSystem>();
+      events.TypeText("CanvasMenu/CanvasMainMenu/ChoosePlayMode/RoomIdInput", std::to_string(room));
+      events.PressByPath("CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnJoin");
+    });
+    if (!kit.StepUntil([&] { return LobbyRoom(kit, i) == room; }, kRoadFrames)) return "join";
+  }
+  for (int i = kit.size() - 1; i >= 0; --i) {
+    kit.On(i, [](eng::World&) {
+      Matches::instance->SetCarsSelected({1, 3});
+      Matches::instance->ButtonReadyClicked();
+    });
+    kit.Step(10);
+  }
+  for (int i = 0; i < kit.size(); ++i) {
+    if (!kit.StepUntil([&] { return SceneOf(kit, i) == "GamePlayTeamMatch"; }, kRoadFrames)) return "battle scene";
+    if (!kit.StepUntil(
+            [&] {
+              return kit.Get<bool>(i, [](eng::World&) {
+                return GameManager::Instance && GameManager::Instance->pPlayer.get() != nullptr;
+              });
+            },
+            kRoadFrames))
+      return "no car";
+  }
+  return {};
+}
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// From every car in play to the reward panel on every client.
+int MeasuredBattle(MatchKit& kit) {
+  int frames = 0;
+  const int play = static_cast<int>(30 / kFrameSeconds);
+  kit.Step(play);
+  frames += play;
+  for (int i = 0; i < kit.size(); ++i)
+    kit.On(i, [](eng::World&) {
+      TeamController::Instance->scoreB = 198;
+      TeamController::Instance->KillPlayer(1, 5);
+    });
+  while (frames < 200000 && !ShownOnAll(kit, "CanvasPlay/PanelReward")) {
+    kit.Step();
+    ++frames;
+  }
+  return frames;
+}
+
+void BM_TeamBattleOfSixCars(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    MatchKit kit({{"bench-a", 1}, {"bench-b", 3}, {"bench-c", 1}});
+    if (const std::string error = IntoTheBattle(kit); !error.empty()) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    const double cpu0 = CpuSeconds();
+    const std::size_t allocs0 = allocations.load();
+    state.ResumeTiming();
+    const int frames = MeasuredBattle(kit);
+    state.PauseTiming();
+    const double cpu = CpuSeconds() - cpu0;
+    const double sim = frames * static_cast<double>(kFrameSeconds);
+    state.counters["frames"] = frames;
+    state.counters["sim_s"] = sim;
+    state.counters["cpu_ms_per_sim_s_per_client"] = 1000 * cpu / sim / kClients;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - allocs0) / frames;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TeamBattleOfSixCars)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The flag on one client: a capture succeeds after 5 s with one success
+// event and gives the owner 5 points every 5 s (a flag of nobody gives
+// nothing); of two claims in one frame the first wins; an abort keeps the
+// owner; the ring shows the capturing team green to its own players and red
+// to the others.
+#include <gtest/gtest.h>
+
+#include "engine/core/world.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/slider.hpp"
+#include "match/flag.hpp"
+#include "match/match_constants.hpp"
+#include "match/team_controller.hpp"
+
+namespace {
+
+struct OneFlag : ::testing::Test {
+  eng::World world;
+  Flag* flag = nullptr;
+  TeamController* teams = nullptr;
+  int successes = 0;
+
+  void SetUp() override {
+    flag = world.CreateObject("Flag")->AddComponent<Flag>();
+    flag->btnActive = world.CreateObject("Btn");
+    flag->pnUnActive = world.CreateObject("Pn");
+    auto* slider = world.CreateObject("Slider")->AddComponent<eng::ui::Slider>();
+    slider->SetMinValue(0);
+    slider->SetMaxValue(Flag::kCaptureSeconds);
+    slider->SetValue(Flag::kCaptureSeconds);
+    flag->slFlag = slider;
+    flag->roundTeam = world.CreateObject("Ring")->AddComponent<eng::ui::Image>();
+    Flag::SubscribeSuccessfullActiveFlag(*flag, [this] { ++successes; });
+    teams = world.CreateObject("Teams")->AddComponent<TeamController>();
+    teams->SetTeamID(0);
+  }
+  void Seconds(double s) {
+    for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) world.Step(1.0f / 60.0f);
+  }
+  eng::Color Ring() const { return flag->roundTeam->color; }
+};
+
+TEST_F(OneFlag, ACaptureSucceedsAfterFiveSecondsOnceAndTheOwnerGainsFiveEveryFiveSeconds) {
+  world.Step(1.0f / 60.0f);
+  ASSERT_TRUE(flag->CanActive());
+  EXPECT_FALSE(flag->CanActive()) << "a second claim in the same frame loses";
+  flag->ShowTimeActive(1, world.CreateObject("Car"));
+  Seconds(1);
+  EXPECT_EQ(Ring(), TextureColor::colorFlagEnemy.ToColor()) << "team B capturing is red to team A";
+  Seconds(3.8);
+  EXPECT_EQ(flag->flagOfTeam, 2);
+  Seconds(0.4);
+  EXPECT_EQ(flag->flagOfTeam, 1);
+  EXPECT_EQ(successes, 1);
+  const int before = teams->scoreB;
+  Seconds(5.1);
+  EXPECT_EQ(teams->scoreB, before + 5);
+  EXPECT_EQ(teams->scoreA, 0);
+  Seconds(5);
+  EXPECT_EQ(teams->scoreB, before + 10);
+  EXPECT_EQ(successes, 1) << "the success is told once";
+}
+
+TEST_F(OneFlag, AnAbortKeepsTheOwnerAndTheOwnTeamsCaptureIsGreen) {
+  world.Step(1.0f / 60.0f);
+  ASSERT_TRUE(flag->CanActive());
+  flag->ShowTimeActive(0, world.CreateObject("Car"));
+  Seconds(1);
+  EXPECT_EQ(Ring(), TextureColor::colorFlagTeam.ToColor());
+  flag->ReTimeActive();
+  Seconds(0.5);
+  EXPECT_EQ(flag->flagOfTeam, 2) << "nobody owned it, nobody does";
+  EXPECT_TRUE(flag->CanActive()) << "free to claim again";
+  EXPECT_EQ(successes, 0);
+  Seconds(10);
+  EXPECT_EQ(teams->scoreA + teams->scoreB, 0) << "a flag of nobody gives nothing";
+}
+
+}  // namespace
