@@ -169,12 +169,20 @@ void BGItem::ButtonSortClicked(int iSorter) {
   ButtonPress();
   for (auto* label : {txtStars.get(), txtNewest.get()})
     if (label) label->color = colorNormal;
+  // Sorted by position, so equal keys keep their order; the records move once.
+  std::vector<std::size_t> order(listUserCars.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto& cars = listUserCars;
   if (iSorter == 0)
-    std::stable_sort(listUserCars.begin(), listUserCars.end(),
-                     [](const R::CarUserDetail& a, const R::CarUserDetail& b) { return a.star > b.star; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return cars[a].star > cars[b].star; });
   else
-    std::stable_sort(listUserCars.begin(), listUserCars.end(),
-                     [](const R::CarUserDetail& a, const R::CarUserDetail& b) { return a.createDate > b.createDate; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return cars[a].createDate > cars[b].createDate; });
+  std::vector<R::CarUserDetail> sorted;
+  sorted.reserve(order.size());
+  for (std::size_t i : order) sorted.push_back(std::move(listUserCars[i]));
+  listUserCars = std::move(sorted);
   if (eng::ui::Text* pressed = (iSorter == 0 ? txtStars : txtNewest).get()) pressed->color = colorPress;
   BuildGrid();
   if (eng::GameObject* parent = carsListParent.get())
