@@ -34,6 +34,12 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
     const eng::Vector3 p = target.transform().position();
     return {p.x, 0.05f, p.z};
   }
+  // Puts the area marker's point (the pooled "LineReg"'s first child) on the ground there.
+  void PlaceMarker(eng::Vector3 ground) {
+    eng::GameObject* marker = lineReg.get();
+    if (!marker || marker->transform().childCount() == 0) return;
+    marker->transform().GetChild(0)->SetPosition(ground);
+  }
   explicit PlayerShooterCar(CarSoundLink::Family family) : family_(family) {}
   // The turrets whose local rotations the aim record carries, in order.
   virtual std::vector<eng::Transform*> AimParts() = 0;

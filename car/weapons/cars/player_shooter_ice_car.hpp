@@ -32,7 +32,6 @@ class PlayerShooter_Ice_car : public PlayerShooterCar {
   void OnRegReceived(const plat::room::MessageInfo& info);
   void SpawnStraight(int skillIndex);
   void SpawnArea(eng::Vector3 at);
-  void PlaceMarker(eng::Vector3 ground);
   eng::Routine IEFlashGunOnOff1_2();
   eng::Routine IEFlashGunOnOffAttack4();
   eng::Routine WaitToSetRegion();

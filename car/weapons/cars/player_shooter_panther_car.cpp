@@ -70,12 +70,6 @@ void PlayerShooter_Panther_car::FindTarget(int skill) {
     View()->RPC("Rpc_OnReg", plat::room::RpcTarget::All, n, true);
 }
 
-void PlayerShooter_Panther_car::PlaceMarker(eng::Vector3 ground) {
-  eng::GameObject* marker = lineReg.get();
-  if (!marker || marker->transform().childCount() == 0) return;
-  marker->transform().GetChild(0)->SetPosition(ground);
-}
-
 void PlayerShooter_Panther_car::Rpc_OnReg(std::int16_t index, bool isActive) {
   if (!Loaded()) return;
   if (!isActive) {

@@ -37,7 +37,6 @@ class PlayerShooter_Panther_car : public PlayerShooterCar {
  private:
   eng::Transform* Turret() const { return turret1 ? &turret1->transform() : nullptr; }
   void OnRegReceived(std::int16_t skillIndex, bool isActive, const plat::room::MessageInfo& info);
-  void PlaceMarker(eng::Vector3 ground);
   void CastArea(int skillIndex, bool isClick, bool canSpanwBullet);
   void CastDash(bool isClick, bool canSpanwBullet);
   void TurnAway();

@@ -72,12 +72,6 @@ void PlayerShooter_Poison_car::Rpc_On_Off(std::int16_t type, bool setBool) {
                    Turret() ? Turret()->rotation() : eng::Quaternion::identity());
 }
 
-void PlayerShooter_Poison_car::PlaceMarker(eng::Vector3 ground) {
-  eng::GameObject* marker = lineReg.get();
-  if (!marker || marker->transform().childCount() == 0) return;
-  marker->transform().GetChild(0)->SetPosition(ground);
-}
-
 void PlayerShooter_Poison_car::Rpc_OnReg() {
   if (!Loaded()) return;
   targerObj = {};

@@ -32,6 +32,5 @@ class PlayerShooter_Poison_car : public PlayerShooterCar {
   void OnRegReceived(const plat::room::MessageInfo& info);
   void SpawnStraight(int skillIndex);
   void SpawnCloud(eng::Vector3 at);
-  void PlaceMarker(eng::Vector3 ground);
   eng::Routine WaitToSetRegion();
 };

@@ -32,7 +32,6 @@ class PlayerShooter_Rocket_car : public PlayerShooterCar {
  private:
   eng::Transform* Turret() const { return turret1 ? &turret1->transform() : nullptr; }
   void OnRegReceived(const plat::room::MessageInfo& info);
-  void PlaceMarker(eng::Vector3 ground);
   void FireArea(eng::Vector3 at);
   void SpawnBullet3(int skillIndex);
   void SpawnBullet4(int skillIndex);
