@@ -174,8 +174,9 @@ TEST_F(RankScreenTest, TheRankTabReloadsOnlyAfterThreeMinutes) {
   ui->ButtonShowHome();
   board->timeStart = world.clock().time - 181;
   PressRankTab();
-  EXPECT_EQ(RankRequests(), (std::vector{Asked(2, 1, 1), Asked(2, 1, 1)}));
+  // Counted before the request barrier: waiting on it lets the new board's reply in.
   EXPECT_EQ(Rows(kTeamRows), 0) << "the cache is dropped until the new board arrives";
+  EXPECT_EQ(RankRequests(), (std::vector{Asked(2, 1, 1), Asked(2, 1, 1)}));
   ASSERT_TRUE(RunUntil([&] { return Rows(kTeamRows) == 30; }));
 }
 
