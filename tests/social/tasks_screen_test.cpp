@@ -328,7 +328,12 @@ struct TrophyRoadScreenTest : TasksScreenTest {
 TEST_F(TrophyRoadScreenTest, RoadFromTheLadderAndAClaimWithTwoChests) {
   ui->ButtonShowTrophy();
   ASSERT_TRUE(RunUntil([&] { return cbtest::ChildCountAt(world, kRoad) == 62; }));
-  EXPECT_EQ(Sent("rank_game").size(), 1u);
+  // The tab asks for the ladder when it opens, and again if the task data
+  // arrives (showing the tab once more) before the ladder's reply: one or two
+  // asks, each for this user, depending on which reply comes first.
+  const auto asks = Sent("rank_game");
+  EXPECT_TRUE(asks.size() == 1u || asks.size() == 2u) << asks.size();
+  for (const Json& ask : asks) EXPECT_EQ(ask, (Json{{"uid", kUid}}));
   EXPECT_EQ(Text(kTasks + "/PanelTrophies/TxtEndReason"), "2D 5M ");
   EXPECT_TRUE(cbtest::ActiveAt(world, kRoad + "/Node5/Handler/SmallCard/Card/ButtonClaim"));
   EXPECT_FALSE(cbtest::ActiveAt(world, kRoad + "/Node30/Handler/LargeCard/Card/ButtonClaim"));
