@@ -1,10 +1,17 @@
 #include "app/menu_sound_manager.hpp"
 
+#include "shop/auto_bonus_control.hpp"
+
 namespace {
 void SetVolume(const eng::Ref<eng::AudioSource>& source, float volume) {
   if (auto* s = source.get()) s->SetVolume(volume);
 }
 }  // namespace
+
+void MenuSoundManager::Awake() {
+  instance = this;
+  AutoBonusControl::OnRewardClaim().Connect(this, &MenuSoundManager::ButtonClaimClicked);
+}
 
 void MenuSoundManager::MusicMuteClicked(int iMusicMute) {
   if (auto* music = musicMenu.get()) music->mute = iMusicMute == 0;

@@ -21,7 +21,9 @@ class MenuSoundManager : public eng::Component {
   std::vector<eng::Ref<eng::AudioSource>> listBoxesOpenSounds;
   std::vector<eng::Ref<eng::AudioSource>> listMenuTabsSounds;
 
-  void Awake() override { instance = this; }
+  // Binds `instance`, and plays the claim click whenever the auto bonus's
+  // floating rewards start (subscribed bound to this manager).
+  void Awake() override;
 
   void MusicMuteClicked(int iMusicMute);
   void SetVolumeMusic(float volume);

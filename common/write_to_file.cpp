@@ -13,12 +13,28 @@ namespace {
 
 std::vector<std::uint8_t> KeyBytes(const std::string& text) { return eng::text::EncodeUtf16Le(text); }
 
+std::filesystem::path DataFolder() {
+  auto* world = eng::World::Current();
+  return world ? world->app().persistentDataPath : std::filesystem::path(".");
+}
+
 }  // namespace
 
 std::filesystem::path WriteToFile::PurchaseFilePath() {
-  auto* world = eng::World::Current();
-  std::filesystem::path folder = world ? world->app().persistentDataPath : std::filesystem::path(".");
-  return folder / std::string(PrefsKeys::PurchaseFileName).substr(1);
+  return DataFolder() / std::string(PrefsKeys::PurchaseFileName).substr(1);
+}
+
+bool WriteToFile::WriteFileLog(std::string_view strInput, std::string_view nameFileLog) {
+  const std::filesystem::path name{std::string(nameFileLog)};
+  if (nameFileLog.empty() || name != name.filename() || name == "." || name == "..") {
+    eng::Log::Warning("A log file name with a folder part was refused: " + std::string(nameFileLog));
+    return false;
+  }
+  if (!eng::AppendLine(DataFolder() / name, strInput)) {
+    eng::Log::Error("The log file " + std::string(nameFileLog) + " cannot be written");
+    return false;
+  }
+  return true;
 }
 
 bool WriteToFile::IsStorableToken(std::string_view token) {

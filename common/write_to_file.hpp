@@ -41,4 +41,15 @@ class WriteToFile : public eng::Component {
 
   // Whether a token fits the file's format.
   static bool IsStorableToken(std::string_view token);
+
+  // Appends `strInput` as one line to the text file `nameFileLog` in the
+  // current client's data folder, creating it when missing. The name is a
+  // plain file name: one with a folder part (or "." / "..") is refused and
+  // logged, so no caller writes outside the data folder. False when nothing
+  // was written.
+  static bool WriteFileLog(std::string_view strInput, std::string_view nameFileLog);
+  // Trace points of other subsystems; they write nothing.
+  static void WriteFile(std::string_view) {}
+  static void DeleteFile(std::string_view) {}
+  static void CaculatorTimeLoad(std::string_view /*sState*/, bool /*isSumTime*/) {}
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/prefs_keys.hpp"
 #include "common/screen_widgets.hpp"
@@ -415,8 +416,17 @@ void AutoBonusControl::Close() {
   gameObject().SetActive(false);
 }
 
+eng::Signal<>& AutoBonusControl::OnRewardClaim() {
+  // One signal per world, made on first use (a signal is not copied from an
+  // initial value).
+  static eng::PerWorld<std::shared_ptr<eng::Signal<>>> signal;
+  if (!*signal) *signal = std::make_shared<eng::Signal<>>();
+  return **signal;
+}
+
 void AutoBonusControl::SpawnReward(const std::vector<RovarkGenericInfor::RewardDetail>& list) {
   if (list.empty()) return;
+  OnRewardClaim().Emit();
   StartCoroutine(IESpawnReward(list));
 }
 

@@ -10,6 +10,7 @@
 #include "data/records/shop_records.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/signal.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
@@ -18,6 +19,10 @@ class AutoBonusControl : public eng::Component {
  public:
   using Car = RovarkGenericInfor::CarUserDetail;
   static inline eng::PerWorld<eng::Ref<AutoBonusControl>> instance;
+  // This world's claim signal: raised once when the floating-reward fly-out
+  // starts. The menu's sounds subscribe bound to themselves and play the
+  // claim click, so this panel needs nothing of the layers above it.
+  static eng::Signal<>& OnRewardClaim();
   static constexpr int colsNum = 4;
   static constexpr double kLockSeconds = 5.0;
 

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   StandIns standIns;
   const auto logFolder = log.path().parent_path();
   if (options.server.empty()) {
-    options.server = standIns.StartGameServer(logFolder, error);
+    options.server = standIns.StartGameServer(logFolder, options.scenario, error);
     if (StopRequested()) {
       log.Write("exit", {{"reason", "signal"}, {"signal", StopSignalName(StopSignal())}});
       return static_cast<int>(RunResult::Stopped);

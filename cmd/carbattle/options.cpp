@@ -12,6 +12,8 @@
 const char* const kRunnerUsage = R"(usage: carbattle [options]
   --server URL         game server (default: start the stand-in server of server/ on loopback)
   --room URL           room service, ws://host:port (default: start cmd/roomserver when built)
+  --scenario NAME      the stand-in server's scenario (server/scenarios/NAME.js; default: "default");
+                       only without --server
   --data DIR           the client's persistent folder (default: ~/.local/share/carbattle)
   --device-id ID       the advertising id the device reports (default: none)
   --settings FILE      settings file (a JSON object of keys; README.md lists them)
@@ -35,6 +37,7 @@ std::string RunnerOptions::*TextOption(std::string_view arg) {
   static constexpr std::pair<std::string_view, std::string RunnerOptions::*> kTextOptions[] = {
       {"--server", &RunnerOptions::server},
       {"--room", &RunnerOptions::room},
+      {"--scenario", &RunnerOptions::scenario},
       {"--data", &RunnerOptions::data},
       {"--settings", &RunnerOptions::settings},
       {"--script", &RunnerOptions::script},
@@ -48,9 +51,9 @@ std::string RunnerOptions::*TextOption(std::string_view arg) {
 }
 
 // Every option the runner knows, for the "did you mean" hint.
-constexpr std::array<std::string_view, 15> kKnownOptions = {
-    "--help", "--server",        "--room",    "--data",     "--device-id", "--settings",       "--pref", "--script",
-    "--log",  "--exit-on-scene", "--timeout", "--realtime", "--verbose",   "--dump-catalogue", "-h"};
+constexpr std::array<std::string_view, 16> kKnownOptions = {
+    "--help",   "--server", "--room",          "--scenario", "--data",     "--device-id", "--settings",       "--pref",
+    "--script", "--log",    "--exit-on-scene", "--timeout",  "--realtime", "--verbose",   "--dump-catalogue", "-h"};
 
 bool KnownOption(std::string_view arg) {
   return std::find(kKnownOptions.begin(), kKnownOptions.end(), arg) != kKnownOptions.end();
@@ -131,5 +134,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       if (!end || *end != '\0' || !(o.timeout >= 0)) return fail("--timeout needs a number of seconds");
     }
   }
+  if (!o.scenario.empty() && !o.server.empty())
+    return fail("--scenario picks the stand-in server's; --server names another");
   return parsed;
 }

@@ -8,6 +8,7 @@
 struct RunnerOptions {
   std::string server;                   // game server URL; empty: start the stand-in
   std::string room;                     // room service URL (ws://host:port); empty: start cmd/roomserver if built
+  std::string scenario;                 // the stand-in server's scenario; empty: its default
   std::string data;                     // the client's persistent folder
   std::optional<std::string> deviceId;  // the advertising id; absent: the device reports none
   std::string settings;                 // settings file (JSON object)

@@ -34,7 +34,8 @@
 //   team_lobby.txt     a team room from the mode choice, a friend invited, his answering
 //                      invitation accepted on the received list, and the way out home
 //   shop_and_cars.txt  the shop (a daily car, a gem pack through the store, a chest) and the
-//                      car list (sorts, car 12's upgrade, a skin change of car 1)
+//                      car list (sorts, car 12's upgrade, a skin change of car 1); run it
+//                      with --scenario seasoned
 #include <functional>
 #include <string>
 #include <vector>

@@ -18,7 +18,9 @@
 #include "match/player_data.hpp"
 #include "match/team_controller.hpp"
 #include "match/ui_play_game_manager.hpp"
+#include "net/netwowk_data.hpp"
 #include "shop/auto_bonus_control.hpp"
+#include "shop/car_infor.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 
 namespace {
@@ -180,6 +182,26 @@ bool ReadAutoBonus(eng::World&, Json& state) {
   return true;
 }
 
+// The car-details panel's car as the store holds it, the upgrade rule's
+// answer and the card count shown, with the wallet's coins.
+bool ReadCarDetails(eng::World&, Json& state) {
+  const CarInfor* panel = CarInfor::instance.get();
+  if (!panel || !MenuData::_menuData) return false;
+  state["carId"] = panel->carID;
+  state["star"] = 0;
+  state["cards"] = 0;
+  for (const auto& car : MenuData::_menuData->listUserCarsDetails)
+    if (car.car_id == panel->carID) {
+      state["star"] = car.star;
+      state["cards"] = car.num;
+    }
+  state["cardsShown"] = panel->txtCarNumber ? panel->txtCarNumber->text() : std::string();
+  state["upgradeAvailable"] = panel->isAvailableUpgrade;
+  const GameData* wallet = NetwowkData::userGameData->get();
+  state["coin"] = wallet ? wallet->coin : 0;
+  return true;
+}
+
 }  // namespace
 
 const std::vector<ScriptReport>& ScriptReports() {
@@ -188,6 +210,7 @@ const std::vector<ScriptReport>& ScriptReports() {
       {"weapon-hits", &ReadWeaponHits}, {"victory-panel", &ReadVictoryPanel},
       {"team-lobby", &ReadTeamLobby},   {"team-battle", &ReadTeamBattle},
       {"garage", &ReadGarage},          {"auto-bonus", &ReadAutoBonus},
+      {"car-details", &ReadCarDetails},
   };
   return reports;
 }

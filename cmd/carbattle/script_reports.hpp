@@ -19,6 +19,9 @@
 //              durability by car id, and the menu's video watching mark
 //   auto-bonus the auto-bonus panel: parked car ids, maxSlot, percent,
 //              rewardCoins shown, and whether Save and Get are unlocked
+//   car-details the car-details panel: carId, the owned car's star and
+//              cards, the card count shown, whether an upgrade is available,
+//              and the wallet's coins
 //
 // A report fails (its event-log entry says "ok": false) when the object is
 // not in the current world.

@@ -23,17 +23,25 @@ std::filesystem::path StandIns::ServerFolder() {
   return CB_SERVER_DIR;
 }
 
-std::string StandIns::StartGameServer(const std::filesystem::path& logFolder, std::string& error) {
+std::string StandIns::StartGameServer(const std::filesystem::path& logFolder, const std::string& scenario,
+                                      std::string& error) {
   const auto folder = ServerFolder();
   const auto catalogue = logFolder / "client-catalogue.json";
   if (!WriteClientCatalogue(catalogue, error)) return {};
   violationsFile_ = logFolder / "catalogue-violations.jsonl";
   std::error_code ec;
   std::filesystem::remove(violationsFile_, ec);
+  std::vector<std::string> command{"node",
+                                   (folder / "main.js").string(),
+                                   "--port",
+                                   "0",
+                                   "--catalogue",
+                                   catalogue.string(),
+                                   "--violations-file",
+                                   violationsFile_.string()};
+  if (!scenario.empty()) command.insert(command.end(), {"--scenario", scenario});
   const int port =
-      game_.StartListening({"node", (folder / "main.js").string(), "--port", "0", "--catalogue", catalogue.string(),
-                            "--violations-file", violationsFile_.string()},
-                           logFolder / "stand-in-server.log", std::chrono::seconds(20), error, &StopRequested);
+      game_.StartListening(command, logFolder / "stand-in-server.log", std::chrono::seconds(20), error, &StopRequested);
   return port ? "http://127.0.0.1:" + std::to_string(port) : std::string();
 }
 

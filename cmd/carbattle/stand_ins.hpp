@@ -13,8 +13,9 @@
 
 class StandIns {
  public:
-  // Starts the game server; its URL, or empty with `error` set.
-  std::string StartGameServer(const std::filesystem::path& logFolder, std::string& error);
+  // Starts the game server with `scenario` (empty: its default); its URL, or
+  // empty with `error` set.
+  std::string StartGameServer(const std::filesystem::path& logFolder, const std::string& scenario, std::string& error);
   // Starts the room server when its program exists; its URL or empty.
   std::string StartRoomServer(const std::filesystem::path& logFolder);
   void StopAll();

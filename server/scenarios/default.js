@@ -276,4 +276,9 @@ function onDisconnect(context) {
 // Control calls: POST /control/scenario {call, sid?, ...} (see main.js).
 const control = { ...accountApi.control, ...tasks.taskControl({ ok }), nextTeamRoom: match.askNextTeamRoom };
 
-module.exports = { replies, onConnect, onDisconnect, control, ok, fail, gameData, userFor };
+// A user's account (made on first sight) and its cars in the shop's state,
+// for scenarios that start from another account.
+const accountOf = (uid, name) => accountApi.accountOf(uid, name);
+const carsOf = (uid) => shop.shopOf(accountApi.accountOf(uid), GARAGE).cars;
+
+module.exports = { replies, onConnect, onDisconnect, control, ok, fail, gameData, userFor, accountOf, carsOf };

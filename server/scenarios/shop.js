@@ -10,8 +10,9 @@
 // an unknown pack, a short wallet, a bought offer or a store pack without a
 // token is refused), "openchest" (the chest's gifts and the wallet after
 // them), "upgrade" (a car below the account's level with the cards and coins
-// gains a star), "default_skin" (an owned skin goes first) and "garage" (the
-// account's cars, upgrades and skins included).
+// gains a star; the wallet follows in "gamedata"), "default_skin" (an owned
+// skin goes first) and "garage" (the account's cars, upgrades and skins
+// included).
 
 const CAR_OFFERS = [
   [1, 2, 400, 5], [4, 3, 12, 3], [12, 2, 300, 10], [11, 3, 30, 2], [2, 2, 250, 5],
@@ -42,13 +43,18 @@ function dates() {
 
 // `garage`: the scenario's starting car list; `accountOf(uid)` the account
 // with its wallet; `uidOf(payload, context)` the asking user.
+// An account's shop state, made on first sight from the starting car list.
+function shopOf(account, garage) {
+  if (!account.shop) {
+    account.shop = { cars: JSON.parse(JSON.stringify(garage)), offerStart: 0, bought: new Set(), curRefresh: 0, credited: new Map() };
+  }
+  return account.shop;
+}
+
 function shopReplies({ ok, fail, garage, accountOf, uidOf }) {
   const stateOf = (payload, context) => {
     const account = accountOf(uidOf(payload, context));
-    if (!account.shop) {
-      account.shop = { cars: JSON.parse(JSON.stringify(garage)), offerStart: 0, bought: new Set(), curRefresh: 0, credited: new Map() };
-    }
-    return { account, shop: account.shop, wallet: account.wallet };
+    return { account, shop: shopOf(account, garage), wallet: account.wallet };
   };
   const carOf = (shop, carId) => shop.cars.find((c) => c.carId === carId);
   const offers = (shop) => {
@@ -168,7 +174,11 @@ function shopReplies({ ok, fail, garage, accountOf, uidOf }) {
       car.star += 1;
       car.upgradeNum *= 2;
       car.nextUpgradeCoin *= 2;
-      return { event: 'upgrade', data: ok({ car: JSON.stringify(car) }) };
+      // The paid coins reach the client with the wallet that follows.
+      return [
+        { event: 'upgrade', data: ok({ car: JSON.stringify(car) }) },
+        { event: 'gamedata', data: ok({ gameData: state.wallet }) },
+      ];
     },
 
     default_skin: (payload, context) => {
@@ -184,4 +194,4 @@ function shopReplies({ ok, fail, garage, accountOf, uidOf }) {
   };
 }
 
-module.exports = { shopReplies };
+module.exports = { shopReplies, shopOf };

@@ -15,6 +15,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/scene/description.hpp"
 #include "match/object_pooler.hpp"
+#include "shop/auto_bonus_control.hpp"
 
 namespace {
 
@@ -271,6 +272,32 @@ TEST(MenuSoundManagerTest, VolumesMuteAndClaimClick) {
   menu->PlayBoxOpenSound(0);
   EXPECT_TRUE(menu->listBoxesOpenSounds[0]->isPlaying());
   EXPECT_EQ(MenuSoundManager::instance.get(), menu);
+}
+
+// The auto bonus's floating rewards play the claim click once per fly-out
+// (none for an empty list); a destroyed manager drops out of the signal.
+TEST(MenuSoundManagerTest, TheAutoBonusFlyOutPlaysTheClaimClickOnce) {
+  eng::World world;
+  eng::Log::SetEnabled(false);
+  auto* object = world.CreateObject("MenuSound");
+  auto* menu = object->AddComponent<MenuSoundManager>();
+  menu->soundClaimBonusClick = world.CreateObject("claim", &object->transform())
+                                   ->AddComponent<eng::AudioSource>(eng::MakeClip("claim", 1), false);
+  auto* panel = world.CreateObject("AutoBonus")->AddComponent<AutoBonusControl>();
+  int claims = 0;
+  AutoBonusControl::OnRewardClaim().Connect([&claims] { ++claims; });
+  panel->SpawnReward({});
+  EXPECT_FALSE(menu->soundClaimBonusClick->isPlaying());
+  EXPECT_EQ(claims, 0);
+  panel->SpawnReward({{1, 120, 0, 0}, {3, 2, 4, 0}});
+  EXPECT_TRUE(menu->soundClaimBonusClick->isPlaying());
+  EXPECT_EQ(claims, 1);
+  world.Destroy(object);
+  world.Step(0.02f);
+  panel->SpawnReward({{1, 120, 0, 0}});
+  EXPECT_EQ(claims, 2);
+  EXPECT_EQ(AutoBonusControl::OnRewardClaim().size(), 1u);
+  eng::Log::SetEnabled(true);
 }
 
 TEST(RandomSoundTest, PicksAnewOnEachSwitchOn) {

@@ -1,12 +1,14 @@
 // Two clients in one room, each with the scoreboard's map of both cars and
 // the kill notices' banners: a kill by the own car shows the own-kill banner
 // on the killer's client and the room's notice on every client; notices wait
-// their turn, 2 s each; a key missing from the scoreboard shows nothing.
+// their turn, 2 s each; a key missing from the scoreboard shows nothing; a
+// bot's kills and deaths are named by the bot's name and its car in play.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "bots/bot_attacked_manager.hpp"
 #include "car/car_profile_components.hpp"
 #include "car/profile_player.hpp"
 #include "combat/car_combat_view.hpp"
@@ -14,6 +16,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
+#include "match/bot_parts.hpp"
 #include "match/health_player.hpp"
 #include "match/notice_manager.hpp"
 #include "match/score_controller.hpp"
@@ -28,6 +31,7 @@ using plat::room::RoomClient;
 using plat::room::testkit::RoomClients;
 
 constexpr const char* kCar = "NoticeTestCar";
+constexpr const char* kBot = "NoticeTestBot";
 constexpr int kNoticeViewId = 8;
 
 eng::ui::Text* AddText(eng::World& w, const char* name, eng::GameObject* parent) {
@@ -52,6 +56,15 @@ void SetUpClient(int index, eng::World& w, RoomClient&) {
     car->AddComponent<PlayerAttackedManager>();
     car->SetActive(true);
     return car;
+  });
+  w.registry().AddTemplate(kBot, [](eng::World& world) {
+    eng::GameObject* bot = world.CreateObject(kBot);
+    bot->SetActive(false);
+    bot->AddComponent<plat::room::NetworkView>();
+    bot->AddComponent<ProfileBotController>();
+    bot->AddComponent<BotAttackedManager>();
+    bot->SetActive(true);
+    return bot;
   });
   w.CreateObject("Scores")->AddComponent<ScoreController>();
   // Built switched off, as a scene is, so the view has its id when it wakes.
@@ -147,6 +160,58 @@ TEST_F(KillNotices, AKillShowsTheRoomsNoticeOnEveryClientAndTheOwnBannerOnTheKil
   EXPECT_FALSE(Of(1).down) << "the own-kill banner is the killer's only";
   Seconds(2);
   for (int client : {0, 1}) EXPECT_FALSE(Of(client).top || Of(client).down) << client;
+}
+
+// A bot in the room, owned by the master (client 0), known to every
+// scoreboard by its name, its car in play car 3. A bot's kill is sent once,
+// by the master, under its name; a kill of the bot names it as the victim.
+TEST_F(KillNotices, ABotsKillsAndDeathAreNamedByTheBotAndItsCarInPlay) {
+  room.On(0, [](eng::World&, RoomClient& c) { c.InstantiateRoomObject(kBot, {}, eng::Quaternion::identity()); });
+  const auto bots = [&](int client) {
+    return room.Get<int>(client, [](eng::World& w, RoomClient&) {
+      return static_cast<int>(w.FindObjectsOfType<BotAttackedManager>().size());
+    });
+  };
+  ASSERT_TRUE(room.StepUntil([&] { return bots(0) == 1 && bots(1) == 1; }, 100));
+  for (int client : {0, 1})
+    room.On(client, [](eng::World& w, RoomClient&) {
+      auto* bot = w.FindObjectsOfType<BotAttackedManager>().front();
+      bot->GetComponent<ProfileBotController>()->SetProfileBot(7, "BotAlpha", 50, -1, 1, {{5, 1}, {3, 2}}, {0, 0},
+                                                               false);
+      bot->playerName = "BotAlpha";
+    });
+  Seconds(0.1);
+  room.On(0, [](eng::World& w, RoomClient&) {
+    const std::string victim = "user1";
+    w.FindObjectsOfType<BotAttackedManager>().front()->Rpc_TakeScore({victim.begin(), victim.end()});
+  });
+  Seconds(0.5);
+  for (int client : {0, 1}) {
+    const Banners b = Of(client);
+    EXPECT_TRUE(b.top) << client;
+    EXPECT_EQ(b.left, "BotAlpha") << client;
+    EXPECT_EQ(b.leftCar, "car3") << client;
+    EXPECT_EQ(b.right, "Driver2") << client;
+    EXPECT_FALSE(b.down) << "a bot has no own-kill banner; " << client;
+  }
+  const auto sent = [&](int client) {
+    return room.Get<std::vector<NoticeManager::Notice>>(
+        client, [](eng::World&, RoomClient&) { return NoticeManager::instance->sent; });
+  };
+  EXPECT_EQ(sent(0), (std::vector<NoticeManager::Notice>{{"BotAlpha", "user1", 1}}));
+  EXPECT_TRUE(sent(1).empty()) << "only the bot's owner sends";
+  room.On(0, [](eng::World& w, RoomClient&) { w.FindObjectsOfType<BotAttackedManager>().front()->CallShowNotice(6); });
+  EXPECT_EQ(sent(0).back(), (NoticeManager::Notice{"BotAlpha", "user1", 5})) << "a bot's type stops at 5";
+  Seconds(4.5);
+  Kill("BotAlpha");
+  Seconds(0.5);
+  for (int client : {0, 1}) {
+    const Banners b = Of(client);
+    EXPECT_EQ(b.left, "Driver1") << client;
+    EXPECT_EQ(b.right, "BotAlpha") << client;
+    EXPECT_EQ(b.rightCar, "car3") << client;
+  }
+  EXPECT_EQ(Of(0).enemy, "BotAlpha");
 }
 
 TEST_F(KillNotices, AKeyMissingFromTheScoreboardShowsNothingOnAnyClient) {

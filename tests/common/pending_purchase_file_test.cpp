@@ -82,4 +82,20 @@ TEST_F(PendingPurchaseFile, ADamagedFileIsKeptAside) {
   EXPECT_TRUE(errors.empty());
 }
 
+// The log file gains one line per call in the data folder; a name that
+// reaches outside it writes nothing anywhere.
+TEST(WriteFileLog, AppendsLinesInTheDataFolderAndRefusesFolderParts) {
+  eng::World world;
+  world.MakeCurrent();
+  const fs::path folder = world.app().persistentDataPath;
+  ASSERT_TRUE(WriteToFile::WriteFileLog("first", "LogDebug.txt"));
+  ASSERT_TRUE(WriteToFile::WriteFileLog("second", "LogDebug.txt"));
+  EXPECT_EQ(eng::ReadFile(folder / "LogDebug.txt"), "first\nsecond\n");
+  for (const char* name : {"", ".", "..", "../escape.txt", "sub/inner.txt", "/tmp/absolute.txt"}) {
+    EXPECT_FALSE(WriteToFile::WriteFileLog("x", name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(folder.parent_path() / "escape.txt"));
+  EXPECT_FALSE(fs::exists("/tmp/absolute.txt"));
+}
+
 }  // namespace

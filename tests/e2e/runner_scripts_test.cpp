@@ -32,10 +32,12 @@ struct ScriptRun {
   std::vector<Json> reports;             // the states the script's "report" commands logged
 };
 
-ScriptRun RunScript(const std::string& data, const std::string& script) {
+// `extra`: further runner options (a stand-in scenario).
+ScriptRun RunScript(const std::string& data, const std::string& script, const std::string& extra = "") {
   const std::string log = data + "/events.jsonl";
   const std::string command = std::string(CB_CARBATTLE) + " --data " + data + " --device-id " + script + " --log " +
-                              log + " --script " + script + " --timeout 120 > " + data + "/stdout.txt 2>&1";
+                              log + " --script " + script + " --timeout 120 " + extra + " > " + data +
+                              "/stdout.txt 2>&1";
   ScriptRun run;
   const int status = std::system(command.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -232,19 +234,34 @@ TEST(RunnerTeamLobbyScript, CreatesARoomInvitesAcceptsAndLeaves) {
   EXPECT_TRUE(joined["members"][0]["owner"]);
 }
 
-// The shop and the cars: a daily car, a gem pack through the purchase kit, a
-// chest with its reveal, the upgrade requirements and a skin change.
+// The shop and the cars on the seasoned account: a daily car, a gem pack
+// through the purchase kit, a chest with its reveal, car 12's upgrade (its
+// second star, the cards and coins paid), the requirements panel of the next
+// press and a skin change.
 TEST(RunnerShopScript, BuysOpensUpgradesAndChangesASkin) {
   const std::string data = cbtest::MakeTempDir("cb-e2e-shop");
-  const ScriptRun run = RunScript(data, "shop_and_cars.txt");
+  const ScriptRun run = RunScript(data, "shop_and_cars.txt", "--scenario seasoned");
   std::error_code ec;
   std::filesystem::remove_all(data, ec);
   EXPECT_EQ(run.exitCode, 0);
   for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
   for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
   EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), "purchase"), 2);
-  for (const char* event : {"openchest", "default_skin"})
+  for (const char* event : {"openchest", "default_skin", "upgrade"})
     EXPECT_EQ(std::count(run.sent.begin(), run.sent.end(), event), 1) << event;
+  ASSERT_EQ(run.reports.size(), 2u);
+  const Json& before = run.reports[0]["state"];
+  const Json& after = run.reports[1]["state"];
+  EXPECT_EQ(before["carId"], 12);
+  EXPECT_EQ(before["star"], 1);
+  EXPECT_EQ(before["cards"], 10);
+  EXPECT_TRUE(before["upgradeAvailable"]);
+  EXPECT_EQ(after["carId"], 12);
+  EXPECT_EQ(after["star"], 2);
+  EXPECT_EQ(after["cards"], 0);
+  EXPECT_EQ(after["cardsShown"], "0/20");
+  EXPECT_FALSE(after["upgradeAvailable"]);
+  EXPECT_EQ(before["coin"].get<std::int64_t>() - after["coin"].get<std::int64_t>(), 500);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The small match scene components on their own world: the Tab toggle of the
+// The small match scene components on their own world: the team car choice
+// and the result rows' wait for their data, the Tab toggle of the
 // score board, the loading screen's picture pick per mode, the flag's cages
 // handed over only in a team battle, the score list rebuilt only when its
 // store changes; the in-game settings; the victory panel writing every
@@ -9,11 +10,13 @@
 #include <vector>
 
 #include "app/scenes/game_scenes.hpp"
+#include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "match/choose_car_team_mode.hpp"
 #include "match/flag.hpp"
@@ -23,8 +26,10 @@
 #include "match/launcher.hpp"
 #include "match/match_scene_components.hpp"
 #include "match/notice_manager.hpp"
+#include "match/player_data.hpp"
 #include "match/ui_in_game.hpp"
 #include "match/ui_play_game_manager.hpp"
+#include "net/netwowk_data.hpp"
 
 namespace {
 
@@ -35,6 +40,9 @@ struct SceneParts : ::testing::Test {
     return config;
   }()};
   void Frame() { world.Step(1.0f / 60.0f); }
+  void Run(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) Frame();
+  }
   void TearDown() override { Launcher::modeGame = ModeType::NONE; }
 };
 
@@ -219,6 +227,132 @@ TEST_F(SceneParts, AResultRowShowsTheBestCarLargeAndTheOthersSmall) {
   EXPECT_TRUE(cards[0]->gameObject().activeSelf() && cards[1]->gameObject().activeSelf());
   EXPECT_FALSE(cards[2]->gameObject().activeSelf() || cards[3]->gameObject().activeSelf())
       << "car 40 has no picture and takes no slot";
+}
+
+// The team car choice: the selection [5,2] draws two of four cards and
+// destroys the others; a respawn at 7 s of the first choice spawns once (the
+// countdown then only closes the panel); a choice after a death shows the
+// cards after 2 s, offers the button after the 1-s fade and spawns the card
+// under the marker when the countdown runs out; one card spawned three times
+// has been counted 0, 1 and 2 times before each spawn.
+TEST_F(SceneParts, TheTeamCarChoiceDrawsTheSelectionAndSpawnsOncePerChoice) {
+  eng::Log::SetEnabled(false);
+  world.CreateObject("MenuData")->AddComponent<MenuData>();
+  auto* hud = world.CreateObject("Hud")->AddComponent<UIPlayGameManager>();
+  hud->listItemCar = eng::ui::SpritesNamed({"item1", "item2", "item3", "item4", "item5"});
+  eng::GameObject* netHolder = world.CreateObject("Net");
+  netHolder->SetActive(false);
+  NetwowkData* net = netHolder->AddComponent<NetwowkData>();
+  net->strCarsSletected = "[5,2]";
+  NetwowkData::instance_ = net;
+  eng::GameObject* managerHolder = world.CreateObject("GameManager");
+  managerHolder->SetActive(false);
+  GameManager::Instance = managerHolder->AddComponent<GameManager>();
+
+  eng::GameObject* panel = world.CreateObject("ChooseCar");
+  panel->SetActive(false);
+  auto* choice = panel->AddComponent<ChooseCarTeamMode>();
+  eng::GameObject* list = world.CreateObject("List", &panel->transform());
+  list->AddComponent<eng::ui::CanvasGroup>();
+  eng::GameObject* cards = world.CreateObject("Cards", &list->transform());
+  choice->tfListParent = cards;
+  std::vector<CardCarItem*> items;
+  for (int i = 0; i < 4; ++i) {
+    eng::GameObject* card = world.CreateObject("Card" + std::to_string(i), &cards->transform());
+    items.push_back(card->AddComponent<CardCarItem>());
+    items.back()->imgItem = card->AddComponent<eng::ui::Image>();
+  }
+  eng::GameObject* marker = world.CreateObject("Marker", &cards->transform().GetChild(0)->gameObject().transform());
+  choice->tfCarSeleted = marker;
+  choice->ButtonRespawn = world.CreateObject("Respawn", &panel->transform())->AddComponent<eng::ui::Button>();
+  choice->panelLoading = world.CreateObject("Loading", &panel->transform());
+  choice->tfCountDownText = world.CreateObject("Count", &panel->transform())->AddComponent<eng::ui::Text>();
+  panel->SetActive(true);
+  Frame();
+  Frame();
+  EXPECT_EQ(cards->transform().childCount(), 2);
+  EXPECT_EQ(items[0]->imgItem->sprite().name, "item5");
+  EXPECT_EQ(items[1]->imgItem->sprite().name, "item2");
+  EXPECT_EQ(choice->arrayRespawnNumbers, (std::vector<std::int32_t>{0, 0, 0, 0}));
+
+  choice->StartingCoundownSpawnPlayer();
+  EXPECT_TRUE(choice->ButtonRespawn->interactable());
+  Run(3);
+  choice->RespawnNowClicked();
+  EXPECT_EQ(choice->arrayRespawnNumbers[0], 1);
+  Run(8);
+  EXPECT_FALSE(panel->activeSelf()) << "the countdown closes the panel";
+  EXPECT_EQ(choice->arrayRespawnNumbers, (std::vector<std::int32_t>{1, 0, 0, 0})) << "without a second spawn";
+
+  marker->transform().SetParent(&items[1]->gameObject().transform(), false);
+  panel->SetActive(true);
+  choice->StartingCoundownSpawnPlayer();
+  Run(1.9);
+  EXPECT_FALSE(list->activeSelf());
+  EXPECT_FALSE(choice->ButtonRespawn->interactable());
+  Run(1.2);
+  EXPECT_TRUE(list->activeSelf());
+  EXPECT_TRUE(choice->ButtonRespawn->interactable());
+  Run(10.2);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(choice->arrayRespawnNumbers[1], 1) << "the countdown spawns the marked card";
+  for (int again = 0; again < 2; ++again) {
+    panel->SetActive(true);
+    choice->StartingCoundownSpawnPlayer();
+    Run(3.2);
+    choice->RespawnNowClicked();
+    EXPECT_FALSE(panel->activeSelf());
+  }
+  EXPECT_EQ(choice->arrayRespawnNumbers, (std::vector<std::int32_t>{1, 3, 0, 0}));
+  eng::Log::SetEnabled(true);
+}
+
+// Result rows waiting for their member's data: the row whose data arrives at
+// 2 s is drawn then; the row whose data never comes shows no data after
+// eleven half-second waits (about 5.5 s), and not before.
+TEST_F(SceneParts, AResultRowFillsWhenItsDataArrivesOrShowsNoDataAfterFiveAndAHalfSeconds) {
+  eng::GameObject* dataHolder = world.CreateObject("PlayerData");
+  dataHolder->SetActive(false);  // only its lists are read
+  PlayerData* data = dataHolder->AddComponent<PlayerData>();
+  PlayerData::instance = data;
+  struct Row {
+    FrItemTeam* item;
+    eng::GameObject *loading, *noData;
+  };
+  const auto makeRow = [&](const char* name) {
+    eng::GameObject* object = world.CreateObject(name);
+    auto* item = object->AddComponent<FrItemTeam>();
+    item->panelLoading = world.CreateObject("Loading", &object->transform());
+    item->panelNoData = world.CreateObject("NoData", &object->transform());
+    item->panelNoData->SetActive(false);
+    item->panelHaveData = world.CreateObject("HaveData", &object->transform());
+    item->txtKill = world.CreateObject("Kill", &object->transform())->AddComponent<eng::ui::Text>();
+    return Row{item, item->panelLoading.get(), item->panelNoData.get()};
+  };
+  const Row late = makeRow("Late"), never = makeRow("Never");
+  late.item->WaitData(0, "u-late", true);
+  never.item->WaitData(1, "u-never", true);
+  EXPECT_TRUE(late.loading->activeSelf());
+  EXPECT_FALSE(late.item->panelHaveData->activeSelf());
+  Run(2);
+  PlayerDT stats;
+  stats.userId = "u-late";
+  stats.kill = 4;
+  data->listPlayerDT.push_back(stats);
+  PlayerDataEndGame end;
+  end.userID = "u-late";
+  end.carIDMax = 3;
+  data->listPlayerEndGame.push_back(end);
+  Run(0.6);
+  EXPECT_EQ(late.item->txtKill->text(), "4");
+  EXPECT_EQ(late.item->userID, "u-late");
+  Run(2.7);  // 5.3 s
+  EXPECT_FALSE(never.noData->activeSelf());
+  EXPECT_TRUE(never.loading->activeSelf());
+  Run(0.4);  // 5.7 s
+  EXPECT_TRUE(never.noData->activeSelf());
+  EXPECT_FALSE(never.loading->activeSelf());
+  EXPECT_FALSE(late.noData->activeSelf()) << "a drawn row stays drawn";
 }
 
 }  // namespace
