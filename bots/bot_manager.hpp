@@ -11,7 +11,7 @@
 
 class BotManager : public eng::Component {
  public:
-  std::vector<std::string> bots;                    // template names
+  std::vector<std::string> bots;  // template names
   std::vector<eng::Ref<eng::GameObject>> spawnPoints;
   std::vector<eng::Ref<eng::GameObject>> botInGames;
 

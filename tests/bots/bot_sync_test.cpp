@@ -272,9 +272,7 @@ TEST(BotSync, OwnersCallsFromAnotherClientAreIgnoredKillCreditIsNot) {
   });
   ASSERT_TRUE(room.StepUntil(
       [&] { return room.Get<bool>(1, [](eng::World& w, RoomClient&) { return ReadCopy(w).ready; }); }, 40));
-  room.On(0, [](eng::World& w, RoomClient&) {
-    TheBot(w)->GetComponent<BotAttackedManager>()->MinusHealth(500);
-  });
+  room.On(0, [](eng::World& w, RoomClient&) { TheBot(w)->GetComponent<BotAttackedManager>()->MinusHealth(500); });
   struct Call {
     const char* name;
     std::function<void(plat::room::NetworkView&)> send;
@@ -286,7 +284,10 @@ TEST(BotSync, OwnersCallsFromAnotherClientAreIgnoredKillCreditIsNot) {
       {"RpcReSpawnBot", [](auto& v) { v.RPC("RpcReSpawnBot", plat::room::RpcTarget::All, std::int16_t{0}); }},
       {"Rpc_TeamReSpawn", [](auto& v) { v.RPC("Rpc_TeamReSpawn", plat::room::RpcTarget::All, std::int16_t{3}); }},
       {"Rpc_Repair", [](auto& v) { v.RPC("Rpc_Repair", plat::room::RpcTarget::All); }},
-      {"SetRotate1", [](auto& v) { v.RPC("SetRotate1", plat::room::RpcTarget::All, eng::Vector3{5, 0, 5}); }},
+      {"SetRotate1",
+       [](auto& v) {
+         v.RPC("SetRotate1", plat::room::RpcTarget::All, eng::Vector3{5, 0, 5});
+       }},
   };
   struct Owner {
     bool dead = false, respawned = false, skill1 = false;
@@ -314,7 +315,7 @@ TEST(BotSync, OwnersCallsFromAnotherClientAreIgnoredKillCreditIsNot) {
   }
   room.On(1, [](eng::World& w, RoomClient&) {
     TheBot(w)->GetComponent<plat::room::NetworkView>()->RPC("ChangeScore", plat::room::RpcTarget::All,
-                                                               std::vector<std::uint8_t>{'u'});
+                                                            std::vector<std::uint8_t>{'u'});
   });
   room.Step(4);
   EXPECT_EQ(owner().kills, before.kills + 1);

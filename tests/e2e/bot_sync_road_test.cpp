@@ -101,10 +101,9 @@ TEST(BotSyncRoad, TheOtherClientBuildsEveryBotsProfileAndAsksForItsCars) {
   ASSERT_TRUE(kit.StepUntil([&] { return kit.SentBy(1, "car_info_bot").size() >= master.size(); }, 200));
   std::vector<Json> expected;
   for (const auto& own : master)
-    expected.push_back(
-        {{"uid", kit.Uid(1)},
-         {"carList", "[{\"botId\":" + std::to_string(own.botID) + ",\"carList\":[{\"carId\":" +
-                         std::to_string(own.carId) + ",\"star\":" + std::to_string(own.star) + "}]}]"}});
+    expected.push_back({{"uid", kit.Uid(1)},
+                        {"carList", "[{\"botId\":" + std::to_string(own.botID) + ",\"carList\":[{\"carId\":" +
+                                        std::to_string(own.carId) + ",\"star\":" + std::to_string(own.star) + "}]}]"}});
   auto sent = kit.SentBy(1, "car_info_bot");
   const auto byText = [](const Json& a, const Json& b) { return a.dump() < b.dump(); };
   std::sort(sent.begin(), sent.end(), byText);
@@ -135,9 +134,8 @@ TEST(BotSyncRoad, TheNewMasterRespawnsABotWhoseMasterLeftDuringTheWait) {
         100))
         << "client " << i << " sees the bot dead";
   kit.On(0, [](eng::World&) { GameManager::Instance->LeaveRoom(false); });
-  ASSERT_TRUE(
-      kit.StepUntil([&] { return kit.Get<bool>(1, [](eng::World& w) { return MatchKit::Room(w).IsMasterClient(); }); },
-                    kRoadFrames));
+  ASSERT_TRUE(kit.StepUntil(
+      [&] { return kit.Get<bool>(1, [](eng::World& w) { return MatchKit::Room(w).IsMasterClient(); }); }, kRoadFrames));
   // The wait is at most 7 s and the bot shows 0.3 s after the respawn call.
   for (int i = 1; i < 3; ++i)
     ASSERT_TRUE(kit.StepUntil(
