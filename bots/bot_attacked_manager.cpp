@@ -7,7 +7,6 @@
 #include "engine/core/transform.hpp"
 #include "match/bot_parts.hpp"
 #include "match/game_manager.hpp"
-#include "match/notice_manager.hpp"
 #include "match/team_controller.hpp"
 #include "platform/room/room_client.hpp"
 
@@ -82,12 +81,6 @@ int BotAttackedManager::CalculateDamage(int bulletDame) {
 void BotAttackedManager::StartChangeScore(const std::string& user) {
   isCheckKill = true;
   lastKilledUsers = user;
-}
-
-void BotAttackedManager::CallShowNotice(int type) {
-  NoticeManager* notices = NoticeManager::instance.get();
-  if (!notices || !profile || lastKilledUsers.empty() || type <= 0) return;
-  notices->SendNotice(rec::TextString(profile->Bot.Name), lastKilledUsers, std::min(type, 5));
 }
 
 void BotAttackedManager::Rpc_TakeScore(const std::vector<std::uint8_t>& victimID) {

@@ -31,9 +31,6 @@ class BotAttackedManager : public AttackedManager {
   int GetTeamID() const override;
   int CalculateDamage(int bulletDame) override;
   void StartChangeScore(const std::string& user) override;
-  // On the bot's owner (the master client): the room's kill notice under the
-  // bot's name, the type capped at 5 (a bot has no own-kill banner).
-  void CallShowNotice(int type) override;
   void Rpc_TakeScore(const std::vector<std::uint8_t>& victimID) override;
   void SetDead() override;
   void Respawn() override;
