@@ -173,4 +173,3 @@ void BM_ShopThreeGrids(benchmark::State& state) {
 BENCHMARK(BM_ShopThreeGrids)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
