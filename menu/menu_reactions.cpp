@@ -1,6 +1,6 @@
-// What the menu shell, the store and the screens still reached through it do
-// with the server's replies (the home, profile, settings, rename, shop and
-// task screens subscribe to theirs).
+// What the menu shell and the store do with the server's replies (the home,
+// profile, settings, rename, shop, task and mode-choice screens subscribe to
+// theirs, each bound to itself).
 #include "menu/menu_reactions.hpp"
 
 #include <algorithm>
@@ -18,7 +18,6 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/invited_rooms_list.hpp"
-#include "menu/main_menu.hpp"
 #include "menu/setting_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_profile.hpp"
@@ -49,10 +48,6 @@ void ShowFirstCatalogueCar() {
   if (ui && MenuData::_menuData && !MenuData::_menuData->listGenericCarsDescriptions.empty()) {
     ui->ShowPlayerObject(MenuData::_menuData->listGenericCarsDescriptions.front().car_id);
   }
-}
-
-void AccessRoomFailed() {
-  if (ChoosePlayMode* mode = ChoosePlayMode::instance.get()) mode->OnAccessRoomFailed();
 }
 
 // Only the server's confirmation ends a pending purchase: the confirmed token
@@ -90,7 +85,6 @@ void OnGameData(SCGameData& m) {
 void OnStartOpenBox(SCStartOpenBox& m) {
   eng::Log::Info("startopenbox: status " + std::to_string(m.status));
   if (m.status != 1) return;
-  if (MainMenu* home = MainMenu::_mainMenu.get()) home->StartOpenBoxFinished();
   CSBoxList{*NetwowkData::uid}.Send();
 }
 
@@ -104,9 +98,8 @@ void OnEndOpenBox(SCEndOpenBox& m) {
     ui->iShowBonus = 0;
     ui->UpdateUserData(ui->UserName(), m.gameData);
   }
-  if (MainMenu* home = MainMenu::_mainMenu.get()) home->DecodeGiftInfor(rec::TextString(m.gifts), m.slotId);
-  // The opened slot is empty now and an unlock may have ended with it: the
-  // home's slots (and its countdown flag) come from a fresh list.
+  // The home shows the gifts through its own subscription. The opened slot is empty now and an unlock may have ended
+  // with it: the home's slots (and its countdown flag) come from a fresh list.
   CSBoxList{*NetwowkData::uid}.Send();
 }
 
@@ -170,21 +163,16 @@ void OnTrophiesNoti(SCTrophiesNoti& m) {
   if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->SetupClaimable4TrophyNoti(m.canRewardTrophies);
 }
 
+// A refusal unlocks the mode choice and closes the invitation list through
+// their own subscriptions.
 void OnTeamCreateRoom(SCTeamCreateRoom& m) {
-  if (m.status != 1) {
-    AccessRoomFailed();
-    return;
-  }
+  if (m.status != 1) return;
   if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowMainLobbyPanel(true, m.roomId);
 }
 
 void OnTeamJoinRoom(SCTeamJoinRoom& m) {
+  if (m.status != 1) return;
   InvitedRoomsList* invited = InvitedRoomsList::instance.get();
-  if (m.status != 1) {
-    AccessRoomFailed();
-    if (invited && invited->gameObject().activeInHierarchy()) invited->Close();
-    return;
-  }
   // The room of an invitation accepted on the shown list; otherwise the
   // number typed on the mode choice.
   std::optional<int> roomId;
@@ -228,8 +216,7 @@ void OnLogin2(SCLogin2& m) {
     if (net) net->CheckFileConfig();
     // Purchases the server has not confirmed yet go out again.
     if (net) net->SendPendingPurchases();
-    if (net && net->iLogin > 2)
-      if (SettingProfile* settings = SettingProfile::_settingProfile.get()) settings->InitGoogleLoginInfor();
+    // The settings screen shows the sign-in state through its own subscription.
   } else if (net && (net->iLogin == 1 || net->iLogin == 3)) {
     net->LogOutGoogleSDK();
   }
@@ -255,17 +242,10 @@ void OnPong(SCPong& m) {
   if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ShowReconnectedStatus();
 }
 
+// The settings screen shows the new state through its own subscription.
 void OnConnectFacebook(SCConnectFacebook& m) {
   NetwowkData* net = NetwowkData::instance_.get();
-  if (m.status == 1) {
-    SettingProfile* settings = SettingProfile::_settingProfile.get();
-    if (m.connectState == 0) {
-      if (settings) settings->LoggedOutFacebook();
-      if (net) net->SDKFacebookLogout();
-    } else if (m.connectState == 1) {
-      if (settings) settings->LoggedInFacebook();
-    }
-  }
+  if (m.status == 1 && m.connectState == 0 && net) net->SDKFacebookLogout();
   if (net) net->isLoginProcessing = false;
 }
 
