@@ -1,6 +1,7 @@
-// What the menu shell and the store do with the server's replies (the home,
-// profile, settings, rename, shop, task and mode-choice screens subscribe to
-// theirs, each bound to itself).
+// What the store, the connection and the menu shell do with the server's
+// replies where the order of their steps matters (the shell's own displays,
+// the home, profile, settings, rename, shop, task and mode-choice screens
+// subscribe to theirs, each bound to itself).
 #include "menu/menu_reactions.hpp"
 
 #include <algorithm>
@@ -61,25 +62,14 @@ void CheckToken(std::string_view token) {
   WriteToFile::WriteFilePurchase(list);
 }
 
+// A refusal: the shell falls back to its kept copy (its own subscription).
 void OnCarProfile(SCCarProfile& m) {
-  if (m.status != 1) {
-    // The copy kept from an earlier run; without a usable one the menu
-    // cannot fill, which the connection-error panel says.
-    UIcontrol* ui = UIcontrol::_uiControl.get();
-    if (ui && !ui->LoadingGenericCarsProfiles(NetwowkData::CarProfilePath()))
-      if (NetwowkData* net = NetwowkData::instance_.get()) net->ShowPopupConnectError();
-    return;
-  }
+  if (m.status != 1) return;
   if (NetwowkData* net = NetwowkData::instance_.get())
     net->CheckFileConfigFinished(rec::TextString(m.hash), rec::TextString(m.url));
   CSPurchasePack{*NetwowkData::uid, 5, *SettingProfile::languageCode}.Send();
   CSTrackingUserGet{}.Send();
   CSNotiToken{0, NetwowkData::DeviceUniqueIdentifier(), *PushToken::token}.Send();
-}
-
-void OnGameData(SCGameData& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateUserData(*NetwowkData::userName, m.gameData);
 }
 
 void OnStartOpenBox(SCStartOpenBox& m) {
@@ -158,18 +148,6 @@ void OnTaskReward(SCTaskReward& m) {
   if (m.status == 1) UpdateWallet(m.gameData);
 }
 
-void OnTrophiesNoti(SCTrophiesNoti& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->SetupClaimable4TrophyNoti(m.canRewardTrophies);
-}
-
-// A refusal unlocks the mode choice and closes the invitation list through
-// their own subscriptions.
-void OnTeamCreateRoom(SCTeamCreateRoom& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowMainLobbyPanel(true, m.roomId);
-}
-
 void OnTeamJoinRoom(SCTeamJoinRoom& m) {
   if (m.status != 1) return;
   InvitedRoomsList* invited = InvitedRoomsList::instance.get();
@@ -190,23 +168,10 @@ void OnTeamJoinRoom(SCTeamJoinRoom& m) {
   if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowMainLobbyPanel(false, *roomId);
 }
 
-void OnTeamRoomStatus(SCTeamRoomStatus& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateTeamModeRoom(rec::TextString(m.players));
-}
-
-void OnInviteList(SCInviteList& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowInvitedRooms(rec::TextString(m.inviteList));
-}
-
 void OnLogin2(SCLogin2& m) {
   NetwowkData* net = NetwowkData::instance_.get();
-  if (m.status == 1 && m.maintenance) {
-    // The login stays in progress: the m.maintenance panel covers the menu.
-    if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ServerMaintaince();
-    return;
-  }
+  // The login stays in progress: the shell shows the maintenance panel.
+  if (m.status == 1 && m.maintenance) return;
   if (m.status == 1) {
     if (net) net->SaveLoginState();
     eng::PlayerPrefs::SetInt(PrefsKeys::userlanguageindex, m.language == INT_MIN ? INT_MIN : m.language - 1);
@@ -223,11 +188,6 @@ void OnLogin2(SCLogin2& m) {
   if (net) net->isLoginProcessing = false;
 }
 
-void OnLogin2Confirm(SCLogin2Confirm& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ShowConfirmPanel();
-}
-
 void OnRegister(SCRegister& m) {
   if (m.status != 1) return;
   UIcontrol* menu = UIcontrol::_uiControl.get();
@@ -235,11 +195,6 @@ void OnRegister(SCRegister& m) {
   NetwowkData::uid = rec::TextString(m.uid);
   if (menu)
     menu->ShowTopBar(rec::TextString(m.name), m.gameData ? m.gameData->coin : 0, m.gameData ? m.gameData->gem : 0);
-}
-
-void OnPong(SCPong& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ShowReconnectedStatus();
 }
 
 // The settings screen shows the new state through its own subscription.
@@ -260,22 +215,15 @@ void OnRefreshTask(SCRefreshTask& m) {
 void RegisterMenuReactions() {
   using namespace OSNet;
   Reactions<SCCarProfile>::Add(&OnCarProfile);
-  Reactions<SCGameData>::Add(&OnGameData);
   Reactions<SCStartOpenBox>::Add(&OnStartOpenBox);
   Reactions<SCEndOpenBox>::Add(&OnEndOpenBox);
   Reactions<SCPurchase>::Add(&OnPurchase);
   Reactions<SCOpenChest>::Add(&OnOpenChest);
   Reactions<SCGarage>::Add(&OnGarage);
   Reactions<SCTaskReward>::Add(&OnTaskReward);
-  Reactions<SCTrophiesNoti>::Add(&OnTrophiesNoti);
-  Reactions<SCTeamCreateRoom>::Add(&OnTeamCreateRoom);
   Reactions<SCTeamJoinRoom>::Add(&OnTeamJoinRoom);
-  Reactions<SCTeamRoomStatus>::Add(&OnTeamRoomStatus);
-  Reactions<SCInviteList>::Add(&OnInviteList);
   Reactions<SCLogin2>::Add(&OnLogin2);
-  Reactions<SCLogin2Confirm>::Add(&OnLogin2Confirm);
   Reactions<SCRegister>::Add(&OnRegister);
-  Reactions<SCPong>::Add(&OnPong);
   Reactions<SCConnectFacebook>::Add(&OnConnectFacebook);
   Reactions<SCRefreshTask>::Add(&OnRefreshTask, reaction_order::kFirst);
 }
