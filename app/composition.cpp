@@ -5,7 +5,6 @@
 #include "app/chest_sources_link.hpp"
 #include "app/menu_sounds_link.hpp"
 #include "app/start_up_link.hpp"
-#include "app/start_up_reactions.hpp"
 #include "car/car_profile_components.hpp"
 #include "car/own_car_controls_link.hpp"
 #include "combat/car_combat_view.hpp"
@@ -53,7 +52,6 @@ void Compose() {
   RegisterSocialReactions();
   RegisterShopReactions();
   RegisterMenuReactions();
-  RegisterStartUpReactions();
 }
 
 }  // namespace

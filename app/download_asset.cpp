@@ -17,6 +17,7 @@
 
 void DownLoadAsset::Awake() {
   Singleton<DownLoadAsset>::Awake();
+  SubscribeReplies();
   if (!world().app().settings.GetBool(kKeepEngineLogSetting, false)) eng::device::SetLogEnabled(false);
 }
 

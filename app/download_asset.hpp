@@ -139,6 +139,8 @@ class DownLoadAsset : public Singleton<DownLoadAsset> {
   static int PickLanguage(int stored, std::string_view systemLanguage);
 
  private:
+  // The replies to the asset requests (download_asset_replies.cpp).
+  void SubscribeReplies();
   void StartChain(std::size_t index);
   eng::Routine TakeAssets(std::string model);
   eng::Routine LoadTemplates(std::vector<eng::Template>& into, std::span<const std::string_view> names);

@@ -66,6 +66,13 @@ void ChoosePlayMode::Awake() {
     else
       self.OnAccessRoomFailed();
   });
+  // A team room that could not be made or entered unlocks the choice again.
+  OSNet::Reactions<OSNet::SCTeamCreateRoom>::Subscribe(*this, [](ChoosePlayMode& self, OSNet::SCTeamCreateRoom& m) {
+    if (m.status != 1) self.OnAccessRoomFailed();
+  });
+  OSNet::Reactions<OSNet::SCTeamJoinRoom>::Subscribe(*this, [](ChoosePlayMode& self, OSNet::SCTeamJoinRoom& m) {
+    if (m.status != 1) self.OnAccessRoomFailed();
+  });
 }
 
 void ChoosePlayMode::OnEnable() {

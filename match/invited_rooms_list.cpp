@@ -11,6 +11,8 @@
 #include "engine/ui/canvas.hpp"
 #include "match/launcher.hpp"
 #include "match/launcher_menu.hpp"
+#include "net/messages/sc_match.hpp"
+#include "net/reactions.hpp"
 
 using RovarkGenericInfor::InvitedRoomInfor;
 
@@ -18,6 +20,10 @@ void InvitedRoomsList::Awake() {
   roomID = -1;
   instance = this;
   DestroyAllChildren();
+  // A refused entry closes the shown list.
+  OSNet::Reactions<OSNet::SCTeamJoinRoom>::Subscribe(*this, [](InvitedRoomsList& self, OSNet::SCTeamJoinRoom& m) {
+    if (m.status != 1 && self.gameObject().activeInHierarchy()) self.Close();
+  });
 }
 
 void InvitedRoomsList::Update() {

@@ -1,6 +1,7 @@
-// What the menu shell, the store and the screens still reached through it do
-// with the server's replies (the home, profile, settings, rename, shop and
-// task screens subscribe to theirs).
+// What the store, the connection and the menu shell do with the server's
+// replies where the order of their steps matters (the shell's own displays,
+// the home, profile, settings, rename, shop, task and mode-choice screens
+// subscribe to theirs, each bound to itself).
 #include "menu/menu_reactions.hpp"
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/invited_rooms_list.hpp"
-#include "menu/main_menu.hpp"
 #include "menu/setting_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_profile.hpp"
@@ -51,10 +51,6 @@ void ShowFirstCatalogueCar() {
   }
 }
 
-void AccessRoomFailed() {
-  if (ChoosePlayMode* mode = ChoosePlayMode::instance.get()) mode->OnAccessRoomFailed();
-}
-
 // Only the server's confirmation ends a pending purchase: the confirmed token
 // leaves the file of pending purchases.
 void CheckToken(std::string_view token) {
@@ -66,15 +62,9 @@ void CheckToken(std::string_view token) {
   WriteToFile::WriteFilePurchase(list);
 }
 
+// A refusal: the shell falls back to its kept copy (its own subscription).
 void OnCarProfile(SCCarProfile& m) {
-  if (m.status != 1) {
-    // The copy kept from an earlier run; without a usable one the menu
-    // cannot fill, which the connection-error panel says.
-    UIcontrol* ui = UIcontrol::_uiControl.get();
-    if (ui && !ui->LoadingGenericCarsProfiles(NetwowkData::CarProfilePath()))
-      if (NetwowkData* net = NetwowkData::instance_.get()) net->ShowPopupConnectError();
-    return;
-  }
+  if (m.status != 1) return;
   if (NetwowkData* net = NetwowkData::instance_.get())
     net->CheckFileConfigFinished(rec::TextString(m.hash), rec::TextString(m.url));
   CSPurchasePack{*NetwowkData::uid, 5, *SettingProfile::languageCode}.Send();
@@ -82,15 +72,9 @@ void OnCarProfile(SCCarProfile& m) {
   CSNotiToken{0, NetwowkData::DeviceUniqueIdentifier(), *PushToken::token}.Send();
 }
 
-void OnGameData(SCGameData& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateUserData(*NetwowkData::userName, m.gameData);
-}
-
 void OnStartOpenBox(SCStartOpenBox& m) {
   eng::Log::Info("startopenbox: status " + std::to_string(m.status));
   if (m.status != 1) return;
-  if (MainMenu* home = MainMenu::_mainMenu.get()) home->StartOpenBoxFinished();
   CSBoxList{*NetwowkData::uid}.Send();
 }
 
@@ -104,9 +88,8 @@ void OnEndOpenBox(SCEndOpenBox& m) {
     ui->iShowBonus = 0;
     ui->UpdateUserData(ui->UserName(), m.gameData);
   }
-  if (MainMenu* home = MainMenu::_mainMenu.get()) home->DecodeGiftInfor(rec::TextString(m.gifts), m.slotId);
-  // The opened slot is empty now and an unlock may have ended with it: the
-  // home's slots (and its countdown flag) come from a fresh list.
+  // The home shows the gifts through its own subscription. The opened slot is empty now and an unlock may have ended
+  // with it: the home's slots (and its countdown flag) come from a fresh list.
   CSBoxList{*NetwowkData::uid}.Send();
 }
 
@@ -165,26 +148,9 @@ void OnTaskReward(SCTaskReward& m) {
   if (m.status == 1) UpdateWallet(m.gameData);
 }
 
-void OnTrophiesNoti(SCTrophiesNoti& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->SetupClaimable4TrophyNoti(m.canRewardTrophies);
-}
-
-void OnTeamCreateRoom(SCTeamCreateRoom& m) {
-  if (m.status != 1) {
-    AccessRoomFailed();
-    return;
-  }
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowMainLobbyPanel(true, m.roomId);
-}
-
 void OnTeamJoinRoom(SCTeamJoinRoom& m) {
+  if (m.status != 1) return;
   InvitedRoomsList* invited = InvitedRoomsList::instance.get();
-  if (m.status != 1) {
-    AccessRoomFailed();
-    if (invited && invited->gameObject().activeInHierarchy()) invited->Close();
-    return;
-  }
   // The room of an invitation accepted on the shown list; otherwise the
   // number typed on the mode choice.
   std::optional<int> roomId;
@@ -202,23 +168,10 @@ void OnTeamJoinRoom(SCTeamJoinRoom& m) {
   if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowMainLobbyPanel(false, *roomId);
 }
 
-void OnTeamRoomStatus(SCTeamRoomStatus& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateTeamModeRoom(rec::TextString(m.players));
-}
-
-void OnInviteList(SCInviteList& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowInvitedRooms(rec::TextString(m.inviteList));
-}
-
 void OnLogin2(SCLogin2& m) {
   NetwowkData* net = NetwowkData::instance_.get();
-  if (m.status == 1 && m.maintenance) {
-    // The login stays in progress: the m.maintenance panel covers the menu.
-    if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ServerMaintaince();
-    return;
-  }
+  // The login stays in progress: the shell shows the maintenance panel.
+  if (m.status == 1 && m.maintenance) return;
   if (m.status == 1) {
     if (net) net->SaveLoginState();
     eng::PlayerPrefs::SetInt(PrefsKeys::userlanguageindex, m.language == INT_MIN ? INT_MIN : m.language - 1);
@@ -228,17 +181,11 @@ void OnLogin2(SCLogin2& m) {
     if (net) net->CheckFileConfig();
     // Purchases the server has not confirmed yet go out again.
     if (net) net->SendPendingPurchases();
-    if (net && net->iLogin > 2)
-      if (SettingProfile* settings = SettingProfile::_settingProfile.get()) settings->InitGoogleLoginInfor();
+    // The settings screen shows the sign-in state through its own subscription.
   } else if (net && (net->iLogin == 1 || net->iLogin == 3)) {
     net->LogOutGoogleSDK();
   }
   if (net) net->isLoginProcessing = false;
-}
-
-void OnLogin2Confirm(SCLogin2Confirm& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ShowConfirmPanel();
 }
 
 void OnRegister(SCRegister& m) {
@@ -250,22 +197,10 @@ void OnRegister(SCRegister& m) {
     menu->ShowTopBar(rec::TextString(m.name), m.gameData ? m.gameData->coin : 0, m.gameData ? m.gameData->gem : 0);
 }
 
-void OnPong(SCPong& m) {
-  if (m.status != 1) return;
-  if (UIcontrol* menu = UIcontrol::_uiControl.get()) menu->ShowReconnectedStatus();
-}
-
+// The settings screen shows the new state through its own subscription.
 void OnConnectFacebook(SCConnectFacebook& m) {
   NetwowkData* net = NetwowkData::instance_.get();
-  if (m.status == 1) {
-    SettingProfile* settings = SettingProfile::_settingProfile.get();
-    if (m.connectState == 0) {
-      if (settings) settings->LoggedOutFacebook();
-      if (net) net->SDKFacebookLogout();
-    } else if (m.connectState == 1) {
-      if (settings) settings->LoggedInFacebook();
-    }
-  }
+  if (m.status == 1 && m.connectState == 0 && net) net->SDKFacebookLogout();
   if (net) net->isLoginProcessing = false;
 }
 
@@ -280,22 +215,15 @@ void OnRefreshTask(SCRefreshTask& m) {
 void RegisterMenuReactions() {
   using namespace OSNet;
   Reactions<SCCarProfile>::Add(&OnCarProfile);
-  Reactions<SCGameData>::Add(&OnGameData);
   Reactions<SCStartOpenBox>::Add(&OnStartOpenBox);
   Reactions<SCEndOpenBox>::Add(&OnEndOpenBox);
   Reactions<SCPurchase>::Add(&OnPurchase);
   Reactions<SCOpenChest>::Add(&OnOpenChest);
   Reactions<SCGarage>::Add(&OnGarage);
   Reactions<SCTaskReward>::Add(&OnTaskReward);
-  Reactions<SCTrophiesNoti>::Add(&OnTrophiesNoti);
-  Reactions<SCTeamCreateRoom>::Add(&OnTeamCreateRoom);
   Reactions<SCTeamJoinRoom>::Add(&OnTeamJoinRoom);
-  Reactions<SCTeamRoomStatus>::Add(&OnTeamRoomStatus);
-  Reactions<SCInviteList>::Add(&OnInviteList);
   Reactions<SCLogin2>::Add(&OnLogin2);
-  Reactions<SCLogin2Confirm>::Add(&OnLogin2Confirm);
   Reactions<SCRegister>::Add(&OnRegister);
-  Reactions<SCPong>::Add(&OnPong);
   Reactions<SCConnectFacebook>::Add(&OnConnectFacebook);
   Reactions<SCRefreshTask>::Add(&OnRefreshTask, reaction_order::kFirst);
 }

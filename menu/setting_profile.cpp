@@ -39,6 +39,19 @@ void SettingProfile::Awake() {
   OSNet::Reactions<OSNet::SCLanguage>::Subscribe(*this, [](SettingProfile& self, OSNet::SCLanguage& m) {
     if (m.status == 1) self.GetLanguagesSupport(rec::TextString(m.language));
   });
+  // A login of a social account shows its sign-in state (the maintenance
+  // answer keeps the login in progress and shows nothing here).
+  OSNet::Reactions<OSNet::SCLogin2>::Subscribe(*this, [](SettingProfile& self, OSNet::SCLogin2& m) {
+    const NetwowkData* net = NetwowkData::instance_.get();
+    if (m.status == 1 && !m.maintenance && net && net->iLogin > 2) self.InitGoogleLoginInfor();
+  });
+  OSNet::Reactions<OSNet::SCConnectFacebook>::Subscribe(*this, [](SettingProfile& self, OSNet::SCConnectFacebook& m) {
+    if (m.status != 1) return;
+    if (m.connectState == 0)
+      self.LoggedOutFacebook();
+    else if (m.connectState == 1)
+      self.LoggedInFacebook();
+  });
   isFirstInitLanguage = true;
   if (privacyUrl.empty()) privacyUrl = world().app().settings.GetString(kPrivacyUrlSetting, kPrivacyUrlDefault);
   selectPanel(0);

@@ -12,6 +12,7 @@
 #include "match/launcher.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/popups/popup_manager.hpp"
+#include "menu/ui_control_replies.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_shop.hpp"
@@ -35,6 +36,7 @@ void UIcontrol::Awake() {
     return;
   }
   _uiControl = this;
+  SubscribeShellReplies(*this);
   CollectScreens();
   FillPlayersObjects();
   Panel("match loading", panelLoadingGamePlay, false);

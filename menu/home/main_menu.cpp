@@ -40,6 +40,12 @@ void MainMenu::Awake() {
   Reactions<SCBoxList>::Subscribe(*this, [](MainMenu& self, SCBoxList& m) {
     if (m.status == 1) self.ActiveMainMenu(rec::TextString(m.boxList));
   });
+  Reactions<SCStartOpenBox>::Subscribe(*this, [](MainMenu& self, SCStartOpenBox& m) {
+    if (m.status == 1) self.StartOpenBoxFinished();
+  });
+  Reactions<SCEndOpenBox>::Subscribe(*this, [](MainMenu& self, SCEndOpenBox& m) {
+    if (m.status == 1) self.DecodeGiftInfor(rec::TextString(m.gifts), m.slotId);
+  });
   Reactions<SCBoxDetail>::Subscribe(*this, [](MainMenu& self, SCBoxDetail& m) {
     if (m.status != 1) return;
     auto node = jr::Parse(m.box);

@@ -1,0 +1,45 @@
+#include "menu/ui_control_replies.hpp"
+
+#include "menu/ui_control.hpp"
+#include "net/messages/sc_match.hpp"
+#include "net/messages/sc_profile.hpp"
+#include "net/messages/sc_social.hpp"
+#include "net/messages/sc_startup.hpp"
+#include "net/netwowk_data.hpp"
+#include "net/reactions.hpp"
+
+void SubscribeShellReplies(UIcontrol& shell) {
+  using namespace OSNet;
+  Reactions<SCCarProfile>::Subscribe(shell, [](UIcontrol& ui, SCCarProfile& m) {
+    if (m.status == 1) return;
+    // The copy kept from an earlier run; without a usable one the menu
+    // cannot fill, which the connection-error panel says.
+    if (!ui.LoadingGenericCarsProfiles(NetwowkData::CarProfilePath()))
+      if (NetwowkData* net = NetwowkData::instance_.get()) net->ShowPopupConnectError();
+  });
+  Reactions<SCGameData>::Subscribe(shell, [](UIcontrol& ui, SCGameData& m) {
+    if (m.status == 1) ui.UpdateUserData(*NetwowkData::userName, m.gameData);
+  });
+  Reactions<SCTrophiesNoti>::Subscribe(shell, [](UIcontrol& ui, SCTrophiesNoti& m) {
+    if (m.status == 1) ui.SetupClaimable4TrophyNoti(m.canRewardTrophies);
+  });
+  Reactions<SCTeamCreateRoom>::Subscribe(shell, [](UIcontrol& ui, SCTeamCreateRoom& m) {
+    if (m.status == 1) ui.ShowMainLobbyPanel(true, m.roomId);
+  });
+  Reactions<SCTeamRoomStatus>::Subscribe(shell, [](UIcontrol& ui, SCTeamRoomStatus& m) {
+    if (m.status == 1) ui.UpdateTeamModeRoom(rec::TextString(m.players));
+  });
+  Reactions<SCInviteList>::Subscribe(shell, [](UIcontrol& ui, SCInviteList& m) {
+    if (m.status == 1) ui.ShowInvitedRooms(rec::TextString(m.inviteList));
+  });
+  // The login stays in progress: the maintenance panel covers the menu.
+  Reactions<SCLogin2>::Subscribe(shell, [](UIcontrol& ui, SCLogin2& m) {
+    if (m.status == 1 && m.maintenance) ui.ServerMaintaince();
+  });
+  Reactions<SCLogin2Confirm>::Subscribe(shell, [](UIcontrol& ui, SCLogin2Confirm& m) {
+    if (m.status == 1) ui.ShowConfirmPanel();
+  });
+  Reactions<SCPong>::Subscribe(shell, [](UIcontrol& ui, SCPong& m) {
+    if (m.status == 1) ui.ShowReconnectedStatus();
+  });
+}
