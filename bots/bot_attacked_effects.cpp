@@ -1,8 +1,14 @@
 // The status effects as a bot takes them (slow, stun, silence) and its flag
 // claim; without a controller the effects do nothing.
+#include <string>
+
 #include "bots/bot_attacked_manager.hpp"
 #include "bots/bot_controller.hpp"
+#include "combat/bullet.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/nav/nav_agent.hpp"
+#include "match/bot_parts.hpp"
 #include "match/flag_link.hpp"
 
 using plat::room::RpcTarget;
@@ -51,6 +57,26 @@ eng::Routine BotAttackedManager::EndStun(float timer) {
   if (eng::NavMeshAgent* agent = ctrl->nav.get(); agent && agent->enabled()) {
     agent->SetSpeed(ctrl->speed);
     agent->SetStopped(false);
+  }
+}
+
+eng::Routine BotAttackedManager::PoisonMinus(eng::Ref<Bullet> bullet, float activeDame, float activeTime) {
+  // A tick interval of 0 or less (or not a number) would tick every frame
+  // without end: such a poison deals nothing.
+  if (!(activeDame > 0)) {
+    eng::Log::Warning("bots: poison with tick interval " + std::to_string(activeDame) + " on " + gameObject().name() +
+                      " ignored");
+    co_return;
+  }
+  SendRpc("ShowPoisonEffect", RpcTarget::All, activeTime);
+  for (float elapsed = 0;;) {
+    co_await eng::WaitSeconds(activeDame);
+    elapsed += activeDame;
+    if (!(elapsed < activeTime)) co_return;
+    auto* entry = GetComponent<HealthBot>();
+    Bullet* shot = bullet.get();
+    if (!entry || !shot) co_return;
+    entry->TakeDamage(shot, {}, false, true, false, true);
   }
 }
 

@@ -35,6 +35,7 @@ class BotAttackedManager : public AttackedManager {
   void SetDead() override;
   void Respawn() override;
   void CheckSupport(const std::string& uID) override;
+  eng::Routine PoisonMinus(eng::Ref<Bullet> bullet, float activeDame, float activeTime) override;
   void MissSpeed(int stun, float percent, float timer, int effect, eng::Vector3 direction) override;
   void Silent(float timer) override;
   // The flag claim, through the server so that every client sees one order.
@@ -82,6 +83,7 @@ class BotAttackedManager : public AttackedManager {
   eng::Routine EndStun(float timer);
   eng::Routine EndSilence(float timer);
   void StoreCounters();
+  bool Networked() const;
   eng::RoutineHandle repairRoutine;
   void MoveToSpawnPoint();
   eng::Ref<ProfileBotController> profile;

@@ -126,12 +126,18 @@ void BotAttackedManager::CallShowNotice(int type) {
   notices->SendNotice(rec::TextString(profile->Bot.Name), lastKilledUsers, std::min(type, kBotNoticeCap));
 }
 
+bool BotAttackedManager::Networked() const { return View() && View()->viewId() != 0; }
+
 void BotAttackedManager::Repair() {
-  if (IsMine() && currentHealth < maxHealth) SendRpc("Rpc_Repair", RpcTarget::All);
+  if (!IsMine() || currentHealth >= maxHealth) return;
+  SendRpc("Rpc_Repair", RpcTarget::All);
+  if (!Networked()) Rpc_Repair({});
 }
 
 void BotAttackedManager::ExitRepair() {
-  if (IsMine()) SendRpc("Rpc_ExitRepair", RpcTarget::All);
+  if (!IsMine()) return;
+  SendRpc("Rpc_ExitRepair", RpcTarget::All);
+  if (!Networked()) Rpc_ExitRepair({});
 }
 
 void BotAttackedManager::Rpc_Repair(const plat::room::MessageInfo& info) {
