@@ -31,7 +31,6 @@ void BotAttackedManager::Awake() {
     view->RegisterRpc("Rpc_Revival", &BotAttackedManager::Rpc_Revival, this);
     view->RegisterRpc("RpcReSpawnBot", &BotAttackedManager::RpcReSpawnBot, this);
     view->RegisterRpc("Rpc_TeamReSpawn", &BotAttackedManager::Rpc_TeamReSpawn, this);
-    RegisterFlagCalls(*view);
   }
 }
 

@@ -27,9 +27,6 @@ class BotAttackedManager : public AttackedManager {
   void Rpc_TakeScore(const std::vector<std::uint8_t>& victimID) override;
   void SetDead() override;
   void Respawn() override;
-  // The flag claim, through the server.
-  void Active() override;
-  void UnActive() override;
 
   // Remote-call targets.
   void ChangeScore(const std::vector<std::uint8_t>& victimID);
@@ -38,14 +35,11 @@ class BotAttackedManager : public AttackedManager {
   void Rpc_Revival(std::int16_t ran, const plat::room::MessageInfo& info);
   void RpcReSpawnBot(std::int16_t ran, const plat::room::MessageInfo& info);
   void Rpc_TeamReSpawn(std::int16_t timeWait, const plat::room::MessageInfo& info);
-  void RPC_ShowTimeActive(const plat::room::MessageInfo& info);
-  void RPC_ReTimeActive(const plat::room::MessageInfo& info);
 
   // The wait before a free-for-all respawn: 7 s for a draw of 0, else 2 s.
   static float RespawnWait(int ran) { return ran == 0 ? 7.0f : 2.0f; }
 
  private:
-  void RegisterFlagCalls(plat::room::NetworkView& view);
   eng::Routine SetHealthWhenReady();
   eng::Routine RespawnWaiting(std::int16_t ran);
   eng::Routine PlaceAndRestart();
