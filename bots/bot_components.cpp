@@ -2,6 +2,8 @@
 
 #include "bots/bot_attacked_manager.hpp"
 #include "bots/bot_manager.hpp"
+#include "bots/bot_sensors.hpp"
+#include "bots/decision_bot.hpp"
 #include "bots/fire_bot_controller.hpp"
 #include "bots/sync_attribute_bot.hpp"
 #include "bots/transform_view_bot.hpp"
@@ -9,15 +11,12 @@
 #include "engine/scene/describe.hpp"
 
 void RegisterBotComponents() {
-  eng::scene::Describe<FireBotController>("FireBotController")
-      .Field("turret1", &BotController::turret1)
-      .Field("bullet_Spawn1", &BotController::bullet_Spawn1)
-      .Field("offset1", &BotController::offset1)
-      .Field("anim", &BotController::anim)
-      .Field("audionIdle", &BotController::audionIdle);
+  DescribeBotController<FireBotController>("FireBotController");
   eng::scene::Describe<BotAttackedManager>("BotAttackedManager").Field("allObj_Off", &AttackedManager::allObj_Off);
   eng::scene::Describe<HealthBot>("HealthBot");
   eng::scene::Describe<DecisionBot>("DecisionBot");
+  eng::scene::Describe<DetectedBullet>("DetectedBullet");
+  eng::scene::Describe<CatchBodyCollider>("CatchBodyCollider");
   eng::scene::Describe<BotManager>("BotManager")
       .Field("bots", &BotManager::bots)
       .Field("spawnPoints", &BotManager::spawnPoints);

@@ -46,8 +46,7 @@ void BotController::Awake() {
   nav = gameObject().GetOrAddComponent<eng::NavMeshAgent>();
   botHealth = GetComponent<BotAttackedManager>();
   syncTransform = GetComponent<SyncTransform>();
-  if (auto* view = gameObject().GetOrAddComponent<plat::room::NetworkView>())
-    view->RegisterRpc("SetRotate1", &BotController::SetRotate1, this);
+  if (auto* view = gameObject().GetOrAddComponent<plat::room::NetworkView>()) RegisterAttackCalls(*view);
 }
 
 void BotController::Start() {
@@ -70,7 +69,7 @@ void BotController::Launch() {
   pivot = true;
   timerResetRotate = {1, 1, 1, 1};
   previousLocation = targetPos = {};
-  targetDir = {};
+  targetDir.fill(eng::Quaternion::identity());
   hasBullet = false;
 }
 
@@ -114,6 +113,8 @@ void BotController::Update() {
     if (isRun) StopLoops();
     isRun = false;
     if (eng::NavMeshAgent* agent = nav.get()) agent->SetEnabled(false);
+    StopCoroutine(currentRoutine);
+    currentRoutine = {};
     return;
   }
   RotateBot();
@@ -139,8 +140,8 @@ void BotController::Update() {
   if (eng::NavMeshAgent* agent = nav.get()) agent->SetEnabled(true);
   const GameManager* match = GameManager::Instance.get();
   if (match && (match->modeGame == ModeType::IO || match->modeGame == ModeType::DEMO)) {
-    currentState = ATTACK;
-    moveRoutine_ = StartCoroutine(MoveLoop(ATTACK));
+    currentState = DecisionBot::ATTACK;
+    moveRoutine_ = StartCoroutine(MoveLoop(DecisionBot::ATTACK));
   }
   shootRoutine_ = StartCoroutine(ShootLoop());
   if (isSwordBot) StartCoroutine(SwordBotShoot1());
@@ -153,20 +154,18 @@ void BotController::EndBattle() {
   isDie = true;
   if (eng::NavMeshAgent* agent = nav.get()) agent->SetEnabled(false);
   StopLoops();
-}
-
-void BotController::DecodeState(std::int16_t stage, std::int16_t time) {
-  syncState = stage;
-  timeOffset = time;
+  StopCoroutine(currentRoutine);
 }
 
 void BotController::SetAnim() {
-  if (eng::Animator* animator = anim.get()) {
+  // Templates name their animator; without one the car's own is used.
+  eng::Animator* animator = anim ? anim.get() : gameObject().GetComponentInChildren<eng::Animator>();
+  if (animator) {
     animator->SetBool("isIdle", isIdle);
     animator->SetBool("isLeft", isLeft);
     animator->SetBool("isRight", isRight);
   }
-  if (isRhinorBot) FireEngine(isIdle);
+  FireEngine(isIdle);  // only the Rhino car has an engine flame
 }
 
 void BotController::RotateBot() {

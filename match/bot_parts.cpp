@@ -2,19 +2,19 @@
 
 #include "match/restore_player.hpp"
 
-void DecisionBot::UpdateListObject() {
+void BotLists::UpdateListObject() {
   const ProfileBotController* profile = GetComponent<ProfileBotController>();
   RestorePlayer* registry = RestorePlayer::Instance.get();
   if (!profile || !registry) return;
   switch (profile->Bot.teamID) {
     case 0:
-      listMates = registry->GetAllTeamA();
-      listEnemies = registry->GetAllTeamB();
+      teamMates = registry->GetAllTeamA();
+      enemies = registry->GetAllTeamB();
       break;
     case 1:
-      listMates = registry->GetAllTeamB();
-      listEnemies = registry->GetAllTeamA();
+      teamMates = registry->GetAllTeamB();
+      enemies = registry->GetAllTeamA();
       break;
-    default: listMates.clear(); listEnemies = registry->GetAllPlayers();
+    default: teamMates.clear(); enemies = registry->GetAllPlayers();
   }
 }

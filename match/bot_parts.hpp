@@ -44,14 +44,14 @@ class ProfileBotController : public eng::Component {
   // True once the bot's profile has arrived and been applied.
   bool isReady = false;
   // Hide layers occupied by the bot's team; one entry per car inside.
-  std::vector<int> listHide;
+  std::vector<int> listLayers;
   CarArray listCarID{}, listCarStar{}, listCarDead{};
 
-  void AddListHide(int layer) { listHide.push_back(layer); }
+  void AddListHide(int layer) { listLayers.push_back(layer); }
   void RemoveListHide(int layer) {
-    if (auto it = std::find(listHide.begin(), listHide.end(), layer); it != listHide.end()) listHide.erase(it);
+    if (auto it = std::find(listLayers.begin(), listLayers.end(), layer); it != listLayers.end()) listLayers.erase(it);
   }
-  bool IsCanSee(int layer) const { return std::find(listHide.begin(), listHide.end(), layer) != listHide.end(); }
+  bool IsCanSee(int layer) const { return std::find(listLayers.begin(), listLayers.end(), layer) != listLayers.end(); }
 
   // The master's set-up of a bot it spawned.
   void SetBot(const BotInfor::PlayerBot& bot);
@@ -79,11 +79,12 @@ class ProfileBotController : public eng::Component {
   std::vector<int> heldDead;
 };
 
-// The bot's decision making: which cars are its mates and which its enemies.
-class DecisionBot : public eng::Component {
+// What the match keeps of a bot's planner: which cars are its mates and
+// which its enemies (the planner itself, DecisionBot, lives with the bots).
+class BotLists : public eng::Component {
  public:
-  std::vector<eng::Ref<eng::GameObject>> listMates;
-  std::vector<eng::Ref<eng::GameObject>> listEnemies;
+  std::vector<eng::Ref<eng::GameObject>> teamMates;
+  std::vector<eng::Ref<eng::GameObject>> enemies;
 
   // Refills mates and enemies from the match's player registry by the bot's
   // team; nothing before the bot has a profile or when there is no registry.

@@ -70,7 +70,7 @@ void RestorePlayer::RefreshBots(const Cars& list) {
   const Cars cars = list;
   for (const auto& car : cars)
     if (eng::GameObject* o = car.get())
-      if (auto* brain = o->GetComponent<DecisionBot>()) brain->UpdateListObject();
+      if (auto* brain = o->GetComponent<BotLists>()) brain->UpdateListObject();
 }
 
 void RestorePlayer::CheckList() {

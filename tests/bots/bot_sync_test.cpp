@@ -148,7 +148,7 @@ TEST(BotSync, TeamBotRecordsEveryFifthFullAndTheCopyBuildsProfileCountersAndStat
     h->score = 20;
     h->kill = 2;
     auto* ctrl = bot->GetComponent<BotController>();
-    ctrl->currentState = BotController::DONTMOVE;
+    ctrl->currentState = DecisionBot::DONTMOVE;
     ctrl->timeCount = 4.6f;
   });
   room.Step(60);
@@ -167,7 +167,7 @@ TEST(BotSync, TeamBotRecordsEveryFifthFullAndTheCopyBuildsProfileCountersAndStat
   EXPECT_EQ(copy.maxHealth, 1210);
   EXPECT_EQ(copy.score, 20);
   EXPECT_EQ(copy.kill, 2);
-  EXPECT_EQ(copy.syncState, BotController::DONTMOVE);
+  EXPECT_EQ(copy.syncState, DecisionBot::DONTMOVE);
   EXPECT_FLOAT_EQ(copy.timeOffset, 4) << "whole seconds in the state";
 
   // One record every second frame; a full one (state header 1 for a team

@@ -153,10 +153,10 @@ TEST_F(HidingTest, TheArenaHearsOfAHiddenCarOnceHoweverLongItStays) {
   Steps(2);
   MoveTo(own, 20);
   Steps(30);
-  EXPECT_EQ(botProfile->listHide, (std::vector<int>{Layer("ChildHiden3")}));
+  EXPECT_EQ(botProfile->listLayers, (std::vector<int>{Layer("ChildHiden3")}));
   MoveTo(own, 0);
   Steps(2);
-  EXPECT_TRUE(botProfile->listHide.empty());
+  EXPECT_TRUE(botProfile->listLayers.empty());
 }
 
 TEST(ConvertTagToLayer, MapsEachHidingAreaToItsHiddenLayer) {

@@ -15,10 +15,10 @@
 namespace {
 
 // A bot brain that notes each rebuild in a shared log, by car name.
-struct NotingBrain : DecisionBot {
+struct NotingBrain : BotLists {
   std::vector<std::string>* log = nullptr;
   void UpdateListObject() override {
-    DecisionBot::UpdateListObject();
+    BotLists::UpdateListObject();
     log->push_back(gameObject().name());
   }
 };
@@ -82,12 +82,12 @@ TEST_F(RegistryTest, ARebuildTakesMatesAndEnemiesByTheBotsTeam) {
   registry->AddTeamA(a);
   registry->AddTeamB(b);
   registry->AddPlayer(PlayerCar("own"));
-  EXPECT_EQ(Names(a->GetComponent<DecisionBot>()->listMates), (std::vector<std::string>{"a"}));
-  EXPECT_EQ(Names(a->GetComponent<DecisionBot>()->listEnemies), (std::vector<std::string>{"b"}));
-  EXPECT_EQ(Names(b->GetComponent<DecisionBot>()->listMates), (std::vector<std::string>{"b"}));
-  EXPECT_EQ(Names(b->GetComponent<DecisionBot>()->listEnemies), (std::vector<std::string>{"a"}));
-  EXPECT_TRUE(loner->GetComponent<DecisionBot>()->listMates.empty());
-  EXPECT_EQ(Names(loner->GetComponent<DecisionBot>()->listEnemies), (std::vector<std::string>{"loner", "own"}));
+  EXPECT_EQ(Names(a->GetComponent<BotLists>()->teamMates), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(Names(a->GetComponent<BotLists>()->enemies), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(Names(b->GetComponent<BotLists>()->teamMates), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(Names(b->GetComponent<BotLists>()->enemies), (std::vector<std::string>{"a"}));
+  EXPECT_TRUE(loner->GetComponent<BotLists>()->teamMates.empty());
+  EXPECT_EQ(Names(loner->GetComponent<BotLists>()->enemies), (std::vector<std::string>{"loner", "own"}));
 }
 
 TEST_F(RegistryTest, CheckListDropsDestroyedCarsAndThenRefreshesTheTeamsWhenNoPlayerIsLeft) {
@@ -196,7 +196,7 @@ TEST_F(RegistryTest, HideLayersReachTheBotsOfTheCarsTeamOnly) {
   eng::GameObject* b = Bot("b", 1);
   registry->teamA = {a, PlayerCar("ownA")};
   registry->teamB = {b};
-  const auto layers = [](eng::GameObject* bot) { return bot->GetComponent<ProfileBotController>()->listHide; };
+  const auto layers = [](eng::GameObject* bot) { return bot->GetComponent<ProfileBotController>()->listLayers; };
   struct Step {
     int team, layer;
     bool push;
