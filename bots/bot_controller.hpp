@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.hpp"
 #include "bots/decision_bot.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector.hpp"
