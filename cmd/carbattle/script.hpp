@@ -35,6 +35,9 @@
 //                      invitation accepted on the received list, and the way out home
 //   shop_and_cars.txt  the shop (a daily car, a gem pack through the store, a chest) and the
 //                      car list (sorts, car 12's upgrade, a skin change of car 1)
+//   package_offers.txt the package offers of home, shop and car list (with the rules kept
+//                      by an earlier run and "--pref FinishTut=1"): a chest package bought
+//                      and revealed, a combo bought with its reward popup, a card offer closed
 #include <functional>
 #include <string>
 #include <vector>

@@ -19,6 +19,9 @@
 //              durability by car id, and the menu's video watching mark
 //   auto-bonus the auto-bonus panel: parked car ids, maxSlot, percent,
 //              rewardCoins shown, and whether Save and Get are unlocked
+//   offer-popup the package-offer popup: the layout shown (null: none) with its
+//              title, time left, sale, prices, purchaseId, sku and item amounts,
+//              and how often each offer was shown today
 //
 // A report fails (its event-log entry says "ok": false) when the object is
 // not in the current world.
