@@ -20,7 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/condition_data.hpp"
 #include "common/car_template_names.hpp"
 #include "common/constant_path.hpp"
 #include "common/singleton.hpp"
@@ -30,6 +29,7 @@
 #include "engine/core/per_world.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/ui/graphic.hpp"
+#include "shop/condition_data.hpp"
 
 class DownLoadAsset : public Singleton<DownLoadAsset> {
  public:
@@ -70,7 +70,7 @@ class DownLoadAsset : public Singleton<DownLoadAsset> {
   eng::Ref<eng::GameObject> panelMaintaince;
   bool isOffPopupReconnect = false;
   eng::Ref<eng::GameObject> connectsever;  // the object of the bound connection manager
-  std::shared_ptr<ConditionData> conditionData = std::make_shared<ConditionData>();
+  std::shared_ptr<ConditionData> conditionData = ConditionData::Asset();
   // The offer names allowed per screen, from the last screen-condition reply
   // (absent until one arrives); kept here so that they outlive menu visits.
   std::shared_ptr<SuggestScreen> suggestScreen;

@@ -37,6 +37,14 @@ class DownLoadAssetScreen final : public StartUpScreen {
     start->suggestScreen = std::move(screen);
     return true;
   }
+  std::shared_ptr<SuggestScreen> HeldSuggestScreen() override {
+    DownLoadAsset* start = Find(true);
+    return start ? start->suggestScreen : nullptr;
+  }
+  eng::Template PopupCondition() override {
+    DownLoadAsset* start = Find(true);
+    return start ? start->popupCondition : eng::Template{};
+  }
 };
 
 }  // namespace

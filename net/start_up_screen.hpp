@@ -8,6 +8,7 @@
 
 #include "common/view_link.hpp"
 #include "data/records/offer_records.hpp"
+#include "engine/core/registry.hpp"
 
 class StartUpScreen : public ViewLink<StartUpScreen> {
  public:
@@ -27,4 +28,8 @@ class StartUpScreen : public ViewLink<StartUpScreen> {
   virtual bool LoadConditionContent() = 0;
   // Hands the suggestion lists to a controller, active or not; false when none.
   virtual bool HoldSuggestScreen(std::shared_ptr<SuggestScreen> screen) = 0;
+  // The suggestion lists held by a controller, active or not; null when none.
+  virtual std::shared_ptr<SuggestScreen> HeldSuggestScreen() = 0;
+  // The package-offer popup template from the popup bundle; empty when none.
+  virtual eng::Template PopupCondition() = 0;
 };

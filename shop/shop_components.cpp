@@ -15,6 +15,7 @@
 #include "shop/gara_slot.hpp"
 #include "shop/garage_controller.hpp"
 #include "shop/giftcode_control.hpp"
+#include "shop/popup_package_iap.hpp"
 #include "shop/rewards/reward_components.hpp"
 #include "shop/shop.hpp"
 #include "shop/show_rewarded_video_script.hpp"
@@ -23,6 +24,7 @@
 void RegisterShopComponents() {
   RegisterRewardComponents();
   RegisterShopScreenComponents();
+  RegisterOfferComponents();
   eng::scene::Describe<GarageController>("GarageController")
       .Field("txtLevel", &GarageController::txtLevel)
       .Field("txtRepairSpeed", &GarageController::txtRepairSpeed)

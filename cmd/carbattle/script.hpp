@@ -36,6 +36,9 @@
 //   shop_and_cars.txt  the shop (a daily car, a gem pack through the store, a chest) and the
 //                      car list (sorts, car 12's upgrade, a skin change of car 1); run it
 //                      with --scenario seasoned
+//   package_offers.txt the package offers of home, shop and car list (with the rules kept
+//                      by an earlier run and "--pref FinishTut=1"): a chest package bought
+//                      and revealed, a combo bought with its reward popup, a card offer closed
 #include <functional>
 #include <string>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "combat/attacked_manager.hpp"
 #include "combat/bullet.hpp"
 #include "combat/player_attacked_manager.hpp"
+#include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -23,6 +24,8 @@
 #include "net/netwowk_data.hpp"
 #include "shop/auto_bonus_control.hpp"
 #include "shop/car_infor.hpp"
+#include "shop/control_package_hidden.hpp"
+#include "shop/popup_package_iap.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 
 namespace {
@@ -204,6 +207,40 @@ bool ReadCarDetails(eng::World&, Json& state) {
   return true;
 }
 
+// The package-offer popup: the layout on screen with what it shows (none
+// shown: "layout" null), and the offers shown today by name.
+bool ReadOfferPopup(eng::World& world, Json& state) {
+  const ControlPackageHidden* engine = world.FindObjectOfType<ControlPackageHidden>();
+  const PopupPackageIapManager* popup = engine ? engine->popupPackageIapManager.get() : nullptr;
+  if (!popup) return false;
+  const auto text = [](const eng::Ref<eng::ui::Text>& t) { return t && t->enabled() ? Json(t->text()) : Json(); };
+  const std::pair<const char*, const DefinePopupCondition*> layouts[] = {{"Layout01", popup->layoutType_01.get()},
+                                                                         {"Layout02", popup->layoutType_02.get()},
+                                                                         {"Layout03", popup->layoutType_03.get()}};
+  state["layout"] = nullptr;
+  for (const auto& [name, layout] : layouts) {
+    if (!layout || !layout->gameObject().activeInHierarchy()) continue;
+    state["layout"] = name;
+    state["title"] = text(layout->txtTitle);
+    state["timeLeft"] = text(layout->txtTimeLeft);
+    state["sale"] = text(layout->txtSalePercent);
+    state["price"] = text(layout->txtPriceSale);
+    state["priceBefore"] = text(layout->txtPriceOrigin);
+    state["purchaseId"] = layout->purchaseID ? layout->purchaseID->purchaseID : 0;
+    state["sku"] = layout->purchaseID ? rec::TextString(layout->purchaseID->sku) : std::string();
+    Json items = Json::array();
+    for (const auto& slot : layout->itemConditions)
+      if (slot && slot->gameObject().activeSelf()) items.push_back(text(slot->txtNumberItem));
+    state["items"] = items;
+    break;
+  }
+  Json shown = Json::object();
+  for (const auto& [name, suggest] : *ControlPackageHidden::dicSuggest)
+    shown[name] = PrefsKeys::GetNumberSuggestInDay(name);
+  state["shownToday"] = shown;
+  return true;
+}
+
 }  // namespace
 
 // Every bot of the scene, as this client sees it.
@@ -246,6 +283,7 @@ const std::vector<ScriptReport>& ScriptReports() {
       {"garage", &ReadGarage},
       {"auto-bonus", &ReadAutoBonus},
       {"car-details", &ReadCarDetails},
+      {"offer-popup", &ReadOfferPopup},
   };
   return reports;
 }

@@ -25,6 +25,9 @@
 //   car-details the car-details panel: carId, the owned car's star and
 //              cards, the card count shown, whether an upgrade is available,
 //              and the wallet's coins
+//   offer-popup the package-offer popup: the layout shown (null: none) with its
+//              title, time left, sale, prices, purchaseId, sku and item amounts,
+//              and how often each offer was shown today
 //
 // A report fails (its event-log entry says "ok": false) when the object is
 // not in the current world.

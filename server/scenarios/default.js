@@ -133,11 +133,6 @@ const replies = {
     };
   },
 
-  tracking_screen_condition: () => ({
-    event: 'tracking_screen_condition',
-    data: ok({ data: JSON.stringify({ event_home: [], event_shop: [], event_endgame: [], event_carlist: [] }) }),
-  }),
-
   language: () => ({ event: 'language', data: ok({ language: JSON.stringify(LANGUAGES) }) }),
   language_update: () => ({ event: 'language_update', data: ok() }),
   noti_token: () => ({ event: 'noti_token', data: ok({ typeError: 0 }) }),

@@ -8,7 +8,8 @@
 // offer or a coin pack paid from the wallet, a gem pack against a store
 // token; a token already credited is confirmed again without paying twice;
 // an unknown pack, a short wallet, a bought offer or a store pack without a
-// token is refused), "openchest" (the chest's gifts and the wallet after
+// token is refused; a package offer of type 5 against a store token credits
+// its items, a chest package its opened chest under "chests"), "openchest" (the chest's gifts and the wallet after
 // them), "upgrade" (a car below the account's level with the cards and coins
 // gains a star; the wallet follows in "gamedata"), "default_skin" (an owned
 // skin goes first) and "garage" (the account's cars, upgrades and skins
@@ -27,6 +28,31 @@ const CHESTS = [
   { id: 4, name: 'Gold', purchaseType: 3, purchaseValue: 45, valueCombo: 9, minCoinValue: 300, maxCoinValue: 600, minGemValue: 4, maxGemValue: 8 },
   { id: 5, name: 'Diamond', purchaseType: 3, purchaseValue: 90, valueCombo: 15, minCoinValue: 600, maxCoinValue: 1200, minGemValue: 8, maxGemValue: 16 },
 ];
+// The package offers ("purchasepack" of display type 5), sold through the
+// store: a combo starter, gems, coins, a card package of car 3 and a chest.
+// `reward` is what a confirmed purchase credits (the reward text it sends).
+const PACKAGES = {
+  comboList: [{ purchaseId: 601, purchaseType: 4, layoutType: 'Layout01', name: 'Starter pack',
+    description: 'Gems, coins and cards for a flying start', endDate: '', purchaseValue: 199, salePercent: '50',
+    sku: 'offer.starter', gifts: [{ type: 2, value: 200 }, { type: 1, value: 5000 }, { type: 3, value: 10, carId: 3 }] }],
+  gemList: [{ purchaseId: 602, purchaseType: 4, layoutType: 'Layout02', name: 'Gem sale', description: '',
+    endDate: '', purchaseValue: 99, salePercent: '30', sku: 'offer.gems', rewardValue: 600 }],
+  coinList: [{ purchaseId: 604, purchaseType: 4, layoutType: 'Layout02', name: 'Coin sale', description: '',
+    endDate: '', purchaseValue: 99, salePercent: '20', sku: 'offer.coins', rewardValue: 20000 }],
+  carList: [{ purchaseId: 603, purchaseType: 4, layoutType: 'Layout02', name: 'Cards of car 3', description: '',
+    endDate: '', purchaseValue: 149, salePercent: '25', sku: 'offer.cards3', carID: 3, rewardValue: 20 }],
+  chestList: [{ purchaseId: 605, purchaseType: 4, layoutType: 'Layout03', name: 'Gold chest', description: '',
+    purchaseValue: 299, salePercent: '40', sku: 'offer.chest', id: 4, rewardValue: 1 }],
+};
+const ALL_PACKAGES = Object.values(PACKAGES).flat();
+// A week ahead, so that the chest package runs out on its own ("MMM d, yyyy h:mm:ss tt").
+function packageEnd() {
+  const end = new Date(Date.now() + 7 * 24 * 3600 * 1000);
+  const months = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
+  const h = end.getHours() % 12 || 12;
+  return `${months[end.getMonth()]} ${end.getDate()}, ${end.getFullYear()} ${h}:${pad(end.getMinutes())}:${pad(end.getSeconds())} ${end.getHours() < 12 ? 'AM' : 'PM'}`;
+}
+
 const GEM_REFRESH = 10;
 const MAX_REFRESH = 3;
 
@@ -90,6 +116,28 @@ function shopReplies({ ok, fail, garage, accountOf, uidOf }) {
     if (car) car.num += quantity;
   };
   const purchaseReply = (payload, fields) => ({ event: 'purchase', data: fields });
+  // What a package gives, credited once per store token: a chest package
+  // opens its chest at once ("chests": the gifts as the home screen's reveal reads them).
+  const packageReward = (state, offer, credit) => {
+    const gifts = offer.gifts || [{ type: PACKAGES.chestList.includes(offer) ? 4 : PACKAGES.carList.includes(offer) ? 3
+      : PACKAGES.gemList.includes(offer) ? 2 : 1, value: offer.rewardValue, carId: offer.carID }];
+    const chest = PACKAGES.chestList.includes(offer) ? CHESTS.find((c) => c.id === offer.id) : null;
+    const opened = chest ? { gem: chest.minGemValue, coin: chest.minCoinValue,
+      car: [{ carId: 1, quantity: chest.valueCombo }] } : null;
+    if (credit) {
+      for (const gift of gifts) {
+        if (gift.type === 1) state.wallet.coin += gift.value;
+        if (gift.type === 2) state.wallet.gem += gift.value;
+        if (gift.type === 3) addCards(state.shop, gift.carId, gift.value);
+      }
+      if (opened) {
+        state.wallet.gem += opened.gem;
+        state.wallet.coin += opened.coin;
+        addCards(state.shop, 1, chest.valueCombo);
+      }
+    }
+    return opened ? { chests: opened, type: 4, value: 1, carId: offer.id } : { gifts, carId: 0 };
+  };
   const rand = (min, max) => min + Math.floor(Math.random() * (max - min + 1));
 
   return {
@@ -97,8 +145,12 @@ function shopReplies({ ok, fail, garage, accountOf, uidOf }) {
       const state = stateOf(payload, context);
       const type = Number(payload && payload.displayType) || 3;
       if (type === 3) return shopLists(state);
-      return [shopLists(state), { event: 'purchasepack', data: ok({ carList: '[]', coinList: '[]', gemList: '[]',
-        chestList: '[]', comboList: '[]', gemRefresh: GEM_REFRESH, maxRefresh: MAX_REFRESH, curRefresh: 0, ...dates(), type }) }];
+      const lists = {};
+      for (const [key, list] of Object.entries(PACKAGES)) {
+        lists[key] = JSON.stringify(key === 'chestList' ? list.map((p) => ({ ...p, endDate: packageEnd() })) : list);
+      }
+      return [shopLists(state), { event: 'purchasepack', data: ok({ ...lists, gemRefresh: GEM_REFRESH,
+        maxRefresh: MAX_REFRESH, curRefresh: 0, ...dates(), type }) }];
     },
 
     refreshshop: (payload, context) => {
@@ -132,6 +184,13 @@ function shopReplies({ ok, fail, garage, accountOf, uidOf }) {
         if (!pay(state.wallet, coins.purchaseType, coins.purchaseValue)) return refuse(coins.purchaseType);
         state.wallet.coin += coins.rewardValue;
         return confirm(coins.purchaseType, { type: 1, value: coins.rewardValue });
+      }
+      const offer = ALL_PACKAGES.find((p) => p.purchaseId === packId);
+      if (offer) {
+        if (!token) return refuse(offer.purchaseType);
+        const reward = packageReward(state, offer, !state.shop.credited.has(token));
+        state.shop.credited.set(token, packId);
+        return confirm(offer.purchaseType, reward);
       }
       const gems = gemPacks().find((p) => p.purchaseId === packId);
       if (!gems || !token) return refuse(gems ? gems.purchaseType : 0);

@@ -29,15 +29,18 @@ struct ScriptRun {
   std::vector<Json> failedCommands, violations;
   std::vector<std::string> sentInMatch;  // requests sent while in "GamePlayIO"
   std::vector<std::string> sent;         // every request sent
+  std::vector<Json> sentData;            // every request sent with its payload: {event, data}
   std::vector<Json> reports;             // the states the script's "report" commands logged
 };
 
-// `extra`: further runner options (a stand-in scenario).
-ScriptRun RunScript(const std::string& data, const std::string& script, const std::string& extra = "") {
+// `extra`: further runner options; the device id is the script's name unless `deviceId` is given.
+ScriptRun RunScript(const std::string& data, const std::string& script, const std::string& extra = "",
+                    const std::string& deviceId = "") {
   const std::string log = data + "/events.jsonl";
-  const std::string command = std::string(CB_CARBATTLE) + " --data " + data + " --device-id " + script + " --log " +
-                              log + " --script " + script + " --timeout 120 " + extra + " > " + data +
-                              "/stdout.txt 2>&1";
+  std::filesystem::remove(log);
+  const std::string command = std::string(CB_CARBATTLE) + " --data " + data + " --device-id " +
+                              (deviceId.empty() ? script : deviceId) + " --log " + log + " --script " + script +
+                              " --timeout 120 " + extra + " > " + data + "/stdout.txt 2>&1";
   ScriptRun run;
   const int status = std::system(command.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -52,6 +55,7 @@ ScriptRun RunScript(const std::string& data, const std::string& script, const st
     if (type == "script" && entry.value("command", "") == "report" && entry.contains("state"))
       run.reports.push_back(Json{{"name", entry["args"][0]}, {"state", entry["state"]}});
     if (type == "sent") run.sent.push_back(entry.value("event", ""));
+    if (type == "sent") run.sentData.push_back(Json{{"event", entry.value("event", "")}, {"data", entry["data"]}});
     if (type == "sent" && !run.scenes.empty() && run.scenes.back() == "GamePlayIO")
       run.sentInMatch.push_back(entry.value("event", ""));
   }
@@ -305,6 +309,61 @@ TEST(RunnerShopScript, BuysOpensUpgradesAndChangesASkin) {
   EXPECT_EQ(after["cardsShown"], "0/20");
   EXPECT_FALSE(after["upgradeAvailable"]);
   EXPECT_EQ(before["coin"].get<std::int64_t>() - after["coin"].get<std::int64_t>(), 500);
+}
+
+// The package offers: a first run downloads the stand-in's rules, the second
+// (tutorial finished) sees the home screen's chest package, buys it through
+// the kit's stand-in and gets its chest; the shop's combo package is bought
+// with its reward popup; the car list's card offer is closed.
+TEST(RunnerOfferScript, BuysTheOffersTheStandInsRulesChoose) {
+  const std::string data = cbtest::MakeTempDir("cb-e2e-offers");
+  const std::string first = data + "/first.txt";
+  std::ofstream(first) << "wait-scene Menu\nwait 5\nquit\n";
+  const ScriptRun download = RunScript(data, first, "", "offer-device");
+  ASSERT_EQ(download.exitCode, 0);
+  const ScriptRun run = RunScript(data, "package_offers.txt", "--pref FinishTut=1", "offer-device");
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  EXPECT_EQ(run.exitCode, 0);
+  for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
+  for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
+  ASSERT_EQ(run.reports.size(), 6u);
+  const Json& chest = run.reports[0]["state"];
+  EXPECT_EQ(chest["layout"], "Layout03");
+  EXPECT_EQ(chest["purchaseId"], 605);
+  EXPECT_EQ(chest["sku"], "offer.chest");
+  EXPECT_EQ(chest["title"], "Gold chest");
+  EXPECT_EQ(chest["sale"], "40%");
+  const std::string left = chest["timeLeft"].get<std::string>();  // a week ahead, read on the device's clock
+  EXPECT_TRUE(left == "7d 0h" || left == "6d 23h") << chest.dump();
+  EXPECT_EQ(run.reports[1]["state"]["layout"], nullptr) << "a bought package closes its layout";
+  const Json& combo = run.reports[2]["state"];
+  EXPECT_EQ(combo["layout"], "Layout01");
+  EXPECT_EQ(combo["purchaseId"], 601);
+  EXPECT_EQ(combo["items"], Json::array({"X200", "X5000", "X10"}));
+  EXPECT_EQ(combo["timeLeft"], nullptr) << "a package without an end shows no time";
+  EXPECT_EQ(run.reports[3]["state"]["layout"], nullptr);
+  const Json& cards = run.reports[4]["state"];
+  EXPECT_EQ(cards["layout"], "Layout02");
+  EXPECT_EQ(cards["purchaseId"], 603) << "the focus car's card package";
+  const Json& last = run.reports[5]["state"];
+  EXPECT_EQ(last["layout"], nullptr);
+  EXPECT_EQ(last["shownToday"]["chest_pack"], 1);
+  EXPECT_EQ(last["shownToday"]["starter_pack"], 1);
+  EXPECT_EQ(last["shownToday"]["car_cards"], 1);
+  EXPECT_EQ(last["shownToday"]["gem_sale"], 0);
+
+  std::vector<Json> purchases;
+  for (const auto& s : run.sentData)
+    if (s["event"] == "purchase") purchases.push_back(s["data"]);
+  ASSERT_EQ(purchases.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(purchases[i]["packId"], i == 0 ? 605 : 601);
+    EXPECT_EQ(purchases[i]["token"], "***");
+    EXPECT_EQ(purchases[i]["device"], 0);
+    EXPECT_FALSE(purchases[i]["uid"].get<std::string>().empty());
+    EXPECT_EQ(purchases[i].size(), 4u) << purchases[i].dump();
+  }
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/condition_data.hpp"
 #include "app/download_asset.hpp"
 #include "common/prefs_keys.hpp"
 #include "common/write_to_file.hpp"
@@ -34,6 +33,7 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/socketio/socket_client.hpp"
+#include "shop/condition_data.hpp"
 #include "shop/ui_video_reward_shower.hpp"
 #include "social/rank.hpp"
 #include "tests/support/road_requests.hpp"
@@ -627,6 +627,12 @@ class OfferRulesRoad : public LoginRoad {
   }
   std::string StoredHash() { return eng::PlayerPrefs::GetString(PrefsKeys::hashDataCondition, "none"); }
   std::string HeldRules() { return DownLoadAsset::Instance()->conditionData->content(); }
+  // The kept file's rules, unscrambled; nothing when it cannot be read.
+  std::optional<std::string> KeptRules() {
+    auto kept = Tavlin::Tools::Data::ConditionFile::Read(ConditionData::FilePath());
+    if (kept) *kept = ConditionData::Asset()->EncryptDecrypt(*kept);
+    return kept;
+  }
 };
 
 // A first run downloads and saves the rules; a restart with the same hash and
@@ -639,7 +645,7 @@ TEST_F(OfferRulesRoad, RulesAreKeptAcrossRestarts) {
   RunClientUntilLogged("offer rules loaded from download");
   EXPECT_EQ(HeldRules(), rules);
   EXPECT_EQ(StoredHash(), eng::crypto::Sha256Hex(rules));
-  EXPECT_EQ(Tavlin::Tools::Data::ConditionFile::Read(ConditionData::FilePath()), rules);
+  EXPECT_EQ(KeptRules(), rules);
   world.reset();
 
   for (int run = 2; run <= 3; ++run) {
@@ -678,10 +684,37 @@ TEST_F(OfferRulesRoad, ADamagedOrMissingKeptFileIsDownloadedAgain) {
     RunClientUntilLogged("offer rules loaded from download");
     EXPECT_FALSE(LoggedAny("offer rules loaded from device"));
     EXPECT_EQ(HeldRules(), rules);
-    EXPECT_EQ(Tavlin::Tools::Data::ConditionFile::Read(ConditionData::FilePath()), rules);
+    EXPECT_EQ(KeptRules(), rules);
     EXPECT_EQ(StoredHash(), eng::crypto::Sha256Hex(rules));
     world.reset();
   }
+}
+
+// A new hash whose download fails leaves the stored hash and the kept rules as
+// they were, so the next menu entry downloads again.
+TEST_F(OfferRulesRoad, AFailedDownloadOfANewHashIsTriedAgainAtTheNextEntry) {
+  const std::string staticDir = cbtest::MakeTempDir("offer-rules-static");
+  WriteOfferRules(staticDir, rules);
+  StartServer(staticDir);
+  RunClientUntilLogged("offer rules loaded from download");
+  const std::string first = StoredHash();
+  world.reset();
+
+  const std::string newer = R"({"commonIntervalMinutes":9,"listSuggest":[{"name":"gem_sale"}]})";
+  std::ofstream(std::filesystem::path(staticDir) / "newer_rules.json", std::ios::binary) << newer;
+  server->Reply("tracking_condition_get", "tracking_condition_get",
+                {{"status", 1}, {"hash", "h2"}, {"url", server->Url() + "/static/missing_rules.json"}}, true);
+  RunClientUntilLogged("Offer conditions: download failed");
+  EXPECT_EQ(StoredHash(), first);
+  EXPECT_EQ(KeptRules(), rules);
+  world.reset();
+
+  server->Reply("tracking_condition_get", "tracking_condition_get",
+                {{"status", 1}, {"hash", "h2"}, {"url", server->Url() + "/static/newer_rules.json"}}, true);
+  RunClientUntilLogged("offer rules loaded from download");
+  EXPECT_EQ(StoredHash(), "h2");
+  EXPECT_EQ(HeldRules(), newer);
+  EXPECT_EQ(KeptRules(), newer);
 }
 
 // A body that came with an HTTP error status is not taken as rules: nothing
