@@ -131,8 +131,7 @@ void Bullet_SwordCar1::SetParticle() {
     const eng::Vector3 size = box->size();
     box->SetSize({size.x, size.y, size.z * rankSkill});
   }
-  for (eng::ParticleSystem* p : {slashLeft1.get(), slashLeft2.get(), slashRight1.get(), slashRight2.get()})
-    SetSlash(p);
+  for (eng::ParticleSystem* p : {slashLeft1.get(), slashLeft2.get(), slashRight1.get(), slashRight2.get()}) SetSlash(p);
 }
 
 void Bullet_SwordCar3::SetMainSize(eng::ParticleSystem* particles) { HitBoxScaleSingle(particles, rankSkill); }

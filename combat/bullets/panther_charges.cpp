@@ -44,7 +44,8 @@ void ChargeScaleSphere(eng::Component& self, eng::Ref<eng::SphereCollider>& coll
 
 void HandOffExplosion(Bullet& charge) {
   ObjectPooler* pool = ObjectPooler::sharedInstance.get();
-  eng::GameObject* blast = pool && !charge.tagEffect.empty() ? pool->GetPooledObject(charge.tagEffect, nullptr) : nullptr;
+  eng::GameObject* blast =
+      pool && !charge.tagEffect.empty() ? pool->GetPooledObject(charge.tagEffect, nullptr) : nullptr;
   if (blast) {
     blast->transform().SetPositionAndRotation(charge.transform().position(), eng::Quaternion::identity());
     if (auto* b = blast->GetComponent<Bullet>()) {

@@ -59,8 +59,8 @@ void NucleonSpawner::FixedUpdate() {
 
 namespace {
 void LogContact(const char* what, eng::Collider& other) {
-  eng::Log::Info(std::string(what) + other.gameObject().name() + " - layer: " +
-                 std::to_string(other.gameObject().layer()));
+  eng::Log::Info(std::string(what) + other.gameObject().name() +
+                 " - layer: " + std::to_string(other.gameObject().layer()));
 }
 }  // namespace
 

@@ -71,8 +71,8 @@ TEST(ShockZone, HitsTheCarsInsideInItsFirstFifthOfASecondAlongItsRange) {
   RecordingCar* near = s.Car("Near", {0, 0, 2});
   RecordingCar* far = s.Car("Far", {0, 0, 6});
   RecordingCar* late = s.Car("Late", {20, 0, 4});
-  auto* zone = static_cast<Bullet_RhinoCar4*>(s.Place("Bullet_Rhinor_car4", "Shooter", &shooter->gameObject(), {},
-                                                      false, 2));
+  auto* zone =
+      static_cast<Bullet_RhinoCar4*>(s.Place("Bullet_Rhinor_car4", "Shooter", &shooter->gameObject(), {}, false, 2));
   zone->offset = 2.5f;
   zone->gameObject().SetActive(true);
   EXPECT_FLOAT_EQ(zone->scale, 3) << "4 range units less 2.5 / 2.5";

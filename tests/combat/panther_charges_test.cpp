@@ -136,9 +136,9 @@ TEST(PantherCharges, TheDelayedChargeAndTheBombGoOffAtTheirMarker) {
     float duration;  // the bomb's fall time as recorded
     float expected;
   };
-  for (const Case& c : {Case{"delayed charge", kDelayed, kBlast, 0, 1.0f},
-                        Case{"bomb with no fall time", kBomb, kBlast4, 0, 1.5f},
-                        Case{"bomb falling 0.6 s", kBomb, kBlast4, 0.6f, 0.6f}}) {
+  for (const Case& c :
+       {Case{"delayed charge", kDelayed, kBlast, 0, 1.0f}, Case{"bomb with no fall time", kBomb, kBlast4, 0, 1.5f},
+        Case{"bomb falling 0.6 s", kBomb, kBlast4, 0.6f, 0.6f}}) {
     Arena s;
     s.gm->listGenericUsers.clear();
     s.Record("Shooter", 4, Skill(100, 3, c.duration));

@@ -67,8 +67,9 @@ TEST(NucleonSpawner, SpawnsAtMostOncePerStepAndCarriesTheSurplus) {
     int steps, expected;
     float left;  // the time carried after the last step
   };
-  for (const Case& c : {Case{"every step", 0, true, 5, 5, 0.1f}, Case{"shorter than a step", 0.015f, true, 3, 3, 0.015f},
-                        Case{"every 2.25 steps", 0.045f, true, 7, 3, 0.005f}, Case{"no templates", 0, false, 3, 0, 0.06f}}) {
+  for (const Case& c :
+       {Case{"every step", 0, true, 5, 5, 0.1f}, Case{"shorter than a step", 0.015f, true, 3, 3, 0.015f},
+        Case{"every 2.25 steps", 0.045f, true, 7, 3, 0.005f}, Case{"no templates", 0, false, 3, 0, 0.06f}}) {
     eng::World w;
     w.registry().AddTemplate("N", [](eng::World& world) {
       eng::GameObject* o = world.CreateObject("N");
