@@ -53,7 +53,8 @@ TEST(PantherMine, GoesOffAtItsLifetimeOrHalfASecondAfterTheFirstEnemyContact) {
     const char* what;
     std::vector<Touch> touches;
     float expected;
-    bool warned;  // the friendly warning showed before the blast
+    bool warned;             // the friendly warning showed before the blast
+    bool teamMatch = false;  // the touching cars are the shooter's team mates
   };
   const Case cases[] = {
       {"untouched", {}, 3.0f, true},
@@ -61,12 +62,14 @@ TEST(PantherMine, GoesOffAtItsLifetimeOrHalfASecondAfterTheFirstEnemyContact) {
       {"two enemies 0.2 s apart", {{0.1f, false}, {0.3f, false}}, 0.6f, false},
       {"an enemy on an armed mine", {{1.0f, false}}, 1.5f, true},
       {"the owner's own car", {{0.1f, true}}, 3.0f, true},
+      {"a team mate in a team match", {{0.1f, false}}, 3.0f, true, true},
   };
   for (const Case& c : cases) {
     Arena s;
     std::vector<shottest::RecordingCar*> enemies;
     for (std::size_t i = 0; i < c.touches.size(); ++i)
       enemies.push_back(s.Car("Enemy" + std::to_string(i), {0, 0, 30.0f + 10 * static_cast<float>(i)}));
+    if (c.teamMatch) s.gm->modeGame = ModeType::TEAM;  // every car of team 0, as the mine
     auto* mine = static_cast<Bullet_Panther_Car2*>(s.Place(kMine, "Shooter", &s.shooter->gameObject(), {}));
     ASSERT_NE(mine, nullptr);
     std::optional<float> wentOff;
