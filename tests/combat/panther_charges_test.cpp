@@ -151,7 +151,12 @@ TEST(PantherCharges, TheDelayedChargeAndTheBombGoOffAtTheirMarker) {
       const float fall = c.duration == 0 ? 1.5f : c.duration;
       EXPECT_FLOAT_EQ(bomb->bomb->transform().localPosition().y, fall * 15) << c.what << ": drop height";
     }
-    s.RunFor(c.expected - 0.06f);
+    s.RunFor(c.expected / 2);
+    if (auto* bomb = dynamic_cast<Bullet_Panther_car4*>(charge)) {
+      const float fall = c.duration == 0 ? 1.5f : c.duration;
+      EXPECT_NEAR(bomb->bomb->transform().position().y, fall * 15 / 2, 0.6f) << c.what << ": halfway down";
+    }
+    s.RunFor(c.expected / 2 - 0.06f);
     EXPECT_EQ(s.Active(c.blast), 0) << c.what << ": not yet";
     s.RunFor(0.1f);
     ASSERT_EQ(s.Active(c.blast), 1) << c.what;
