@@ -6,39 +6,20 @@
 
 #include "combat/arrival_target.hpp"
 #include "combat/bullet.hpp"
+#include "combat/bullet_fields.hpp"
 #include "combat/bullets/bullet_crane_car4.hpp"
 #include "combat/bullets/bullet_ice_car2.hpp"
 #include "combat/bullets/bullet_lightning2.hpp"
 #include "combat/bullets/bullet_panther_car1.hpp"
+#include "combat/bullets/bullet_variant_components.hpp"
 #include "combat/bullets/shaped_bullet.hpp"
 #include "combat/health_bar_manager.hpp"
 #include "combat/items.hpp"
 #include "combat/player_attacked_manager.hpp"
+#include "combat/samples/sample_components.hpp"
 #include "engine/scene/describe.hpp"
 
 namespace {
-
-// The fields every projectile template may set.
-template <class T>
-eng::scene::Describe<T> DescribeBullet(const char* name) {
-  eng::scene::Describe<T> d(name);
-  d.Field("carID", &Bullet::carID)
-      .Field("skillIndex", &Bullet::skillIndex)
-      .Field("tagEffect", &Bullet::tagEffect)
-      .Field("isCrane", &Bullet::isCrane)
-      .Field("isSetParticle", &Bullet::isSetParticle)
-      .Field("isOnlyGetData", &Bullet::isOnlyGetData)
-      .Field("catchTriggerStay", &Bullet::catchTriggerStay)
-      .Field("dontDisable", &Bullet::dontDisable)
-      .Field("isTriggerMap", &Bullet::isTriggerMap)
-      .Field("speed", &Bullet::speed)
-      .Field("typeTurret", &Bullet::typeTurret)
-      .Field("offset", &Bullet::offset)
-      .Field("alpha", &Bullet::alpha)
-      .Field("addRange", &Bullet::addRange)
-      .Field("vectorStart", &Bullet::vectorStart);
-  return d;
-}
 
 template <class T>
 void DescribeShaped(const char* name) {
@@ -111,6 +92,8 @@ void RegisterCombatComponents() {
       .Field("allObj_Off", &PlayerAttackedManager::allObj_Off)
       .Field("anim", &PlayerAttackedManager::anim);
   RegisterBulletComponents();
+  RegisterBulletVariantComponents();
+  RegisterSampleComponents();
   eng::scene::Describe<HealthItem>("HealthItem");
   eng::scene::Describe<SpeedItem>("SpeedItem");
   eng::scene::Describe<DameItem>("DameItem");

@@ -18,6 +18,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "match/game_manager.hpp"
 #include "match/matches.hpp"
+#include "match/object_pooler.hpp"
 #include "match/player_data.hpp"
 #include "match/team_controller.hpp"
 #include "match/ui_play_game_manager.hpp"
@@ -105,6 +106,15 @@ bool ReadWeaponHits(eng::World& world, Json& state) {
   }
   state["projectiles"] = flying;
   state["effects"] = effects;
+  int explosions = 0;
+  if (const ObjectPooler* pool = ObjectPooler::sharedInstance.get())
+    for (const auto& ref : pool->pooledObjects)
+      if (const eng::GameObject* o = ref.get())
+        if (const auto* blast = o->GetComponent<Bullet>();
+            blast && blast->owner.get() == car &&
+            (o->CompareTag("BulletExplosePantherCar") || o->CompareTag("BulletExplosePantherCar4")))
+          ++explosions;
+  state["explosions"] = explosions;
   Json others = Json::array();
   for (AttackedManager* other : world.FindObjectsOfType<AttackedManager>()) {
     if (&other->gameObject() == car) continue;

@@ -12,7 +12,9 @@
 //   skill-hud  the skill panel: isSetActived, the name of the car it is bound
 //              to (null while unbound) and that car's weapon slot count
 //   weapon-hits the own car's shots: its projectiles in flight, its shown
-//              effect objects, and each other car's health and hit points lost
+//              effect objects, the shared pool's explosions last credited to
+//              it (its charges hand it on), and each other car's health and
+//              hit points lost
 //   team-lobby the team lobby shown: roomId, isMaster, its members (name,
 //              owner, ready; the owner first) and the chosen car ids
 //   team-battle both team scores, the battle clock, whether it ended, and the

@@ -67,7 +67,7 @@ function botInstruction(action = 'createbot') {
 // damage, cooldown, reach in range units and the area and status timings.
 const SKILLS = [
   { dame: 180000, delay: 800, rank: 6000 },
-  { dame: 250000, delay: 6000, rank: 6000, active_dame: 500, active_time: 3000, active_area: 2000, slow_time: 2000 },
+  { dame: 250000, delay: 6000, rank: 6000, active_dame: 500, active_time: 3000, active_area: 2000, slow_time: 2000, bomb_time: 6000 },
   { dame: 300000, delay: 9000, rank: 7000, active_area: 2500, stun_time: 1000 },
   { dame: 400000, delay: 14000, rank: 8000, active_area: 3000, silent_time: 2000, duration_time: 5000 },
 ];

@@ -170,6 +170,10 @@ INSTANTIATE_TEST_SUITE_P(SixCars, CarWeapons,
                                            WeaponCar{"Fire", 1, {0, 3}}, WeaponCar{"Health", 5, {0, 3}},
                                            WeaponCar{"Ice", 9, {0, 1, 2, 3}}, WeaponCar{"Lightning", 3, {0, 3}}),
                          [](const ::testing::TestParamInfo<WeaponCar>& info) { return info.param.name; });
+// The Panther's missile, and its mine laid under the other car, which goes
+// off half a second after the car touches it and hands its explosion the shooter.
+INSTANTIATE_TEST_SUITE_P(Charges, CarWeapons, ::testing::Values(WeaponCar{"Panther", 4, {0, 1}}),
+                         [](const ::testing::TestParamInfo<WeaponCar>& info) { return info.param.name; });
 
 TEST(CraneHook, PullsItsCatchTowardTheFiringPointOnTheVictimsClient) {
   Duel d(12);

@@ -16,7 +16,16 @@ void PlayerShooterCar::Awake() {
   PlayerShooterManager::Awake();
   plat::room::NetworkView* view = View();
   view->RegisterRpc("Rpc_On_Off", &PlayerShooterCar::OnOffReceived, this);
+  if (areaSkill_ != 0) view->RegisterRpc("Rpc_OnReg", &PlayerShooterCar::OnRegReceived, this);
   view->Observe(this);
+}
+
+void PlayerShooterCar::OnRegReceived(const plat::room::MessageInfo& info) {
+  if (!info.sender || info.sender->actorNumber != View()->controllerActor()) {
+    eng::Log::Warning("weapons: \"Rpc_OnReg\" on " + gameObject().name() + " not from its owner; ignored");
+    return;
+  }
+  Rpc_OnReg();
 }
 
 void PlayerShooterCar::OnOffReceived(std::int16_t attack, bool setBool, const plat::room::MessageInfo& info) {
@@ -153,4 +162,88 @@ bool PlayerShooterCar::SpawnFrom(int index, eng::Transform* spawn, const char* n
   if (!spawn) return false;
   return SpawnBullet(nullptr, animPlayer.get(), nameAnim, BulletNameOf(index), spawn->position(), spawn->rotation(),
                      PercentDameOf(index), offset, 0, Rote);
+}
+
+// ---- the cars with one ground area ------------------------------------------
+
+void PlayerShooterCar::SetAreaDataSkill() {
+  joySkill1 = joySkill01();
+  joySkill2 = joySkill02();
+  joySkill3 = joySkill03();
+  StartCoroutine(WaitToSetAreaRegion());
+}
+
+eng::Routine PlayerShooterCar::WaitToSetAreaRegion() {
+  co_await eng::WaitUntil([this] { return isAllReadyRange; });
+  const float reach = RangeOf(areaSkill_) * kDistanceUnit;
+  switch (areaSkill_) {
+    case 1: rangeRegion1 = reach; break;
+    case 2: rangeRegion2 = reach; break;
+    case 3: rangeRegion3 = reach; break;
+    default: break;
+  }
+  for (int skill = 1; skill <= 3; ++skill)
+    if (skill != areaSkill_)
+      if (Joystick_GunRotate_direction* stick = JoystickOf(skill)) stick->SetDirection();
+}
+
+void PlayerShooterCar::FindAreaTarget(int skill) {
+  if (skill < 1 || skill > 3) return;
+  const Joystick_GunRotate_direction* stick = JoystickOf(skill);
+  const bool cancelled = !stick || stick->numberPointer == 4;
+  canRotate = cancelled;
+  if (skill == areaSkill_) {
+    if (cancelled)
+      HideAreaPreview();
+    else
+      View()->RPC("Rpc_OnReg", plat::room::RpcTarget::All);
+    return;
+  }
+  if (cancelled)
+    Rpc_On_Off(static_cast<std::int16_t>(skill), false);
+  else
+    SendOnOff(static_cast<std::int16_t>(skill));
+}
+
+void PlayerShooterCar::Rpc_OnReg() {
+  if (!Loaded() || areaSkill_ == 0) return;
+  targerObj = {};
+  skillIndex = areaSkill_;
+  HdleShooting(false, nullptr, false, targerObj, RangeOf(areaSkill_) * kDistanceUnit);
+  if (!isMine) return;
+  InsLineReg(areaSkill_);
+  if (eng::GameObject* target = targerObj.get()) PlaceMarker(GroundOf(*target));
+  ShowRing(ScaleRegionOf(areaSkill_), SkillControl::originalPositionSphere.y, true);
+}
+
+void PlayerShooterCar::HideAreaMarker() {
+  if (eng::GameObject* marker = lineReg.get()) {
+    marker->SetActive(false);
+    if (marker->transform().childCount() > 0) marker->transform().GetChild(0)->SetLocalPosition({0, 0.05f, 0});
+  }
+  ShowRing({}, 0, false);
+}
+
+void PlayerShooterCar::StraightPreview(std::int16_t type, bool setBool, eng::Transform* turret) {
+  if (type < 1 || type > 3 || type == areaSkill_) return;
+  skillIndex = type;
+  if (!setBool) {
+    HideLineDir();
+    ShowRing({}, 0, false);
+    return;
+  }
+  targerObj = {};
+  HdleShooting(true, turret, false, targerObj, RangeOf(type) * kDistanceUnit);
+  if (!isMine) return;
+  const eng::Ref<eng::GameObject>* spawns[] = {&positionSpawnSkill1, &positionSpawnSkill2, &positionSpawnSkill3};
+  const int firstStraight = areaSkill_ == 1 ? 2 : 1;
+  ShowRing(ScaleRegionOf(type), SpawnHeight(*spawns[type - 1]), true);
+  InsLineDirection(SpawnHeight(*spawns[firstStraight - 1]), RangeOf(type),
+                   turret ? turret->rotation() : eng::Quaternion::identity());
+}
+
+void PlayerShooterCar::AreaSetClick(bool isClick) {
+  if (isClick) return;
+  canRotate = true;
+  if (skillIndex != areaSkill_) ShowRing({}, 0, false);
 }

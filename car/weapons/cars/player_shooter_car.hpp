@@ -25,6 +25,11 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
 
   bool isAttack1 = false;  // during the 0.5 s of a basic attack
 
+  // The area preview on every client, for a car with one ground area placed
+  // with the area marker: the nearest enemy in the area skill's reach is
+  // chosen; on the owner the marker goes to it and the ring shows.
+  void Rpc_OnReg();
+
   // The horizontal distance from a spawn point to the car's centre.
   float HorizontalOffset(const eng::Transform* spawn) const;
 
@@ -40,7 +45,9 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
     if (!marker || marker->transform().childCount() == 0) return;
     marker->transform().GetChild(0)->SetPosition(ground);
   }
-  explicit PlayerShooterCar(CarSoundLink::Family family) : family_(family) {}
+  // `areaSkill`: the skill (1 to 3) placed with the area marker and
+  // previewed by the owner-only "Rpc_OnReg" without arguments; 0 for none.
+  explicit PlayerShooterCar(CarSoundLink::Family family, int areaSkill = 0) : family_(family), areaSkill_(areaSkill) {}
   // The turrets whose local rotations the aim record carries, in order.
   virtual std::vector<eng::Transform*> AimParts() = 0;
   // What the record carries after the rotations (the Ice car's ground point).
@@ -72,9 +79,32 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   bool SpawnFrom(int skillIndex, eng::Transform* spawn, const char* nameAnim, float offset);
   static float SpawnHeight(const eng::Ref<eng::GameObject>& spawn);
 
+  // For a car with a ground area (areaSkill above 0), the shared steps:
+  // its skill sticks, then once the ranges are known the area's reach and
+  // the other two sticks in direction mode.
+  void SetAreaDataSkill();
+  // A press of skill 1 to 3: the area's preview to every client through
+  // "Rpc_OnReg", the straight skills' through "Rpc_On_Off"; a cancelled
+  // press hides the preview here only.
+  void FindAreaTarget(int skill);
+  // A cancelled area preview; by default the marker and the ring are hidden.
+  virtual void HideAreaPreview() { HideAreaMarker(); }
+  // The area marker put back and hidden, and the ring hidden.
+  void HideAreaMarker();
+  // The preview of a straight skill (1 to 3 but the area's) on every client:
+  // the turret turned to the nearest enemy in reach; on the owner, the ring
+  // at that skill's spawn point and the direction line at the first straight
+  // skill's. Off: both hidden.
+  void StraightPreview(std::int16_t type, bool setBool, eng::Transform* turret);
+  // A release: the turret may turn again; the ring hides unless the area is previewed.
+  void AreaSetClick(bool isClick);
+
  private:
   void OnOffReceived(std::int16_t attack, bool setBool, const plat::room::MessageInfo& info);
+  void OnRegReceived(const plat::room::MessageInfo& info);
+  eng::Routine WaitToSetAreaRegion();
   CarSoundLink::Family family_;
+  int areaSkill_ = 0;
 };
 
 // Registers the weapon components of the car types.

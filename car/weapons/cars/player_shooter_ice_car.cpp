@@ -12,51 +12,9 @@ constexpr float kIceFlashGap = 0.1f;
 
 }  // namespace
 
-void PlayerShooter_Ice_car::Awake() {
-  PlayerShooterCar::Awake();
-  View()->RegisterRpc("Rpc_OnReg", &PlayerShooter_Ice_car::OnRegReceived, this);
-}
+void PlayerShooter_Ice_car::SetDataSkill() { SetAreaDataSkill(); }
 
-void PlayerShooter_Ice_car::OnRegReceived(const plat::room::MessageInfo& info) {
-  const int controller = View()->controllerActor();
-  if (!info.sender || info.sender->actorNumber != controller) {
-    eng::Log::Warning("weapons: \"Rpc_OnReg\" on " + gameObject().name() + " not from its owner; ignored");
-    return;
-  }
-  Rpc_OnReg();
-}
-
-void PlayerShooter_Ice_car::SetDataSkill() {
-  joySkill1 = joySkill01();
-  joySkill2 = joySkill02();
-  joySkill3 = joySkill03();
-  StartCoroutine(WaitToSetRegion());
-}
-
-eng::Routine PlayerShooter_Ice_car::WaitToSetRegion() {
-  co_await eng::WaitUntil([this] { return isAllReadyRange; });
-  rangeRegion3 = rangeSkill3 * kDistanceUnit;
-  for (Joystick_GunRotate_direction* stick : {joySkill1.get(), joySkill2.get()})
-    if (stick) stick->SetDirection();
-}
-
-void PlayerShooter_Ice_car::FindTarget(int skill) {
-  if (skill < 1 || skill > 3) return;
-  const Joystick_GunRotate_direction* stick = JoystickOf(skill);
-  const bool cancelled = !stick || stick->numberPointer == 4;
-  canRotate = cancelled;
-  if (skill == 3) {
-    if (cancelled)
-      Rpc_OffRe();
-    else
-      View()->RPC("Rpc_OnReg", plat::room::RpcTarget::All);
-    return;
-  }
-  if (cancelled)
-    Rpc_On_Off(static_cast<std::int16_t>(skill), false);
-  else
-    SendOnOff(static_cast<std::int16_t>(skill));
-}
+void PlayerShooter_Ice_car::FindTarget(int skill) { FindAreaTarget(skill); }
 
 void PlayerShooter_Ice_car::Rpc_On_Off(std::int16_t type, bool setBool) {
   if (!Loaded()) return;
@@ -65,46 +23,15 @@ void PlayerShooter_Ice_car::Rpc_On_Off(std::int16_t type, bool setBool) {
     ShowRing(scaleRegionSkill0, SpawnHeight(positionSpawnSkill0), setBool);
     return;
   }
-  if (type != 1 && type != 2) return;
-  skillIndex = type;
-  if (!setBool) {
-    HideLineDir();
-    ShowRing({}, 0, false);
-    return;
-  }
-  targerObj = {};
-  HdleShooting(true, Turret(), false, targerObj, RangeOf(type) * kDistanceUnit);
-  if (!isMine) return;
-  ShowRing(ScaleRegionOf(type), SpawnHeight(type == 1 ? positionSpawnSkill1 : positionSpawnSkill2), true);
-  InsLineDirection(SpawnHeight(positionSpawnSkill1), RangeOf(type),
-                   Turret() ? Turret()->rotation() : eng::Quaternion::identity());
-}
-
-void PlayerShooter_Ice_car::Rpc_OnReg() {
-  if (!Loaded()) return;
-  targerObj = {};
-  skillIndex = 3;
-  HdleShooting(false, nullptr, false, targerObj, rangeSkill3 * kDistanceUnit);
-  if (!isMine) return;
-  InsLineReg(3);
-  if (eng::GameObject* target = targerObj.get()) PlaceMarker(GroundOf(*target));
-  ShowRing(scaleRegionSkill3, SkillControl::originalPositionSphere.y, true);
+  StraightPreview(type, setBool, Turret());
 }
 
 void PlayerShooter_Ice_car::Rpc_OffRe() {
   skillIndex = 0;
-  if (eng::GameObject* marker = lineReg.get()) {
-    marker->SetActive(false);
-    if (marker->transform().childCount() > 0) marker->transform().GetChild(0)->SetLocalPosition({0, 0.05f, 0});
-  }
-  ShowRing({}, 0, false);
+  HideAreaMarker();
 }
 
-void PlayerShooter_Ice_car::SetClick(bool isClick) {
-  if (isClick) return;
-  canRotate = true;
-  if (skillIndex != 3) ShowRing({}, 0, false);
-}
+void PlayerShooter_Ice_car::SetClick(bool isClick) { AreaSetClick(isClick); }
 
 void PlayerShooter_Ice_car::FixedUpdate() {
   if (!isMine || !canRotate) return;

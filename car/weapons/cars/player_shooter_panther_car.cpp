@@ -73,11 +73,7 @@ void PlayerShooter_Panther_car::FindTarget(int skill) {
 void PlayerShooter_Panther_car::Rpc_OnReg(std::int16_t index, bool isActive) {
   if (!Loaded()) return;
   if (!isActive) {
-    if (eng::GameObject* marker = lineReg.get()) {
-      marker->SetActive(false);
-      if (marker->transform().childCount() > 0) marker->transform().GetChild(0)->SetLocalPosition({0, 0.05f, 0});
-    }
-    ShowRing({}, 0, false);
+    HideAreaMarker();
     return;
   }
   skillIndex = index;

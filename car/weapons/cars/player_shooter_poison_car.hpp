@@ -6,18 +6,16 @@
 
 class PlayerShooter_Poison_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Poison_car() : PlayerShooterCar(CarSoundLink::Family::Poison) {}
+  PlayerShooter_Poison_car() : PlayerShooterCar(CarSoundLink::Family::Poison, 1) {}
 
   eng::Ref<eng::GameObject> turret1;
 
-  void Awake() override;
   void FindTarget(int _skill) override;
   void SetDataSkill() override;
   void SetClick(bool isClick) override;
   void AttackSk(int _skillIndex, bool isClick) override;
   void PlayAttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet) override;
   void Rpc_On_Off(std::int16_t type, bool setBool) override;
-  void Rpc_OnReg();
   void Rpc_OffReg();
   void FixedUpdate() override;
 
@@ -29,8 +27,6 @@ class PlayerShooter_Poison_car : public PlayerShooterCar {
 
  private:
   eng::Transform* Turret() const { return turret1 ? &turret1->transform() : nullptr; }
-  void OnRegReceived(const plat::room::MessageInfo& info);
   void SpawnStraight(int skillIndex);
   void SpawnCloud(eng::Vector3 at);
-  eng::Routine WaitToSetRegion();
 };

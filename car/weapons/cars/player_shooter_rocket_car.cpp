@@ -16,50 +16,9 @@ constexpr float kFlashGap = 0.1f;    // between the area rocket's flashes
 constexpr float kRecoilLock = 0.4f;  // added to the ring's 0.1 s: the speed hold of a recoil shot
 }  // namespace
 
-void PlayerShooter_Rocket_car::Awake() {
-  PlayerShooterCar::Awake();
-  View()->RegisterRpc("Rpc_OnReg", &PlayerShooter_Rocket_car::OnRegReceived, this);
-}
+void PlayerShooter_Rocket_car::SetDataSkill() { SetAreaDataSkill(); }
 
-void PlayerShooter_Rocket_car::OnRegReceived(const plat::room::MessageInfo& info) {
-  if (!info.sender || info.sender->actorNumber != View()->controllerActor()) {
-    eng::Log::Warning("weapons: \"Rpc_OnReg\" on " + gameObject().name() + " not from its owner; ignored");
-    return;
-  }
-  Rpc_OnReg();
-}
-
-void PlayerShooter_Rocket_car::SetDataSkill() {
-  joySkill1 = joySkill01();
-  joySkill2 = joySkill02();
-  joySkill3 = joySkill03();
-  StartCoroutine(WaitToSetRegion());
-}
-
-eng::Routine PlayerShooter_Rocket_car::WaitToSetRegion() {
-  co_await eng::WaitUntil([this] { return isAllReadyRange; });
-  rangeRegion1 = rangeSkill1 * kDistanceUnit;
-  for (Joystick_GunRotate_direction* stick : {joySkill2.get(), joySkill3.get()})
-    if (stick) stick->SetDirection();
-}
-
-void PlayerShooter_Rocket_car::FindTarget(int skill) {
-  if (skill < 1 || skill > 3) return;
-  const Joystick_GunRotate_direction* stick = JoystickOf(skill);
-  const bool cancelled = !stick || stick->numberPointer == 4;
-  canRotate = cancelled;
-  if (skill == 1) {
-    if (cancelled)
-      Rpc_OffRe();
-    else
-      View()->RPC("Rpc_OnReg", plat::room::RpcTarget::All);
-    return;
-  }
-  if (cancelled)
-    Rpc_On_Off(static_cast<std::int16_t>(skill), false);
-  else
-    SendOnOff(static_cast<std::int16_t>(skill));
-}
+void PlayerShooter_Rocket_car::FindTarget(int skill) { FindAreaTarget(skill); }
 
 void PlayerShooter_Rocket_car::Rpc_On_Off(std::int16_t type, bool setBool) {
   if (!Loaded()) return;
@@ -68,46 +27,15 @@ void PlayerShooter_Rocket_car::Rpc_On_Off(std::int16_t type, bool setBool) {
     ShowRing(scaleRegionSkill0, SpawnHeight(positionSpawnSkill0), setBool);
     return;
   }
-  if (type != 2 && type != 3) return;
-  skillIndex = type;
-  if (!setBool) {
-    HideLineDir();
-    ShowRing({}, 0, false);
-    return;
-  }
-  targerObj = {};
-  HdleShooting(true, Turret(), false, targerObj, RangeOf(type) * kDistanceUnit);
-  if (!isMine) return;
-  ShowRing(ScaleRegionOf(type), SpawnHeight(type == 2 ? positionSpawnSkill2 : positionSpawnSkill3), true);
-  InsLineDirection(SpawnHeight(positionSpawnSkill2), RangeOf(type),
-                   Turret() ? Turret()->rotation() : eng::Quaternion::identity());
-}
-
-void PlayerShooter_Rocket_car::Rpc_OnReg() {
-  if (!Loaded()) return;
-  targerObj = {};
-  skillIndex = 1;
-  HdleShooting(false, nullptr, false, targerObj, rangeSkill1 * kDistanceUnit);
-  if (!isMine) return;
-  InsLineReg(1);
-  if (eng::GameObject* target = targerObj.get()) PlaceMarker(GroundOf(*target));
-  ShowRing(scaleRegionSkill1, SkillControl::originalPositionSphere.y, true);
+  StraightPreview(type, setBool, Turret());
 }
 
 void PlayerShooter_Rocket_car::Rpc_OffRe() {
   skillIndex = 0;
-  if (eng::GameObject* marker = lineReg.get()) {
-    marker->SetActive(false);
-    if (marker->transform().childCount() > 0) marker->transform().GetChild(0)->SetLocalPosition({0, 0.05f, 0});
-  }
-  ShowRing({}, 0, false);
+  HideAreaMarker();
 }
 
-void PlayerShooter_Rocket_car::SetClick(bool isClick) {
-  if (isClick) return;
-  canRotate = true;
-  if (skillIndex != 1) ShowRing({}, 0, false);
-}
+void PlayerShooter_Rocket_car::SetClick(bool isClick) { AreaSetClick(isClick); }
 
 void PlayerShooter_Rocket_car::FixedUpdate() {
   if (!isMine || !canRotate) return;

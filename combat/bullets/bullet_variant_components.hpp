@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of the charges, explosions, hit boxes and shock zone.
+void RegisterBulletVariantComponents();
