@@ -1,5 +1,7 @@
 #include "combat/combat_components.hpp"
 
+#include "engine/render/renderer.hpp"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "combat/items.hpp"
 #include "combat/player_attacked_manager.hpp"
 #include "combat/samples/sample_components.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/describe.hpp"
 
 namespace {
@@ -90,7 +93,11 @@ void RegisterCombatComponents() {
   eng::scene::Describe<ArrivalTarget>("ArrivalTarget").Field("TargetID", &ArrivalTarget::TargetID);
   eng::scene::Describe<PlayerAttackedManager>("PlayerAttackedManager")
       .Field("allObj_Off", &PlayerAttackedManager::allObj_Off)
-      .Field("anim", &PlayerAttackedManager::anim);
+      .Field("anim", &PlayerAttackedManager::anim)
+      .Field("healthbar", &PlayerAttackedManager::healthbar)
+      .Field("BGNormal", &PlayerAttackedManager::BGNormal)
+      .Field("BGEnemy", &PlayerAttackedManager::BGEnemy)
+      .Field("miniMapRender", &PlayerAttackedManager::miniMapRender);
   RegisterBulletComponents();
   RegisterBulletVariantComponents();
   RegisterSampleComponents();

@@ -86,7 +86,12 @@ void PlayerAttackedManager::Start() {
   if (!pControl) pControl = GetComponent<PlayerController>();
   isReady = false;
   StartCoroutine(BindProfile());
-  if (!IsMine()) return;
+  if (!IsMine()) {
+    // A copy's health bar: the team look in team battles, the enemy look otherwise.
+    StartCoroutine(SetColorBar(!InTeamBattle()));
+    return;
+  }
+  ApplyBarLook(0);
   StartCoroutine(PingPhoton());
   if (const plat::room::NetworkView* view = View())
     if (const plat::room::Player* owner = view->Owner()) playerName = owner->nickName;
@@ -99,7 +104,8 @@ void PlayerAttackedManager::Start() {
     if (FlagLink* flag = FlagLink::instance.get()) {
       // The flag's buttons reach the local player's car.
       flag->player = this;
-      if (const NetwowkData* net = NetwowkData::instance_.get()) teamID = net->teamID;
+      GetvaluefromFlag();
+      SetColorMap();
     }
   }
 }
@@ -107,7 +113,12 @@ void PlayerAttackedManager::Start() {
 void PlayerAttackedManager::Update() {
   if (!IsMine()) return;
   CheckMultikill();
-  if (InTeamBattle()) CheckFlagZone();
+  if (!InTeamBattle()) return;
+  // While the bar is nearly run down the flag may change hands: recolour a
+  // moment later (one routine per such frame).
+  if (const FlagLink* flag = FlagLink::instance.get(); flag && flag->ActivationBar() <= kRecolourBar)
+    StartCoroutine(SetColorMapLater());
+  CheckFlagZone();
 }
 
 eng::Routine PlayerAttackedManager::BindProfile() {

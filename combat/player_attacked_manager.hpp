@@ -13,6 +13,7 @@
 //   player_death.cpp             death, kill credit, respawn, revival, pause
 //   player_reports.cpp           per-car tallies, "endbattle", "io_endgame", the team end
 //   player_zones.cpp             healing zones, the flag's zone and activation
+//   player_team_colours.cpp      the flag's colours, the health bar's team look
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -28,6 +29,11 @@
 class ProfilePlayer;
 class PlayerController;
 class HealthPlayer;
+namespace eng {
+class Renderer;
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace eng
 
 class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListener, public IPlayerFlag {
  public:
@@ -38,6 +44,8 @@ class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListene
   static constexpr int kTeamKillPoints = 5;  // a kill's points for the killer's team
   static constexpr float kRespawnSeconds = 5, kVictoryDelay = 1, kShowAfterRespawn = 0.3f;
   static constexpr float kHealShare = 0.2f, kHealSeconds = 1;
+  // The flag's bar at or below which its holder may change (the colours follow 0.2 s later).
+  static constexpr float kRecolourBar = 0.3f;
 
   // Coin and gem amounts are 64-bit, as the wallet's are.
   std::int64_t coinUser = 0;    // the user's coin total
@@ -70,6 +78,15 @@ class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListene
   eng::Ref<ProfilePlayer> profile;
   eng::Ref<HealthPlayer> healthPlayer;
   eng::Ref<PlayerController> pControl;
+
+  // The flag's parts the owner's car colours, copied from the flag at start-up.
+  eng::Ref<eng::ui::Image> roundTeam, imgFinishActiveFlag;
+  std::vector<eng::Ref<eng::Renderer>> renCages;
+  std::vector<eng::Ref<eng::ParticleSystem>> parFlags;
+  eng::Ref<eng::GameObject> spawnColorA, spawnColorB;
+  // The health bar's backgrounds and the car's minimap marker (car template).
+  eng::Ref<eng::GameObject> BGNormal, BGEnemy;
+  eng::Ref<eng::SpriteRenderer> miniMapRender;
 
   void Awake() override;
   void OnEnable() override;
@@ -185,6 +202,14 @@ class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListene
   // dead) the flag's buttons hide and this car's running activation is cancelled.
   void CheckFlagZone();
 
+  // Team colours: the flag's parts copied (owner, team battle), coloured for
+  // the team that holds the flag; and the health bar's look of a copy.
+  void GetvaluefromFlag();
+  void SetColorMap();
+  eng::Routine SetColorBar(bool isEnemy);
+  // The fill and minimap marker of look `index` (0 own car, 1 team mate, 2 enemy).
+  void ApplyBarLook(int index);
+
   // Healing zones (colliders tagged "Healer" with a RepairController) and the
   // flag's zone (a collider tagged "Flag").
   void OnTriggerEnter(eng::Collider& other) override;
@@ -203,6 +228,7 @@ class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListene
   eng::Routine CountSeconds(int PlayerAttackedManager::*counter);
   eng::Routine Repair();
   eng::Routine ResumeAfterActivation();
+  eng::Routine SetColorMapLater();
   void RegisterTeamBattleRpcs(plat::room::NetworkView& view);
   // Owner, at start-up in a team battle: binds the tallies and starts the set-up.
   void StartTeamBattle();

@@ -97,7 +97,7 @@ void PlayerAttackedManager::TouchFlag(eng::Collider& other, bool entering) {
   const FlagLink* flag = FlagLink::instance.get();
   if (!flag || flag->flagOfTeam == teamID) return;
   // While staying, the prompt waits until no activation runs (the bar at rest).
-  if (!entering && flag->slFlag != FlagLink::kBarRest) return;
+  if (!entering && flag->ActivationBar() != FlagLink::kBarRest) return;
   insideFlag = true;
   ShowPrompt(other.gameObject(), 0, true);
 }

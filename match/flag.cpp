@@ -24,7 +24,10 @@ void Flag::SubscribeClickActiveFlag(const eng::Object& owner, std::function<void
   if (Flag* flag = Instance.get()) flag->OnClickActiveFlag.Connect(owner, std::move(handler));
 }
 
-void Flag::Awake() { Instance = this; }
+void Flag::Awake() {
+  FlagLink::Awake();
+  Instance = this;
+}
 
 void Flag::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;
@@ -39,12 +42,19 @@ void Flag::DataTransmission(eng::Renderer* cage1, eng::Renderer* cage2, eng::Ren
 }
 
 void Flag::ActiveFlag() {
-  if (eng::GameObject* car = gObj.get()) FlagCarLink::Get().Active(*car);
+  // The local player's car manager, when it registered itself; else the car link.
+  if (IPlayerFlag* own = Player())
+    own->Active();
+  else if (eng::GameObject* car = gObj.get())
+    FlagCarLink::Get().Active(*car);
   if (eng::GameObject* b = btnActive.get()) b->SetActive(false);
 }
 
 void Flag::UnActiveFlag() {
-  if (eng::GameObject* car = gObj.get()) FlagCarLink::Get().UnActive(*car);
+  if (IPlayerFlag* own = Player())
+    own->UnActive();
+  else if (eng::GameObject* car = gObj.get())
+    FlagCarLink::Get().UnActive(*car);
   if (eng::GameObject* p = pnUnActive.get()) p->SetActive(false);
   if (eng::GameObject* b = btnActive.get()) b->SetActive(true);
 }
@@ -62,6 +72,11 @@ void Flag::ShowTimeActive(int teamID, eng::GameObject* car) {
   teamId = teamID;
   statusFlag = 1;
   StartCoroutine(CaptureCountdown(teamID));
+}
+
+float Flag::ActivationBar() const {
+  const eng::ui::Slider* slider = slFlag.get();
+  return slider ? slider->value() : kBarRest;
 }
 
 void Flag::ShowBtnUnActive() {

@@ -14,6 +14,7 @@
 #include "engine/core/signal.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
+#include "match/flag_link.hpp"
 
 namespace eng {
 class Renderer;
@@ -23,7 +24,7 @@ namespace eng::ui {
 class Slider;
 }
 
-class Flag : public eng::Component {
+class Flag : public FlagLink {
  public:
   enum class ActiveState { active, nActive };
   static inline eng::PerWorld<eng::Ref<Flag>> Instance;
@@ -38,11 +39,12 @@ class Flag : public eng::Component {
   eng::Ref<eng::GameObject> btnActive, pnUnActive;
   eng::Ref<eng::ui::Slider> slFlag;
   eng::Ref<eng::ui::Image> roundTeam;
-  int flagOfTeam = 2;  // 0 team A, 1 team B, 2 nobody
   ActiveState acStt = ActiveState::nActive;
   eng::Ref<eng::GameObject> carActiveFlag;
   eng::ui::Sprite spriteFlagDefault, spriteFlagActive;
   eng::Ref<eng::ui::Image> imgFinishActive;
+  // The two spawn markers beside the flag that the own car places by its team.
+  eng::Ref<eng::GameObject> spawnColorA, spawnColorB;
 
   // Subscribers bind themselves to their object and drop out with it.
   eng::Signal<int, int> OnClickActiveFlag;
@@ -57,16 +59,18 @@ class Flag : public eng::Component {
   void DataTransmission(eng::Renderer* cage1, eng::Renderer* cage2, eng::Renderer* cage3,
                         const std::vector<eng::ParticleSystem*>& particles);
   void ActiveFlag();
-  void UnActiveFlag();
-  bool CanActive();
+  void UnActiveFlag() override;
+  bool CanActive() override;
   void ShowTimeActive(int teamID, eng::GameObject* car);
-  void ShowBtnUnActive();
-  void ReTimeActive();
-  void IsCanvasScreen(bool check);
+  void ShowTimeActive(int teamID, eng::GameObject& car) override { ShowTimeActive(teamID, &car); }
+  void ShowBtnUnActive() override;
+  void ReTimeActive() override;
+  void IsCanvasScreen(bool check) override;
+  float ActivationBar() const override;
   int GetTeamID() const { return teamId; }
   int getFlag() const { return statusFlag; }
-  bool isActing() const { return isActive; }
-  eng::GameObject* GetCarActiveFlag() const { return carActiveFlag.get(); }
+  bool isActing() const override { return isActive; }
+  eng::GameObject* GetCarActiveFlag() const override { return carActiveFlag.get(); }
   int GetStatusFlag() const;
   void CheckFlagStatus();
   void PushEventActiveFlag(int team, int status) { OnClickActiveFlag.Emit(team, status); }

@@ -20,13 +20,15 @@ class FlagLink : public eng::Component {
   static inline eng::PerWorld<eng::Ref<FlagLink>> instance;
   static constexpr float kBarRest = 5;  // the activation bar at rest; it counts down to 0
 
-  int flagOfTeam = 2;       // 0 team A, 1 team B, 2 nobody
-  float slFlag = kBarRest;  // the activation bar
+  int flagOfTeam = 2;  // 0 team A, 1 team B, 2 nobody
   // The local player's car manager (an IPlayerFlag), set by the car.
   eng::Ref<eng::Component> player;
 
   void Awake() override { instance = this; }
   IPlayerFlag* Player() const { return dynamic_cast<IPlayerFlag*>(player.get()); }
+
+  // The activation bar: at rest at kBarRest, counting down to 0 while a claim runs.
+  virtual float ActivationBar() const { return kBarRest; }
 
   // Shows or hides the activate button and the cancel panel.
   virtual void IsCanvasScreen(bool /*show*/) {}

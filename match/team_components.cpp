@@ -118,6 +118,8 @@ void RegisterTeamComponents() {
       .Field("slFlag", &Flag::slFlag)
       .Field("roundTeam", &Flag::roundTeam)
       .Field("imgFinishActive", &Flag::imgFinishActive)
+      .Field("spawnColorA", &Flag::spawnColorA)
+      .Field("spawnColorB", &Flag::spawnColorB)
       .Setter<std::string>("spriteFlagDefault", SpriteOf(&Flag::spriteFlagDefault))
       .Setter<std::string>("spriteFlagActive", SpriteOf(&Flag::spriteFlagActive))
       .Method("ActiveFlag", &Flag::ActiveFlag)

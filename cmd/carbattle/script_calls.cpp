@@ -78,6 +78,19 @@ bool FireAtNearest(eng::World& world, const Args&) {
   return true;
 }
 
+// A tap of skill N (0 the basic attack, 1 to 3 the skills) of the own car,
+// as the skill panel sends it: aimed skills aim at the nearest enemy in reach.
+bool CastSkill(eng::World&, const Args& args) {
+  int skill = -1;
+  const auto [end, error] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), skill);
+  eng::GameObject* car = MatchOwnCar();
+  auto* weapons = car ? car->GetComponent<PlayerShooterManager>() : nullptr;
+  if (error != std::errc{} || end != args[0].data() + args[0].size() || skill < 0 || skill > 3 || !weapons)
+    return false;
+  weapons->AttackSk(skill, true);
+  return true;
+}
+
 // A hit of DAMAGE on the own car through its hit entry, from no car (the
 // road of a death in a run without another player).
 bool TakeHit(eng::World& world, const Args& args) {
@@ -138,6 +151,7 @@ const std::vector<ScriptCall>& ScriptCalls() {
       {"Launcher.StartTutGame", 0, 0, CB_LAUNCHER_CALL(StartTutGame)},
       {"GameManager.LeaveRoom", 1, 1, &LeaveRoom},
       {"OwnCar.FireAtNearest", 0, 0, &FireAtNearest},
+      {"OwnCar.CastSkill", 1, 1, &CastSkill},
       {"OwnCar.TakeHit", 1, 1, &TakeHit},
       {"Bot.TakeHit", 1, 1, &BotTakeHit},
       {"Matches.SetCarsSelected", 1, 5, &SelectLobbyCars},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/bullets/bullet_crane_car4.hpp"
+#include "combat/bullets/bullet_lightning2.hpp"
 #include "combat/bullets/shaped_bullet.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
@@ -125,9 +126,11 @@ TEST(CraneHook, CatchesTheFirstCarOnlyAndEndsWhereItStoppedWithoutAPull) {
 TEST(CraneHook, APullDragsTheCarHorizontallyToTheFiringPoint) {
   HookWorld s(10);
   auto* car = s.Car("Victim", {0, 1.5f, 5});
+  s.hook->percentBuffDame = 0.2f;
   s.Throw({0, 1, 0});
   s.RunFor(0.4f);
   ASSERT_EQ(car->hits.size(), 1u);
+  EXPECT_EQ(car->hits[0].damage, 120) << "a bonus of 0.2 on 100";
   s.hook->StartPull(car->gameObject());
   s.RunFor(1.0f);
   const eng::Vector3 at = car->transform().position();
@@ -141,6 +144,23 @@ TEST(CraneHook, ASpeedOfZeroEndsTheHookOnTheNextFrame) {
   s.Throw({0, 1, 0});
   s.Steps(2);
   EXPECT_FALSE(s.hook->gameObject().activeSelf());
+}
+
+TEST(LightningBeam, ACarCrossingTwiceIsHitTwiceOneRestingInItOnce) {
+  ShotWorld s;
+  s.Record("Shooter", 10000, 4000);
+  auto* beam = Shaped<Bullet_Lightning2>(s, 1, {0, 0, 0});
+  auto* resting = s.Car("Resting", {0, 0, 1});
+  auto* crossing = s.Car("Crossing", {20, 0, 3});
+  beam->gameObject().SetActive(true);
+  s.Steps(5);
+  for (float x : {0.0f, 20.0f, 0.0f, 20.0f}) {
+    crossing->transform().SetPosition({x, 0, 3});
+    s.Steps(5);
+  }
+  EXPECT_EQ(resting->hits.size(), 1u) << "once for one stay";
+  EXPECT_EQ(crossing->hits.size(), 2u) << "once per entry";
+  EXPECT_TRUE(beam->gameObject().activeSelf()) << "a car hit never ends the beam";
 }
 
 }  // namespace

@@ -3,128 +3,22 @@
 // judged by the victim owner's hit entry (its client takes the hit points,
 // the shooter's client shows the same figure) and its projectiles go back to
 // the pool; the crane hook pulls its catch toward the crane.
-#include <cmath>
 #include <ostream>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "car/player_controller.hpp"
-#include "car/weapons/player_shooter_manager.hpp"
-#include "combat/bullet.hpp"
-#include "combat/player_attacked_manager.hpp"
-#include "engine/core/game_object.hpp"
-#include "engine/physics/rigidbody.hpp"
-#include "match/game_manager.hpp"
-#include "platform/room/network_view.hpp"
-#include "tests/e2e/match_road_helpers.hpp"
-#include "tests/support/match_kit.hpp"
+#include "car/weapons/cars/player_shooter_crane_car.hpp"
+#include "tests/e2e/weapon_duel.hpp"
 
 namespace {
 
-using cbtest::kRoadFrames;
-using cbtest::MatchKit;
-
-constexpr int kShooter = 0, kVictim = 1;
-
-int ActorOf(MatchKit& kit, int i) {
-  return kit.Get<int>(i, [](eng::World& w) {
-    const auto* me = MatchKit::Room(w).LocalPlayer();
-    return me ? me->actorNumber : -1;
-  });
-}
-
-PlayerAttackedManager* CarOf(eng::World& world, int actor) {
-  for (auto* manager : world.FindObjectsOfType<PlayerAttackedManager>()) {
-    const auto* view = manager->GetComponent<plat::room::NetworkView>();
-    if (view && view->ownerActor() == actor) return manager;
-  }
-  return nullptr;
-}
-
-int Flying(eng::World& w) {
-  int n = 0;
-  for (auto* bullet : w.FindObjectsOfType<Bullet>()) n += bullet->gameObject().activeSelf() ? 1 : 0;
-  return n;
-}
-
-// Client 0 drives the weapon car, client 1 an ordinary car standing `gap`
-// in front of it, higher so shots at roof height meet its body.
-struct Duel {
-  MatchKit kit;
-  int actors[2] = {-1, -1};
-  eng::Vector3 spot{400, 0, 400};
-  eng::Vector3 gap{0, 0.5f, 6};
-
-  explicit Duel(int carId) : kit({{"weapons-device-a", carId}, {"weapons-device-b", 2}}) {}
-
-  ::testing::AssertionResult Ready() {
-    if (!kit.SignInAll()) return ::testing::AssertionFailure() << "sign-in";
-    if (auto r = cbtest::AllIntoOneArena(kit); !r) return r;
-    actors[0] = ActorOf(kit, 0);
-    actors[1] = ActorOf(kit, 1);
-    const bool full = kit.StepUntil(
-        [&] {
-          for (int client : {0, 1})
-            for (int owner : {0, 1})
-              if (!kit.Get<bool>(client, [&](eng::World& w) {
-                    const PlayerAttackedManager* m = CarOf(w, actors[owner]);
-                    return m && m->maxHealth > 0 && m->currentHealth == m->maxHealth;
-                  }))
-                return false;
-          return true;
-        },
-        kRoadFrames);
-    if (!full) return ::testing::AssertionFailure() << "the cars never reach their full health on both clients";
-    Place();
-    const bool inPlace = kit.StepUntil(
-        [&] {
-          for (int client : {0, 1})
-            for (int owner : {0, 1})
-              if (!kit.Get<bool>(client, [&](eng::World& w) {
-                    const eng::Vector3 at = CarOf(w, actors[owner])->transform().position();
-                    const eng::Vector3 want = spot + gap * static_cast<float>(owner);
-                    return std::abs(at.x - want.x) <= 0.3f && std::abs(at.z - want.z) <= 0.3f;
-                  }))
-                return false;
-          return true;
-        },
-        200);
-    if (!inPlace) return ::testing::AssertionFailure() << "the cars never stand in place on both clients";
-    return ::testing::AssertionSuccess();
-  }
-
-  // Each car held still by its owner, the shooter facing the victim.
-  void Place() {
-    for (int i = 0; i < 2; ++i)
-      kit.On(i, [&, i](eng::World&) {
-        eng::GameObject* car = GameManager::Instance->pPlayer.get();
-        car->GetComponent<PlayerController>()->isStop = true;
-        if (auto* body = car->GetComponent<eng::Rigidbody>()) body->SetVelocity({});
-        car->transform().SetPositionAndRotation(spot + gap * static_cast<float>(i), eng::Quaternion::identity());
-      });
-  }
-
-  // On client `client`, the hit points of client `owner`'s car.
-  int Health(int client, int owner) {
-    return kit.Get<int>(client, [&](eng::World& w) {
-      const PlayerAttackedManager* m = CarOf(w, actors[owner]);
-      return m ? m->currentHealth : -1;
-    });
-  }
-  eng::Vector3 PositionOf(int client, int owner) {
-    return kit.Get<eng::Vector3>(client,
-                                 [&](eng::World& w) { return CarOf(w, actors[owner])->transform().position(); });
-  }
-  // A tap of `skill` on the shooter's skill panel: aimed at the nearest enemy.
-  void Tap(int skill) {
-    kit.On(kShooter, [&](eng::World& w) {
-      CarOf(w, actors[kShooter])->GetComponent<PlayerShooterManager>()->AttackSk(skill, true);
-    });
-  }
-  int Frames(float seconds) const { return static_cast<int>(seconds / 0.05f); }
-};
+using cbtest::duel::CarOf;
+using cbtest::duel::Duel;
+using cbtest::duel::Flying;
+using cbtest::duel::kShooter;
+using cbtest::duel::kVictim;
 
 struct WeaponCar {
   friend void PrintTo(const WeaponCar& car, std::ostream* os) { *os << car.name; }
@@ -168,7 +62,7 @@ TEST_P(CarWeapons, EachDamagingCastHitsTheOtherCarThroughItsOwnersHitEntry) {
 INSTANTIATE_TEST_SUITE_P(SixCars, CarWeapons,
                          ::testing::Values(WeaponCar{"Acher", 11, {0, 1, 3}}, WeaponCar{"Crane", 12, {0, 2, 3}},
                                            WeaponCar{"Fire", 1, {0, 3}}, WeaponCar{"Health", 5, {0, 3}},
-                                           WeaponCar{"Ice", 9, {0, 1, 2, 3}}, WeaponCar{"Lightning", 3, {0, 3}}),
+                                           WeaponCar{"Ice", 9, {0, 1, 2, 3}}, WeaponCar{"Lightning", 3, {0, 1, 3}}),
                          [](const ::testing::TestParamInfo<WeaponCar>& info) { return info.param.name; });
 // The Panther's missile, and its mine laid under the other car, which goes
 // off half a second after the car touches it and hands its explosion the shooter.
@@ -191,6 +85,17 @@ TEST(CraneHook, PullsItsCatchTowardTheFiringPointOnTheVictimsClient) {
       << "the caught car is dragged toward the crane";
   const eng::Vector3 at = d.PositionOf(kVictim, kVictim);
   EXPECT_NEAR(at.y, d.spot.y + d.gap.y, 0.05f) << "horizontally, at its own height";
+  // Once the hook is done the chain hides and the crane drives at its full speed.
+  d.kit.On(kShooter, [&](eng::World& w) { CarOf(w, d.actors[kShooter])->GetComponent<PlayerController>()->speed = 1; });
+  EXPECT_TRUE(d.kit.StepUntil(
+      [&] {
+        return d.kit.Get<bool>(kShooter, [&](eng::World& w) {
+          auto* crane = CarOf(w, d.actors[kShooter])->GetComponent<PlayerShooter_Crane_car>();
+          const auto* drive = crane->GetComponent<PlayerController>();
+          return !crane->chain->gameObject().activeSelf() && drive->speed == drive->maxSpeed;
+        });
+      },
+      d.Frames(3)));
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // event and gives the owner 5 points every 5 s (a flag of nobody gives
 // nothing); of two claims in one frame the first wins; an abort keeps the
 // owner; the ring shows the capturing team green to its own players and red
-// to the others.
+// to the others; its buttons reach the local player's car, which sees it
+// through its link.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
@@ -13,6 +17,14 @@
 #include "match/team_controller.hpp"
 
 namespace {
+
+// The local player's car as the flag's buttons reach it.
+class FlagCar : public eng::Component, public IPlayerFlag {
+ public:
+  std::vector<std::string> calls;
+  void Active() override { calls.emplace_back("Active"); }
+  void UnActive() override { calls.emplace_back("UnActive"); }
+};
 
 struct OneFlag : ::testing::Test {
   eng::World world;
@@ -74,6 +86,21 @@ TEST_F(OneFlag, AnAbortKeepsTheOwnerAndTheOwnTeamsCaptureIsGreen) {
   EXPECT_EQ(successes, 0);
   Seconds(10);
   EXPECT_EQ(teams->scoreA + teams->scoreB, 0) << "a flag of nobody gives nothing";
+}
+
+TEST_F(OneFlag, ItsButtonsReachTheRegisteredCarAndItsLinkReadsTheBar) {
+  ASSERT_EQ(FlagLink::instance.get(), flag) << "the car finds the flag through its link";
+  auto* car = world.CreateObject("Car")->AddComponent<FlagCar>();
+  flag->player = car;
+  flag->ActiveFlag();
+  flag->UnActiveFlag();
+  EXPECT_EQ(car->calls, (std::vector<std::string>{"Active", "UnActive"}));
+  EXPECT_FLOAT_EQ(flag->ActivationBar(), Flag::kCaptureSeconds) << "at rest";
+  ASSERT_TRUE(flag->CanActive());
+  flag->ShowTimeActive(0, car->gameObject());
+  Seconds(1);
+  EXPECT_NEAR(flag->ActivationBar(), Flag::kCaptureSeconds - 1, 0.05f) << "counting down";
+  EXPECT_EQ(flag->GetCarActiveFlag(), &car->gameObject());
 }
 
 }  // namespace

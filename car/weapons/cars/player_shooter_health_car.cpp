@@ -1,11 +1,21 @@
 #include "car/weapons/cars/player_shooter_health_car.hpp"
 
+#include <limits>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 
 namespace {
 constexpr float kMuzzle = 0.5f;
+}
+
+int PlayerShooter_Health_car::HealOf(float share, int maxHealth) {
+  // A fraction of the maximum, truncated toward zero; a share that is not a
+  // positive number heals nothing (the buff applies no heal of 0 or less).
+  const double heal = static_cast<double>(share) * maxHealth;
+  if (!(heal > 0)) return 0;
+  return heal >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(heal);
 }
 
 void PlayerShooter_Health_car::Start() {
@@ -130,8 +140,7 @@ eng::Routine PlayerShooter_Health_car::IEShowRegionShooter1_2(eng::Ref<eng::Game
       if (isMine) {
         const int maxHealth =
             CarCombatLink::Get().AttributesOf(gameObject()).value_or(CarCombatLink::Attributes{}).maxHealth;
-        // The heal is a fraction of the maximum, truncated toward zero.
-        const int heal = static_cast<int>(stats->health_increase * static_cast<float>(maxHealth));
+        const int heal = HealOf(stats->health_increase, maxHealth);
         BuffPower(stats->speed_increase, heal, t, stats->active_dameSkill, true);
       }
       shown = kHealShown;

@@ -21,6 +21,9 @@ class PlayerShooter_Health_car : public PlayerShooterCar {
 
   static constexpr float kHealShown = 0.5f;  // after the first 0.05 s
 
+  // Skill 2's heal: `share` of the maximum health, truncated.
+  static int HealOf(float share, int maxHealth);
+
  protected:
   std::vector<eng::Transform*> AimParts() override { return {Turret()}; }
   void Shooting(int skillIndex) override;
