@@ -92,6 +92,22 @@ bool TakeHit(eng::World& world, const Args& args) {
   return true;
 }
 
+// Puts the own car on the tutorial target that shows, as a player drives
+// onto it; its trigger stops the car on the next physics step.
+bool ReachTutorialTarget(eng::World& world, const Args&) {
+  eng::GameObject* car = MatchOwnCar();
+  eng::GameObject* targets = world.Find("TargetTutSets");
+  if (!car || !targets) return false;
+  for (eng::Transform* child : targets->transform().children()) {
+    eng::GameObject& target = child->gameObject();
+    if (!target.activeSelf() || target.name().rfind("ArrivalTarget", 0) != 0) continue;
+    const eng::Vector3 at = target.transform().position();
+    car->transform().SetPosition({at.x, car->transform().position().y, at.z});
+    return true;
+  }
+  return false;
+}
+
 // The team lobby's car selection (1 to 5 car ids), as a player picks them.
 bool SelectLobbyCars(eng::World&, const Args& args) {
   Matches* lobby = Matches::instance.get();
@@ -117,6 +133,7 @@ const std::vector<ScriptCall>& ScriptCalls() {
       {"GameManager.LeaveRoom", 1, 1, &LeaveRoom},
       {"OwnCar.FireAtNearest", 0, 0, &FireAtNearest},
       {"OwnCar.TakeHit", 1, 1, &TakeHit},
+      {"OwnCar.ReachTutorialTarget", 0, 0, &ReachTutorialTarget},
       {"Matches.SetCarsSelected", 1, 5, &SelectLobbyCars},
   };
   return calls;

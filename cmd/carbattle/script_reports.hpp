@@ -19,6 +19,10 @@
 //              durability by car id, and the menu's video watching mark
 //   auto-bonus the auto-bonus panel: parked car ids, maxSlot, percent,
 //              rewardCoins shown, and whether Save and Get are unlocked
+//   tutorial   the scene's tutorial: the stored "Step" and "FinishTut", the
+//              machine's step name, the hint texts that show, the match
+//              controls that show (move stick, skills 0 to 3, as "10000"),
+//              the damage counted, the enemy's health and the victory panel
 //
 // A report fails (its event-log entry says "ok": false) when the object is
 // not in the current world.
