@@ -5,6 +5,7 @@
 #include "app/chest_sources_link.hpp"
 #include "app/menu_sounds_link.hpp"
 #include "app/start_up_link.hpp"
+#include "bots/bot_tutorial_damage.hpp"
 #include "car/car_profile_components.hpp"
 #include "car/own_car_controls_link.hpp"
 #include "combat/car_combat_view.hpp"
@@ -20,6 +21,7 @@
 #include "menu/menu_shell_link.hpp"
 #include "menu/store_screens_link.hpp"
 #include "net/event_log_link.hpp"
+#include "shop/auto_bonus_tour_link.hpp"
 #include "shop/shop_reactions.hpp"
 #include "shop/video_reward_link.hpp"
 #include "social/rank_link.hpp"
@@ -44,6 +46,8 @@ void Compose() {
   RegisterTeamBattleView();
   RegisterOwnCarControls();
   RegisterVideoRewardLink();
+  RegisterAutoBonusTour();
+  RegisterBotTutorialHits();
   RegisterGarageMenuLink();
   RegisterRankLink();
   RegisterStoreReactions();

@@ -21,6 +21,7 @@ class DownLoadAssetScreen final : public StartUpScreen {
     if (DownLoadAsset* start = Find(false)) start->HideDisconnectPopup();
   }
   void AllowOneCallFunction() override { *DownLoadAsset::oneCallFunction = true; }
+  void ClearOneCallFunction() override { *DownLoadAsset::oneCallFunction = false; }
   bool SaveConditionContent(const std::string& text) override {
     DownLoadAsset* start = DownLoadAsset::Instance();
     if (!start || !start->conditionData) return false;

@@ -33,6 +33,10 @@ class BotAttackedManager : public AttackedManager {
   void StartChangeScore(const std::string& user) override;
   void Rpc_TakeScore(const std::vector<std::uint8_t>& victimID) override;
   void SetDead() override;
+  // A hit on the tutorial enemy (bot_tutorial_damage.cpp): the projectile's
+  // damage less the clamped defence, counted by the tutorial screens; at 0
+  // the enemy is done.
+  void CalculateDameTut(Bullet* bullet, const std::string& tag);
   void Respawn() override;
   void CheckSupport(const std::string& uID) override;
   eng::Routine PoisonMinus(eng::Ref<Bullet> bullet, float activeDame, float activeTime) override;

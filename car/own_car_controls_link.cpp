@@ -36,6 +36,13 @@ class OwnCarControlsLink : public OwnCarControls {
       body->SetVelocity(eng::Vector3::zero());
     return true;
   }
+
+  bool SkillPanelUp() override { return SkillPlayerInGame::_instance.get() != nullptr; }
+  void ShowOrHideControl(bool joystickMove, bool skill0, bool skill1, bool skill2, bool skill3) override {
+    if (SkillPlayerInGame* panel = SkillPlayerInGame::_instance.get())
+      panel->ShowOrHideControl(joystickMove, skill0, skill1, skill2, skill3);
+  }
+  void ReleaseDriving(PlayerController& car) override { car.speed = car.maxSpeed; }
 };
 
 }  // namespace

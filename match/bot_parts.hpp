@@ -11,6 +11,7 @@
 #include "engine/core/world.hpp"
 #include "match/bot_profile.hpp"
 #include "match/health_player.hpp"
+#include "match/tutorial_enemy_hits.hpp"
 
 // What the match reads of a bot's controller (BotController derives from
 // it); its presence marks a car as a bot.
@@ -27,6 +28,10 @@ class HealthBot : public HealthManager {
   void TakeDamage(Bullet* bullet, const std::string& tagEffect, bool isCrane, bool isPoison, bool isCrane3,
                   bool isFirst) override {
     CarCombatLink::Get().TakeDamage(*this, bullet, {tagEffect, isCrane, isPoison, isCrane3, isFirst});
+  }
+  using HealthManager::TakeDameTut;
+  void TakeDameTut(Bullet* bullet, const std::string& tagEffect) override {
+    TutorialEnemyHits::Get().CalculateDameTut(gameObject(), bullet, tagEffect);
   }
 };
 

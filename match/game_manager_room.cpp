@@ -17,6 +17,7 @@
 #include "match/player_data.hpp"
 #include "match/restore_player.hpp"
 #include "match/score_controller.hpp"
+#include "match/tutorial.hpp"
 #include "match/ui_play_game_manager.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
@@ -166,7 +167,8 @@ void GameManager::LeaveRoom(bool isSetting) {
       OSNet::CSTeamLeaveBattle{*NetwowkData::uid, *NetwowkData::uid, *Launcher::roomName, std::string()}.Send();
     }
   }
-  // The tutorial's main button is pressed here once the tutorial flow is part of the match.
+  if (modeGame == ModeType::TUTORIAL)
+    if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->MainButtonPress();
   if (client && client->InRoom()) client->LeaveRoom(true);
 }
 

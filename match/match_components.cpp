@@ -224,7 +224,7 @@ void RegisterMatchComponents() {
       .Field("m_SynchronizeScale", &SyncTransform::m_SynchronizeScale);
   eng::scene::Describe<HealthPlayer>("HealthPlayer");
   eng::scene::Describe<ProfileBotController>("ProfileBotController");
-  eng::scene::Describe<TutorialManager>("TutorialManager").Field("panelTutorial", &TutorialManager::panelTutorial);
+  RegisterTutorialComponents();
   eng::scene::Describe<RestorePlayer>("RestorePlayer")
       .Field("borderTeamA", &RestorePlayer::borderTeamA)
       .Field("borderTeamB", &RestorePlayer::borderTeamB)
@@ -251,7 +251,6 @@ void RegisterMatchComponents() {
       .Field("tutorialManager", &ObjectsManager::tutorialManager)
       .Field("panelTutorial", &ObjectsManager::panelTutorial)
       .Field("TargetTutSets", &ObjectsManager::TargetTutSets);
-  eng::scene::Describe<Tutorial>("Tutorial");
   eng::scene::Describe<ArenaNavMesh>("ArenaNavMesh")
       .Field("grounds", &ArenaNavMesh::grounds)
       .Field("obstacles", &ArenaNavMesh::obstacles)

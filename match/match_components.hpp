@@ -5,3 +5,5 @@ void RegisterMatchComponents();
 void RegisterTeamComponents();
 // The small match scene components and the in-game settings (match_scene_descriptions.cpp).
 void RegisterMatchSceneComponents();
+// The tutorial's step machine and screens (tutorial_components.cpp).
+void RegisterTutorialComponents();

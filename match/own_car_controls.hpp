@@ -8,6 +8,8 @@
 #include "common/view_link.hpp"
 #include "engine/core/game_object.hpp"
 
+class PlayerController;
+
 class OwnCarControls : public ViewLink<OwnCarControls> {
  public:
   virtual ~OwnCarControls() = default;
@@ -22,4 +24,11 @@ class OwnCarControls : public ViewLink<OwnCarControls> {
   // Marks a player car dead and stops its driving (the match has ended);
   // false when the object has no driving component.
   virtual bool StopDriving(eng::GameObject& /*car*/) { return false; }
+  // Whether the match's skill panel is up.
+  virtual bool SkillPanelUp() { return false; }
+  // Switches the skill panel's move stick and four skill controls.
+  virtual void ShowOrHideControl(bool /*joystickMove*/, bool /*skill0*/, bool /*skill1*/, bool /*skill2*/,
+                                 bool /*skill3*/) {}
+  // Lets a car that was held still drive again at its full speed.
+  virtual void ReleaseDriving(PlayerController& /*car*/) {}
 };

@@ -8,6 +8,7 @@
 #include "menu/tasks_menu_link.hpp"
 #include "menu/ui_control.hpp"
 #include "net/menu_shell.hpp"
+#include "net/netwowk_data.hpp"
 
 namespace {
 
@@ -19,6 +20,12 @@ class UIcontrolShell final : public MenuShell {
   bool LoadingGenericCarsProfiles(const std::string& path) override { return Ui().LoadingGenericCarsProfiles(path); }
   void ClickButton() override { Ui().ClickButton(); }
   void ActiveMainMenu() override { Ui().ActiveMainMenu(); }
+  void HomeChestSlots(const std::string& jsonString) override {
+    if (MainMenu* home = MainMenu::_mainMenu.get()) home->ActiveMainMenu(jsonString);
+  }
+  void InitInfor() override {
+    Ui().InitInfor(*NetwowkData::userName, *NetwowkData::avatarUrl, *NetwowkData::userGameData);
+  }
   void ButtonShowHome() override { Ui().ButtonShowHome(); }
   void ShowLoadingDataPanel(bool isShow) override { Ui().ShowLoadingDataPanel(isShow); }
   void ShowNotify(std::string_view text) override { Ui().ShowNotify(text); }

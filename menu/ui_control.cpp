@@ -10,6 +10,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/canvas.hpp"
 #include "match/launcher.hpp"
+#include "match/tutorial_manager.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/popups/popup_manager.hpp"
 #include "menu/ui_control_replies.hpp"
@@ -104,6 +105,8 @@ void UIcontrol::InitInfor(const std::string& userName, const std::string& avatar
 void UIcontrol::ActiveMainMenu() {
   ShowPanelLoading(false);
   screen::Show(canvasMainMenu, true);
+  if (!TutorialManager::FinishTutStored())
+    if (TutorialManager* tutorial = TutorialManager::Instance.get()) tutorial->CheckLocalize();
 }
 
 void UIcontrol::ShowLoadingDataPanel(bool isShow) {

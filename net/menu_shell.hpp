@@ -19,6 +19,11 @@ class MenuShell : public ViewLink<MenuShell> {
   // not a catalogue (the store then keeps what it held).
   virtual bool LoadingGenericCarsProfiles(const std::string& path) = 0;
   virtual void ActiveMainMenu() = 0;
+  // Fills the user display from the signed-in user and sends the
+  // start-of-menu requests.
+  virtual void InitInfor() {}
+  // Replaces the home screen's chest slots by those of a JSON slot list.
+  virtual void HomeChestSlots(const std::string& /*jsonString*/) {}
   virtual void ButtonShowHome() = 0;
   virtual void ShowLoadingDataPanel(bool isShow) = 0;
   virtual void ShowNotify(std::string_view text) = 0;

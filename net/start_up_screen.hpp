@@ -20,6 +20,8 @@ class StartUpScreen : public ViewLink<StartUpScreen> {
   virtual void HideDisconnectPopup() = 0;
   // Lets the next start-up pass run its one-time steps again.
   virtual void AllowOneCallFunction() = 0;
+  // The home asks for the game data when it is created, not each time shown.
+  virtual void ClearOneCallFunction() {}
   // Saves downloaded offer rules on the controller (made when missing); false
   // when there is no controller or no rule store.
   virtual bool SaveConditionContent(const std::string& text) = 0;

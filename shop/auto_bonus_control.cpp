@@ -112,11 +112,13 @@ void AutoBonusControl::Start() {
   screen::Show(txt_saved_ok, false);
   OSNet::CSAutoBattleGet{Uid()}.Send();
   StoreLockTime();
+  TourOpened();
 }
 
 void AutoBonusControl::OnEnable() {
   if (!started) return;  // the first showing asks once, in Start
   OSNet::CSAutoBattleGet{Uid()}.Send();
+  TourOpened();
   const bool locked = (buttonSave && !buttonSave->interactable()) || (buttonGet && !buttonGet->interactable());
   if (!locked) return;
   const auto stored = Millis(eng::PlayerPrefs::GetString(PrefsKeys::autoBonus_Get_Time, ""));
@@ -263,6 +265,7 @@ void AutoBonusControl::GenerateUserCarsSprites() {
         eng::Ref<eng::GameObject> clicked(tile);
         button->onClick.AddListener([this, clicked] { CarSelected(clicked.get()); });
       }
+      if (c == 0) TourFirstCar(*tile);
     }
   }
   for (std::size_t i = 0; i < listChoosenObjects.size(); ++i) {
@@ -376,6 +379,7 @@ void AutoBonusControl::ButtonSaveClicked() {
   LockButtons();
   if (unlockRoutine) StopCoroutine(unlockRoutine);
   unlockRoutine = StartCoroutine(IEEnableSaveGetButtons(kLockSeconds, false));
+  TourSaved();
 }
 
 void AutoBonusControl::ButtonGetClicked() {
@@ -384,6 +388,7 @@ void AutoBonusControl::ButtonGetClicked() {
   LockButtons();
   if (unlockRoutine) StopCoroutine(unlockRoutine);
   unlockRoutine = StartCoroutine(IEEnableSaveGetButtons(kLockSeconds, false));
+  TourCollected();
 }
 
 eng::Routine AutoBonusControl::IEEnableSaveGetButtons(double waitedSeconds, bool isSave) {
@@ -410,6 +415,7 @@ void AutoBonusControl::RewardClaim(const std::string& jGift) {
 }
 
 void AutoBonusControl::Close() {
+  TourClosed();
   if (auto* animator = GetComponent<eng::Animator>()) animator->Rebind();
   if (eng::PlayerPrefs::GetString(PrefsKeys::activeMenu, "0") != "6")
     if (GarageShell* shell = GarageShell::Current()) shell->ShowCarModels();

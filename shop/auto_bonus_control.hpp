@@ -13,6 +13,7 @@
 #include "engine/core/signal.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 
 class AutoBonusControl : public eng::Component {
@@ -33,6 +34,8 @@ class AutoBonusControl : public eng::Component {
   eng::Ref<eng::ui::Text> txtIncomeCoins, txtIncomeExps, txtIncomeCars;
   eng::Ref<eng::ui::Text> txtRewardCoins, txtRewardExps, txtRewardCars, txtTotalDam;
   eng::Ref<eng::ui::Button> buttonSave, buttonGet;
+  // The tutorial tour raises these above its mask, one at a time.
+  eng::Ref<eng::ui::Canvas> canvasSave, canvasReward, canvasClose;
 
   int maxSlot = 0;
   float incomeCoins = 0, incomeExps = 0, incomeCars = 0;
@@ -68,6 +71,10 @@ class AutoBonusControl : public eng::Component {
   void DestroyCalculateRoutines();
   void SpawnReward(const std::vector<RovarkGenericInfor::RewardDetail>& list);
 
+  // The tutorial's tour (auto_bonus_tour.cpp): while the tutorial is
+  // unfinished, each press raises the next control and tells the step machine.
+  void HideAllCanvas();
+
   // "[4,7]" style lists: numbers kept in order, other pieces dropped.
   static std::vector<int> ParseCarList(const std::string& text);
 
@@ -81,6 +88,13 @@ class AutoBonusControl : public eng::Component {
   void StartCounters();
   void ShowSlotCar(std::size_t slot, int carID);
   void FreeSlot(std::size_t slot);
+  static bool TourRunning();
+  void TourOpened();
+  void TourFirstCar(eng::GameObject& tile);
+  void TourSaved();
+  void TourCollected();
+  void TourClosed();
+  eng::Ref<eng::ui::Canvas> canvasFirstCar_;
 
   eng::RoutineHandle coinsRoutine, expsRoutine, carsRoutine, unlockRoutine, savedRoutine;
   bool started = false;

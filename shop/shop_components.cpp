@@ -159,6 +159,9 @@ void RegisterShopComponents() {
       .Field("txt_saved_ok", &AutoBonusControl::txt_saved_ok)
       .Field("buttonSave", &AutoBonusControl::buttonSave)
       .Field("buttonGet", &AutoBonusControl::buttonGet)
+      .Field("canvasSave", &AutoBonusControl::canvasSave)
+      .Field("canvasReward", &AutoBonusControl::canvasReward)
+      .Field("canvasClose", &AutoBonusControl::canvasClose)
       .Method("ButtonSaveClicked", &AutoBonusControl::ButtonSaveClicked)
       .Method("ButtonGetClicked", &AutoBonusControl::ButtonGetClicked)
       .Method("Close", &AutoBonusControl::Close);

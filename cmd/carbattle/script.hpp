@@ -33,6 +33,9 @@
 //                      a player mail read, a system mail claimed and deleted
 //   team_lobby.txt     a team room from the mode choice, a friend invited, his answering
 //                      invitation accepted on the received list, and the way out home
+//   tutorial.txt       the first-run tutorial from a fresh data folder, through its match to
+//                      the menu's auto-battle hint and the skip that ends it (run with --realtime:
+//                      the skill panel's press gap is on the wall clock)
 //   shop_and_cars.txt  the shop (a daily car, a gem pack through the store, a chest) and the
 //                      car list (sorts, car 12's upgrade, a skin change of car 1); run it
 //                      with --scenario seasoned

@@ -127,6 +127,22 @@ bool BotTakeHit(eng::World& world, const Args& args) {
   return false;
 }
 
+// Puts the own car on the tutorial target that shows, as a player drives
+// onto it; its trigger stops the car on the next physics step.
+bool ReachTutorialTarget(eng::World& world, const Args&) {
+  eng::GameObject* car = MatchOwnCar();
+  eng::GameObject* targets = world.Find("TargetTutSets");
+  if (!car || !targets) return false;
+  for (eng::Transform* child : targets->transform().children()) {
+    eng::GameObject& target = child->gameObject();
+    if (!target.activeSelf() || target.name().rfind("ArrivalTarget", 0) != 0) continue;
+    const eng::Vector3 at = target.transform().position();
+    car->transform().SetPosition({at.x, car->transform().position().y, at.z});
+    return true;
+  }
+  return false;
+}
+
 // The team lobby's car selection (1 to 5 car ids), as a player picks them.
 bool SelectLobbyCars(eng::World&, const Args& args) {
   Matches* lobby = Matches::instance.get();
@@ -154,6 +170,7 @@ const std::vector<ScriptCall>& ScriptCalls() {
       {"OwnCar.CastSkill", 1, 1, &CastSkill},
       {"OwnCar.TakeHit", 1, 1, &TakeHit},
       {"Bot.TakeHit", 1, 1, &BotTakeHit},
+      {"OwnCar.ReachTutorialTarget", 0, 0, &ReachTutorialTarget},
       {"Matches.SetCarsSelected", 1, 5, &SelectLobbyCars},
   };
   return calls;

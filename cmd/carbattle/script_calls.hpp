@@ -11,6 +11,7 @@
 //   OwnCar.CastSkill N               a tap of the own car's skill N (0 basic attack, 1 to 3)
 //   OwnCar.TakeHit DAMAGE            a hit of DAMAGE on the own car through its hit entry (no shooter)
 //   Bot.TakeHit DAMAGE               a hit of DAMAGE on the first living bot this client runs (no shooter)
+//   OwnCar.ReachTutorialTarget       put the own car on the tutorial target that shows (as driven there)
 //   Matches.SetCarsSelected ID...    the team lobby's cars for the battle (1 to 5 car ids)
 //
 // A call fails (its event-log entry says "ok": false) when the object is not

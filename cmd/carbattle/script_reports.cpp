@@ -16,11 +16,14 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "match/game_manager.hpp"
 #include "match/matches.hpp"
 #include "match/object_pooler.hpp"
 #include "match/player_data.hpp"
 #include "match/team_controller.hpp"
+#include "match/tutorial.hpp"
+#include "match/tutorial_manager.hpp"
 #include "match/ui_play_game_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "shop/auto_bonus_control.hpp"
@@ -58,6 +61,42 @@ bool ReadOwnCar(eng::World&, Json& state) {
     state["deathNm"] = combat->deathNm;
     state["damageDeal"] = combat->damageDeal;
     state["isRespawn"] = combat->isRespawn;
+  }
+  return true;
+}
+
+// The tutorial of the current scene: the stored step and finish flag, the
+// machine's step, the hint texts that show, the match controls that show,
+// the enemy's health and the victory panel.
+bool ReadTutorial(eng::World& world, Json& state) {
+  const TutorialManager* machine = TutorialManager::Instance.get();
+  const Tutorial* screens = Tutorial::instance.get();
+  if (!machine || !screens) return false;
+  state["storedStep"] = eng::PlayerPrefs::GetInt(TutorialKey::StepTutorial, 0);
+  state["finishTut"] = eng::PlayerPrefs::GetInt(TutorialKey::FinishTuTorial, 0);
+  state["step"] = tutorial_steps::Name(machine->GetCurrentStep());
+  Json hints = Json::array();
+  for (const auto* text : {&screens->txtContentRight, &screens->txtContentLeft, &screens->txtContentLongLeft,
+                           &screens->txtContentShortRight, &screens->txtContentLongRight, &screens->txtContentAutoGet})
+    if (const eng::ui::Text* t = text->get(); t && t->gameObject().activeInHierarchy() && !t->text().empty())
+      hints.push_back(t->text());
+  state["hints"] = hints;
+  if (const SkillPlayerInGame* panel = SkillPlayerInGame::_instance.get()) {
+    std::string shown;
+    for (const auto* part :
+         {&panel->btnMove, &panel->btnSkill0, &panel->btnSkill1, &panel->btnSkill2, &panel->btnSkill3})
+      shown += part->get() && (*part)->activeSelf() ? '1' : '0';
+    state["controls"] = shown;
+  }
+  state["damage"] = screens->TotalDame;
+  for (const auto* enemy : world.FindObjectsOfType<BotAttackedManager>()) state["enemyHealth"] = enemy->currentHealth;
+  if (const UIPlayGameManager* hud = UIPlayGameManager::Instance.get(); hud && hud->panelVictory) {
+    const auto* group = hud->panelVictory->GetComponent<eng::ui::CanvasGroup>();
+    state["victory"] = {{"shown", hud->panelVictory->activeSelf()},
+                        {"interactable", !group || group->interactable},
+                        {"damageDeal", hud->victory.damageDeal},
+                        {"typeBox", hud->victory.typeBox},
+                        {"gifCoin", hud->victory.gifCoin}};
   }
   return true;
 }
@@ -294,6 +333,7 @@ const std::vector<ScriptReport>& ScriptReports() {
       {"auto-bonus", &ReadAutoBonus},
       {"car-details", &ReadCarDetails},
       {"offer-popup", &ReadOfferPopup},
+      {"tutorial", &ReadTutorial},
   };
   return reports;
 }

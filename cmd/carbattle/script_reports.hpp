@@ -30,6 +30,10 @@
 //   offer-popup the package-offer popup: the layout shown (null: none) with its
 //              title, time left, sale, prices, purchaseId, sku and item amounts,
 //              and how often each offer was shown today
+//   tutorial   the scene's tutorial: the stored "Step" and "FinishTut", the
+//              machine's step name, the hint texts that show, the match
+//              controls that show (move stick, skills 0 to 3, as "10000"),
+//              the damage counted, the enemy's health and the victory panel
 //
 // A report fails (its event-log entry says "ok": false) when the object is
 // not in the current world.

@@ -196,7 +196,11 @@ function matchReplies({ ok, fail }) {
       revivalsOf.delete(uidOf(payload, context));
       return answer('io_endgame');
     },
-    io_endbattle_demo: () => answer('io_endbattle_demo', { box: '', coin: 100 }),
+    // The tutorial match's end: a wooden chest and the first coins.
+    io_endbattle_demo: () => answer('io_endbattle_demo', {
+      box: JSON.stringify({ slotId: 1, type: 1, state: 0, remainTime: 60, maxTime: 60, maxGem: 10 }),
+      coin: 100,
+    }),
     // One free-for-all life's report: coins by the kills, a chest from three
     // kills, and the price of the next paid revival, doubling with each one
     // of the run.

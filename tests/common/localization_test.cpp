@@ -59,9 +59,12 @@ struct LocalizationTest : ::testing::Test {
     screen->listSupportedLanguages = std::move(languages);
     return screen;
   }
-  // The described tutorial; its step panel shows once the tutorial begins.
+  // The menu's step machine; its overlay shows once the tutorial begins.
   TutorialManager* MakeTutorial() {
-    return cbtest::OpenScreen<TutorialManager>(world, "match/tutorial.json", "CanvasTutorial");
+    auto* tutorial = world.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
+    tutorial->panelTutorial = world.CreateObject("PanelTutorial");
+    tutorial->panelTutorial->SetActive(false);
+    return tutorial;
   }
   static bool Began(const TutorialManager* tutorial) {
     return tutorial && tutorial->panelTutorial && tutorial->panelTutorial->activeSelf();
@@ -192,7 +195,8 @@ TEST_F(LocalizationTest, TutorialLanguageFromDeviceAndServerList) {
   } cases[] = {{"French", 1, "en"}, {"English", 1, "en"}, {"Vietnamese", 0, "vi"}};
   for (const auto& c : cases) {
     LocalizationManager::instance.reset();
-    NewLanguageUpdates();  // the earlier cases' requests
+    TutorialManager::Instance.reset();  // each case its own menu
+    NewLanguageUpdates();               // the earlier cases' requests
     world.app().device.systemLanguage = c.device;
     eng::PlayerPrefs::SetInt(PrefsKeys::userlanguageindex, 7);
     MakeSettings({{1, "Tieng Viet", "vi"}, {2, "English", "en"}});

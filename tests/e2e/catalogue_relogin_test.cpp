@@ -13,6 +13,7 @@
 #include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/world.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "net/netwowk_data.hpp"
 #include "tests/support/stand_in_server.hpp"
 
@@ -62,6 +63,7 @@ class CatalogueRelogin : public ::testing::Test {
 };
 
 TEST_F(CatalogueRelogin, EveryNewLoginKeepsOneCopyOfTheCatalogue) {
+  eng::PlayerPrefs::SetInt("FinishTut", 1);  // the tutorial is done: the menu fills at once
   world->LoadScene(PrefsKeys::SceneDownloadAssetsName);
   ASSERT_TRUE(StepUntil([&] { return world->activeSceneName() == PrefsKeys::SceneMenuName && Filled(); }));
   ASSERT_EQ(Cars(), kCatalogueCars);

@@ -88,6 +88,7 @@ TEST_F(MenuEntryRoad, DeviceLoginShowsTheUpperCasedNameSendsTheBurstAndEndsHome)
                  {"language", 1},
                  {"gameData", wallet},
                  {"maintenance", false}});
+  eng::PlayerPrefs::SetInt("FinishTut", 1);  // the tutorial is done: the menu fills at once
   world->LoadScene(PrefsKeys::SceneDownloadAssetsName);
   ASSERT_TRUE(StepUntil([&] { return Filled(); }));
   Run(0.2);
@@ -129,6 +130,7 @@ TEST_F(MenuEntryRoad, DeviceLoginShowsTheUpperCasedNameSendsTheBurstAndEndsHome)
 // notice, its "pong_" and a later "logout2" for this user show their panels.
 TEST_F(MenuEntryRoad, LoginOverAnotherDeviceThenNoticesPongAndLogout) {
   Start("login_over");
+  eng::PlayerPrefs::SetInt("FinishTut", 1);  // the tutorial is done: the menu fills at once
   world->LoadScene(PrefsKeys::SceneDownloadAssetsName);
   ASSERT_TRUE(StepUntil([&] { return InMenu() && Shown("PanelConfirm"); }));
   EXPECT_FALSE(Shown("CarModels"));

@@ -34,7 +34,7 @@ class RunningClient {
   RunningClient(const std::vector<std::string>& args, const std::string& logFile, const std::string& outputFile)
       : logFile_(logFile) {
     std::vector<char*> argv;
-    std::vector<std::string> all = {CB_CARBATTLE};
+    std::vector<std::string> all = {CB_CARBATTLE, "--pref", "FinishTut=1"};  // the tutorial is done
     all.insert(all.end(), args.begin(), args.end());
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -87,7 +87,9 @@ class Runner {
   }
 
   void Start(const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {CB_CARBATTLE, "--data", data_, "--log", LogPath(), "--device-id", kDeviceId};
+    // The tutorial is done: the menu fills at once.
+    std::vector<std::string> args = {CB_CARBATTLE,  "--data",  data_,    "--log",      LogPath(),
+                                     "--device-id", kDeviceId, "--pref", "FinishTut=1"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

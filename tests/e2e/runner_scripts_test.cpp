@@ -31,16 +31,24 @@ struct ScriptRun {
   std::vector<std::string> sent;         // every request sent
   std::vector<Json> sentData;            // every request sent with its payload: {event, data}
   std::vector<Json> reports;             // the states the script's "report" commands logged
+  std::vector<std::string> analytics;    // the analytics events logged, by name
 };
 
-// `extra`: further runner options; the device id is the script's name unless `deviceId` is given.
+// `extra`: further runner options; the device id is the script's name unless
+// `deviceId` is given. Every script but the tutorial's starts with the
+// tutorial done ("FinishTut" 1); the tutorial's plays it from the fresh data
+// folder.
 ScriptRun RunScript(const std::string& data, const std::string& script, const std::string& extra = "",
                     const std::string& deviceId = "") {
   const std::string log = data + "/events.jsonl";
   std::filesystem::remove(log);
+  // The tutorial's skill presses keep the skill panel's press gap, which is
+  // on the wall clock: that script runs in real time.
+  const bool tutorial = script == "tutorial.txt";
+  const std::string options = tutorial ? " --realtime --timeout 240" : " --pref FinishTut=1 --timeout 120";
   const std::string command = std::string(CB_CARBATTLE) + " --data " + data + " --device-id " +
-                              (deviceId.empty() ? script : deviceId) + " --log " + log + " --script " + script +
-                              " --timeout 120 " + extra + " > " + data + "/stdout.txt 2>&1";
+                              (deviceId.empty() ? script : deviceId) + " --log " + log + options + " --script " +
+                              script + " " + extra + " > " + data + "/stdout.txt 2>&1";
   ScriptRun run;
   const int status = std::system(command.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -56,6 +64,7 @@ ScriptRun RunScript(const std::string& data, const std::string& script, const st
       run.reports.push_back(Json{{"name", entry["args"][0]}, {"state", entry["state"]}});
     if (type == "sent") run.sent.push_back(entry.value("event", ""));
     if (type == "sent") run.sentData.push_back(Json{{"event", entry.value("event", "")}, {"data", entry["data"]}});
+    if (type == "analytics" && entry.value("kind", "") == "event") run.analytics.push_back(entry.value("name", ""));
     if (type == "sent" && !run.scenes.empty() && run.scenes.back() == "GamePlayIO")
       run.sentInMatch.push_back(entry.value("event", ""));
   }
@@ -364,6 +373,60 @@ TEST(RunnerOfferScript, BuysTheOffersTheStandInsRulesChoose) {
     EXPECT_FALSE(purchases[i]["uid"].get<std::string>().empty());
     EXPECT_EQ(purchases[i].size(), 4u) << purchases[i].dump();
   }
+}
+
+// The first-run tutorial from a fresh data folder, as a player plays it:
+// each report shows the stored step and the controls the guide leaves, the
+// enemy's end sends one whole end-of-battle message (however many shots
+// follow), the victory panel takes the reply's chest and coins and unlocks
+// with the main-menu hint, the menu resumes at the auto-battle hint, the auto-bonus
+// panel brings the first-car hint, and the skip ends the tutorial with one
+// daily-login request.
+TEST(RunnerTutorialScript, PlaysTheTutorialFromAFreshDataFolderToItsEnd) {
+  const std::string data = cbtest::MakeTempDir("cb-e2e-tutorial");
+  const ScriptRun run = RunScript(data, "tutorial.txt");
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"DownloadAsset", "Menu", "GamePlayIO", "Menu"}));
+  for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
+  for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
+  ASSERT_EQ(run.reports.size(), 13u);
+  struct Expected {
+    int storedStep;
+    const char* controls;  // "" in the menu
+  } expected[] = {{0, ""},      {1, "10000"},  {2, "10000"},  {4, "01000"}, {5, "00100"}, {6, "00001"}, {7, "01111"},
+                  {8, "11111"}, {10, "00000"}, {10, "00000"}, {12, ""},     {12, ""},     {16, ""}};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const Json& state = run.reports[i]["state"];
+    EXPECT_EQ(state["storedStep"], expected[i].storedStep) << i << ": " << state.dump();
+    if (*expected[i].controls) {
+      EXPECT_EQ(state["controls"], expected[i].controls) << i << ": " << state.dump();
+    }
+  }
+  EXPECT_EQ(run.reports[3]["state"]["enemyHealth"], 7000) << "the enemy comes with the third target";
+  const Json& victory = run.reports[8]["state"];
+  EXPECT_LE(victory["enemyHealth"].get<int>(), 0);
+  EXPECT_EQ(victory["victory"]["shown"], true);
+  EXPECT_EQ(victory["victory"]["typeBox"], 1);
+  EXPECT_EQ(victory["victory"]["gifCoin"], 100);
+  EXPECT_EQ(run.reports[9]["state"]["victory"]["interactable"], true) << "unlocked with the main-menu hint";
+  EXPECT_EQ(run.reports[11]["state"]["step"], "AUTOBATTLE");
+  EXPECT_EQ(run.reports[12]["state"]["finishTut"], 1);
+  std::vector<Json> ends, dailyLogins;
+  for (const Json& e : run.sentData) {
+    if (e["event"] == "io_endbattle_demo") ends.push_back(e["data"]);
+    if (e["event"] == "dailylogin_get") dailyLogins.push_back(e["data"]);
+  }
+  ASSERT_EQ(ends.size(), 1u) << "one end-of-battle message, however many hits follow the enemy's end";
+  ASSERT_TRUE(ends[0]["uid"].is_string());
+  EXPECT_FALSE(ends[0]["uid"].get<std::string>().empty());
+  EXPECT_EQ(ends[0], (Json{{"uid", ends[0]["uid"]}, {"killNumber", 1}}));
+  // The end asks for the daily login; the home's daily-login panel asks too.
+  ASSERT_FALSE(dailyLogins.empty());
+  for (const Json& d : dailyLogins) EXPECT_EQ(d, (Json{{"uid", ends[0]["uid"]}}));
+  EXPECT_EQ(std::count(run.analytics.begin(), run.analytics.end(), "tutorial_begin"), 2)
+      << "the menu and the match both begin at step 0";
 }
 
 }  // namespace

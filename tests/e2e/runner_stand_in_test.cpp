@@ -27,8 +27,8 @@ struct RunnerRun {
 RunnerRun RunToMenu(const std::string& data, const std::string& serverDir) {
   const std::string log = data + "/events.jsonl";
   const std::string command = "CB_SERVER_DIR=" + serverDir + " " + CB_CARBATTLE + " --data " + data +
-                              " --device-id runner-stand-in --log " + log + " --exit-on-scene Menu --timeout 60 > " +
-                              data + "/stdout.txt 2>&1";
+                              " --device-id runner-stand-in --pref FinishTut=1 --log " + log +
+                              " --exit-on-scene Menu --timeout 60 > " + data + "/stdout.txt 2>&1";
   RunnerRun run;
   const int status = std::system(command.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

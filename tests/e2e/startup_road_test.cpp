@@ -60,8 +60,8 @@ class StartupRoad : public ::testing::Test {
     const std::string logFile = data + "/events-" + std::to_string(++runs) + ".jsonl";
     const std::string command = std::string(CB_CARBATTLE) + " --server " +
                                 (serverUrl.empty() ? server.Url() : serverUrl) + " --data " + data + " --device-id " +
-                                kDeviceId + " --log " + logFile + " --timeout 60 " + extra + " > " + data +
-                                "/stdout.txt 2>&1";
+                                kDeviceId + " --pref FinishTut=1 --log " + logFile + " --timeout 60 " + extra + " > " +
+                                data + "/stdout.txt 2>&1";
     ClientRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

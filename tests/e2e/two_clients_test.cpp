@@ -19,6 +19,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/crypto/sha256.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "menu/ui_control.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
@@ -154,7 +155,10 @@ TEST_F(TwoClients, EachReachesItsOwnFilledMenuAndKeepsItsOwnState) {
   Client& first = AddClient("device-first-1");
   Client& second = AddClient("device-second-2");
   for (auto* client : {&first, &second})
-    client->On([](eng::World& world) { world.LoadScene(PrefsKeys::SceneDownloadAssetsName); });
+    client->On([](eng::World& world) {
+      eng::PlayerPrefs::SetInt("FinishTut", 1);  // the tutorial is done: the menu fills at once
+      world.LoadScene(PrefsKeys::SceneDownloadAssetsName);
+    });
   ASSERT_TRUE(StepUntil([&] { return InFilledMenu(first) && InFilledMenu(second); }));
 
   Held held[2];

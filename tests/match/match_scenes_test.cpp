@@ -129,7 +129,7 @@ TEST_F(MatchScenesTest, TheFreeForAllArenaHoldsTwoFullMapsAndServesTheTutorial) 
   EXPECT_NE(world.Find("AudioManager"), nullptr);
   EXPECT_NE(hud->txtNotify.get(), nullptr);
   ASSERT_NE(switches->TargetTutSets.get(), nullptr);
-  EXPECT_EQ(switches->TargetTutSets->transform().children().size(), 3u) << "targets 1 to 3";
+  EXPECT_EQ(switches->TargetTutSets->transform().children().size(), 5u) << "start, targets 1 to 3, enemy point";
   ExpectEveryHideLayer();
   EXPECT_GE(SolidColliders(), 2 * 10) << "ground, four walls and rocks on each map";
 }
@@ -137,9 +137,10 @@ TEST_F(MatchScenesTest, TheFreeForAllArenaHoldsTwoFullMapsAndServesTheTutorial) 
 TEST_F(MatchScenesTest, InATutorialMatchTheTargetsComeUpAndStopThePlayersCar) {
   Launcher::modeGame = ModeType::TUTORIAL;
   Load("GamePlayIO");
-  EXPECT_NE(world.Find("CanvasPlay/PanelTutorial/PanelStep"), nullptr) << "the tutorial has begun";
+  EXPECT_NE(world.Find("CanvasPlay/PanelTutorial"), nullptr) << "the tutorial has begun";
   EXPECT_EQ(world.Find("CanvasPlay/PanelScore"), nullptr);
-  const eng::GameObject* target = At("TargetTutSets/ArrivalTarget2");
+  EXPECT_EQ(world.Find("TargetTutSets/ArrivalTarget2"), nullptr) << "one target at a time";
+  const eng::GameObject* target = At("TargetTutSets/ArrivalTarget1");
   ASSERT_TRUE(target && Tutorial::instance);
   eng::GameObject* car = world.CreateObject("Player");
   car->AddComponent<eng::Rigidbody>()->SetKinematic(true);
@@ -153,6 +154,7 @@ TEST_F(MatchScenesTest, InATutorialMatchTheTargetsComeUpAndStopThePlayersCar) {
   world.Step(0.02f);
   EXPECT_EQ(control->speed, 0);
   EXPECT_EQ(Tutorial::instance->control.get(), control);
+  EXPECT_NE(world.Find("TargetTutSets/ArrivalTarget2"), nullptr) << "the next target comes up";
 }
 
 TEST_F(MatchScenesTest, TheArenaMeshLeadsAroundTheRocksWithinAMapOnly) {

@@ -62,7 +62,7 @@ TEST(ObjectsManager, ATutorialMatchSwapsTheSceneObjectsAndBeginsTheTutorial) {
     scene->SetActive(true);
 
     EXPECT_EQ(Shown(w, {"Always", "Hidden", "Panel", "Targets", "TutorialManager", "StepPanel"}), c.shown);
-    EXPECT_EQ(tutorial->currentStep, c.mode == ModeType::TUTORIAL ? 3 : 0);
+    EXPECT_EQ(tutorial_steps::Value(tutorial->currentStep), c.mode == ModeType::TUTORIAL ? 3 : 0);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "match/tutorial_manager.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/setting_profile.hpp"
 #include "menu/tab_menu_profile.hpp"
@@ -185,7 +186,7 @@ TEST_F(MenuNavigationTest, CarDetailsMoveTheRackLeftAfterAFrame) {
 }
 
 TEST_F(MenuNavigationTest, AtTheTutorialsGarageStepsTheHomeStoresButDoesNotOpen) {
-  cbtest::AddScreen(world, "match/tutorial.json", "CanvasTutorial");
+  world.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
   ui->ButtonShowAchievement();
   eng::PlayerPrefs::SetInt("FinishTut", 0);
   eng::PlayerPrefs::SetInt("Step", 19);

@@ -11,6 +11,7 @@
 #include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/crypto/sha256.hpp"
+#include "engine/prefs/player_prefs.hpp"
 #include "match/launcher.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
@@ -107,7 +108,11 @@ bool MatchKit::StepUntil(const std::function<bool()>& pred, int maxFrames) {
 
 bool MatchKit::SignInAll(int maxFrames) {
   for (int i = 0; i < size(); ++i)
-    On(i, [](eng::World& world) { world.LoadScene(PrefsKeys::SceneDownloadAssetsName); });
+    On(i, [](eng::World& world) {
+      // The tutorial is done: the menu fills at once.
+      eng::PlayerPrefs::SetInt("FinishTut", 1);
+      world.LoadScene(PrefsKeys::SceneDownloadAssetsName);
+    });
   return StepUntil(
       [&] {
         for (int i = 0; i < size(); ++i)

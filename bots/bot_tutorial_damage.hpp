@@ -1,0 +1,3 @@
+#pragma once
+// Registers the bots' handling of hits on the tutorial enemy (composition).
+void RegisterBotTutorialHits();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the auto-bonus panel as the tutorial tour's panel (composition).
+void RegisterAutoBonusTour();
