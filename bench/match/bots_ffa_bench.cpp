@@ -6,9 +6,7 @@
 //   sim_s, frames
 // The stand-in game server is a process of its own and is left out.
 //
-// Run: build/release/bench/match/bots_ffa_bench; for a figure stable on a
-// loaded machine run it under callgrind:
-//   valgrind --tool=callgrind --toggle-collect='*MeasuredFight*' build/release/bench/match/bots_ffa_bench
+// Run: build/release/bench/match/bots_ffa_bench --benchmark_repetitions=3
 // Measured: see bench/match/README.md.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

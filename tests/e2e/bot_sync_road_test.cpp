@@ -66,15 +66,16 @@ bool AllReady(MatchKit& kit, int i) {
   return true;
 }
 
-// The owner's killing hit on bot `name`, with no shooter.
-void KillBot(eng::World& w, const std::string& name) {
-  for (auto* bot : w.FindObjectsOfType<BotController>()) {
+// The owner's killing hit on bot `name`, from `shooter` (none by default).
+void KillBot(eng::World& w, const std::string& name, eng::GameObject* shooter = nullptr) {
+  for (auto* bot : w.FindObjectsOfType<BotController>(true)) {
     if (bot->gameObject().name() != name) continue;
     auto* health = bot->GetComponent<BotAttackedManager>();
-    health->MinusHealth(health->currentHealth - 1);
+    if (health->currentHealth > 1) health->MinusHealth(health->currentHealth - 1);
     eng::GameObject* holder = w.CreateObject("KillingShot");
     auto* shot = holder->AddComponent<Bullet>();
     shot->damageSkill = 1000;
+    shot->owner = shooter;
     bot->GetComponent<HealthBot>()->TakeDamage(*shot, {}, false, false, false, true);
   }
 }
@@ -155,6 +156,37 @@ TEST(BotSyncRoad, TheNewMasterRespawnsABotWhoseMasterLeftDuringTheWait) {
         EXPECT_FALSE(bot->hasBullet);
       }
   });
+}
+
+// A bot with no hit points left takes no further hit: the second killing
+// hit brings no second death, kill credit or respawn call.
+TEST(BotSyncRoad, ADeadBotTakesNoSecondDeathOrKillCredit) {
+  MatchKit kit({{"second-device-a", 1}, {"second-device-b", 2}});
+  ASSERT_TRUE(kit.SignInAll());
+  ASSERT_TRUE(cbtest::AllIntoOneArena(kit));
+  ASSERT_TRUE(kit.StepUntil([&] { return AllReady(kit, 0) && AllReady(kit, 1); }, kRoadFrames));
+  const std::string name = kit.Get<std::vector<BotSeen>>(0, Bots).front().name;
+  const auto kills = [&] {
+    return kit.Get<int>(0, [](eng::World&) {
+      eng::GameObject* own = GameManager::Instance->pPlayer.get();
+      const auto* m = own ? own->GetComponent<AttackedManager>() : nullptr;
+      return m ? m->kill : -1;
+    });
+  };
+  const auto deaths = [&](int i) {
+    return kit.Get<int>(i, [&](eng::World& w) {
+      for (auto* h : w.FindObjectsOfType<BotAttackedManager>(true))
+        if (h->gameObject().name() == name) return h->deathNm;
+      return -1;
+    });
+  };
+  const int killsBefore = kills();
+  kit.On(0, [&](eng::World& w) { KillBot(w, name, GameManager::Instance->pPlayer.get()); });
+  kit.Step(10);
+  kit.On(0, [&](eng::World& w) { KillBot(w, name, GameManager::Instance->pPlayer.get()); });
+  kit.Step(20);
+  EXPECT_EQ(kills(), killsBefore + 1);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(deaths(i), 1) << "client " << i;
 }
 
 }  // namespace
