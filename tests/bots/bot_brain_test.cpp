@@ -249,3 +249,19 @@ TEST_F(BotBrain, TheIdleWaitIsShortenedByTheTimeThePreviousOwnerSpent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BotBrain, TheFollowPointLiesNearTheMateEvenWithNoHidePointThere) {
+  BotController* follower = AddBot("Follower", 0, {0, 0, 0});
+  AddBot("Mate", 0, {30, 0, 10});
+  Steps(3);
+  ASSERT_EQ(follower->decisionBot->teamMates.size(), 2u);
+  for (int i = 0; i < 50; ++i) {
+    const Vector3 p = follower->decisionBot->GetFollow();
+    EXPECT_LE((p - Vector3{30, 0, 10}).magnitude(), 5 + 1e-4f);
+    EXPECT_FLOAT_EQ(p.y, 0);
+  }
+}
+
+}  // namespace
