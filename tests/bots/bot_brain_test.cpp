@@ -220,3 +220,48 @@ TEST_F(BotBrain, FlagEventsSetTheTeamStates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BotBrain, TheIdleWaitIsShortenedByTheTimeThePreviousOwnerSpent) {
+  struct Row {
+    float offset, stillWaitingAt, doneBy;
+  };
+  // 9 s less 4 already spent; with 9 or more spent the wait ends in its
+  // first step, inside the switch that started it.
+  const Row rows[] = {{4, 4.9f, 5.1f}, {0, 8.9f, 9.1f}, {9, -1, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.offset);
+    BotController* bot = AddBot("Waiter", 0, {0, 0, 0});
+    Steps(3);
+    bot->timeOffset = row.offset;
+    bot->StartAState(S::DONTMOVE);
+    if (row.stillWaitingAt >= 0) {
+      Seconds(row.stillWaitingAt);
+      EXPECT_EQ(bot->GetCurrrentState(), S::DONTMOVE);
+      Seconds(row.doneBy - row.stillWaitingAt);
+    }
+    EXPECT_NE(bot->GetCurrrentState(), S::DONTMOVE);
+    EXPECT_FLOAT_EQ(bot->timeOffset, 0);
+    w.Destroy(&bot->gameObject());
+    Steps(1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BotBrain, TheFollowPointLiesNearTheMateEvenWithNoHidePointThere) {
+  BotController* follower = AddBot("Follower", 0, {0, 0, 0});
+  AddBot("Mate", 0, {30, 0, 10});
+  Steps(3);
+  ASSERT_EQ(follower->decisionBot->teamMates.size(), 2u);
+  for (int i = 0; i < 50; ++i) {
+    const Vector3 p = follower->decisionBot->GetFollow();
+    EXPECT_LE((p - Vector3{30, 0, 10}).magnitude(), 5 + 1e-4f);
+    EXPECT_FLOAT_EQ(p.y, 0);
+  }
+}
+
+}  // namespace
