@@ -25,6 +25,9 @@ class MatchCarSounds final : public CarSoundLink {
       default: break;
     }
   }
+  void PlayHit(eng::Transform& at) override {
+    if (AudioManager* sound = AudioManager::_sound.get()) sound->PlayCar_HitSound(at);
+  }
   bool KillSoundsPresent() override { return AudioManager::_sound.get() != nullptr; }
 };
 

@@ -30,6 +30,8 @@ class CarSoundLink : public ViewLink<CarSoundLink> {
   // The multi-kill announcement of a kill notice type (2 double kill to 6
   // mega kill); other types play nothing.
   virtual void PlayKill(int /*type*/, eng::Transform& /*at*/) {}
+  // The car-hit sound at a car that took a heavy hit and survived.
+  virtual void PlayHit(eng::Transform& /*at*/) {}
   // Whether the match's sound manager is in the scene.
   virtual bool KillSoundsPresent() { return false; }
 };
