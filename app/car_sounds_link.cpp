@@ -28,6 +28,9 @@ class MatchCarSounds final : public CarSoundLink {
   void PlayPantherExplose(eng::Transform& at) override {
     if (AudioManager* sound = AudioManager::_sound.get()) sound->PlayPanther_ExploseSound(at);
   }
+  void PlayHit(eng::Transform& at) override {
+    if (AudioManager* sound = AudioManager::_sound.get()) sound->PlayCar_HitSound(at);
+  }
   bool KillSoundsPresent() override { return AudioManager::_sound.get() != nullptr; }
 };
 

@@ -9,6 +9,7 @@
 #include "common/manage_event_log.hpp"
 #include "engine/core/game_object.hpp"
 #include "match/bot_parts.hpp"
+#include "match/car_sound_link.hpp"
 #include "match/flag_link.hpp"
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
@@ -116,10 +117,11 @@ void PlayerTakeDamage(HealthManager& entry, Bullet* bullet, const CarCombatLink:
   if (!hit.isPoison) victim->ShowBulletEffect(bullet, hit.tagEffect, hit.isCrane, hit.isCrane3, hit.isFirst);
   eng::GameObject* shooterCar = bullet ? bullet->owner.get() : nullptr;
   AttackedManager* shooter = shooterCar ? shooterCar->GetComponent<AttackedManager>() : nullptr;
-  CheckDamage(*victim, bullet, false, shooter);
-  // A surviving car's hit sound belongs to the match's sound manager, which
-  // this layer does not reach.
-  if (victim->currentHealth > 0) return;
+  const int damage = CheckDamage(*victim, bullet, false, shooter);
+  if (victim->currentHealth > 0) {
+    if (damage >= kHitSoundDamage) CarSoundLink::Get().PlayHit(victim->transform());
+    return;
+  }
   const bool bulletIsMine = shooterCar && Owns(*shooterCar);
   const bool judgedHere = (ownsVictim && !victim->isDie) || (victim->isIdlePause && bulletIsMine);
   if (judgedHere) {
@@ -165,8 +167,11 @@ void BotTakeDamage(HealthManager& entry, Bullet* bullet, const CarCombatLink::Hi
   if (!hit.isPoison) victim->ShowBulletEffect(bullet, hit.tagEffect, hit.isCrane, hit.isCrane3, hit.isFirst);
   eng::GameObject* shooterCar = bullet ? bullet->owner.get() : nullptr;
   AttackedManager* shooter = shooterCar ? shooterCar->GetComponent<AttackedManager>() : nullptr;
-  CheckDamage(*victim, bullet, true, shooter);
-  if (victim->currentHealth > 0) return;
+  const int damage = CheckDamage(*victim, bullet, true, shooter);
+  if (victim->currentHealth > 0) {
+    if (damage >= kHitSoundDamage) CarSoundLink::Get().PlayHit(victim->transform());
+    return;
+  }
   if (auto* view = victim->GetComponent<plat::room::NetworkView>(); view && view->viewId())
     view->RPC("AddDeath", RpcTarget::All);
   else

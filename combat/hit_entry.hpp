@@ -13,6 +13,9 @@ class HealthManager;
 
 namespace hit_entry {
 
+// A hit of at least this much that a car survives plays the car-hit sound.
+inline constexpr int kHitSoundDamage = 150;
+
 void PlayerTakeDamage(HealthManager& entry, Bullet* bullet, const CarCombatLink::Hit& hit);
 // A hit on a bot, judged on the bot's owner once its profile is ready; at
 // zero health the bot dies once: the death, the kill credit, the respawn.

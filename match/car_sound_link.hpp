@@ -32,6 +32,8 @@ class CarSoundLink : public ViewLink<CarSoundLink> {
   virtual void PlayKill(int /*type*/, eng::Transform& /*at*/) {}
   // The blast of the Panther car's charges.
   virtual void PlayPantherExplose(eng::Transform& /*at*/) {}
+  // The car-hit sound at a car that took a heavy hit and survived.
+  virtual void PlayHit(eng::Transform& /*at*/) {}
   // Whether the match's sound manager is in the scene.
   virtual bool KillSoundsPresent() { return false; }
 };

@@ -72,14 +72,30 @@ const SKILLS = [
   { dame: 400000, delay: 14000, rank: 8000, active_area: 3000, silent_time: 2000, duration_time: 5000 },
 ];
 
+// What the buff and area skills of some cars add, by car id and skill index:
+// the bonus shares and the time the effect or area lasts (thousandths).
+const SKILL_EXTRAS = {
+  1: { 2: { dame_increase: 300, active_time: 4000 } }, // Fire: the red gun
+  3: { 2: { active_time: 4000 } }, // Lightning: the aura
+  5: {
+    1: { def_increase: 300, active_time: 4000 }, // Health: the defence buff
+    2: { speed_increase: 200, health_increase: 150, active_time: 3000 }, // speed and heal
+  },
+  9: { 3: { active_time: 3000, active_dame: 500 } }, // Ice: the frozen ground
+  11: { 2: { dame_increase: 300, active_time: 4000 } }, // Acher: the killing gun
+  12: { 1: { def_increase: 300, active_time: 4000 } }, // Crane: the iron shield
+};
+
 // The match statistics of one car, as the match manager reads them (numbers
 // in thousandths, the car profile divides them).
 function carInfo(carId, star) {
+  const id = Number(carId) || 1;
+  const extras = SKILL_EXTRAS[id] || {};
   return {
-    carId: Number(carId) || 1,
+    carId: id,
     stars: Number(star) || 1,
     profile: { hp: 1500000, def: 100, speed: 450000, size: 2000, dame: 800, armorBreak: 10, critical: 15, rank: 7000 },
-    skills: SKILLS.map((skill, index) => ({ skillId: (Number(carId) || 1) * 10 + index, ...skill })),
+    skills: SKILLS.map((skill, index) => ({ skillId: id * 10 + index, ...skill, ...(extras[index] || {}) })),
   };
 }
 

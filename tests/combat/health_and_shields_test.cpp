@@ -11,6 +11,7 @@
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "match/car_sound_link.hpp"
 #include "match/health_player.hpp"
 
 namespace {
@@ -118,6 +119,30 @@ TEST_F(OneCar, DefenceIsClampedToZeroToOne) {
     health->currentHealth = 1000;
     Hit(row.damage);
     EXPECT_EQ(1000 - health->currentHealth, row.lost) << "def " << row.def << " damage " << row.damage;
+  }
+}
+
+// The car sounds of the match, counting the car-hit sounds.
+int hitSounds = 0;
+class CountingSounds : public CarSoundLink {
+ public:
+  void PlayHit(eng::Transform&) override { ++hitSounds; }
+};
+
+TEST_F(OneCar, AHeavyHitThatTheCarSurvivesPlaysTheHitSound) {
+  CarSoundLink::Provide<CountingSounds>();
+  struct Row {
+    float def;
+    int damage;
+    int sounds;
+  };
+  // After the defence: 149 is too light, 150 is heavy, a kill plays no hit sound.
+  for (const Row& row : {Row{0, 149, 0}, Row{0, 150, 1}, Row{0.25f, 200, 1}, Row{0, 5000, 0}}) {
+    profile->listLevels[0].def = row.def;
+    health->currentHealth = 1000;
+    hitSounds = 0;
+    Hit(row.damage);
+    EXPECT_EQ(hitSounds, row.sounds) << "def " << row.def << " damage " << row.damage;
   }
 }
 
