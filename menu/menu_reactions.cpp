@@ -42,15 +42,6 @@ void UpdateWallet(const std::shared_ptr<GameData>& gameData) {
   if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateUserData(ui->UserName(), gameData);
 }
 
-// The collection shows unfiltered (its own subscription): the rack shows the
-// first car of the catalogue.
-void ShowFirstCatalogueCar() {
-  UIcontrol* ui = UIcontrol::_uiControl.get();
-  if (ui && MenuData::_menuData && !MenuData::_menuData->listGenericCarsDescriptions.empty()) {
-    ui->ShowPlayerObject(MenuData::_menuData->listGenericCarsDescriptions.front().car_id);
-  }
-}
-
 // Only the server's confirmation ends a pending purchase: the confirmed token
 // leaves the file of pending purchases.
 void CheckToken(std::string_view token) {
@@ -120,16 +111,12 @@ void OnOpenChest(SCOpenChest& m) {
   if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->iShowBonus = 1;
 }
 
+// An empty or unreadable list keeps the store's cars (the shell and the
+// collection show it through their own subscriptions).
 void OnGarage(SCGarage& m) {
-  if (m.status != 1) return;
-  if (!m.garage || m.garage->empty()) {
-    ShowFirstCatalogueCar();
-    return;
-  }
+  if (m.status != 1 || !m.garage || m.garage->empty()) return;
   auto node = jr::Parse(m.garage);
-  if (!node) {
-    ShowFirstCatalogueCar();
-  } else if (MenuData::_menuData) {
+  if (node && MenuData::_menuData) {
     std::vector<RovarkGenericInfor::CarUserDetail> cars;
     for (const auto& element : jr::Elements(*node)) {
       RovarkGenericInfor::CarUserDetail car = SCGarage::CarOf(element);

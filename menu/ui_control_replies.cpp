@@ -1,5 +1,6 @@
 #include "menu/ui_control_replies.hpp"
 
+#include "data/menu/menu_data.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/messages/sc_profile.hpp"
@@ -7,6 +8,7 @@
 #include "net/messages/sc_startup.hpp"
 #include "net/netwowk_data.hpp"
 #include "net/reactions.hpp"
+#include "shop/garage_reply.hpp"
 
 void SubscribeShellReplies(UIcontrol& shell) {
   using namespace OSNet;
@@ -16,6 +18,12 @@ void SubscribeShellReplies(UIcontrol& shell) {
     // cannot fill, which the connection-error panel says.
     if (!ui.LoadingGenericCarsProfiles(NetwowkData::CarProfilePath()))
       if (NetwowkData* net = NetwowkData::instance_.get()) net->ShowPopupConnectError();
+  });
+  // No readable car list: the rack shows the first car of the catalogue.
+  Reactions<SCGarage>::Subscribe(shell, [](UIcontrol& ui, SCGarage& m) {
+    if (m.status != 1 || ReadableGarageList(m) || !MenuData::_menuData) return;
+    const auto& catalogue = MenuData::_menuData->listGenericCarsDescriptions;
+    if (!catalogue.empty()) ui.ShowPlayerObject(catalogue.front().car_id);
   });
   Reactions<SCGameData>::Subscribe(shell, [](UIcontrol& ui, SCGameData& m) {
     if (m.status == 1) ui.UpdateUserData(*NetwowkData::userName, m.gameData);
