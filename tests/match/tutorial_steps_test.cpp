@@ -130,8 +130,8 @@ struct TutorialScene {
   // The move stick and the four skill controls, shown (1) or not (0).
   std::string Controls() {
     std::string out;
-    for (const char* name : {"SkillPanel/Move", "SkillPanel/Skill0", "SkillPanel/Skill1", "SkillPanel/Skill2",
-                             "SkillPanel/Skill3"})
+    for (const char* name :
+         {"SkillPanel/Move", "SkillPanel/Skill0", "SkillPanel/Skill1", "SkillPanel/Skill2", "SkillPanel/Skill3"})
       out += world.Find(name) ? '1' : '0';
     return out;
   }
@@ -150,16 +150,15 @@ struct TutorialScene {
   static Json EndBattle() { return {{"uid", "user-7"}, {"killNumber", 1}}; }
 };
 
-
 struct TutorialSteps : TutorialScene, ::testing::Test {};
 
 // The menu at each stored step (the tutorial unfinished).
 struct MenuCase {
   int stored;
-  int after;          // the stored step afterwards
-  bool overlay;       // the tutorial overlay shows
-  const char* hint;   // the first-open or auto-battle hint, "" for none
-  bool finished;      // "FinishTut" is 1 afterwards
+  int after;         // the stored step afterwards
+  bool overlay;      // the tutorial overlay shows
+  const char* hint;  // the first-open or auto-battle hint, "" for none
+  bool finished;     // "FinishTut" is 1 afterwards
 };
 struct MenuResume : TutorialScene, ::testing::TestWithParam<MenuCase> {};
 
@@ -170,8 +169,7 @@ TEST_P(MenuResume, ShowsWhatTheStoredStepAsks) {
   Frames(2);
   EXPECT_EQ(Stored(), c.after);
   EXPECT_EQ(machine->panelTutorial->activeSelf(), c.overlay);
-  const std::string hint =
-      c.stored <= 0 ? screens->txtContentLongLeft->text() : screens->txtContentShortRight->text();
+  const std::string hint = c.stored <= 0 ? screens->txtContentLongLeft->text() : screens->txtContentShortRight->text();
   EXPECT_EQ(hint, c.hint);
   EXPECT_EQ(eng::PlayerPrefs::GetInt("FinishTut", 0) == 1, c.finished);
   // Ending the tutorial asks for the daily login once; nothing else is sent
@@ -185,9 +183,8 @@ TEST_P(MenuResume, ShowsWhatTheStoredStepAsks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MenuResume,
-                         ::testing::Values(MenuCase{0, 0, true, "open_game", false},
-                                           MenuCase{2, 2, true, "", false}, MenuCase{5, 5, true, "", false},
-                                           MenuCase{7, 7, true, "", false},
+                         ::testing::Values(MenuCase{0, 0, true, "open_game", false}, MenuCase{2, 2, true, "", false},
+                                           MenuCase{5, 5, true, "", false}, MenuCase{7, 7, true, "", false},
                                            MenuCase{10, 12, true, "auto_battle", false},
                                            MenuCase{13, 13, true, "auto_battle", false},
                                            MenuCase{14, 16, false, "", true}, MenuCase{16, 16, false, "", false}));
@@ -195,10 +192,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, MenuResume,
 // The tutorial match at each stored step.
 struct MatchCase {
   int stored;
-  int after;                 // the stored step once the guide is up
-  std::string targets;       // targets 1 to 3 shown
-  std::vector<int> enemy;    // the enemies' hit points
-  std::string controls;      // move stick, skills 0 to 3
+  int after;               // the stored step once the guide is up
+  std::string targets;     // targets 1 to 3 shown
+  std::vector<int> enemy;  // the enemies' hit points
+  std::string controls;    // move stick, skills 0 to 3
   const char* rightHint;
   const char* leftHint;
 };
@@ -218,16 +215,15 @@ TEST_P(MatchResume, SpawnsAndGuidesFromTheStoredStep) {
   EXPECT_TRUE(sent->All().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, MatchResume,
-    ::testing::Values(MatchCase{0, 1, "100", {}, "10000", "move_targe1", ""},
-                      MatchCase{2, 2, "100", {}, "10000", "move_targe1", ""},
-                      MatchCase{5, 5, "000", {7000}, "01000", "", "auto_target"},
-                      MatchCase{7, 7, "000", {3500}, "01111", "", "demo_npc"},
-                      MatchCase{10, 10, "000", {}, "11111", "", ""},
-                      MatchCase{13, 13, "000", {}, "11111", "", ""},
-                      MatchCase{14, 14, "000", {}, "11111", "", ""},
-                      MatchCase{16, 16, "000", {}, "11111", "", ""}));
+INSTANTIATE_TEST_SUITE_P(Steps, MatchResume,
+                         ::testing::Values(MatchCase{0, 1, "100", {}, "10000", "move_targe1", ""},
+                                           MatchCase{2, 2, "100", {}, "10000", "move_targe1", ""},
+                                           MatchCase{5, 5, "000", {7000}, "01000", "", "auto_target"},
+                                           MatchCase{7, 7, "000", {3500}, "01111", "", "demo_npc"},
+                                           MatchCase{10, 10, "000", {}, "11111", "", ""},
+                                           MatchCase{13, 13, "000", {}, "11111", "", ""},
+                                           MatchCase{14, 14, "000", {}, "11111", "", ""},
+                                           MatchCase{16, 16, "000", {}, "11111", "", ""}));
 
 TEST_F(TutorialSteps, StepsOnlyGoForwardAndAnEqualStepIsNotWrittenAgain) {
   Build(TutorialStatus::UI, 16);
@@ -355,9 +351,12 @@ TEST_F(TutorialSteps, ARewardReplyThatDoesNotReadKeepsWhatWasStored) {
     int typeBox;
     std::int64_t coin;
   } cases[] = {
-      {R"({"type":2})", 40, 2, 40}, {R"({"type":4})", 0, 4, 40},   // coins 0 keep the coins
-      {"", 30, 4, 30},              {"not json", -5, 4, 30},         // a text that does not parse
-      {R"({"type":"5"})", 0, 4, 30}, {R"({"kind":1})", 0, 4, 30},   // no integer "type"
+      {R"({"type":2})", 40, 2, 40},
+      {R"({"type":4})", 0, 4, 40},  // coins 0 keep the coins
+      {"", 30, 4, 30},
+      {"not json", -5, 4, 30},  // a text that does not parse
+      {R"({"type":"5"})", 0, 4, 30},
+      {R"({"kind":1})", 0, 4, 30},  // no integer "type"
       {R"([1,2])", 0, 4, 30},
   };
   for (const Case& c : cases) {
@@ -391,10 +390,8 @@ TEST_P(MatchSkip, MovesOnByTheStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MatchSkip,
-                         ::testing::Values(SkipCase{1, 4, "01000", -1},
-                                           SkipCase{3, 4, "01000", -1},
-                                           SkipCase{5, 10, "00000", 7000},
-                                           SkipCase{7, 10, "00000", 7000}));
+                         ::testing::Values(SkipCase{1, 4, "01000", -1}, SkipCase{3, 4, "01000", -1},
+                                           SkipCase{5, 10, "00000", 7000}, SkipCase{7, 10, "00000", 7000}));
 
 TEST_F(TutorialSteps, TheSkipBeforeTheTargetsPutsTheCarAtTheEnemyWithOnlyTheBasicAttack) {
   Build(TutorialStatus::INGUIDE, 0);
@@ -493,7 +490,7 @@ TEST_F(TutorialSteps, TheMenuBoxScreensLeaveStep20) {
 // coins on the panel), refused or never answered (0 and 0).
 struct ReplyCase {
   const char* name;
-  int status;     // -1: no reply at all
+  int status;  // -1: no reply at all
   int typeBox;
   int gifCoin;
 };
