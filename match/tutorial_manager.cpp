@@ -215,8 +215,7 @@ eng::Routine TutorialManager::GeneratePlayerTuT(int carid, eng::Vector3 position
       [] { return static_cast<bool>(UIPlayGameManager::Instance) && OwnCarControls::Get().SkillPanelUp(); });
   auto* room = world().findService<plat::room::RoomClient>();
   if (!room) co_return;
-  const eng::Quaternion rotation =
-      isAttack ? eng::Quaternion::Euler({0, kAttackYaw, 0}) : eng::Quaternion::identity();
+  const eng::Quaternion rotation = isAttack ? eng::Quaternion::Euler({0, kAttackYaw, 0}) : eng::Quaternion::identity();
   // The template name is bounds-checked: an unknown id takes the first car's.
   pPlayer = room->Instantiate(car_templates::NameCarPlay(carid), position, rotation);
   eng::GameObject* car = pPlayer.get();

@@ -51,18 +51,18 @@ enum class TutorialStatus : std::int32_t { UI, INGUIDE, FREEFIGHT };
 namespace tutorial_steps {
 
 inline constexpr std::array<std::string_view, 35> kNames = {
-    "OPENGAME",   "STARTGAME",   "MOVETARGET1", "MOVETARGET2", "MOVETARGET3", "AUTOTARGET", "SKILL2",
-    "SKILL3",     "SHOWNPC",     "FINISHENEMY", "SHOWVICTORY", "PRESSMAIN",   "AUTOBATTLE", "AUTOCAR",
-    "AUTOSAVE",   "AUTOINCOME",  "AUTOCLOSE",   "SHOWBOX",     "SHOWPOPUP",   "UNLOCKBOX",  "POINTCAR",
-    "FIRSTCAR",   "INFOCAR",     "SKILLCAR",    "GO",          "FREEFIGHT",   "MINIMAP",    "SHOWFFNPC",
-    "SPAWNBOT",   "POPUPENDGAME", "FFPRESSMAIN", "SHOWFFBOX",  "CLAIM",       "SHOWFFCAR",  "FINISH"};
+    "OPENGAME", "STARTGAME",    "MOVETARGET1", "MOVETARGET2", "MOVETARGET3", "AUTOTARGET", "SKILL2",
+    "SKILL3",   "SHOWNPC",      "FINISHENEMY", "SHOWVICTORY", "PRESSMAIN",   "AUTOBATTLE", "AUTOCAR",
+    "AUTOSAVE", "AUTOINCOME",   "AUTOCLOSE",   "SHOWBOX",     "SHOWPOPUP",   "UNLOCKBOX",  "POINTCAR",
+    "FIRSTCAR", "INFOCAR",      "SKILLCAR",    "GO",          "FREEFIGHT",   "MINIMAP",    "SHOWFFNPC",
+    "SPAWNBOT", "POPUPENDGAME", "FFPRESSMAIN", "SHOWFFBOX",   "CLAIM",       "SHOWFFCAR",  "FINISH"};
 
 // The step's name as the analytics events carry it; "" for a stored value
 // outside the enumeration.
 constexpr std::string_view Name(TutorialStep step) {
   const auto i = static_cast<std::int32_t>(step);
   return i >= 0 && i < static_cast<std::int32_t>(kNames.size()) ? kNames[static_cast<std::size_t>(i)]
-                                                                   : std::string_view();
+                                                                : std::string_view();
 }
 
 constexpr int Value(TutorialStep step) { return static_cast<int>(step); }
@@ -119,9 +119,9 @@ struct TutorialName {
 
   // Every key, for the check that each language holds them all.
   static constexpr std::array<const char*, 37> kAll = {
-      OpenGame,  MoveTarget1,  MoveTarget2, MoveTarget3, AutoTaget, Skill2,      Skill3,       DemoNpc,
-      DemoMain,  DemoShowBox,  DemoPopup,   AutoBattle,  AutoCar,   AutoSave,    AutoReward,   AutoClose,
-      DemoCar,   DemoFirstCar, DemoDetailCar, DemoSkillCar, DemoGo, FreeFight,   Minimap,      FFNpc,
-      FFEndGame, FFMain,       FFBox,       FFClaim,     FFCar,     FFFirstCar,  FFUpgrade,    FFGo,
-      Spawn,     UpgradeMain,  Mission,     Achievement, EndNpc};
+      OpenGame,  MoveTarget1,  MoveTarget2,   MoveTarget3,  AutoTaget, Skill2,     Skill3,     DemoNpc,
+      DemoMain,  DemoShowBox,  DemoPopup,     AutoBattle,   AutoCar,   AutoSave,   AutoReward, AutoClose,
+      DemoCar,   DemoFirstCar, DemoDetailCar, DemoSkillCar, DemoGo,    FreeFight,  Minimap,    FFNpc,
+      FFEndGame, FFMain,       FFBox,         FFClaim,      FFCar,     FFFirstCar, FFUpgrade,  FFGo,
+      Spawn,     UpgradeMain,  Mission,       Achievement,  EndNpc};
 };
