@@ -235,7 +235,7 @@ void CatchBodyCollider::Update() {
         isHealer = true;
         if (!isEnterHealer) {
           isEnterHealer = true;
-          botHealth->gameObject().SendMessage("Repair");
+          botHealth->Repair();
         }
       }
     } else if (zone.CompareTag("Hiden")) {
@@ -245,7 +245,7 @@ void CatchBodyCollider::Update() {
   }
   if (!isHealer && isEnterHealer) {
     isEnterHealer = false;
-    if (botHealth) botHealth->gameObject().SendMessage("ExitRepair");
+    if (botHealth) botHealth->ExitRepair();
   }
   if (!isHiden && isEnterHiden) {
     isEnterHiden = false;
