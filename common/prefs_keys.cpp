@@ -73,6 +73,10 @@ std::string PrefsKeys::GetTimeSuggestPackage(std::string_view namesuggest) {
   return ToolDateTime::LocalNow().ToText("dd MMMM yyyy hh:mm:ss tt");
 }
 
+bool PrefsKeys::HasTimeSuggestPackage(std::string_view namesuggest) {
+  return eng::PlayerPrefs::HasKey(TimeKey(namesuggest));
+}
+
 void PrefsKeys::SetTimeSuggestPackage(std::string_view namesuggest, std::string_view time) {
   eng::PlayerPrefs::SetString(TimeKey(namesuggest), time);
 }

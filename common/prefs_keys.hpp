@@ -73,6 +73,8 @@ struct PrefsKeys {
   static std::string_view KindName(PrefKind kind);
 
   static std::string GetTimeSuggestPackage(std::string_view namesuggest);
+  // Whether a showing time of the suggestion is stored.
+  static bool HasTimeSuggestPackage(std::string_view namesuggest);
   static void SetTimeSuggestPackage(std::string_view namesuggest, std::string_view time);
   static int GetNumberSuggestInDay(std::string_view namesuggest);
   static void SetNumberSuggestInDay(std::string_view namesuggest, int value);

@@ -62,7 +62,7 @@ bool ConditionData::Fill(std::string_view json) {
 }
 
 void ConditionData::SaveContent(std::string_view jsonData) {
-  if (!jr::Parse(jsonData) || !jr::IsObject(*jr::Parse(jsonData)))
+  if (auto parsed = jr::Parse(jsonData); !parsed || !jr::IsObject(*parsed))
     throw std::invalid_argument("offer rules: the downloaded text is no JSON object; the kept rules stay");
   const std::filesystem::path path = Path();
   std::string error;

@@ -125,7 +125,6 @@ bool ControlPackageHidden::CheckMaxAllSuggestInday() {
 }
 
 void ControlPackageHidden::SuggestForScreen(const std::vector<std::string>& listSuggest) {
-  // A copy: the map only grows, but a shown offer's walk must not see a reload.
   for (const std::string& name : listSuggest) {
     auto found = dicSuggest->find(name);
     if (found == dicSuggest->end()) continue;
@@ -141,8 +140,7 @@ void ControlPackageHidden::SuggestForScreen(const std::vector<std::string>& list
 }
 
 long long ControlPackageHidden::MinutesSinceShown(const std::string& name) {
-  const std::string key = std::string(PrefsKeys::PREFS_TIMESUGGEST_PACKAGE) + "_" + name;
-  if (!eng::PlayerPrefs::HasKey(key)) return kLongPast;
+  if (!PrefsKeys::HasTimeSuggestPackage(name)) return kLongPast;
   auto shown = eng::text::ParseDateTimeExact(PrefsKeys::GetTimeSuggestPackage(name), kTimeFormat);
   if (!shown) return kLongPast;
   return WholeMinutes(*shown, ToolDateTime::LocalNow());

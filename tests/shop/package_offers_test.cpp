@@ -34,7 +34,12 @@ using Json = nlohmann::ordered_json;
 using ViewScreen = DravonixSDK::Others::ViewScreen;
 using std::chrono::minutes;
 
-constexpr const char* kPopup = "CanvasMenu/Offers/PopupIap";
+// A path inside the popup ("Layout01/BtnBuy").
+std::string Path(std::string_view inside) {
+  std::string path = "CanvasMenu/Offers/PopupIap/";
+  path.append(inside);
+  return path;
+}
 
 // Offers 1 (combo, Layout01), 2 (gems, Layout02), 3 (a chest, Layout03) and
 // 4 (cards of car 7, Layout02).
@@ -125,19 +130,19 @@ struct PackageOffersTest : ::testing::Test {
   // The layout shown ("" none).
   std::string Shown() {
     for (const char* layout : {"Layout01", "Layout02", "Layout03"})
-      if (cbtest::ActiveAt(world, std::string(kPopup) + "/" + layout)) return layout;
+      if (cbtest::ActiveAt(world, Path(layout))) return layout;
     return "";
   }
   int ShownId() {
     const std::string layout = Shown();
     if (layout.empty()) return 0;
-    return cbtest::At(world, std::string(kPopup) + "/" + layout + "/BtnBuy")->GetComponent<PurchaseID>()->purchaseID;
+    return cbtest::At(world, Path(layout + "/BtnBuy"))->GetComponent<PurchaseID>()->purchaseID;
   }
   static int Count(const std::string& name) { return PrefsKeys::GetNumberSuggestInDay(name); }
   PlayerInfo& Player() { return *MenuData::_menuData->playerInfo; }
   void Close() {
     const std::string layout = Shown();
-    if (!layout.empty()) cbtest::At(world, std::string(kPopup) + "/" + layout)->SetActive(false);
+    if (!layout.empty()) cbtest::At(world, Path(layout))->SetActive(false);
   }
 };
 
@@ -277,8 +282,8 @@ TEST_F(PackageOffersTest, IntervalsAndTheEndTimeCompareWholeSpans) {
   Close();
   Event();
   ASSERT_EQ(Shown(), "Layout03");
-  EXPECT_EQ(cbtest::TextAt(world, std::string(kPopup) + "/Layout03/TimeLeft/TxtTimeLeft"), "3d 5h");
-  EXPECT_FALSE(cbtest::At(world, std::string(kPopup) + "/Layout03/TimeLeft")->GetComponent<eng::ui::Text>()->enabled());
+  EXPECT_EQ(cbtest::TextAt(world, Path("Layout03/TimeLeft/TxtTimeLeft")), "3d 5h");
+  EXPECT_FALSE(cbtest::At(world, Path("Layout03/TimeLeft"))->GetComponent<eng::ui::Text>()->enabled());
 }
 
 // The player-condition tests on the tracked statistics.
@@ -340,13 +345,13 @@ TEST_F(PackageOffersTest, ANewerOfferCancelsAPopupNotYetShown) {
   Home({"second"});
   Event();
   EXPECT_EQ(Shown(), "Layout02");
-  EXPECT_FALSE(cbtest::ActiveAt(world, std::string(kPopup) + "/Layout01"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, Path("Layout01")));
 }
 
 // One, two and three items fill the middle, the left and right, or every slot
 // (the middle with both plus marks); each item shown is one reward entry.
 TEST_F(PackageOffersTest, ItemsFillTheirSlots) {
-  const std::string items = std::string(kPopup) + "/Layout01/Items/";
+  const std::string items = Path("Layout01/Items/");
   struct Case {
     int count;
     std::vector<bool> slots;  // left, middle, right
@@ -365,11 +370,11 @@ TEST_F(PackageOffersTest, ItemsFillTheirSlots) {
   }
   EXPECT_EQ(cbtest::TextAt(world, items + "ItemLeft/TxtNumber"), "X200");
   EXPECT_EQ(cbtest::TextAt(world, items + "ItemMiddle/TxtNumber"), "X5000");
-  EXPECT_EQ(cbtest::TextAt(world, std::string(kPopup) + "/Layout01/TxtTitle"), "Starter");
-  EXPECT_EQ(cbtest::TextAt(world, std::string(kPopup) + "/Layout01/Sale/TxtSalePercent"), "50%");
-  EXPECT_EQ(cbtest::TextAt(world, std::string(kPopup) + "/Layout01/BtnBuy/TxtPriceSale"), "0.99 $");
-  EXPECT_EQ(cbtest::TextAt(world, std::string(kPopup) + "/Layout01/BtnBuy/TxtPriceOrigin"), "1.98 $");
-  const auto* id = cbtest::At(world, std::string(kPopup) + "/Layout01/BtnBuy")->GetComponent<PurchaseID>();
+  EXPECT_EQ(cbtest::TextAt(world, Path("Layout01/TxtTitle")), "Starter");
+  EXPECT_EQ(cbtest::TextAt(world, Path("Layout01/Sale/TxtSalePercent")), "50%");
+  EXPECT_EQ(cbtest::TextAt(world, Path("Layout01/BtnBuy/TxtPriceSale")), "0.99 $");
+  EXPECT_EQ(cbtest::TextAt(world, Path("Layout01/BtnBuy/TxtPriceOrigin")), "1.98 $");
+  const auto* id = cbtest::At(world, Path("Layout01/BtnBuy"))->GetComponent<PurchaseID>();
   EXPECT_EQ(rec::TextView(id->sku), "offer.one");
   EXPECT_EQ(id->purchaseValue, 199);
   EXPECT_EQ(id->rewardType, 2);
@@ -380,10 +385,7 @@ TEST_F(PackageOffersTest, ItemsFillTheirSlots) {
   chest.layoutType = LayoutType::Layout02;
   engine->popupPackageIapManager->ShowPopupType(chest);
   const auto icon = [&] {
-    return cbtest::At(world, std::string(kPopup) + "/Layout02/Items/ItemMiddle/Icon")
-        ->GetComponent<eng::ui::Image>()
-        ->sprite()
-        .name;
+    return cbtest::At(world, Path("Layout02/Items/ItemMiddle/Icon"))->GetComponent<eng::ui::Image>()->sprite().name;
   };
   EXPECT_EQ(icon(), "chest_4");
   chest.itemConditions[0].idItem = 40;
@@ -400,7 +402,7 @@ TEST_F(PackageOffersTest, BuyingThePackageAndItsOutcomes) {
   Event();
   ASSERT_EQ(Shown(), "Layout02");
   kit->ScriptNextToken("tok-offer");
-  ASSERT_TRUE(cbtest::At(world, std::string(kPopup) + "/Layout02/BtnBuy")->GetComponent<eng::ui::Button>()->Press());
+  ASSERT_TRUE(cbtest::At(world, Path("Layout02/BtnBuy"))->GetComponent<eng::ui::Button>()->Press());
   Step();
   EXPECT_EQ(sent.Of("purchase"),
             (std::vector<Json>{Json{{"uid", "u-offer"}, {"packId", 2}, {"token", "tok-offer"}, {"device", 0}}}));
@@ -427,7 +429,7 @@ TEST_F(PackageOffersTest, BuyingThePackageAndItsOutcomes) {
   Close();
   engine->popupPackageIapManager->ShowPopupType(MenuData::_menuData->dicPackageSolution->at(2));
   kit->ScriptNextPurchase(plat::kits::PurchaseFailureReason::UserCancelled);
-  ASSERT_TRUE(cbtest::At(world, std::string(kPopup) + "/Layout02/BtnBuy")->GetComponent<eng::ui::Button>()->Press());
+  ASSERT_TRUE(cbtest::At(world, Path("Layout02/BtnBuy"))->GetComponent<eng::ui::Button>()->Press());
   Step();
   EXPECT_EQ(Shown(), "Layout02");
   EXPECT_TRUE(unlocked());
