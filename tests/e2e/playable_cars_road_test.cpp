@@ -78,19 +78,24 @@ TEST_F(PlayableCarsRoad, ShopKeepsThePlayableCarsOfTheDayAndOfTheRefresh) {
   EXPECT_EQ(NetwowkData::instance_->listCarIDUsing, kPlayable);
 
   // The shop's list of the day, then a paid refresh, each offering all twenty cars.
-  server.Push("purchasepack", {{"status", 1},
-                               {"message", "Success"},
-                               {"carList", EveryCar()},
-                               {"coinList", "[]"},
-                               {"gemList", "[]"},
-                               {"chestList", "[]"},
-                               {"comboList", "[]"},
-                               {"gemRefresh", 10},
-                               {"maxRefresh", 3},
-                               {"curRefresh", 0},
-                               {"currentDate", "2024-05-02 09:00:00"},
-                               {"nextDate", "2024-05-03 00:00:00"},
-                               {"type", 3}});
+  // The server answers the login's package request with the shop's own list
+  // too: that one is read first, so it cannot overwrite the list pushed here.
+  const nlohmann::ordered_json ofTheDay{{"status", 1},
+                                        {"message", "Success"},
+                                        {"carList", EveryCar()},
+                                        {"coinList", "[]"},
+                                        {"gemList", "[]"},
+                                        {"chestList", "[]"},
+                                        {"comboList", "[]"},
+                                        {"gemRefresh", 10},
+                                        {"maxRefresh", 3},
+                                        {"curRefresh", 0},
+                                        {"currentDate", "2024-05-02 09:00:00"},
+                                        {"nextDate", "2024-05-03 00:00:00"},
+                                        {"type", 3}};
+  ASSERT_TRUE(StepUntil([] { return MenuData::_menuData && MenuData::_menuData->hasShopData; }));
+  MenuData::_menuData->hasShopData = false;
+  server.Push("purchasepack", ofTheDay);
   ASSERT_TRUE(StepUntil([] { return MenuData::_menuData && MenuData::_menuData->hasShopData; }));
   EXPECT_EQ(ShopCarIds(), kPlayable);
 

@@ -39,8 +39,22 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kMaxFrames = 256;
 constexpr std::size_t kMaxBytes = 4u << 20;
 constexpr int kMaxWorldFrames = 2000;
-constexpr auto kFrameLimit = std::chrono::seconds(2);
-constexpr auto kInputLimit = std::chrono::seconds(8);
+// A sanitizer build runs a few times slower, and the corpus replay shares the
+// machine with the rest of the suite: the limits there are wider, still far
+// below the freezes they are meant to catch (tens of seconds in one frame).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kSlowdown = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr int kSlowdown = 4;
+#else
+constexpr int kSlowdown = 1;
+#endif
+#else
+constexpr int kSlowdown = 1;
+#endif
+constexpr auto kFrameLimit = std::chrono::seconds(2) * kSlowdown;
+constexpr auto kInputLimit = std::chrono::seconds(8) * kSlowdown;
 
 // One line with its runs "`N`TEXT`" repeated; `budget` is what the input may
 // still grow by. A run that is not closed stays as written.
