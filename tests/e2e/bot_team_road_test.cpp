@@ -69,13 +69,14 @@ bool AllInPlay(MatchKit& kit, std::size_t count) {
           kit.On(clients[c], [&](eng::World& w) {
             for (std::size_t k = 0; k < start[c].size(); ++k) {
               const BotController* bot = BotNamed(w, start[c][k].first);
-              moved[c][k] = moved[c][k] ||
-                            (bot && eng::Vector3::Distance(bot->transform().position(), start[c][k].second) > 1);
+              moved[c][k] =
+                  moved[c][k] || (bot && eng::Vector3::Distance(bot->transform().position(), start[c][k].second) > 1);
               all = all && moved[c][k];
             }
             if (clients[c] != shooter) return;
             for (auto* shot : w.FindObjectsOfType<Bullet>())
-              if (eng::GameObject* owner = shot->owner.get(); shot->isBot && owner && owner->GetComponent<BotController>())
+              if (eng::GameObject* owner = shot->owner.get();
+                  shot->isBot && owner && owner->GetComponent<BotController>())
                 fired = true;
           });
         return all && fired;
@@ -122,9 +123,7 @@ std::string FirstBotOfTeam(MatchKit& kit, int master, int team) {
   });
 }
 
-void ClaimWithOwnCar(eng::World&) {
-  GameManager::Instance->pPlayer->GetComponent<PlayerAttackedManager>()->Active();
-}
+void ClaimWithOwnCar(eng::World&) { GameManager::Instance->pPlayer->GetComponent<PlayerAttackedManager>()->Active(); }
 
 TEST(BotTeamRoad, TheMastersBotsDriveAndFireAndTheOtherClientSeesThemMove) {
   MatchKit kit({{"teambot-device-a", 1}, {"teambot-device-b", 3}});
@@ -264,9 +263,9 @@ TEST(BotTeamRoad, TheNewMasterResumesABotsStateLessTheTimeSpentAndItsBotsFight) 
   ASSERT_TRUE(kit.StepUntil(resumed, kRoadFrames));
   // 9 s less the 4 spent: the wait ends 5 s after the new owner resumed it.
   int frames = 0;
-  while (frames < static_cast<int>(9 / kTeamFrame) &&
-         kit.Get<BotState>(next, [&](eng::World& w) { return BotNamed(w, bot)->GetCurrrentState(); }) ==
-             BotState::DONTMOVE) {
+  while (frames < static_cast<int>(9 / kTeamFrame) && kit.Get<BotState>(next, [&](eng::World& w) {
+    return BotNamed(w, bot)->GetCurrrentState();
+  }) == BotState::DONTMOVE) {
     kit.Step();
     ++frames;
   }
