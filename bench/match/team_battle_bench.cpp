@@ -25,9 +25,8 @@
 #include <new>
 #include <string>
 
-#include "engine/ui/event_system.hpp"
+#include "bench/match/team_road.hpp"
 #include "match/game_manager.hpp"
-#include "match/matches.hpp"
 #include "match/team_controller.hpp"
 #include "tests/support/match_kit.hpp"
 
@@ -50,18 +49,12 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
+using cbbench::IntoTheBattle;
 using cbtest::MatchKit;
 // A lobby holds three players; the stand-in server fills the other three places with bots.
 constexpr int kClients = 3;
-constexpr int kRoadFrames = 1200;
 const float kFrameSeconds = cbtest::MatchKitOptions{}.frameSeconds;
 
-std::string SceneOf(MatchKit& kit, int i) {
-  return kit.Get<std::string>(i, [](eng::World& w) { return w.activeSceneName(); });
-}
-int LobbyRoom(MatchKit& kit, int i) {
-  return kit.Get<int>(i, [](eng::World&) { return Matches::instance ? Matches::instance->roomID : -1; });
-}
 bool ShownOnAll(MatchKit& kit, const char* path) {
   for (int i = 0; i < kit.size(); ++i)
     if (!kit.Get<bool>(i, [path](eng::World& w) {
@@ -70,51 +63,6 @@ bool ShownOnAll(MatchKit& kit, const char* path) {
         }))
       return false;
   return true;
-}
-
-constexpr const char* kOpenModeChoice =
-    "wait-object CanvasMenu/CanvasMainMenu/TopBar/BtnBack\n"
-    "press CanvasMenu/CanvasMainMenu/PanelButtonDown/BtnPlay\n"
-    "wait-object CanvasMenu/CanvasMainMenu/ChoosePlayMode\n";
-
-// The lobby road of every client into one team battle, each with its car.
-std::string IntoTheBattle(MatchKit& kit) {
-  std::string error;
-  if (!kit.SignInAll()) return "sign-in";
-  if (!kit.SetScript(0, std::string(kOpenModeChoice) + "press CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnTeamMatch\n",
-                     error))
-    return error;
-  if (!kit.StepUntil([&] { return LobbyRoom(kit, 0) > 0; }, kRoadFrames)) return "no lobby room";
-  const int room = LobbyRoom(kit, 0);
-  for (int i = 1; i < kit.size(); ++i) {
-    if (!kit.SetScript(i, kOpenModeChoice, error)) return error;
-    if (!kit.StepUntil([&] { return kit.ScriptFinished(i); }, kRoadFrames)) return "mode choice";
-    kit.On(i, [room](eng::World& w) {
-      auto& events = w.service<eng::ui::EventSystem>();
-      events.TypeText("CanvasMenu/CanvasMainMenu/ChoosePlayMode/RoomIdInput", std::to_string(room));
-      events.PressByPath("CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnJoin");
-    });
-    if (!kit.StepUntil([&] { return LobbyRoom(kit, i) == room; }, kRoadFrames)) return "join";
-  }
-  for (int i = kit.size() - 1; i >= 0; --i) {
-    kit.On(i, [](eng::World&) {
-      Matches::instance->SetCarsSelected({1, 3});
-      Matches::instance->ButtonReadyClicked();
-    });
-    kit.Step(10);
-  }
-  for (int i = 0; i < kit.size(); ++i) {
-    if (!kit.StepUntil([&] { return SceneOf(kit, i) == "GamePlayTeamMatch"; }, kRoadFrames)) return "battle scene";
-    if (!kit.StepUntil(
-            [&] {
-              return kit.Get<bool>(i, [](eng::World&) {
-                return GameManager::Instance && GameManager::Instance->pPlayer.get() != nullptr;
-              });
-            },
-            kRoadFrames))
-      return "no car";
-  }
-  return {};
 }
 
 double CpuSeconds() {

@@ -21,9 +21,11 @@
 #include "match/team_controller.hpp"
 #include "match/ui_play_game_manager.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
+#include "tests/e2e/team_road_helpers.hpp"
 
 namespace {
 
+using cbtest::IntoOneTeamBattle;
 using cbtest::kRoadFrames;
 using cbtest::MatchKit;
 using cbtest::SceneOf;
@@ -38,46 +40,6 @@ std::string TextAt(eng::World& w, const char* path) {
   const eng::GameObject* o = w.Find(path);
   const auto* t = o ? o->GetComponent<eng::ui::Text>() : nullptr;
   return t ? t->text() : std::string();
-}
-
-// Client 0 creates a team room, the others join it by its number; everyone
-// picks cars 1 and 3, the members press ready, then the owner.
-constexpr const char* kOpenModeChoice =
-    "wait-object CanvasMenu/CanvasMainMenu/TopBar/BtnBack\n"
-    "press CanvasMenu/CanvasMainMenu/PanelButtonDown/BtnPlay\n"
-    "wait-object CanvasMenu/CanvasMainMenu/ChoosePlayMode\n";
-
-int LobbyRoom(MatchKit& kit, int i) {
-  return kit.Get<int>(i, [](eng::World&) { return Matches::instance ? Matches::instance->roomID : -1; });
-}
-
-void IntoOneTeamBattle(MatchKit& kit) {
-  std::string error;
-  ASSERT_TRUE(kit.SetScript(
-      0, std::string(kOpenModeChoice) + "press CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnTeamMatch\n", error))
-      << error;
-  ASSERT_TRUE(kit.StepUntil([&] { return LobbyRoom(kit, 0) > 0; }, kRoadFrames));
-  const int room = LobbyRoom(kit, 0);
-  for (int i = 1; i < kit.size(); ++i) {
-    ASSERT_TRUE(kit.SetScript(i, kOpenModeChoice, error)) << error;
-    ASSERT_TRUE(kit.StepUntil([&] { return kit.ScriptFinished(i); }, kRoadFrames));
-    // The room's number typed into the mode choice and joined, as a player does.
-    kit.On(i, [room](eng::World& w) {
-      auto& events = w.service<eng::ui::EventSystem>();
-      events.TypeText("CanvasMenu/CanvasMainMenu/ChoosePlayMode/RoomIdInput", std::to_string(room));
-      ASSERT_TRUE(events.PressByPath("CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnJoin"));
-    });
-    ASSERT_TRUE(kit.StepUntil([&] { return LobbyRoom(kit, i) == room; }, kRoadFrames)) << "client " << i;
-  }
-  for (int i = kit.size() - 1; i >= 0; --i) {
-    kit.On(i, [](eng::World&) {
-      Matches::instance->SetCarsSelected({1, 3});
-      Matches::instance->ButtonReadyClicked();
-    });
-    kit.Step(10);
-  }
-  for (int i = 0; i < kit.size(); ++i)
-    ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, i) == "GamePlayTeamMatch"; }, kRoadFrames)) << "client " << i;
 }
 
 TEST(TeamBattle, EveryClientEndsOnceWithOneResultReportsItsOwnCarAndGoesHome) {

@@ -5,6 +5,7 @@
 // the obstacles (but never from one map to the other).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -183,7 +184,18 @@ TEST_F(MatchScenesTest, TheTeamArenaHasEqualSpawnSetsItsZonesAndAPathBetweenTheB
   }
   EXPECT_EQ(registry->leftHideAreaTeamA.size(), registry->leftHideAreaTeamB.size());
   EXPECT_EQ(registry->rightHideAreaTeamA.size(), registry->rightHideAreaTeamB.size());
-  EXPECT_EQ(registry->GetHideArearInside(1).size(), 4u);
+  // Three points in each side's hide area and one near each flag; bots
+  // drive to them and arrive only within 0.45 units of them, so they lie
+  // on the ground the cars stand on.
+  EXPECT_EQ(registry->GetLeftHideArea(0).size(), 3u);
+  EXPECT_EQ(registry->GetHideArearInside(1).size(), 8u);
+  std::vector<eng::Vector3> points = registry->GetHideAreaAround();
+  for (int team : {0, 1}) {
+    const auto inside = registry->GetHideArearInside(team);
+    points.insert(points.end(), inside.begin(), inside.end());
+  }
+  EXPECT_GE(points.size(), 16u + 2u);
+  for (const eng::Vector3& point : points) EXPECT_LT(std::abs(point.y), 0.4f) << point.x << " " << point.z;
   ExpectEveryHideLayer();
   EXPECT_GE(SolidColliders(), 10);
   const eng::NavPath bases = PathBetween("SpawnTeamA/Point1", "SpawnTeamB/Point3");

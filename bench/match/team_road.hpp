@@ -1,0 +1,67 @@
+#pragma once
+// The lobby road of the team battle benchmarks: every client of the match kit
+// signed in, into one team lobby, ready, and into the battle with its car.
+#include <string>
+
+#include "engine/ui/event_system.hpp"
+#include "match/game_manager.hpp"
+#include "match/matches.hpp"
+#include "tests/support/match_kit.hpp"
+
+namespace cbbench {
+
+using cbtest::MatchKit;
+inline constexpr int kRoadFrames = 1200;
+
+inline std::string SceneOf(MatchKit& kit, int i) {
+  return kit.Get<std::string>(i, [](eng::World& w) { return w.activeSceneName(); });
+}
+inline int LobbyRoom(MatchKit& kit, int i) {
+  return kit.Get<int>(i, [](eng::World&) { return Matches::instance ? Matches::instance->roomID : -1; });
+}
+inline constexpr const char* kOpenModeChoice =
+    "wait-object CanvasMenu/CanvasMainMenu/TopBar/BtnBack\n"
+    "press CanvasMenu/CanvasMainMenu/PanelButtonDown/BtnPlay\n"
+    "wait-object CanvasMenu/CanvasMainMenu/ChoosePlayMode\n";
+
+// The lobby road of every client into one team battle, each with its car.
+inline std::string IntoTheBattle(MatchKit& kit) {
+  std::string error;
+  if (!kit.SignInAll()) return "sign-in";
+  if (!kit.SetScript(0, std::string(kOpenModeChoice) + "press CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnTeamMatch\n",
+                     error))
+    return error;
+  if (!kit.StepUntil([&] { return LobbyRoom(kit, 0) > 0; }, kRoadFrames)) return "no lobby room";
+  const int room = LobbyRoom(kit, 0);
+  for (int i = 1; i < kit.size(); ++i) {
+    if (!kit.SetScript(i, kOpenModeChoice, error)) return error;
+    if (!kit.StepUntil([&] { return kit.ScriptFinished(i); }, kRoadFrames)) return "mode choice";
+    kit.On(i, [room](eng::World& w) {
+      auto& events = w.service<eng::ui::EventSystem>();
+      events.TypeText("CanvasMenu/CanvasMainMenu/ChoosePlayMode/RoomIdInput", std::to_string(room));
+      events.PressByPath("CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnJoin");
+    });
+    if (!kit.StepUntil([&] { return LobbyRoom(kit, i) == room; }, kRoadFrames)) return "join";
+  }
+  for (int i = kit.size() - 1; i >= 0; --i) {
+    kit.On(i, [](eng::World&) {
+      Matches::instance->SetCarsSelected({1, 3});
+      Matches::instance->ButtonReadyClicked();
+    });
+    kit.Step(10);
+  }
+  for (int i = 0; i < kit.size(); ++i) {
+    if (!kit.StepUntil([&] { return SceneOf(kit, i) == "GamePlayTeamMatch"; }, kRoadFrames)) return "battle scene";
+    if (!kit.StepUntil(
+            [&] {
+              return kit.Get<bool>(i, [](eng::World&) {
+                return GameManager::Instance && GameManager::Instance->pPlayer.get() != nullptr;
+              });
+            },
+            kRoadFrames))
+      return "no car";
+  }
+  return {};
+}
+
+}  // namespace cbbench
