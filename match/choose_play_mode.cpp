@@ -13,6 +13,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/text/number_parse.hpp"
 #include "engine/ui/canvas.hpp"
+#include "match/joined_team_room.hpp"
 #include "match/launcher.hpp"
 #include "match/launcher_menu.hpp"
 #include "match/lobby_language.hpp"
@@ -73,6 +74,13 @@ void ChoosePlayMode::Awake() {
   OSNet::Reactions<OSNet::SCTeamJoinRoom>::Subscribe(*this, [](ChoosePlayMode& self, OSNet::SCTeamJoinRoom& m) {
     if (m.status != 1) self.OnAccessRoomFailed();
   });
+  // Without an accepted invitation, a join enters the room typed here.
+  OSNet::Reactions<OSNet::SCTeamJoinRoom>::Subscribe(
+      *this,
+      [](ChoosePlayMode& self, OSNet::SCTeamJoinRoom& m) {
+        if (m.status == 1) JoinedTeamRoom::Offer(self.TypedRoomId());
+      },
+      JoinedTeamRoom::kTyped);
 }
 
 void ChoosePlayMode::OnEnable() {

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/canvas.hpp"
+#include "match/joined_team_room.hpp"
 #include "match/launcher.hpp"
 #include "match/launcher_menu.hpp"
 #include "net/messages/sc_match.hpp"
@@ -24,6 +25,17 @@ void InvitedRoomsList::Awake() {
   OSNet::Reactions<OSNet::SCTeamJoinRoom>::Subscribe(*this, [](InvitedRoomsList& self, OSNet::SCTeamJoinRoom& m) {
     if (m.status != 1 && self.gameObject().activeInHierarchy()) self.Close();
   });
+  // A join of an invitation accepted on the shown list enters its room; the
+  // list goes.
+  OSNet::Reactions<OSNet::SCTeamJoinRoom>::Subscribe(
+      *this,
+      [](InvitedRoomsList& self, OSNet::SCTeamJoinRoom& m) {
+        if (m.status != 1 || !self.gameObject().activeInHierarchy() || self.roomID == -1) return;
+        self.gameObject().SetActive(false);
+        JoinedTeamRoom::Offer(self.roomID);
+        self.roomID = -1;
+      },
+      JoinedTeamRoom::kInvitation);
 }
 
 void InvitedRoomsList::Update() {

@@ -3,6 +3,7 @@
 // theirs).
 #include "match/match_reactions.hpp"
 
+#include "match/joined_team_room.hpp"
 #include "match/launcher.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/messages/sc_social.hpp"
@@ -18,6 +19,9 @@ void OnTeamJoinBattle(SCTeamJoinBattle& m) {
   if (auto rosters = MatchRosters::OfConnection()) rosters->DecodeTeamsInfor(m.battleId, m.teamList, false);
 }
 
+// Each join reply decides its room afresh (the screens offer theirs after).
+void ClearJoinedTeamRoom(SCTeamJoinRoom&) { *JoinedTeamRoom::room = std::nullopt; }
+
 // Kept as the launcher's friend list once the store has read it.
 void OnFriend(SCFriend& m) {
   if (m.status == 1) *Launcher::friendsJson = rec::TextString(m.friend_);
@@ -30,5 +34,6 @@ void OnFriend(SCFriend& m) {
 void RegisterMatchReactions() {
   using namespace OSNet;
   Reactions<SCTeamJoinBattle>::Add(&OnTeamJoinBattle);
+  Reactions<SCTeamJoinRoom>::Add(&ClearJoinedTeamRoom, JoinedTeamRoom::kClear);
   Reactions<SCFriend>::Add(&OnFriend, reaction_order::kAfterStore);
 }

@@ -1,7 +1,7 @@
-// What the store, the connection and the menu shell do with the server's
-// replies where the order of their steps matters (the shell's own displays,
-// the home, profile, settings, rename, shop, task and mode-choice screens
-// subscribe to theirs, each bound to itself).
+// What the store and the connection do with the server's replies on the
+// menu's side: requests sent again, the user id, pending purchases, analytics
+// and events. The menu shell and the screens subscribe to their displays, each
+// bound to itself; order keys keep these steps between them.
 #include "menu/menu_reactions.hpp"
 
 #include <algorithm>
@@ -17,10 +17,7 @@
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "match/choose_play_mode.hpp"
-#include "match/invited_rooms_list.hpp"
 #include "menu/setting_profile.hpp"
-#include "menu/ui_control.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/messages/cs_startup.hpp"
@@ -33,14 +30,9 @@
 #include "net/netwowk_data.hpp"
 #include "net/push_token.hpp"
 #include "net/reactions.hpp"
-#include "shop/shop.hpp"
 
 namespace OSNet {
 namespace {
-
-void UpdateWallet(const std::shared_ptr<GameData>& gameData) {
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->UpdateUserData(ui->UserName(), gameData);
-}
 
 // Only the server's confirmation ends a pending purchase: the confirmed token
 // leaves the file of pending purchases.
@@ -69,26 +61,21 @@ void OnStartOpenBox(SCStartOpenBox& m) {
   CSBoxList{*NetwowkData::uid}.Send();
 }
 
+// After the shell's wallet, before the home shows the gifts: the opened slot
+// is empty now and an unlock may have ended with it, so the home's slots (and
+// its countdown flag) come from a fresh list.
 void OnEndOpenBox(SCEndOpenBox& m) {
-  UIcontrol* ui = UIcontrol::_uiControl.get();
-  if (m.status != 1) {
-    if (ui) ui->EnableMenu();
-    return;
-  }
-  if (ui) {
-    ui->iShowBonus = 0;
-    ui->UpdateUserData(ui->UserName(), m.gameData);
-  }
-  // The home shows the gifts through its own subscription. The opened slot is empty now and an unlock may have ended
-  // with it: the home's slots (and its countdown flag) come from a fresh list.
-  CSBoxList{*NetwowkData::uid}.Send();
+  if (m.status == 1) CSBoxList{*NetwowkData::uid}.Send();
 }
 
+// Before the shell shows the new wallet.
+void CountPurchase(SCPurchase& m) {
+  if (m.status == 1) PlayerPrefsManager::SetNumberIapPakage(std::to_string(m.purchaseId));
+}
+
+// After the shell's wallet, before the shop takes input again.
 void OnPurchase(SCPurchase& m) {
-  UIcontrol* ui = UIcontrol::_uiControl.get();
   if (m.status == 1) {
-    PlayerPrefsManager::SetNumberIapPakage(std::to_string(m.purchaseId));
-    if (ui) ui->UpdateUserData(ui->UserName(), m.gameData);
     if (ManageEventLog* log = ManageEventLog::Instance())
       log->AnalyzeGiftPurchase(rec::TextView(m.reward), m.purchaseType);
     CSPurchasePack{*NetwowkData::uid, 3, *SettingProfile::languageCode}.Send();
@@ -96,19 +83,10 @@ void OnPurchase(SCPurchase& m) {
     using namespace DravonixSDK::Others;
     EventManager::TriggerEvent(
         EventPurchase(StatePurchase::Success, std::to_string(m.purchaseId), "", rec::TextString(m.reward)));
-  } else if (ui) {
-    ui->ShowLoadingDataPanel(false);
   }
   // Only the server's confirmation ends a pending purchase: a refused one
   // keeps its token in the file, to be sent again.
   if (m.status == 1 && m.token && !m.token->empty()) CheckToken(*m.token);
-}
-
-// A chest bought in the shop: its reveal returns to the shop (the shop shows
-// the chest through its own subscription).
-void OnOpenChest(SCOpenChest& m) {
-  if (m.status != 1 || !Shop::shop.get()) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->iShowBonus = 1;
 }
 
 // An empty or unreadable list keeps the store's cars (the shell and the
@@ -128,31 +106,6 @@ void OnGarage(SCGarage& m) {
     }
     MenuData::_menuData->listUserCarsDetails = std::move(cars);
   }
-}
-
-// The task screen shows the reward through its own subscription.
-void OnTaskReward(SCTaskReward& m) {
-  if (m.status == 1) UpdateWallet(m.gameData);
-}
-
-void OnTeamJoinRoom(SCTeamJoinRoom& m) {
-  if (m.status != 1) return;
-  InvitedRoomsList* invited = InvitedRoomsList::instance.get();
-  // The room of an invitation accepted on the shown list; otherwise the
-  // number typed on the mode choice.
-  std::optional<int> roomId;
-  if (invited && invited->gameObject().activeInHierarchy() && invited->roomID != -1) {
-    invited->gameObject().SetActive(false);
-    roomId = invited->roomID;
-    invited->roomID = -1;
-  } else if (ChoosePlayMode* mode = ChoosePlayMode::instance.get()) {
-    roomId = mode->TypedRoomId();
-  } else {
-    return;
-  }
-  // No room (an invitation list with no accepted invitation holds -1): no lobby.
-  if (!roomId || *roomId == -1) return;
-  if (UIcontrol* ui = UIcontrol::_uiControl.get()) ui->ShowMainLobbyPanel(false, *roomId);
 }
 
 void OnLogin2(SCLogin2& m) {
@@ -175,13 +128,9 @@ void OnLogin2(SCLogin2& m) {
   if (net) net->isLoginProcessing = false;
 }
 
+// Between the shell's opening of the menu and its top bar.
 void OnRegister(SCRegister& m) {
-  if (m.status != 1) return;
-  UIcontrol* menu = UIcontrol::_uiControl.get();
-  if (menu) menu->ActiveMainMenu();
-  NetwowkData::uid = rec::TextString(m.uid);
-  if (menu)
-    menu->ShowTopBar(rec::TextString(m.name), m.gameData ? m.gameData->coin : 0, m.gameData ? m.gameData->gem : 0);
+  if (m.status == 1) NetwowkData::uid = rec::TextString(m.uid);
 }
 
 // The settings screen shows the new state through its own subscription.
@@ -189,10 +138,6 @@ void OnConnectFacebook(SCConnectFacebook& m) {
   NetwowkData* net = NetwowkData::instance_.get();
   if (m.status == 1 && m.connectState == 0 && net) net->SDKFacebookLogout();
   if (net) net->isLoginProcessing = false;
-}
-
-void OnRefreshTask(SCRefreshTask& m) {
-  if (m.status == 1) UpdateWallet(m.gameData);
 }
 
 }  // namespace
@@ -203,14 +148,11 @@ void RegisterMenuReactions() {
   using namespace OSNet;
   Reactions<SCCarProfile>::Add(&OnCarProfile);
   Reactions<SCStartOpenBox>::Add(&OnStartOpenBox);
-  Reactions<SCEndOpenBox>::Add(&OnEndOpenBox);
-  Reactions<SCPurchase>::Add(&OnPurchase);
-  Reactions<SCOpenChest>::Add(&OnOpenChest);
+  Reactions<SCEndOpenBox>::Add(&OnEndOpenBox, reaction_order::kAfterShell);
+  Reactions<SCPurchase>::Add(&CountPurchase, reaction_order::kFirst);
+  Reactions<SCPurchase>::Add(&OnPurchase, reaction_order::kAfterShell);
   Reactions<SCGarage>::Add(&OnGarage);
-  Reactions<SCTaskReward>::Add(&OnTaskReward);
-  Reactions<SCTeamJoinRoom>::Add(&OnTeamJoinRoom);
   Reactions<SCLogin2>::Add(&OnLogin2);
-  Reactions<SCRegister>::Add(&OnRegister);
+  Reactions<SCRegister>::Add(&OnRegister, reaction_order::kAfterShell);
   Reactions<SCConnectFacebook>::Add(&OnConnectFacebook);
-  Reactions<SCRefreshTask>::Add(&OnRefreshTask, reaction_order::kFirst);
 }

@@ -26,6 +26,7 @@ class UIcontrolShopMenu final : public ShopMenu {
     if (Shop* shop = Shop::shop.get()) shop->gameObject().SetActive(true);
   }
   void RestoreMenu() override { Ui().RestoreMenu(); }
+  void RevealReturnsToShop() override { Ui().iShowBonus = 1; }
   void ShowPlayerObject(int carID) override { Ui().ShowPlayerObject(carID); }
   void SetPlayerObjectLevel(int carID, int level) override { Ui().SetPlayerObjectLevel(carID, level); }
   void SetPlayerObjectSkin(int carID, int skinID, int level) override {

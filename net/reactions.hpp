@@ -21,6 +21,10 @@ namespace OSNet {
 // Order keys for steps that must run around one another.
 namespace reaction_order {
 inline constexpr int kFirst = 0;
+// The menu shell's own update of a reply whose other steps (requests sent
+// again, an event, a screen's update) come after it.
+inline constexpr int kShell = 50;
+inline constexpr int kAfterShell = 60;
 inline constexpr int kStore = 100;
 inline constexpr int kAfterStore = 200;
 }  // namespace reaction_order

@@ -85,11 +85,16 @@ void AddRows(Shop& shop, const std::vector<Item>& list, const eng::Template& row
 
 void Shop::Awake() {
   shop = this;
-  // The shop takes input again once a purchase is answered, whatever the answer.
-  OSNet::Reactions<OSNet::SCPurchase>::Subscribe(*this,
-                                                 [](Shop& self, OSNet::SCPurchase&) { self.EnableControl(true); });
+  // The shop takes input again once a purchase is answered, whatever the
+  // answer, after the wallet and the purchase's requests and event.
+  OSNet::Reactions<OSNet::SCPurchase>::Subscribe(
+      *this, [](Shop& self, OSNet::SCPurchase&) { self.EnableControl(true); }, OSNet::reaction_order::kAfterShell);
   OSNet::Reactions<OSNet::SCOpenChest>::Subscribe(*this, [](Shop& self, OSNet::SCOpenChest& m) {
-    if (m.status == 1) self.DecodeGiftInfor(rec::TextString(m.gifts), m.gameData, m.chestId);
+    if (m.status == 1) {
+      // A chest bought here: its reveal returns to the shop.
+      ShopScreenMenu().RevealReturnsToShop();
+      self.DecodeGiftInfor(rec::TextString(m.gifts), m.gameData, m.chestId);
+    }
     self.EnableControl(true);
   });
   // Whatever the status, once the store has the refreshed cars.

@@ -43,6 +43,8 @@ class ShopMenu : public ViewLink<ShopMenu> {
   virtual void ButtonShowShop(int /*tab*/) {}
   virtual void ButtonShowAutoBonus() {}
   virtual void RebindBottomBar() {}
+  // The claim of the reveal about to show returns to the shop.
+  virtual void RevealReturnsToShop() {}
   // The bonus tab of a reveal shows its plain claim button only.
   virtual void ShowPlainClaim() {}
   // The home screen reveals an offer package's chest of type `chestType`.

@@ -43,15 +43,19 @@ void Achievement::Awake() {
   languageHandler_ = LocalizationManager::OnChangeLanguage->Add([self = eng::Ref<Achievement>(this)](int id) {
     if (Achievement* screen = self.get()) screen->OnChangeLanguage(id);
   });
-  OSNet::Reactions<OSNet::SCTaskReward>::Subscribe(*this, [](Achievement& self, OSNet::SCTaskReward& m) {
-    if (m.status == 1) {
-      self.RewardClaim(m.gift, m.type, m.taskId, m.taskType);
-      self.WaitFinishClaim();
-      return;
-    }
-    self.choosenTask.reset();
-    self.ShowPurchaseError();
-  });
+  // After the shell's wallet.
+  OSNet::Reactions<OSNet::SCTaskReward>::Subscribe(
+      *this,
+      [](Achievement& self, OSNet::SCTaskReward& m) {
+        if (m.status == 1) {
+          self.RewardClaim(m.gift, m.type, m.taskId, m.taskType);
+          self.WaitFinishClaim();
+          return;
+        }
+        self.choosenTask.reset();
+        self.ShowPurchaseError();
+      },
+      OSNet::reaction_order::kAfterShell);
   OSNet::Reactions<OSNet::SCTrophiesReward>::Subscribe(*this, [](Achievement& self, OSNet::SCTrophiesReward& m) {
     if (m.status == 1) self.DecodeTrophiesReward(rec::TextString(m.giftDetailData), m.id);
   });

@@ -43,9 +43,13 @@ void MainMenu::Awake() {
   Reactions<SCStartOpenBox>::Subscribe(*this, [](MainMenu& self, SCStartOpenBox& m) {
     if (m.status == 1) self.StartOpenBoxFinished();
   });
-  Reactions<SCEndOpenBox>::Subscribe(*this, [](MainMenu& self, SCEndOpenBox& m) {
-    if (m.status == 1) self.DecodeGiftInfor(rec::TextString(m.gifts), m.slotId);
-  });
+  // After the shell's wallet and the request for a fresh slot list.
+  Reactions<SCEndOpenBox>::Subscribe(
+      *this,
+      [](MainMenu& self, SCEndOpenBox& m) {
+        if (m.status == 1) self.DecodeGiftInfor(rec::TextString(m.gifts), m.slotId);
+      },
+      reaction_order::kAfterShell);
   Reactions<SCBoxDetail>::Subscribe(*this, [](MainMenu& self, SCBoxDetail& m) {
     if (m.status != 1) return;
     auto node = jr::Parse(m.box);

@@ -250,6 +250,14 @@ TEST_F(Rosters, JoinedLobbyRoomId) {
   invited->gameObject().SetActive(true);
   invited->roomID = -1;  // the list is up, but no invitation was accepted
   EXPECT_EQ(joined("no invitation"), 5);
+  // A destroyed screen offers nothing; those left still decide, in order.
+  invited->roomID = 77;
+  world.Destroy(&invited->gameObject());
+  world.Step(0.02f);
+  EXPECT_EQ(joined("the list destroyed"), 5);
+  world.Destroy(&mode->gameObject());
+  world.Step(0.02f);
+  EXPECT_EQ(joined("no screen left to offer a room"), std::nullopt);
 }
 
 TEST_F(Rosters, StatusIndependentAndRefusedReplies) {

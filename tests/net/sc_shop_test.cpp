@@ -2,8 +2,11 @@
 // only on the server's success reply; the file is one AES-128-CBC encrypted
 // UTF-16LE text under the settings' key and IV.
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "common/event_manager.hpp"
+#include "common/events.hpp"
 #include "common/prefs_keys.hpp"
 #include "common/tool_date_time.hpp"
 #include "common/write_to_file.hpp"
@@ -82,6 +85,38 @@ TEST_F(PurchaseReplies, SuccessCountsThePackStoresTheWalletAndUnlocksTheShop) {
 
   EXPECT_TRUE(unlocks(Json{{"status", 0}}));
   EXPECT_EQ(PlayerPrefsManager::GetNumberIapPakage("12"), 2);
+}
+
+// The purchase event comes after the shell shows the new wallet and before the
+// shop takes input again; once the shop is destroyed the others still run.
+TEST_F(PurchaseReplies, TheEventSeesTheNewWalletAndTheShopStillLocked) {
+  using namespace DravonixSDK::Others;
+  Open<UIcontrol>("menu/ui_control.json");
+  auto* shop = Open<Shop>("shop/shop.json");
+  constexpr const char* kShop = "CanvasMenu/CanvasMainMenu/Shop";
+  struct Seen : EventListener<EventPurchase> {
+    std::function<void()> seen;
+    void OnEvent(EventPurchase) override { seen(); }
+  } listener;
+  std::vector<std::string> seen;
+  listener.seen = [&] {
+    const Shop* live = Shop::shop.get();
+    const char* input = !live                                                      ? "no shop"
+                        : live->GetComponent<eng::ui::CanvasGroup>()->interactable ? "open"
+                                                                                   : "locked";
+    seen.push_back(TextOf("CanvasMenu/CanvasMainMenu/TopBar/TxtUserCoins") + " " + input);
+  };
+  EventManager::AddListener(&listener);
+  const auto buy = [&](int coins) {
+    Reply("purchase", Json{{"purchaseId", 12}, {"reward", "{}"}, {"gameData", {{"coin", coins}, {"gem", 3}}}});
+  };
+  shop->EnableControl(false);
+  buy(40);
+  EXPECT_TRUE(cbtest::At(world, kShop)->GetComponent<eng::ui::CanvasGroup>()->interactable);
+  world.Destroy(&shop->gameObject());
+  world.Step(0.02f);
+  buy(41);
+  EXPECT_EQ(seen, (std::vector<std::string>{"40 locked", "41 no shop"}));
 }
 
 TEST_F(PurchaseReplies, ChestAndRefreshRepliesReachOnlyAnExistingShop) {
