@@ -13,6 +13,7 @@
 #include "combat/player_attacked_manager.hpp"
 #include "match/flag.hpp"
 #include "match/game_manager.hpp"
+#include "platform/room/network_view.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/e2e/team_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
@@ -101,7 +102,13 @@ FlagSeen FlagOn(MatchKit& kit, int i) {
     FlagSeen seen;
     if (const Flag* flag = Flag::Instance.get()) {
       seen.acting = flag->isActing();
-      if (const eng::GameObject* car = flag->GetCarActiveFlag()) seen.claimer = car->name();
+      // A bot by its name, a player's car by its owner (the copies of a
+      // player's car are not named after him).
+      if (const eng::GameObject* car = flag->GetCarActiveFlag()) {
+        const auto* view = car->GetComponent<plat::room::NetworkView>();
+        const bool bot = car->GetComponent<BotController>() != nullptr;
+        seen.claimer = bot || !view ? car->name() : "car of actor " + std::to_string(view->ownerActor());
+      }
       seen.ownerTeam = flag->flagOfTeam;
     }
     return seen;
@@ -158,6 +165,11 @@ TEST(BotTeamRoad, ClaimsOfABotAndACarTakeTheServersOrderOnEveryClient) {
     const int master = MasterOf(kit), other = 1 - master;
     ASSERT_GE(master, 0);
     const std::string bot = FirstBotOfTeam(kit, master, 1);
+    // A car keeps its claim only while it stands in the flag's zone: the
+    // other client's car is taken as standing there.
+    kit.On(other, [](eng::World&) {
+      GameManager::Instance->pPlayer->GetComponent<PlayerAttackedManager>()->insideFlag = true;
+    });
     const auto botClaims = [&](eng::World& w) { BotNamed(w, bot)->StartAState(BotState::GETFLAG); };
     if (botFirst) {
       kit.On(master, botClaims);
@@ -167,8 +179,8 @@ TEST(BotTeamRoad, ClaimsOfABotAndACarTakeTheServersOrderOnEveryClient) {
       kit.On(master, botClaims);
     }
     kit.Step(4);
-    const std::string car =
-        kit.Get<std::string>(other, [](eng::World&) { return GameManager::Instance->pPlayer->name(); });
+    const std::string car = kit.Get<std::string>(
+        other, [](eng::World& w) { return "car of actor " + std::to_string(MatchKit::Room(w).localActor()); });
     const std::string winner = FlagOn(kit, master).claimer;
     ASSERT_TRUE(winner == bot || winner == car) << winner;
     for (int i = 0; i < kit.size(); ++i) {
