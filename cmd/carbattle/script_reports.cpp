@@ -223,10 +223,19 @@ bool ReadGarage(eng::World&, Json& state) {
   return true;
 }
 
-// The auto-bonus panel: parked cars, share, accrual shown and the button lock.
+// The auto-bonus panel: the grid's cars, parked cars, share, accrual shown
+// and the button lock.
 bool ReadAutoBonus(eng::World&, Json& state) {
   const AutoBonusControl* panel = AutoBonusControl::instance.get();
   if (!panel) return false;
+  Json cars = Json::array();
+  if (eng::GameObject* grid = panel->itemsCarsListParent.get())
+    for (int r = 0; r < grid->transform().childCount(); ++r) {
+      eng::Transform& row = grid->transform().GetChild(r)->gameObject().transform();
+      for (int c = 0; c < row.childCount(); ++c)
+        if (const auto* id = row.GetChild(c)->gameObject().GetComponent<CarID>()) cars.push_back(id->carID);
+    }
+  state["cars"] = cars;
   state["parked"] = panel->listCarsSelected;
   state["maxSlot"] = panel->maxSlot;
   state["percent"] = panel->percent;

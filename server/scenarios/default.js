@@ -245,7 +245,25 @@ for (const [event, handler] of Object.entries(socialApi.replies)) {
 // car models and match stars read it.
 {
   const login = replies.login2;
-  replies.login2 = (payload, context) => [login(payload, context), replies.garage(payload, context)];
+  replies.login2 = (payload, context) => {
+    context.state.carListFollowedLogin = true;
+    return [login(payload, context), replies.garage(payload, context)];
+  };
+}
+// It follows every later car-profile check too: the menu's store starts empty
+// on each visit, and the refill after a match or a reconnect is that check and
+// the menu's burst, neither of which asks for the cars. The check right after
+// a login is answered alone (the login brought the list).
+{
+  const profile = replies.car_profile;
+  replies.car_profile = (payload, context) => {
+    const reply = profile(payload, context);
+    if (context.state.carListFollowedLogin) {
+      context.state.carListFollowedLogin = false;
+      return reply;
+    }
+    return [reply, replies.garage(payload, context)];
+  };
 }
 {
   const login = replies.login2;

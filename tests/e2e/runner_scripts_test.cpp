@@ -379,9 +379,9 @@ TEST(RunnerOfferScript, BuysTheOffersTheStandInsRulesChoose) {
 // each report shows the stored step and the controls the guide leaves, the
 // enemy's end sends one whole end-of-battle message (however many shots
 // follow), the victory panel takes the reply's chest and coins and unlocks
-// with the main-menu hint, the menu resumes at the auto-battle hint, the auto-bonus
-// panel brings the first-car hint, and the skip ends the tutorial with one
-// daily-login request.
+// with the main-menu hint, the menu resumes at the auto-battle hint, and the
+// auto-bonus tour (its panel listing the owned cars after the match) goes
+// first car, Save, Get, Close, each with its hint, and ends the tutorial.
 TEST(RunnerTutorialScript, PlaysTheTutorialFromAFreshDataFolderToItsEnd) {
   const std::string data = cbtest::MakeTempDir("cb-e2e-tutorial");
   const ScriptRun run = RunScript(data, "tutorial.txt");
@@ -391,15 +391,23 @@ TEST(RunnerTutorialScript, PlaysTheTutorialFromAFreshDataFolderToItsEnd) {
   EXPECT_EQ(run.scenes, (std::vector<std::string>{"DownloadAsset", "Menu", "GamePlayIO", "Menu"}));
   for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
   for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
-  ASSERT_EQ(run.reports.size(), 13u);
+  ASSERT_EQ(run.reports.size(), 18u);
   struct Expected {
+    const char* report;
     int storedStep;
     const char* controls;  // "" in the menu
-  } expected[] = {{0, ""},      {1, "10000"},  {2, "10000"},  {4, "01000"}, {5, "00100"}, {6, "00001"}, {7, "01111"},
-                  {8, "11111"}, {10, "00000"}, {10, "00000"}, {12, ""},     {12, ""},     {16, ""}};
+  } expected[] = {{"tutorial", 0, ""},       {"tutorial", 1, "10000"}, {"tutorial", 2, "10000"},
+                  {"tutorial", 4, "01000"},  {"tutorial", 5, "00100"}, {"tutorial", 6, "00001"},
+                  {"tutorial", 7, "01111"},  {"tutorial", 8, "11111"}, {"tutorial", 10, "00000"},
+                  {"tutorial", 10, "00000"}, {"tutorial", 12, ""},     {"tutorial", 12, ""},
+                  {"auto-bonus", -1, ""},    {"tutorial", 13, ""},     {"tutorial", 14, ""},
+                  {"auto-bonus", -1, ""},    {"tutorial", 15, ""},     {"tutorial", 16, ""}};
   for (std::size_t i = 0; i < std::size(expected); ++i) {
+    ASSERT_EQ(run.reports[i]["name"], expected[i].report) << i;
     const Json& state = run.reports[i]["state"];
-    EXPECT_EQ(state["storedStep"], expected[i].storedStep) << i << ": " << state.dump();
+    if (expected[i].storedStep >= 0) {
+      EXPECT_EQ(state["storedStep"], expected[i].storedStep) << i << ": " << state.dump();
+    }
     if (*expected[i].controls) {
       EXPECT_EQ(state["controls"], expected[i].controls) << i << ": " << state.dump();
     }
@@ -411,20 +419,54 @@ TEST(RunnerTutorialScript, PlaysTheTutorialFromAFreshDataFolderToItsEnd) {
   EXPECT_EQ(victory["victory"]["typeBox"], 1);
   EXPECT_EQ(victory["victory"]["gifCoin"], 100);
   EXPECT_EQ(run.reports[9]["state"]["victory"]["interactable"], true) << "unlocked with the main-menu hint";
-  EXPECT_EQ(run.reports[11]["state"]["step"], "AUTOBATTLE");
-  EXPECT_EQ(run.reports[12]["state"]["finishTut"], 1);
-  std::vector<Json> ends, dailyLogins;
+  // The tour: each step's hint shows, and the close ends the tutorial.
+  const char* tourSteps[][2] = {{"10", "AUTOBATTLE"}, {"11", "AUTOBATTLE"}, {"13", "AUTOCAR"},
+                                {"14", "AUTOSAVE"},   {"16", "AUTOINCOME"}, {"17", "AUTOCLOSE"}};
+  std::vector<Json> tourHints;
+  for (const auto& [index, step] : tourSteps) {
+    const Json& state = run.reports[static_cast<std::size_t>(std::stoi(index))]["state"];
+    EXPECT_EQ(state["step"], step) << index;
+    if (std::string(step) != "AUTOCLOSE") {
+      EXPECT_EQ(state["hints"].size(), 1u) << index << ": " << state.dump();
+      tourHints.push_back(state["hints"]);
+    }
+  }
+  for (std::size_t i = 1; i < tourHints.size(); ++i) EXPECT_NE(tourHints[i], tourHints[i - 1]) << "a new hint at " << i;
+  EXPECT_EQ(run.reports[10]["state"]["finishTut"], 0);
+  EXPECT_EQ(run.reports[16]["state"]["finishTut"], 0);
+  EXPECT_EQ(run.reports[17]["state"]["finishTut"], 1);
+  EXPECT_EQ(run.reports[17]["state"]["hints"], Json::array()) << "the overlay is gone";
+  // The panel lists the owned cars after the match; the tour's tap on the
+  // first car parks it (or takes it out when the account had it parked).
+  const Json& opened = run.reports[12]["state"];
+  ASSERT_FALSE(opened["cars"].empty()) << opened.dump();
+  const int firstCar = opened["cars"][0].get<int>();
+  std::vector<int> parked = opened["parked"].get<std::vector<int>>();
+  if (const auto at = std::find(parked.begin(), parked.end(), firstCar); at != parked.end())
+    parked.erase(at);
+  else
+    parked.push_back(firstCar);
+  EXPECT_EQ(run.reports[15]["state"]["parked"], Json(parked));
+  std::string carList = "[";
+  for (std::size_t i = 0; i < parked.size(); ++i) carList += (i ? "," : "") + std::to_string(parked[i]);
+  carList += "]";
+  std::vector<Json> ends, dailyLogins, saves, rewards;
   for (const Json& e : run.sentData) {
     if (e["event"] == "io_endbattle_demo") ends.push_back(e["data"]);
     if (e["event"] == "dailylogin_get") dailyLogins.push_back(e["data"]);
+    if (e["event"] == "autobattle_save") saves.push_back(e["data"]);
+    if (e["event"] == "autobattle_reward") rewards.push_back(e["data"]);
   }
   ASSERT_EQ(ends.size(), 1u) << "one end-of-battle message, however many hits follow the enemy's end";
   ASSERT_TRUE(ends[0]["uid"].is_string());
   EXPECT_FALSE(ends[0]["uid"].get<std::string>().empty());
-  EXPECT_EQ(ends[0], (Json{{"uid", ends[0]["uid"]}, {"killNumber", 1}}));
+  const Json uid = ends[0]["uid"];
+  EXPECT_EQ(ends[0], (Json{{"uid", uid}, {"killNumber", 1}}));
+  EXPECT_EQ(saves, (std::vector<Json>{{{"uid", uid}, {"carList", carList}}}));
+  EXPECT_EQ(rewards, (std::vector<Json>{{{"uid", uid}}}));
   // The end asks for the daily login; the home's daily-login panel asks too.
   ASSERT_FALSE(dailyLogins.empty());
-  for (const Json& d : dailyLogins) EXPECT_EQ(d, (Json{{"uid", ends[0]["uid"]}}));
+  for (const Json& d : dailyLogins) EXPECT_EQ(d, (Json{{"uid", uid}}));
   EXPECT_EQ(std::count(run.analytics.begin(), run.analytics.end(), "tutorial_begin"), 2)
       << "the menu and the match both begin at step 0";
 }

@@ -1,4 +1,4 @@
-// The stand-in server's default account owns the playable cars: its car list
+// The stand-in server's default account owns the owned cars: its car list
 // follows the login, so the signed-in home shows the active car's card and
 // model, and the wallet counts the cars and skins.
 #include <string>
@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "data/menu/menu_data.hpp"
+#include "engine/core/game_object.hpp"
+#include "match/game_manager.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
+#include "shop/auto_bonus_control.hpp"
+#include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 #include "tests/support/screens.hpp"
 
@@ -43,7 +47,7 @@ TEST(StandInGarage, TheDefaultAccountOwnsThePlayableCarsAndTheHomeShowsTheFirst)
       for (int skin : *car.skins) EXPECT_TRUE(skin == 1 || skin == 2) << "the menu models hold skins 1 and 2";
       skins += static_cast<int>(car.skins->size());
     }
-    EXPECT_EQ(ids, NetwowkData::instance_->listCarIDUsing) << "every playable car, in catalogue order";
+    EXPECT_EQ(ids, NetwowkData::instance_->listCarIDUsing) << "every owned car, in catalogue order";
     const GameData& wallet = **NetwowkData::userGameData;
     EXPECT_EQ(wallet.carNumber, static_cast<int>(cars.size()));
     EXPECT_EQ(wallet.skinNumber, skins);
@@ -58,6 +62,51 @@ TEST(StandInGarage, TheDefaultAccountOwnsThePlayableCarsAndTheHomeShowsTheFirst)
     EXPECT_TRUE(cbtest::ActiveAt(w, "CanvasMenu/CanvasMainMenu/TapMainMenu/PanelShortCarInfo/GoCarDura"));
     EXPECT_EQ(UIcontrol::_uiControl->shownCarId, first.car_id);
   });
+}
+
+// The car ids of the auto-bonus panel's grid, row by row; empty without a panel.
+std::vector<int> GridCars(eng::World&) {
+  std::vector<int> ids;
+  AutoBonusControl* panel = AutoBonusControl::instance.get();
+  eng::GameObject* grid = panel ? panel->itemsCarsListParent.get() : nullptr;
+  if (!grid) return ids;
+  for (int r = 0; r < grid->transform().childCount(); ++r) {
+    auto& row = grid->transform().GetChild(r)->gameObject();
+    for (int c = 0; c < row.transform().childCount(); ++c)
+      if (const auto* id = row.transform().GetChild(c)->gameObject().GetComponent<CarID>()) ids.push_back(id->carID);
+  }
+  return ids;
+}
+
+// A return from a match makes the menu's store anew: the car list comes again
+// with the menu's refill, unasked, so the auto-bonus panel opened then lists
+// every owned owned car.
+TEST(StandInGarage, AfterAMatchTheMenuHoldsTheCarsAgainAndTheAutoBonusPanelListsThem) {
+  MatchKit kit({{"garage-return-device", 1}});
+  ASSERT_TRUE(kit.SignInAll());
+  const std::vector<int> owned = kit.Get<std::vector<int>>(0, [](eng::World&) {
+    std::vector<int> ids;
+    for (const auto& car : MenuData::_menuData->listUserCarsDetails) ids.push_back(car.car_id);
+    return ids;
+  });
+  ASSERT_FALSE(owned.empty());
+  cbtest::StartFreeForAll(kit, 0);
+  ASSERT_TRUE(kit.StepUntil([&] { return cbtest::SceneOf(kit, 0) == "GamePlayIO"; }, cbtest::kRoadFrames));
+  kit.On(0, [](eng::World&) { GameManager::Instance->LeaveRoom(false); });
+  // The refill's burst ends with the second "autobattle_get" of the session.
+  ASSERT_TRUE(kit.StepUntil([&] { return kit.SentBy(0, "autobattle_get").size() >= 2; }, cbtest::kRoadFrames));
+  kit.Step(20);
+  kit.On(0, [&](eng::World&) {
+    ASSERT_TRUE(MenuData::_menuData) << "the new visit's store is bound";
+    std::vector<int> ids;
+    for (const auto& car : MenuData::_menuData->listUserCarsDetails) ids.push_back(car.car_id);
+    EXPECT_EQ(ids, owned);
+  });
+  std::string error;
+  ASSERT_TRUE(kit.SetScript(0, "press CanvasMenu/CanvasMainMenu/TopBar/BtnAutoBonus", error)) << error;
+  ASSERT_TRUE(kit.StepUntil([&] { return !kit.Get<std::vector<int>>(0, GridCars).empty(); }, 400));
+  EXPECT_EQ(kit.Get<std::vector<int>>(0, GridCars), owned);
+  EXPECT_TRUE(kit.SentBy(0, "garage").empty()) << "the client asks for no car list of its own";
 }
 
 }  // namespace
