@@ -124,8 +124,11 @@ struct PackageOffersTest : ::testing::Test {
   }
   // The layout shown ("" none).
   std::string Shown() {
-    for (const char* layout : {"Layout01", "Layout02", "Layout03"})
-      if (cbtest::ActiveAt(world, std::string(kPopup) + "/" + layout)) return layout;
+    for (const char* layout : {"Layout01", "Layout02", "Layout03"}) {
+      std::string path = kPopup;
+      path.append("/").append(layout);
+      if (cbtest::ActiveAt(world, path)) return layout;
+    }
     return "";
   }
   int ShownId() {
