@@ -81,6 +81,8 @@ class BotController : public BotLife {
   bool RespawnBullet(const std::string& name, eng::Transform* spawn, bool otherRotation, float offset,
                      float percentAddDame, float addRange);
   bool IsMine() const;
+  // One shooting turn of the shoot loop; the car types' attack frame replaces it.
+  virtual eng::Routine Shoot();
 
  private:
   eng::Routine IESetDelaySkill();
@@ -88,7 +90,6 @@ class BotController : public BotLife {
   eng::Routine Move();
   eng::Routine ChoosePointToMove(float minAngle, float maxAngle, float minDistance, float maxDistance);
   eng::Routine ShootLoop();
-  eng::Routine Shoot();
   eng::Routine Attack1();
   eng::Routine CountDownSkill1();
   void CheckCanAttack();
