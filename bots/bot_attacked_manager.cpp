@@ -7,6 +7,7 @@
 #include "engine/core/transform.hpp"
 #include "match/bot_parts.hpp"
 #include "match/game_manager.hpp"
+#include "match/team_controller.hpp"
 #include "platform/room/room_client.hpp"
 
 using plat::room::RpcTarget;
@@ -14,6 +15,7 @@ using plat::room::RpcTarget;
 namespace {
 
 constexpr int kKillScore = 10;
+constexpr int kTeamKillScore = 5;
 // How long a client that is not the owner watches for becoming it before
 // the respawned bot shows again.
 constexpr float kOwnerWatch = 0.3f;
@@ -31,6 +33,13 @@ void BotAttackedManager::Awake() {
     view->RegisterRpc("Rpc_Revival", &BotAttackedManager::Rpc_Revival, this);
     view->RegisterRpc("RpcReSpawnBot", &BotAttackedManager::RpcReSpawnBot, this);
     view->RegisterRpc("Rpc_TeamReSpawn", &BotAttackedManager::Rpc_TeamReSpawn, this);
+    view->RegisterRpc("Rpc_AddData", &BotAttackedManager::Rpc_AddData, this);
+    view->RegisterRpc("RPC_SaveTimeSpan", &BotAttackedManager::RPC_SaveTimeSpan, this);
+    view->RegisterRpc("RPC_CheckSupport", &BotAttackedManager::RPC_CheckSupport, this);
+    view->RegisterRpc("Rpc_Repair", &BotAttackedManager::Rpc_Repair, this);
+    view->RegisterRpc("RPC_ShowTimeActive", &BotAttackedManager::RPC_ShowTimeActive, this);
+    view->RegisterRpc("RPC_ReTimeActive", &BotAttackedManager::RPC_ReTimeActive, this);
+    view->RegisterRpc("Rpc_ExitRepair", &BotAttackedManager::Rpc_ExitRepair, this);
   }
 }
 
@@ -81,6 +90,11 @@ void BotAttackedManager::Rpc_TakeScore(const std::vector<std::uint8_t>& victimID
 void BotAttackedManager::ChangeScore(const std::vector<std::uint8_t>& victimID) {
   score += kKillScore;
   ++kill;
+  const GameManager* match = GameManager::Instance.get();
+  if (match && match->modeGame == ModeType::TEAM && IsReady()) {
+    if (TeamController* teams = TeamController::Instance.get()) teams->KillPlayer(GetTeamID(), kTeamKillScore);
+    StoreCounters();
+  }
   OnChangeScore();
   if (IsMine()) QueueKill(std::string(victimID.begin(), victimID.end()));
 }

@@ -2,7 +2,9 @@
 // The combat state of a bot car: its defence, its death on its owner's
 // judgement, the free-for-all respawn of the same object and the team
 // respawn through the match manager, and the kill credit of a bot that kills.
+#include <chrono>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,13 @@ class ProfileBotController;
 class BotAttackedManager : public AttackedManager {
  public:
   bool isRespawn = false;
+  bool isInChargePlayer = false;  // the counters were handed over by AddDataFromPlayer
+  // Per victim id, when this bot last hit that victim.
+  std::map<std::string, std::chrono::system_clock::time_point> timerSp;
+  eng::Ref<eng::GameObject> healer_Effect;
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void Update() override;
 
@@ -27,6 +34,22 @@ class BotAttackedManager : public AttackedManager {
   void Rpc_TakeScore(const std::vector<std::uint8_t>& victimID) override;
   void SetDead() override;
   void Respawn() override;
+  void CheckSupport(const std::string& uID) override;
+  eng::Routine PoisonMinus(eng::Ref<Bullet> bullet, float activeDame, float activeTime) override;
+  void MissSpeed(int stun, float percent, float timer, int effect, eng::Vector3 direction) override;
+  void Silent(float timer) override;
+  // The flag claim, through the server so that every client sees one order.
+  void Active() override;
+  void UnActive() override;
+  void CallShowNotice(int type) override;
+
+  // The bot's counters in the team battle's records (bots with an id only).
+  void Rpc_AddData(const plat::room::MessageInfo& info);
+  void AddFullData();
+  void AddDataFromPlayer(int kill_, int dead, int support, int score_);
+  // The healing zone of the bot's team, on the owner.
+  void Repair();
+  void ExitRepair();
 
   // Remote-call targets.
   void ChangeScore(const std::vector<std::uint8_t>& victimID);
@@ -35,6 +58,15 @@ class BotAttackedManager : public AttackedManager {
   void Rpc_Revival(std::int16_t ran, const plat::room::MessageInfo& info);
   void RpcReSpawnBot(std::int16_t ran, const plat::room::MessageInfo& info);
   void Rpc_TeamReSpawn(std::int16_t timeWait, const plat::room::MessageInfo& info);
+  void RPC_SaveTimeSpan(const std::vector<std::uint8_t>& victimID);
+  void RPC_CheckSupport(const std::vector<std::uint8_t>& victimID);
+  void Rpc_Repair(const plat::room::MessageInfo& info);
+  void RPC_ShowTimeActive(const plat::room::MessageInfo& info);
+  void RPC_ReTimeActive(const plat::room::MessageInfo& info);
+  void Rpc_ExitRepair(const plat::room::MessageInfo& info);
+
+  // An assist counts for a hit at most this many seconds before the kill.
+  static constexpr double kSupportSeconds = 20;
 
   // The wait before a free-for-all respawn: 7 s for a draw of 0, else 2 s.
   static float RespawnWait(int ran) { return ran == 0 ? 7.0f : 2.0f; }
@@ -45,6 +77,14 @@ class BotAttackedManager : public AttackedManager {
   eng::Routine PlaceAndRestart();
   eng::Routine TeamRespawn(float timeWait);
   void FullHealth();
+  eng::Routine SetUpWhenReady();
+  eng::Routine Healing();
+  eng::Routine EndSlow(float timer);
+  eng::Routine EndStun(float timer);
+  eng::Routine EndSilence(float timer);
+  void StoreCounters();
+  bool Networked() const;
+  eng::RoutineHandle repairRoutine;
   void MoveToSpawnPoint();
   eng::Ref<ProfileBotController> profile;
   eng::Ref<BotController> botCtrl;

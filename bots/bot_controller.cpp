@@ -18,7 +18,6 @@ using plat::room::RpcTarget;
 namespace {
 
 constexpr float kMoveEvery = 0.2f;
-constexpr float kRotateFactor = 0.05f;
 
 // Turns v about the vertical axis by `degrees` on the ground plane.
 eng::Vector3 TurnFlat(eng::Vector3 v, float degrees) {
@@ -32,110 +31,6 @@ bool Alive(const eng::GameObject& car) {
 }
 
 }  // namespace
-
-float BotController::SquaredReach(float rank) {
-  const float reach = rank * Bullet::distance_unit;
-  return reach * reach;
-}
-
-bool BotController::IsMine() const {
-  const auto* view = GetComponent<plat::room::NetworkView>();
-  return !view || view->viewId() == 0 || view->IsMine();
-}
-
-void BotController::Awake() {
-  profile = GetComponent<ProfileBotController>();
-  nav = gameObject().GetOrAddComponent<eng::NavMeshAgent>();
-  botHealth = GetComponent<BotAttackedManager>();
-  if (auto* view = gameObject().GetOrAddComponent<plat::room::NetworkView>())
-    view->RegisterRpc("SetRotate1", &BotController::SetRotate1, this);
-}
-
-void BotController::Start() {
-  Launch();
-  StartCoroutine(IESetDelaySkill());
-  if (eng::NavMeshAgent* agent = nav.get()) agent->SetUpdateRotation(true);
-}
-
-void BotController::Launch() {
-  listPercentDameSkills = {};
-  listAddRanges = {};
-  timeChangeMove = timerMove = timerFreeze = timerChange = 0;
-  timerAttack = {};
-  isIdle = isRun = isStuck = isAdjust = isRocketBotRotate = false;
-  isSkill = {};
-  countStuck = 0;
-  canAttack = {true, true, true, true};
-  targetPos = {};
-  // A client taking the bot over starts with no projectile being dodged.
-  hasBullet = false;
-}
-
-eng::Routine BotController::IESetDelaySkill() {
-  co_await eng::WaitUntil([this] { return profile && profile->isReady; });
-  if (RestorePlayer* registry = RestorePlayer::Instance.get()) {
-    switch (profile->Bot.teamID) {
-      case 0: registry->AddTeamA(&gameObject()); break;
-      case 1: registry->AddTeamB(&gameObject()); break;
-      default: registry->AddPlayer(&gameObject());
-    }
-  }
-  const CarLevelItem& level = profile->profileBot.leveItem;
-  speed = percentSpeed = AgentSpeed(level.speed);
-  if (eng::NavMeshAgent* agent = nav.get()) {
-    agent->SetSpeed(speed);
-    agent->SetAcceleration(NORMAL_VELOCITY);
-  }
-  delayAttack = profile->profileAI.delayAttack;
-  coolDown = {level.delaySkill1, level.delaySkill2, level.delaySkill3, level.delaySkill4};
-  rangeSKill = {SquaredReach(level.rankSkill1), SquaredReach(level.rankSkill2), SquaredReach(level.rankSkill3),
-                SquaredReach(level.rankSkill4)};
-  isRangeReady = true;
-}
-
-void BotController::StopLoops() {
-  StopCoroutine(moveRoutine_);
-  StopCoroutine(shootRoutine_);
-}
-
-void BotController::Update() {
-  if (!profile || !profile->isReady) return;
-  if (!IsMine()) {
-    if (isRun) StopLoops();
-    isRun = false;
-    if (eng::NavMeshAgent* agent = nav.get()) agent->SetEnabled(false);
-    return;
-  }
-  RotateBot();
-  if (timerFreeze > 0) timerFreeze -= world().clock().deltaTime;
-  CoolDown();
-  if (isRun || isDie) return;
-  timerFreeze = 0;
-  isRun = true;
-  if (eng::NavMeshAgent* agent = nav.get()) agent->SetEnabled(true);
-  const GameManager* match = GameManager::Instance.get();
-  if (match && (match->modeGame == ModeType::IO || match->modeGame == ModeType::DEMO)) {
-    currentState = ATTACK;
-    moveRoutine_ = StartCoroutine(MoveLoop(ATTACK));
-  }
-  shootRoutine_ = StartCoroutine(ShootLoop());
-}
-
-void BotController::EndBattle() {
-  if (!IsMine()) return;
-  isDie = true;
-  if (eng::NavMeshAgent* agent = nav.get()) agent->SetEnabled(false);
-  StopLoops();
-}
-
-void BotController::RotateBot() {
-  const eng::NavMeshAgent* agent = nav.get();
-  if (!agent || !agent->enabled()) return;
-  const eng::Vector3 v = agent->velocity();
-  if (v.sqrMagnitude() < 1e-8f) return;
-  eng::Transform& t = transform();
-  t.SetLocalRotation(eng::Quaternion::Slerp(t.localRotation(), eng::Quaternion::LookRotation(v), kRotateFactor));
-}
 
 void BotController::SetNavDestination(eng::Vector3 position) {
   eng::NavMeshAgent* agent = nav.get();

@@ -5,10 +5,12 @@
 // out the owner's remote calls and follows the synchronized position.
 // Each car type derives from it and fills in its attack bodies.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/per_world.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector.hpp"
@@ -74,6 +76,57 @@ class BotController : public BotLife {
   // Remote-call target: the basic attack at the target's position.
   void SetRotate1(eng::Vector3 position, const plat::room::MessageInfo& info);
 
+  // ---- The frame every car type shares (bot_controller_frame.cpp) --------
+  // The virtual operations keep this order after the attack framework's and
+  // the aiming's (Shoot .. RotateTurret1): ResetTurret, FireAttack,
+  // Rpc_PlaySound, ShowAnim, SwordBotShoot1, FireEngine.
+  eng::Ref<eng::Animator> anim;          // parameters "isIdle", "isLeft", "isRight"
+  eng::Ref<eng::GameObject> audionIdle;  // the idle engine sound (the car types play it)
+  eng::Ref<DecisionBot> decisionBot;
+  eng::Ref<SyncTransform> syncTransform;
+  bool isLeft = false, isRight = false;
+  bool isDodge = false;    // a sidestep runs
+  bool isAttack3 = false;  // the fire car's attack 3 runs
+  bool isFire = false, isSwordBot = false, isRhinorBot = false;
+  bool isSignEvent = false;  // EndTeamBattle is subscribed
+  // Time already spent in the present state on the previous owner, and the
+  // clock of the present state's wait (sent in the state record).
+  float timeOffset = 0, timeCount = 0;
+  int syncState = -1;  // the state of the last state record; -1 for none
+  bool pivot = true;   // side of the next zig-zag hop
+  bool isAddHealth = false, swordSkill4 = false, speedUpSkill = false;
+  float percentAddSpeed = 0;
+  std::array<bool, 4> isLookAt{};
+  std::array<float, 4> timerResetRotate{1, 1, 1, 1};
+  std::array<eng::Quaternion, 4> targetDir{};  // turrets 2 to 4 use elements 1 to 3
+  eng::Vector3 previousLocation{};
+  float timeWaiting = 9;         // wait of the idle states
+  float timeWaitGetFlag = 5.2f;  // longest wait at the flag
+
+  // Stores the stage and time of a received state record.
+  void DecodeState(std::int16_t stage, std::int16_t time);
+  // Writes the animation flags to the animator (and the Rhino car's flame).
+  void SetAnim();
+  // Steers toward `targetPos` while `isAdjust` is set; a zero target ends it.
+  void AdjustDirection();
+  void EndTeamBattle() { EndBattle(); }
+
+  virtual void ResetTurret() {}
+  // The fire car's attack 3, each frame while `isAttack3` is set.
+  virtual void FireAttack() {}
+  virtual void Rpc_PlaySound(std::int16_t /*index*/) {}
+  virtual void ShowAnim(int /*index*/) {}
+  // The sword car's melee loop; the base waits one frame and ends.
+  virtual eng::Routine SwordBotShoot1();
+  // The Rhino car's engine flame.
+  virtual void FireEngine(bool /*isFire*/) {}
+
+ protected:
+  // The sidestep of a dodge in progress, run by the frame while `isDodge` is set.
+  virtual void DodgeBullet() {}
+  // ---- end of the frame ---------------------------------------------------
+
+ public:
  protected:
   // The car type's attack body of the basic attack, on every client.
   virtual eng::Routine IEAttack1();

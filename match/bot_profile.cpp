@@ -94,7 +94,8 @@ void ProfileBot::SetProfileBot(int botID, int carID, int numberDie, int level_) 
 
 void ProfileBot::SetProfileLocal(int carID, int numberDie, int level_) {
   level = level_ >= 1 && level_ <= 10 ? level_ : 1;
-  if (!MenuData::_menuData) return;
+  // The catalogue of the last menu visit: in a match the menu's scene object
+  // is gone, but its store keeps the data.
   const auto& cars = MenuData::_menuData->listGenericCarsDetails;
   const auto it = std::find_if(cars.begin(), cars.end(), [carID](const auto& c) { return c.car_id == carID; });
   if (it == cars.end() || !it->profile) return;

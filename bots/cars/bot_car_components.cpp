@@ -31,7 +31,8 @@ eng::scene::Describe<C> DescribeBotCar(const char* name) {
       .Field("regionObj3", &BotCarFrame::regionObj3)
       .Field("regionObj4", &BotCarFrame::regionObj4)
       .Field("offset1", &BotController::offset1)
-      .Field("anim", &BotCarFrame::anim);
+      .Field("anim", &BotController::anim)
+      .Field("audionIdle", &BotController::audionIdle);
   return d;
 }
 

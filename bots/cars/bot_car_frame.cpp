@@ -5,6 +5,7 @@
 
 #include "bots/bot_attacked_manager.hpp"
 #include "combat/bullet.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
@@ -29,14 +30,7 @@ eng::Vector3 FrameTurn(eng::Vector3 v, float degrees) {
   return {v.x * std::cos(a) + v.z * std::sin(a), 0, v.z * std::cos(a) - v.x * std::sin(a)};
 }
 
-constexpr float kAdjustFactor = 0.2f;
-
 }  // namespace
-
-bool BotCarFrame::Online() const {
-  const auto* view = GetComponent<plat::room::NetworkView>();
-  return view && view->viewId() != 0;
-}
 
 bool BotCarFrame::FromOwner(const MessageInfo& info) const {
   const auto* view = GetComponent<plat::room::NetworkView>();
@@ -46,7 +40,7 @@ bool BotCarFrame::FromOwner(const MessageInfo& info) const {
 
 void BotCarFrame::Awake() {
   BotController::Awake();
-  anim = GetComponent<eng::Animator>();
+  if (!anim) anim = GetComponent<eng::Animator>();
   auto* view = gameObject().GetOrAddComponent<plat::room::NetworkView>();
   view->RegisterRpc("SetRotate1", &BotCarFrame::SetRotate1, this);
   view->RegisterRpc("SetRotateTurret2", &BotCarFrame::SetRotateTurret2, this);
@@ -77,27 +71,6 @@ eng::Routine BotCarFrame::WaitToGetProfile() {
     const float from = fix.source >= 1 && fix.source <= 4 ? rangeSKill[static_cast<std::size_t>(fix.source - 1)] : 1;
     rangeSKill[static_cast<std::size_t>(fix.target - 1)] = from * fix.scale;
   }
-}
-
-void BotCarFrame::Update() {
-  const bool wasRunning = isRun;
-  BotController::Update();
-  // The sword's melee loop starts each time the bot begins to run.
-  if (!wasRunning && isRun && isSwordBot) StartCoroutine(SwordBotShoot1());
-  if (!profile || !profile->isReady) return;
-  if (isRhinorBot) FireEngine(isIdle);
-  if (IsMine()) {
-    if (isAdjust) AdjustDirection();
-    if (isAttack3) FireAttack();
-  }
-}
-
-void BotCarFrame::AdjustDirection() {
-  eng::Vector3 d = targetPos;
-  d.y = 0;
-  if (d.sqrMagnitude() < 1e-6f) return;
-  eng::Transform& t = transform();
-  t.SetRotation(eng::Quaternion::Slerp(t.rotation(), eng::Quaternion::LookRotation(d), kAdjustFactor));
 }
 
 void BotCarFrame::FixedUpdate() {
@@ -368,8 +341,6 @@ void BotCarFrame::ShowAnim(int index) {
   const std::string_view state = kind_.anyIndex ? kind_.anims[0] : kind_.anims[static_cast<std::size_t>(index - 1)];
   if (eng::Animator* a = anim.get(); a && !state.empty()) a->Play(state);
 }
-
-eng::Routine BotCarFrame::SwordBotShoot1() { co_await eng::WaitSeconds(0); }
 
 // ---- projectiles ----
 

@@ -15,7 +15,6 @@
 
 #include "bots/bot_controller.hpp"
 #include "bots/cars/bot_car_kind.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 class Bullet;
@@ -26,13 +25,9 @@ class BotCarFrame : public BotController {
   eng::Ref<eng::GameObject> bullet_Spawn2, bullet_Spawn3, bullet_Spawn4;
   eng::Ref<eng::GameObject> regionObj2, regionObj3, regionObj4;
   float offset2 = 0, offset3 = 0, offset4 = 0;
-  std::array<bool, 4> immediatelyShoot{}, isLookAt{};
-  eng::Vector3 previousLocation{};
-  // Long skills that hold the shoot step: the sword's star, the fire's flame.
-  bool swordSkill4 = false, isAttack3 = false, isFireFind = false;
-  bool isSwordBot = false, isRhinorBot = false, isFire = false;
-  bool isPush = false;  // a dash pushes the car (the owner's physics acts on it)
-  eng::Ref<eng::Animator> anim;
+  std::array<bool, 4> immediatelyShoot{};
+  bool isFireFind = false;  // the fire's flame took its target
+  bool isPush = false;      // a dash pushes the car (the owner's physics acts on it)
   eng::Ref<eng::Rigidbody> rb;
   eng::Ref<eng::GameObject> bullet;  // the last bolt-linked shot
   // Whether the last aim computation sent its point (false: no target).
@@ -42,7 +37,6 @@ class BotCarFrame : public BotController {
 
   void Awake() override;
   void Start() override;
-  void Update() override;
   void FixedUpdate() override;
 
   // The shoot step.
@@ -93,11 +87,8 @@ class BotCarFrame : public BotController {
   void StopToShoot();
 
   // Hooks.
-  virtual void FireAttack() {}
-  virtual void Rpc_PlaySound(std::int16_t index);
-  virtual void ShowAnim(int index);
-  virtual eng::Routine SwordBotShoot1();
-  virtual void FireEngine(bool /*isFire*/) {}
+  void Rpc_PlaySound(std::int16_t index) override;
+  void ShowAnim(int index) override;
 
   // Projectiles.
   using BotController::RespawnBullet;
@@ -152,7 +143,6 @@ class BotCarFrame : public BotController {
   template <class... A>
   void SendAll(std::string_view method, bool viaServer, const A&... args);
   bool FromOwner(const plat::room::MessageInfo& info) const;
-  bool Online() const;
   // Registers "OnSetAdjust" and the given turn calls ("RotateCarAfter2", ...).
   void UseCarTurn(std::vector<int> attacks);
 
@@ -181,7 +171,6 @@ class BotCarFrame : public BotController {
   eng::Routine IEBuffDamage(float percent, float time, int index);
   eng::Routine IEBuffRange(float add, float time, int index);
   eng::Routine IEBuffSpeed(float percent, float time);
-  void AdjustDirection();
 
   const BotCarKind& kind_;
   eng::RoutineHandle adjust_;

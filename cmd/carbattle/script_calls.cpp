@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "bots/bot_attacked_manager.hpp"
+#include "bots/bot_controller.hpp"
 #include "car/player_controller.hpp"
 #include "car/weapons/player_shooter_manager.hpp"
 #include "combat/bullet.hpp"
@@ -92,6 +94,26 @@ bool TakeHit(eng::World& world, const Args& args) {
   return true;
 }
 
+// A hit of DAMAGE through the hit entry of the first living bot this client
+// runs (the master's), from no car: a bot's death and its respawn.
+bool BotTakeHit(eng::World& world, const Args& args) {
+  int damage = 0;
+  const auto [end, error] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), damage);
+  if (error != std::errc{} || end != args[0].data() + args[0].size() || damage <= 0) return false;
+  for (auto* entry : world.FindObjectsOfType<HealthBot>()) {
+    const auto* bot = entry->GetComponent<BotController>();
+    const auto* health = entry->GetComponent<BotAttackedManager>();
+    if (!bot || bot->isDie || !health || !health->IsMine() || health->currentHealth <= 0) continue;
+    eng::GameObject* shot = world.CreateObject("ScriptHit");
+    auto* bullet = shot->AddComponent<Bullet>();
+    bullet->damageSkill = damage;
+    entry->TakeDamage(bullet, {}, false, false, false, true);
+    world.Destroy(shot);
+    return true;
+  }
+  return false;
+}
+
 // The team lobby's car selection (1 to 5 car ids), as a player picks them.
 bool SelectLobbyCars(eng::World&, const Args& args) {
   Matches* lobby = Matches::instance.get();
@@ -117,6 +139,7 @@ const std::vector<ScriptCall>& ScriptCalls() {
       {"GameManager.LeaveRoom", 1, 1, &LeaveRoom},
       {"OwnCar.FireAtNearest", 0, 0, &FireAtNearest},
       {"OwnCar.TakeHit", 1, 1, &TakeHit},
+      {"Bot.TakeHit", 1, 1, &BotTakeHit},
       {"Matches.SetCarsSelected", 1, 5, &SelectLobbyCars},
   };
   return calls;

@@ -9,6 +9,7 @@
 //   GameManager.LeaveRoom true|false leave the running match (true: as the account asks)
 //   OwnCar.FireAtNearest             turn the own car to the nearest other car and cast its basic attack
 //   OwnCar.TakeHit DAMAGE            a hit of DAMAGE on the own car through its hit entry (no shooter)
+//   Bot.TakeHit DAMAGE               a hit of DAMAGE on the first living bot this client runs (no shooter)
 //   Matches.SetCarsSelected ID...    the team lobby's cars for the battle (1 to 5 car ids)
 //
 // A call fails (its event-log entry says "ok": false) when the object is not

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bots/bot_attacked_manager.hpp"
+#include "bots/bot_controller.hpp"
 #include "car/player_controller.hpp"
 #include "car/profile_player.hpp"
 #include "car/weapons/player_shooter_manager.hpp"
@@ -182,12 +184,45 @@ bool ReadAutoBonus(eng::World&, Json& state) {
 
 }  // namespace
 
+// Every bot of the scene, as this client sees it.
+bool ReadBots(eng::World& world, Json& state) {
+  if (!GameManager::Instance) return false;
+  state = Json::array();
+  for (auto* bot : world.FindObjectsOfType<BotController>(true)) {
+    const ProfileBotController* p = bot->profile.get();
+    const auto* health = bot->GetComponent<BotAttackedManager>();
+    const bool ready = p && p->isReady;
+    const BotInfor::BotCar* car = ready ? p->CurrentCar() : nullptr;
+    state.push_back({{"name", bot->gameObject().name()},
+                     {"isReady", ready},
+                     {"botID", ready ? p->Bot.botID : 0},
+                     {"IQ", ready ? p->Bot.IQ : 0},
+                     {"teamID", ready ? p->Bot.teamID : 0},
+                     {"carId", car ? car->carId : 0},
+                     {"star", car ? car->star : 0},
+                     {"isMine", health && health->IsMine()},
+                     {"isDie", bot->isDie},
+                     {"isRun", bot->isRun},
+                     {"maxHealth", health ? health->maxHealth : 0},
+                     {"currentHealth", health ? health->currentHealth : 0},
+                     {"score", health ? health->score : 0},
+                     {"kill", health ? health->kill : 0},
+                     {"deathNm", health ? health->deathNm : 0}});
+  }
+  return true;
+}
+
 const std::vector<ScriptReport>& ScriptReports() {
   static const std::vector<ScriptReport> reports = {
-      {"own-car", &ReadOwnCar},         {"skill-hud", &ReadSkillHud},
-      {"weapon-hits", &ReadWeaponHits}, {"victory-panel", &ReadVictoryPanel},
-      {"team-lobby", &ReadTeamLobby},   {"team-battle", &ReadTeamBattle},
-      {"garage", &ReadGarage},          {"auto-bonus", &ReadAutoBonus},
+      {"own-car", &ReadOwnCar},
+      {"bots", &ReadBots},
+      {"skill-hud", &ReadSkillHud},
+      {"weapon-hits", &ReadWeaponHits},
+      {"victory-panel", &ReadVictoryPanel},
+      {"team-lobby", &ReadTeamLobby},
+      {"team-battle", &ReadTeamBattle},
+      {"garage", &ReadGarage},
+      {"auto-bonus", &ReadAutoBonus},
   };
   return reports;
 }

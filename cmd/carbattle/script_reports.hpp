@@ -4,6 +4,9 @@
 //   own-car    the own car: its name, position [x, y, z], drive speed, body
 //              speed ("velocity"), isDead, and its health, score, kills,
 //              deaths, damage dealt and whether this life began with a paid revival
+//   bots       every bot of the match as this client sees it: name, isReady,
+//              botID, IQ, teamID, carId, star, isMine, isDie, isRun and its
+//              health, score, kills and deaths
 //   victory-panel  the free-for-all victory panel: shown, the figures it shows,
 //              whether the paid revival is offered and how many revivals are left
 //   skill-hud  the skill panel: isSetActived, the name of the car it is bound

@@ -239,8 +239,10 @@ function matchReplies({ ok, fail }) {
       const car = players.map((entry) => ({ uId: String(entry.uId || ''), carInfo: carsOf(entry) }));
       return answer('car_info_player', { car: JSON.stringify(car) });
     },
+    // A car list that is no JSON array of bots, or names none, is refused.
     car_info_bot: (payload) => {
       const bots = parseList(object(payload).carList).map(object);
+      if (bots.length === 0) return { event: 'car_info_bot', data: fail({ car: '' }) };
       const car = bots.map((entry) => ({ botId: Number(entry.botId) || 0, carInfo: carsOf(entry) }));
       return answer('car_info_bot', { car: JSON.stringify(car) });
     },

@@ -20,7 +20,9 @@ using cbtest::MatchKit;
 
 BotController* FirstBot(eng::World& w) {
   for (auto* bot : w.FindObjectsOfType<BotController>())
-    if (bot->profile && bot->profile->isReady) return bot;
+    // Ready, and named after its bot as on every client.
+    if (bot->profile && bot->profile->isReady && bot->gameObject().name() == rec::TextString(bot->profile->Bot.Name))
+      return bot;
   return nullptr;
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bots/bot_controller.hpp"
 #include "car/player_controller.hpp"
 #include "car/profile_player.hpp"
 #include "combat/bullet.hpp"
@@ -60,6 +61,7 @@ struct Fight {
     actors[1] = ActorOf(kit, 1);
     const bool full = kit.StepUntil(
         [&] {
+          StillBots();
           for (int client : {0, 1})
             for (int owner : {0, 1})
               if (const Life l = Of(client, owner); l.maxHealth <= 0 || l.currentHealth != l.maxHealth) return false;
@@ -68,6 +70,15 @@ struct Fight {
         kRoadFrames);
     if (!full) return ::testing::AssertionFailure() << "the cars never reach their full health on both clients";
     return ::testing::AssertionSuccess();
+  }
+
+  // The room's bots stand still and hold their fire: their shots, spawned on
+  // every client, would hit the cars whose health the test follows.
+  void StillBots() {
+    for (int client : {0, 1})
+      kit.On(client, [](eng::World& w) {
+        for (auto* bot : w.FindObjectsOfType<BotController>(true)) bot->isDie = true;
+      });
   }
 
   // On client `client`, the car of client `owner`.

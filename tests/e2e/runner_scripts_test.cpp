@@ -104,6 +104,49 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RunnerScripts, ::testing::Values("demo_match.t
                                                                                  : std::string("FreeForAll");
                          });
 
+// The bots' road: the room's bots have their profiles and cars and run on
+// this client, the master; one dies from a hit and comes back as the same
+// car with full health.
+TEST(RunnerBotsScript, TheRoomsBotsFightDieAndComeBack) {
+  const std::string data = cbtest::MakeTempDir("cb-e2e-bots");
+  const ScriptRun run = RunScript(data, "bots_free_for_all.txt");
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  EXPECT_EQ(run.exitCode, 0);
+  for (const auto& f : run.failedCommands) ADD_FAILURE() << f.dump();
+  for (const auto& v : run.violations) ADD_FAILURE() << v.dump();
+  ASSERT_EQ(run.reports.size(), 3u);
+  const Json& start = run.reports[0]["state"];
+  ASSERT_FALSE(start.empty()) << "the server's bots fill the room";
+  for (const Json& bot : start) {
+    EXPECT_EQ(bot["isReady"], true) << bot.dump();
+    EXPECT_EQ(bot["isMine"], true) << "the only player is the master";
+    EXPECT_EQ(bot["teamID"], -1);
+    EXPECT_GT(bot["carId"].get<int>(), 0);
+    EXPECT_EQ(bot["maxHealth"], 1500) << "the stand-in's car statistics";
+    EXPECT_EQ(bot["isRun"], true);
+    EXPECT_NE(bot["name"], "") << "named after the bot";
+  }
+  const auto named = [](const Json& list, const Json& name) {
+    for (const Json& bot : list)
+      if (bot["name"] == name) return bot;
+    return Json();
+  };
+  int deaths = 0;
+  for (const Json& bot : run.reports[1]["state"]) {
+    if (bot["isDie"] != true) continue;
+    ++deaths;
+    EXPECT_EQ(bot["deathNm"], 1);
+    const Json back = named(run.reports[2]["state"], bot["name"]);
+    ASSERT_FALSE(back.is_null()) << "the same object comes back";
+    EXPECT_EQ(back["isDie"], false);
+    EXPECT_EQ(back["isRun"], true);
+    EXPECT_EQ(back["carId"], bot["carId"]);
+    EXPECT_GT(back["currentHealth"].get<int>(), 0);
+  }
+  EXPECT_EQ(deaths, 1) << run.reports[1].dump();
+}
+
 // The combat road: shots at the nearest car, a death ended by the replay
 // (back after 5 s with the run's counters reset, "io_endgame") and one ended
 // by the paid revival (back at once, "respawn"); each death reports its life.

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/car_template_names.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
 namespace {
@@ -33,7 +32,11 @@ TEST(GameManagerBots, AnInstructionRepeatedWithinTheSpawnDelaySpawnsOneBot) {
   room.On(0, [](eng::World& w, RoomClient&) {
     const auto bots = BotCars(w);
     ASSERT_EQ(bots.size(), 1u);
-    EXPECT_EQ(bots[0]->name(), "Bot_Lighting");
+    // The bot takes its record's name once its profile is ready; its car is car 3's.
+    EXPECT_EQ(bots[0]->name(), "B5");
+    const auto* profile = bots[0]->GetComponent<ProfileBotController>();
+    ASSERT_TRUE(profile && profile->CurrentCar());
+    EXPECT_EQ(profile->CurrentCar()->carId, 3);
     EXPECT_EQ(Manager()->listIDBotsInGame, std::vector<int>{5});
   });
   EXPECT_EQ(room.Sent(0, "updatebot"), std::vector<Json>{UpdateBot("createbot", 5)});
@@ -132,7 +135,7 @@ TEST(GameManagerBots, ATeamBotRespawnsWithItsDeathCountedAtItsTeamsPoint) {
         ASSERT_TRUE(bot.listDead && bot.listDead->size() == c.cars.size());
         EXPECT_EQ((*bot.listDead)[static_cast<std::size_t>(died)], c.deadAtOrder);
         const int car = (*bot.listCar)[static_cast<std::size_t>(bot.Order)].carId;
-        EXPECT_EQ(bots[0]->name(), car_templates::NameBot(car));
+        EXPECT_EQ(bots[0]->name(), "B3") << "named after its record once its profile is ready";
         seen.insert(car);
         EXPECT_EQ(bots[0]->transform().position().x, c.x);
       });

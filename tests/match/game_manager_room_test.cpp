@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bots/sync_attribute_bot.hpp"
 #include "match/player_data.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
@@ -39,11 +40,16 @@ TEST(GameManagerRoom, ANewMasterReportsItselfAndReCollectsTheRoomsBots) {
   ASSERT_TRUE(room.room.StepUntil(
       [&] { return room.room.Get<std::size_t>(1, [](eng::World& w, RoomClient&) { return BotCars(w).size(); }) == 2; },
       20));
-  // Client 1 has the first bot's record; the second one's has not arrived.
+  // Client 1 has the first bot's record; the second one's has not arrived
+  // (its attribute records are read no further).
   room.On(1, [](eng::World& w, RoomClient&) {
     auto* profile = BotCars(w)[0]->GetComponent<ProfileBotController>();
     profile->Bot = Bot(4, -1, {2});
     profile->isReady = true;
+    eng::GameObject* second = BotCars(w)[1];
+    if (auto* sync = second->GetComponent<SyncAttributeBot>())
+      sync->onceReceiveProfile = sync->onceReceiveListCar = true;
+    second->GetComponent<ProfileBotController>()->isReady = false;
   });
   room.On(0, [](eng::World&, RoomClient& c) { c.LeaveRoom(true); });
   ASSERT_TRUE(room.room.StepUntil(

@@ -330,6 +330,19 @@ TEST_F(MatchReplies, EveryMatchRequestIsAnsweredWithWhatItsRoadReads) {
   }
 }
 
+// A car list that names no bot, or is no list, is refused with no cars.
+TEST_F(MatchReplies, ACarInfoBotNamingNoBotIsRefused) {
+  using namespace OSNet;
+  for (const char* list : {"not a list", "[]"}) {
+    SCOPED_TRACE(list);
+    ASSERT_TRUE(Await("car_info_bot", [&] { CSCarInfoBot{"u-road-1", list}.Send(); }));
+    const auto& reply = Reply<SCCarInfoBot>("car_info_bot");
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_EQ(rec::TextString(reply.car), "");
+    EXPECT_EQ(failures, std::vector<std::string>{});
+  }
+}
+
 // Players asking one after another share a room until it is full.
 TEST_F(MatchReplies, FreeForAllRoomsFillToFourThenANewOneOpens) {
   std::vector<int> rooms;

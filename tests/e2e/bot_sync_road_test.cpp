@@ -1,0 +1,160 @@
+// Bots of a free-for-all room on whole clients: a client that did not spawn
+// a bot builds its profile from the bot's attribute records and asks the
+// game server for the car's statistics; when the master leaves while a dead
+// bot waits for its respawn, the new master brings it back on every client.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bots/bot_attacked_manager.hpp"
+#include "bots/bot_controller.hpp"
+#include "combat/bullet.hpp"
+#include "match/game_manager.hpp"
+#include "tests/e2e/match_road_helpers.hpp"
+#include "tests/support/match_kit.hpp"
+
+namespace {
+
+using cbtest::kRoadFrames;
+using cbtest::MatchKit;
+using Json = nlohmann::ordered_json;
+
+struct BotSeen {
+  std::string name;
+  int botID = 0, carId = 0, star = 0;
+  bool ready = false, dead = false, respawned = false, mine = false;
+};
+
+std::vector<BotSeen> Bots(eng::World& w) {
+  std::vector<BotSeen> out;
+  for (auto* bot : w.FindObjectsOfType<BotController>(true)) {
+    BotSeen seen;
+    seen.name = bot->gameObject().name();
+    const ProfileBotController* p = bot->profile.get();
+    // Ready once the profile is built and the object carries the bot's name.
+    seen.ready = p && p->isReady && seen.name == rec::TextString(p->Bot.Name);
+    if (seen.ready) {
+      seen.botID = p->Bot.botID;
+      if (const auto* car = p->CurrentCar()) {
+        seen.carId = car->carId;
+        seen.star = car->star;
+      }
+    }
+    seen.dead = bot->isDie;
+    if (const auto* h = bot->GetComponent<BotAttackedManager>()) {
+      seen.respawned = h->isRespawn;
+      seen.mine = h->IsMine();
+    }
+    out.push_back(seen);
+  }
+  return out;
+}
+
+const BotSeen* Named(const std::vector<BotSeen>& bots, const std::string& name) {
+  for (const auto& b : bots)
+    if (b.name == name) return &b;
+  return nullptr;
+}
+
+bool AllReady(MatchKit& kit, int i) {
+  const auto bots = kit.Get<std::vector<BotSeen>>(i, Bots);
+  if (bots.empty()) return false;
+  for (const auto& b : bots)
+    if (!b.ready) return false;
+  return true;
+}
+
+// The owner's killing hit on bot `name`, with no shooter.
+void KillBot(eng::World& w, const std::string& name) {
+  for (auto* bot : w.FindObjectsOfType<BotController>()) {
+    if (bot->gameObject().name() != name) continue;
+    auto* health = bot->GetComponent<BotAttackedManager>();
+    health->MinusHealth(health->currentHealth - 1);
+    eng::GameObject* holder = w.CreateObject("KillingShot");
+    auto* shot = holder->AddComponent<Bullet>();
+    shot->damageSkill = 1000;
+    bot->GetComponent<HealthBot>()->TakeDamage(*shot, {}, false, false, false, true);
+  }
+}
+
+TEST(BotSyncRoad, TheOtherClientBuildsEveryBotsProfileAndAsksForItsCars) {
+  MatchKit kit({{"botsync-device-a", 1}, {"botsync-device-b", 2}});
+  ASSERT_TRUE(kit.SignInAll());
+  ASSERT_TRUE(cbtest::AllIntoOneArena(kit));
+  ASSERT_TRUE(kit.StepUntil([&] { return AllReady(kit, 0) && AllReady(kit, 1); }, kRoadFrames));
+  const auto master = kit.Get<std::vector<BotSeen>>(0, Bots);
+  const auto copies = kit.Get<std::vector<BotSeen>>(1, Bots);
+  ASSERT_EQ(copies.size(), master.size());
+  for (const auto& own : master) {
+    SCOPED_TRACE(own.name);
+    const BotSeen* copy = Named(copies, own.name);
+    ASSERT_NE(copy, nullptr) << "the copy is named after the bot";
+    EXPECT_EQ(copy->botID, own.botID);
+    EXPECT_EQ(copy->carId, own.carId);
+    EXPECT_EQ(copy->star, own.star);
+    EXPECT_FALSE(copy->mine);
+  }
+  // Client 1 holds no server record of the bots: one request per bot, with
+  // its car list.
+  ASSERT_TRUE(kit.StepUntil([&] { return kit.SentBy(1, "car_info_bot").size() >= master.size(); }, 200));
+  std::vector<Json> expected;
+  for (const auto& own : master)
+    expected.push_back({{"uid", kit.Uid(1)},
+                        {"carList", "[{\"botId\":" + std::to_string(own.botID) + ",\"carList\":[{\"carId\":" +
+                                        std::to_string(own.carId) + ",\"star\":" + std::to_string(own.star) + "}]}]"}});
+  auto sent = kit.SentBy(1, "car_info_bot");
+  const auto byText = [](const Json& a, const Json& b) { return a.dump() < b.dump(); };
+  std::sort(sent.begin(), sent.end(), byText);
+  std::sort(expected.begin(), expected.end(), byText);
+  EXPECT_EQ(sent, expected);
+  // The reply gives client 1 the server's statistics: the retry takes them.
+  kit.Step(20);
+  kit.On(1, [](eng::World& w) {
+    for (auto* bot : w.FindObjectsOfType<BotController>())
+      EXPECT_EQ(bot->profile->profileBot.leveItem.HP, 1500) << "the stand-in's 1,500,000 thousandths";
+  });
+}
+
+TEST(BotSyncRoad, TheNewMasterRespawnsABotWhoseMasterLeftDuringTheWait) {
+  MatchKit kit({{"respawn-device-a", 1}, {"respawn-device-b", 2}, {"respawn-device-c", 3}});
+  ASSERT_TRUE(kit.SignInAll());
+  ASSERT_TRUE(cbtest::AllIntoOneArena(kit));
+  ASSERT_TRUE(kit.StepUntil([&] { return AllReady(kit, 0) && AllReady(kit, 1) && AllReady(kit, 2); }, kRoadFrames));
+  const std::string name = kit.Get<std::vector<BotSeen>>(0, Bots).front().name;
+  kit.On(0, [&](eng::World& w) { KillBot(w, name); });
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(kit.StepUntil(
+        [&] {
+          const auto bots = kit.Get<std::vector<BotSeen>>(i, Bots);
+          const BotSeen* b = Named(bots, name);
+          return b && b->dead;
+        },
+        100))
+        << "client " << i << " sees the bot dead";
+  kit.On(0, [](eng::World&) { GameManager::Instance->LeaveRoom(false); });
+  ASSERT_TRUE(kit.StepUntil(
+      [&] { return kit.Get<bool>(1, [](eng::World& w) { return MatchKit::Room(w).IsMasterClient(); }); }, kRoadFrames));
+  // The wait is at most 7 s and the bot shows 0.3 s after the respawn call.
+  for (int i = 1; i < 3; ++i)
+    ASSERT_TRUE(kit.StepUntil(
+        [&] {
+          const auto bots = kit.Get<std::vector<BotSeen>>(i, Bots);
+          const BotSeen* b = Named(bots, name);
+          return b && !b->dead && b->respawned;
+        },
+        static_cast<int>(9 / 0.05f)))
+        << "client " << i << " sees the bot back";
+  const auto bots = kit.Get<std::vector<BotSeen>>(1, Bots);
+  EXPECT_TRUE(Named(bots, name)->mine) << "the new master owns the bot";
+  kit.On(1, [&](eng::World& w) {
+    for (auto* bot : w.FindObjectsOfType<BotController>())
+      if (bot->gameObject().name() == name) {
+        EXPECT_TRUE(bot->isRun) << "its loops run on the new master";
+        EXPECT_FALSE(bot->hasBullet);
+      }
+  });
+}
+
+}  // namespace
