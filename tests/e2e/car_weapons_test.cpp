@@ -45,7 +45,8 @@ PlayerAttackedManager* CarOf(eng::World& world, int actor) {
 
 int Flying(eng::World& w) {
   int n = 0;
-  for (auto* bullet : w.FindObjectsOfType<Bullet>()) n += bullet->gameObject().activeSelf() ? 1 : 0;
+  // The room's bots fight on elsewhere: only the cars' own projectiles count.
+  for (auto* bullet : w.FindObjectsOfType<Bullet>()) n += bullet->gameObject().activeSelf() && !bullet->isBot ? 1 : 0;
   return n;
 }
 
