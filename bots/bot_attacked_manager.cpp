@@ -65,6 +65,10 @@ void BotAttackedManager::FullHealth() {
 
 bool BotAttackedManager::IsReady() const { return profile && profile->isReady; }
 
+void BotAttackedManager::DefBuff(float percentDef, float time) {
+  if (IsReady()) CallDefBuff(percentDef, time);
+}
+
 std::string BotAttackedManager::GetUId() const { return profile ? rec::TextString(profile->Bot.ID) : std::string{}; }
 
 int BotAttackedManager::GetTeamID() const { return profile ? profile->Bot.teamID : -1; }

@@ -42,6 +42,8 @@ class BotAttackedManager : public AttackedManager {
   eng::Routine PoisonMinus(eng::Ref<Bullet> bullet, float activeDame, float activeTime) override;
   void MissSpeed(int stun, float percent, float timer, int effect, eng::Vector3 direction) override;
   void Silent(float timer) override;
+  // A skill's shield: an absorbing item once the profile is ready.
+  void DefBuff(float percentDef, float time) override;
   // The flag claim, through the server so that every client sees one order.
   void Active() override;
   void UnActive() override;

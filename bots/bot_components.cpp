@@ -3,15 +3,16 @@
 #include "bots/bot_attacked_manager.hpp"
 #include "bots/bot_manager.hpp"
 #include "bots/bot_sensors.hpp"
+#include "bots/cars/bot_car_components.hpp"
 #include "bots/decision_bot.hpp"
-#include "bots/fire_bot_controller.hpp"
 #include "bots/sync_attribute_bot.hpp"
 #include "bots/transform_view_bot.hpp"
 #include "engine/nav/nav_agent.hpp"
 #include "engine/scene/describe.hpp"
+#include "match/bot_parts.hpp"
 
 void RegisterBotComponents() {
-  DescribeBotController<FireBotController>("FireBotController");
+  RegisterBotCarComponents();
   eng::scene::Describe<BotAttackedManager>("BotAttackedManager").Field("allObj_Off", &AttackedManager::allObj_Off);
   eng::scene::Describe<HealthBot>("HealthBot");
   eng::scene::Describe<DecisionBot>("DecisionBot");

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bots/bot_attacked_manager.hpp"
-#include "bots/fire_bot_controller.hpp"
+#include "bots/cars/fire_bot_controller.hpp"
 #include "bots/sync_attribute_bot.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"

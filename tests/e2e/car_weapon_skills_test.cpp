@@ -399,7 +399,8 @@ TEST(LightningWeapon, TheBoltFollowsTheNewerSparkShotAndHidesAfterTheOlderEnds) 
   const auto shot = [&](const char* tag) {
     return d.kit.Get<eng::GameObject*>(kShooter, [&](eng::World& w) -> eng::GameObject* {
       for (auto* bullet : w.FindObjectsOfType<Bullet>())
-        if (bullet->gameObject().activeInHierarchy() && bullet->gameObject().CompareTag(tag))
+        // The room's bots fire the same shots: only the car's own count.
+        if (bullet->gameObject().activeInHierarchy() && !bullet->isBot && bullet->gameObject().CompareTag(tag))
           return &bullet->gameObject();
       return nullptr;
     });

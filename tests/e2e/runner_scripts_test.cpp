@@ -154,9 +154,14 @@ TEST(RunnerBotsScript, TheRoomsBotsFightDieAndComeBack) {
     EXPECT_EQ(bot["deathNm"], 1);
     const Json back = named(run.reports[2]["state"], bot["name"]);
     ASSERT_FALSE(back.is_null()) << "the same object comes back";
-    EXPECT_EQ(back["isDie"], false);
-    EXPECT_EQ(back["isRun"], true);
     EXPECT_EQ(back["carId"], bot["carId"]);
+    // The room's other bots fight on with all their attacks: a bot that came
+    // back may have fallen again by the last report.
+    if (back["isDie"] == true) {
+      EXPECT_GE(back["deathNm"].get<int>(), 2) << back.dump();
+      continue;
+    }
+    EXPECT_EQ(back["isRun"], true);
     EXPECT_GT(back["currentHealth"].get<int>(), 0);
   }
   EXPECT_EQ(deaths, 1) << run.reports[1].dump();

@@ -42,7 +42,9 @@ inline PlayerAttackedManager* CarOf(eng::World& world, int actor) {
 
 inline int Flying(eng::World& w) {
   int n = 0;
-  for (auto* bullet : w.FindObjectsOfType<Bullet>()) n += bullet->gameObject().activeInHierarchy() ? 1 : 0;
+  // The room's bots fight on elsewhere: only the cars' own projectiles count.
+  for (auto* bullet : w.FindObjectsOfType<Bullet>())
+    n += bullet->gameObject().activeInHierarchy() && !bullet->isBot ? 1 : 0;
   return n;
 }
 

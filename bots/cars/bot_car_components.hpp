@@ -1,0 +1,3 @@
+#pragma once
+// The field tables of the eleven bot car types.
+void RegisterBotCarComponents();
