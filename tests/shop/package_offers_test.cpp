@@ -125,7 +125,7 @@ struct PackageOffersTest : ::testing::Test {
   // The layout shown ("" none).
   std::string Shown() {
     for (const char* layout : {"Layout01", "Layout02", "Layout03"})
-      if (cbtest::ActiveAt(world, std::string(kPopup) + "/" + layout)) return layout;
+      if (cbtest::ActiveAt(world, std::string(kPopup).append("/").append(layout))) return layout;
     return "";
   }
   int ShownId() {
