@@ -6,6 +6,7 @@
 #include "data/json_reader.hpp"
 #include "data/menu/menu_data.hpp"
 #include "data/menu/menu_keys.hpp"
+#include "net/messages/sc_social.hpp"
 #include "social/friend_menu_item.hpp"
 #include "social/new_friend_request.hpp"
 #include "social/rank_menu.hpp"
@@ -64,6 +65,16 @@ void Friends::Start() {
   Rebuild();
   if (WaitingRequestCount() > 0) ShowRequestedAddFriendStatus(true);
   _friends = this;
+  // A refused accept still rechecks the requests against the list.
+  OSNet::Reactions<OSNet::SCAcceptFriend>::Subscribe(
+      *this,
+      [](Friends& self, OSNet::SCAcceptFriend& m) {
+        if (m.status == 0) return self.CheckRequestedFriendInListFriend();
+        if (m.status != 1 || m.type != 1 || !self.gameObject().activeInHierarchy()) return;
+        self.AcceptFriendFinish(rec::TextString(m.friend_));
+        tookAcceptedFriend = true;
+      },
+      kAcceptScreen);
 }
 
 std::vector<R::UserInfor> Friends::getListFriend() const {

@@ -12,11 +12,20 @@
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
+#include "net/reactions.hpp"
 #include "social/friend_sort.hpp"
 
 class Friends : public eng::Component {
  public:
   static inline eng::PerWorld<eng::Ref<Friends>> _friends;
+
+  // An accepted friend goes to the screen while it shows, else to the store:
+  // on each "acceptfriend" reply the flag is cleared, the screen takes the
+  // friend if it can, then the store's step keeps one the screen did not take.
+  static constexpr int kAcceptClear = OSNet::reaction_order::kFirst;
+  static constexpr int kAcceptScreen = kAcceptClear + 1;
+  static constexpr int kAcceptStore = kAcceptClear + 2;
+  static inline eng::PerWorld<bool> tookAcceptedFriend{false};
 
   // The list on display: the online friends, then the offline ones, maybe re-sorted.
   std::vector<RovarkGenericInfor::UserInfor> listFriend;

@@ -1,4 +1,4 @@
-// What the store and the friends screen do with the social replies (the
+// What the store and the analytics do with the social replies (the friends,
 // task, mail, search and rank screens subscribe to theirs).
 #include "social/social_reactions.hpp"
 
@@ -19,25 +19,18 @@ void OnTrophiesReward(SCTrophiesReward& m) {
   if (m.status == 1) CSTrophiesNoti{}.Send();
 }
 
-// The friends screen takes an accepted friend while it shows; otherwise the
-// store keeps it.
+void ClearAcceptedFriend(SCAcceptFriend&) { *Friends::tookAcceptedFriend = false; }
+
+// After the friends screen (its own subscription): the store keeps an
+// accepted friend the screen did not take.
 void OnAcceptFriend(SCAcceptFriend& m) {
-  if (m.status == 0) {
-    if (Friends* friends = Friends::_friends.get()) friends->CheckRequestedFriendInListFriend();
-    return;
-  }
   if (m.status != 1) return;
   if (m.type == 2) {
     if (MenuData::_menuData) MenuData::_menuData->DecodeDenyFriendRequest(m.friend_);
     return;
   }
   if (m.type != 1) return;
-  Friends* friends = Friends::_friends.get();
-  if (friends && friends->gameObject().activeInHierarchy()) {
-    friends->AcceptFriendFinish(rec::TextString(m.friend_));
-  } else if (MenuData::_menuData) {
-    MenuData::_menuData->AcceptFriendFinish(m.friend_);
-  }
+  if (!*Friends::tookAcceptedFriend && MenuData::_menuData) MenuData::_menuData->AcceptFriendFinish(m.friend_);
   if (m.uId && !m.uId->empty() && *m.uId == *NetwowkData::uid) {
     if (ManageEventLog* log = ManageEventLog::Instance()) {
       log->SendAcceptedFriend();
@@ -59,6 +52,7 @@ void OnAddFriend(SCAddFriend& m) {
 void RegisterSocialReactions() {
   using namespace OSNet;
   Reactions<SCTrophiesReward>::Add(&OnTrophiesReward, reaction_order::kAfterStore);
-  Reactions<SCAcceptFriend>::Add(&OnAcceptFriend);
+  Reactions<SCAcceptFriend>::Add(&ClearAcceptedFriend, Friends::kAcceptClear);
+  Reactions<SCAcceptFriend>::Add(&OnAcceptFriend, Friends::kAcceptStore);
   Reactions<SCAddFriend>::Add(&OnAddFriend, reaction_order::kStore);
 }
