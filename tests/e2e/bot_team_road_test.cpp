@@ -52,7 +52,10 @@ bool AllInPlay(MatchKit& kit, std::size_t count) {
 
 // Steps until, on each of `clients`, every bot has moved more than a unit
 // from where it stood and, on `shooter` (unless -1), one of them has fired.
-::testing::AssertionResult BotsDriveAndFire(MatchKit& kit, const std::vector<int>& clients, int shooter) {
+// `everyBot`: every bot must move on every client; otherwise at least one on
+// each (a bot may draw a waiting state for the whole window).
+::testing::AssertionResult BotsDriveAndFire(MatchKit& kit, const std::vector<int>& clients, int shooter,
+                                            bool everyBot = true) {
   using Start = std::vector<std::pair<std::string, eng::Vector3>>;
   std::vector<Start> start(clients.size());
   std::vector<std::vector<bool>> moved(clients.size());
@@ -68,12 +71,15 @@ bool AllInPlay(MatchKit& kit, std::size_t count) {
         bool all = true;
         for (std::size_t c = 0; c < clients.size(); ++c)
           kit.On(clients[c], [&](eng::World& w) {
+            bool any = false;
             for (std::size_t k = 0; k < start[c].size(); ++k) {
               const BotController* bot = BotNamed(w, start[c][k].first);
               moved[c][k] =
                   moved[c][k] || (bot && eng::Vector3::Distance(bot->transform().position(), start[c][k].second) > 1);
-              all = all && moved[c][k];
+              if (everyBot) all = all && moved[c][k];
+              any = any || moved[c][k];
             }
+            all = all && any;
             if (clients[c] != shooter) return;
             for (auto* shot : w.FindObjectsOfType<Bullet>())
               if (eng::GameObject* owner = shot->owner.get();
@@ -285,7 +291,7 @@ TEST(BotTeamRoad, TheNewMasterResumesABotsStateLessTheTimeSpentAndItsBotsFight) 
   std::vector<int> left;
   for (int i = 0; i < kit.size(); ++i)
     if (i != master) left.push_back(i);
-  EXPECT_TRUE(BotsDriveAndFire(kit, left, next));
+  EXPECT_TRUE(BotsDriveAndFire(kit, left, next, /*everyBot=*/false));
 }
 
 }  // namespace
