@@ -2,6 +2,8 @@
 # Measures clean builds with an empty compiler cache: wall time, CPU time
 # (user + system, which moves little with machine load), the build folder's
 # size and the ten slowest steps from ninja's log.
+# (The slowest steps are cut with sed, which reads to the end: head would
+# close the pipe early and pipefail would end the script.)
 # Usage: bench/build/clean_build.sh [jobs] [release|asan|tsan|all]
 #   release: the README's test build (RelWithDebInfo, every target)
 #   asan:    CI's sanitizer build (Debug, AddressSanitizer + UBSan, unity batches)
@@ -27,7 +29,7 @@ measure() {
   awk -v n="$name" -v w="$wall" -v u="$user" -v s="$system" -v f="$(du -sh "$dir" | cut -f1)" \
     'BEGIN { printf "%s: wall %.0f s, CPU %.0f s (user %.0f s, system %.0f s), folder %s\n", n, w, u + s, u, s, f }'
   echo "slowest steps (seconds, output):"
-  awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | head -10
+  awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | sed -n 1,10p
   rm -rf "$dir" "$dir.log" "$dir.time"
 }
 
