@@ -42,8 +42,13 @@ function(cb_tests target)
   if(folder IN_LIST CB_THREADED_TEST_FOLDERS)
     set(labels threaded)
   endif()
+  # COST before LABELS: an empty label list would swallow the next name.
+  set(cost 0)
+  if(folder IN_LIST CB_SLOW_TEST_FOLDERS)
+    set(cost 100)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 LABELS "${labels}")
+    PROPERTIES TIMEOUT 300 COST ${cost} LABELS "${labels}")
 endfunction()
 
 # cb_bench(<target> <source> DEPS <targets...>)
