@@ -35,9 +35,25 @@ function(cb_use_shared_pch target holder)
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
-# The test binaries' shared GoogleTest/GoogleMock header.
+# The test programs' own files (the checks; the game they check is in the
+# libraries, built as every other program sees it) compile at CB_TEST_OPTIMIZE
+# in the optimised builds: -O1 takes about a third less compile time than -O2
+# for these files, which include much of the game's headers and expand many
+# assertion macros. Empty keeps the build type's level.
+set(CB_TEST_OPTIMIZE "-O1" CACHE STRING "Optimisation of the test programs' own files in optimised builds")
+function(cb_test_optimize target)
+  if(CB_TEST_OPTIMIZE)
+    target_compile_options(${target} PRIVATE "$<$<CONFIG:Release,RelWithDebInfo>:${CB_TEST_OPTIMIZE}>")
+  endif()
+endfunction()
+
+# The test binaries' shared GoogleTest/GoogleMock header, built with the
+# same options as the files that use it.
 function(cb_test_pch target)
-  cb_shared_pch(cb_pch_gtest HEADERS <gtest/gtest.h> <gmock/gmock.h> LIBS GTest::gtest GTest::gmock)
+  if(NOT TARGET cb_pch_gtest)
+    cb_shared_pch(cb_pch_gtest HEADERS <gtest/gtest.h> <gmock/gmock.h> LIBS GTest::gtest GTest::gmock)
+    cb_test_optimize(cb_pch_gtest)
+  endif()
   cb_use_shared_pch(${target} cb_pch_gtest)
 endfunction()
 

@@ -36,6 +36,7 @@ function(cb_tests target)
   target_compile_definitions(${target} PRIVATE
     CB_CONTENT_DIR="${CB_CONTENT_DIR}" CB_SERVER_DIR="${CB_SERVER_DIR}"
     CB_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  cb_test_optimize(${target})
   cb_test_pch(${target})
   set(labels "")
   file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")

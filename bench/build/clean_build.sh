@@ -7,7 +7,7 @@
 # Usage: bench/build/clean_build.sh [jobs] [release|asan|tsan|all]
 #   release: the README's test build (RelWithDebInfo, every target)
 #   asan:    CI's sanitizer build (Debug, AddressSanitizer + UBSan, unity batches)
-#   tsan:    CI's thread-sanitizer build (its five threaded suites only)
+#   tsan:    CI's thread-sanitizer build (its five threaded suites only, at -O1)
 #   all (the default): the three, one after another.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -37,7 +37,8 @@ tsan_targets=(platform_socketio_tests engine_web_tests platform_room_tests e2e_t
 case "$which" in
   release|all) measure release -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;&
   asan|all) measure asan -DCMAKE_BUILD_TYPE=Debug -DCB_SANITIZE=ON -DCB_BENCH=OFF -DCB_UNITY=ON ;;&
-  tsan|all) measure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCB_SANITIZE=thread -DCB_BENCH=OFF -DCB_UNITY=ON \
+  tsan|all) measure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+              -DCB_SANITIZE=thread -DCB_BENCH=OFF -DCB_UNITY=ON \
               --target "${tsan_targets[@]}" ;;
   release|asan|tsan) ;;
   *) echo "clean_build: unknown build \"$which\" (release, asan, tsan or all)" >&2; exit 2 ;;
