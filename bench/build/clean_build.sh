@@ -30,6 +30,9 @@ measure() {
     'BEGIN { printf "%s: wall %.0f s, CPU %.0f s (user %.0f s, system %.0f s), folder %s\n", n, w, u + s, u, s, f }'
   echo "slowest steps (seconds, output):"
   awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | sed -n 1,10p
+  echo "step time by top folder (seconds; the game, engine, platform, tests, ...):"
+  awk -F'\t' 'NR > 1 { split($4, part, "/"); t[part[1]] += ($2 - $1) / 1000 }
+    END { for (f in t) printf "%8.0f  %s\n", t[f], f }' "$dir/.ninja_log" | sort -rn
   rm -rf "$dir" "$dir.log" "$dir.time"
 }
 
