@@ -4,6 +4,7 @@
 # size and the ten slowest steps from ninja's log.
 # (The slowest steps are cut with sed, which reads to the end: head would
 # close the pipe early and pipefail would end the script.)
+# Each build is CI's own, warnings as errors included.
 # Usage: bench/build/clean_build.sh [jobs] [release|asan|tsan|all]
 #   release: the README's test build (RelWithDebInfo, every target)
 #   asan:    CI's sanitizer build (Debug, AddressSanitizer + UBSan, unity batches)
@@ -38,10 +39,10 @@ measure() {
 
 tsan_targets=(platform_socketio_tests engine_web_tests platform_room_tests e2e_tests car_tests)
 case "$which" in
-  release|all) measure release -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;&
-  asan|all) measure asan -DCMAKE_BUILD_TYPE=Debug -DCB_SANITIZE=ON -DCB_BENCH=OFF -DCB_UNITY=ON ;;&
-  tsan|all) measure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-              -DCB_SANITIZE=thread -DCB_BENCH=OFF -DCB_UNITY=ON \
+  release|all) measure release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCB_WERROR=ON ;;&
+  asan|all) measure asan -DCMAKE_BUILD_TYPE=Debug -DCB_SANITIZE=ON -DCB_WERROR=ON -DCB_BENCH=OFF -DCB_UNITY=ON ;;&
+  tsan|all) measure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG -Wno-maybe-uninitialized" \
+              -DCB_SANITIZE=thread -DCB_WERROR=ON -DCB_BENCH=OFF -DCB_UNITY=ON \
               --target "${tsan_targets[@]}" ;;
   release|asan|tsan) ;;
   *) echo "clean_build: unknown build \"$which\" (release, asan, tsan or all)" >&2; exit 2 ;;
