@@ -23,7 +23,8 @@ const char* const kRunnerUsage = R"(usage: carbattle [options]
   --script FILE        automation script (its commands: cmd/carbattle/script.hpp)
   --log FILE           event log, one JSON object a line (default: a new file per run,
                        DATA/logs/event-log-<UTC date-time>-<pid>.jsonl; the newest 20 are kept)
-  --exit-on-scene NAME end once NAME is loaded and settled ("Menu": signed in and filled)
+  --exit-on-scene NAME end once NAME is loaded and settled ("Menu": signed in and filled, or showing
+                       the tutorial's start on a fresh data folder)
   --timeout SECONDS    give up after this much real time (exit code 3)
   --realtime           real frame times (default: a fixed 1/60 s, as fast as the machine goes)
   --verbose            write the engine log to stderr

@@ -50,7 +50,9 @@ std::string WaitingFor(const Script& script, const RunnerOptions& options) {
 }
 
 // A scene counts as reached once it is loaded and settled: the menu once the
-// user is signed in and the top bar shows the user's name and coins.
+// user is signed in and it shows what the player gets, the top bar with the
+// user's name and coins, or, before the tutorial is done (a fresh data
+// folder), the tutorial's start button in its place.
 bool SceneSettled(eng::World& world, const std::string& scene) {
   if (world.activeSceneName() != scene) return false;
   if (scene == PrefsKeys::SceneMenuName) {
@@ -59,8 +61,10 @@ bool SceneSettled(eng::World& world, const std::string& scene) {
       const auto* text = object ? object->GetComponent<eng::ui::Text>() : nullptr;
       return text && !text->text().empty();
     };
-    return *NetwowkData::userGameData && shows("CanvasMenu/CanvasMainMenu/TopBar/TxtUserName") &&
-           shows("CanvasMenu/CanvasMainMenu/TopBar/TxtUserCoins");
+    const bool topBar =
+        shows("CanvasMenu/CanvasMainMenu/TopBar/TxtUserName") && shows("CanvasMenu/CanvasMainMenu/TopBar/TxtUserCoins");
+    const bool tutorialStart = world.Find("CanvasMenu/Tutorial/PanelTutorial/PanelLeft/BtnStart") != nullptr;
+    return *NetwowkData::userGameData && (topBar || tutorialStart);
   }
   return true;
 }

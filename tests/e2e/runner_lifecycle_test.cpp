@@ -78,7 +78,8 @@ int PortOf(const std::string& url) {
 // One runner process with its own data folder, event log and output files.
 class Runner {
  public:
-  explicit Runner(const std::string& folder) : data_(folder) {}
+  // `tutorialDone` false runs as on a fresh data folder, the tutorial ahead.
+  explicit Runner(const std::string& folder, bool tutorialDone = true) : data_(folder), tutorialDone_(tutorialDone) {}
   ~Runner() {
     if (pid_ > 0) {
       kill(pid_, SIGKILL);
@@ -88,8 +89,8 @@ class Runner {
 
   void Start(const std::vector<std::string>& extra) {
     // The tutorial is done: the menu fills at once.
-    std::vector<std::string> args = {CB_CARBATTLE,  "--data",  data_,    "--log",      LogPath(),
-                                     "--device-id", kDeviceId, "--pref", "FinishTut=1"};
+    std::vector<std::string> args = {CB_CARBATTLE, "--data", data_, "--log", LogPath(), "--device-id", kDeviceId};
+    if (tutorialDone_) args.insert(args.end(), {"--pref", "FinishTut=1"});
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -158,6 +159,7 @@ class Runner {
 
  private:
   std::string data_;
+  bool tutorialDone_ = true;
   pid_t pid_ = -1;
 };
 
@@ -293,6 +295,22 @@ TEST_F(RunnerLifecycle, ADamagedPreferencesFileIsReportedInTheEventLogAndTheRunG
     for (const auto& key : c.kept) EXPECT_TRUE(saved["i"].contains(key)) << key;
     EXPECT_FALSE(saved["i"].contains("KV_big")) << "refused, never wrapped";
   }
+}
+
+// The main job's stop on a fresh data folder: the menu is reached where the
+// tutorial begins (its start button takes the home's place), not waited for
+// until the timeout.
+TEST_F(RunnerLifecycle, AFreshDataFolderStopsAtTheMenuWhereTheTutorialBegins) {
+  cbtest::StandInServer server;
+  Runner runner(folder, /*tutorialDone=*/false);
+  ASSERT_EQ(runner.Run({"--server", server.Url(), "--exit-on-scene", "Menu", "--timeout", "60"}), 0) << runner.Stderr();
+  const std::vector<Json> log = runner.Log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().value("type", ""), "exit");
+  EXPECT_EQ(log.back().value("reason", ""), "scene") << log.back().dump();
+  bool began = false;
+  for (const auto& e : runner.OfType("analytics")) began = began || e.value("name", "") == "tutorial_begin";
+  EXPECT_TRUE(began) << "the run stopped before the tutorial began";
 }
 
 // "--pref" stores each value as the kind the game reads it with; the login
