@@ -20,6 +20,7 @@
 #include "net/netwowk_data.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
+#include "tests/combat/combat_test_car.hpp"
 
 namespace {
 
@@ -32,16 +33,7 @@ constexpr const char* kIce = "IceBallImpact";
 void SetUpClient(int index, eng::World& w, RoomClient&) {
   NetwowkData::uid = "user" + std::to_string(index);
   w.registry().AddTemplate(kCar, [](eng::World& world) {
-    eng::GameObject* car = world.CreateObject(kCar);
-    car->SetActive(false);
-    car->AddComponent<plat::room::NetworkView>();
-    auto* profile = car->AddComponent<ProfilePlayer>();
-    profile->timeout = 0;
-    profile->listLevels = {ProfilePlayer::LevelItem{}};
-    profile->listLevels[0].HP = 1000;
-    car->AddComponent<SyncTransform>();
-    car->AddComponent<HealthPlayer>();
-    car->AddComponent<PlayerAttackedManager>();
+    eng::GameObject* car = CreateCombatTestCar(world, kCar);
     car->SetActive(true);
     return car;
   });

@@ -24,6 +24,7 @@
 #include "net/netwowk_data.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
+#include "tests/combat/combat_test_car.hpp"
 
 namespace {
 
@@ -41,17 +42,8 @@ void SetUpClient(int index, eng::World& w, RoomClient&) {
   const auto start = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50);
   w.clock().wallClock = [start] { return start + std::chrono::seconds(wallSeconds.load()); };
   w.registry().AddTemplate(kCar, [](eng::World& world) {
-    eng::GameObject* car = world.CreateObject(kCar);
-    car->SetActive(false);
-    car->AddComponent<plat::room::NetworkView>();
-    auto* profile = car->AddComponent<ProfilePlayer>();
-    profile->timeout = 0;
-    profile->carID = kCarId;
-    profile->listLevels = {ProfilePlayer::LevelItem{}};
-    profile->listLevels[0].HP = 1000;
-    car->AddComponent<SyncTransform>();
-    car->AddComponent<HealthPlayer>();
-    car->AddComponent<PlayerAttackedManager>();
+    eng::GameObject* car = CreateCombatTestCar(world, kCar);
+    car->GetComponent<ProfilePlayer>()->carID = kCarId;
     car->SetActive(true);
     return car;
   });

@@ -23,6 +23,7 @@
 #include "match/sync_transform.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
+#include "tests/combat/combat_test_car.hpp"
 
 namespace {
 
@@ -33,16 +34,8 @@ constexpr const char* kCar = "ColourTestCar";
 
 void SetUpClient(ModeType mode, int flagOfTeam, eng::World& w) {
   w.registry().AddTemplate(kCar, [](eng::World& world) {
-    eng::GameObject* car = world.CreateObject(kCar);
-    car->SetActive(false);
-    car->AddComponent<plat::room::NetworkView>();
-    auto* profile = car->AddComponent<ProfilePlayer>();
-    profile->timeout = 0;
-    profile->listLevels = {ProfilePlayer::LevelItem{}};
-    profile->listLevels[0].HP = 1000;
-    car->AddComponent<SyncTransform>();
-    car->AddComponent<HealthPlayer>();
-    auto* manager = car->AddComponent<PlayerAttackedManager>();
+    eng::GameObject* car = CreateCombatTestCar(world, kCar);
+    auto* manager = car->GetComponent<PlayerAttackedManager>();
     auto* bar = world.CreateObject("HealthBar", &car->transform())->AddComponent<eng::ui::Slider>();
     eng::GameObject* fill = world.CreateObject("Fill", &bar->transform());
     bar->fillRect = &fill->AddComponent<eng::ui::Image>()->rectTransform();
