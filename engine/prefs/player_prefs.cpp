@@ -80,6 +80,21 @@ void PreferenceStore::Load() {
   };
   written_ = std::move(*text);
   if (!doc->is_object()) return fail("is not a JSON object");
+  // Keys outside the three sections (a file of another layout, or one with its
+  // sections lost) are not preferences: a copy of the file is kept aside as a
+  // damaged file, and the sections it does hold are read.
+  std::string stray;
+  for (auto kv = doc->begin(); kv != doc->end(); ++kv)
+    if (kv.key() != "i" && kv.key() != "f" && kv.key() != "s")
+      stray += (stray.empty() ? "\"" : ", \"") + kv.key() + "\"";
+  if (!stray.empty()) {
+    const auto aside = DamagedName(path_);
+    std::error_code ec;
+    std::filesystem::copy_file(path_, aside, std::filesystem::copy_options::overwrite_existing, ec);
+    Log::Error("preferences file " + path_.string() + " holds " + stray +
+               " outside its sections \"i\", \"f\" and \"s\"; only the sections are read" +
+               (ec ? std::string() : " (the file is kept as " + aside.filename().string() + ")"));
+  }
   for (auto& [section, type] : {std::pair{"i", 0}, {"f", 1}, {"s", 2}}) {
     auto it = doc->find(section);
     if (it == doc->end()) continue;
@@ -108,11 +123,12 @@ void PreferenceStore::Load() {
       } else if (type == 2 && v.is_string()) {
         values_[kv.key()] = v.get<std::string>();
       } else {
-        return fail("is damaged (\"" + kv.key() + "\" is no " +
-                    (type == 0   ? "integer"
-                     : type == 1 ? "number"
-                                 : "text") +
-                    ")");
+        // A value of another kind refuses its key alone; the other keys stay.
+        Log::Error("preference \"" + kv.key() + "\" in " + path_.string() + " holds " + v.dump() + ", which is no " +
+                   (type == 0   ? "integer"
+                    : type == 1 ? "number"
+                                : "text") +
+                   "; refused");
       }
     }
   }

@@ -6,7 +6,9 @@
 // last write); Flush writes it at once. Each write replaces the whole file
 // atomically, so a process killed at any moment leaves the file of the last
 // finished frame. The store is also written when its world ends. A corrupt or
-// truncated file is logged and replaced by defaults.
+// truncated file is logged and replaced by defaults; a value of another kind
+// than its section refuses its key alone, and keys outside the sections keep
+// a damaged copy of the file.
 #include <map>
 #include <optional>
 #include <string>

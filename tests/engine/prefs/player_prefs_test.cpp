@@ -62,9 +62,8 @@ TEST_F(PrefsTest, ACrashDuringSaveKeepsThePreviousFile) {
 
 TEST_F(PrefsTest, DamagedFilesAreLoggedAndReplacedByDefaults) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  for (const std::string& content :
-       {std::string("{\"i\":{\"coins\":"), std::string("[1,2]"), std::string("{\"i\":{\"coins\":\"x\"}}"),
-        std::string("{\"s\":5}"), std::string("\x01\x02"), "{\"i\":{\"coins\":" + deep + "}}"}) {
+  for (const std::string& content : {std::string("{\"i\":{\"coins\":"), std::string("[1,2]"), std::string("{\"s\":5}"),
+                                     std::string("\x01\x02"), "{\"i\":{\"coins\":" + deep + "}}"}) {
     std::filesystem::create_directories(folder);
     std::ofstream(File(), std::ios::trunc) << content;
     int errors = Log::ErrorCount();
@@ -113,6 +112,58 @@ TEST_F(PrefsTest, NumbersBeyondTheirKindAreRefusedOneByOneWithALoggedError) {
   EXPECT_FLOAT_EQ(p.GetFloat("near"), 3.5f);
   EXPECT_EQ(p.GetString("t"), "x");
   EXPECT_TRUE(std::filesystem::exists(File())) << "the file is not damaged: it stays in place";
+}
+
+// A value of another kind than its section's refuses that key alone; the
+// other keys, of every section, stay.
+TEST_F(PrefsTest, AWrongTypedValueRefusesItsKeyAlone) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(File()) << R"({"i":{"FinishTut":"yes","coins":7,"list":[1]},"f":{"vol":"loud","pitch":0.5},)"
+                        << R"("s":{"name":3,"car":"2"}})";
+  std::vector<std::string> errors;
+  Log::SetSink([&errors](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors.emplace_back(text);
+  });
+  World w(Config());
+  auto& p = w.service<PreferenceStore>();
+  Log::SetSink({});
+  const std::string in = " in " + File().string() + " holds ";
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "preference \"FinishTut\"" + in + "\"yes\", which is no integer; refused",
+                        "preference \"list\"" + in + "[1], which is no integer; refused",
+                        "preference \"vol\"" + in + "\"loud\", which is no number; refused",
+                        "preference \"name\"" + in + "3, which is no text; refused",
+                    }));
+  EXPECT_FALSE(p.HasKey("FinishTut"));
+  EXPECT_EQ(p.GetInt("coins"), 7);
+  EXPECT_FLOAT_EQ(p.GetFloat("pitch"), 0.5f);
+  EXPECT_EQ(p.GetString("car"), "2");
+  EXPECT_TRUE(std::filesystem::exists(File())) << "the file is not damaged: it stays in place";
+}
+
+// A file whose keys are outside the sections keeps a damaged copy and says so;
+// the sections it holds are read.
+TEST_F(PrefsTest, KeysOutsideTheSectionsKeepADamagedCopy) {
+  for (const std::string& content : {std::string(R"({"FinishTut":1})"), std::string(R"({"i":{"coins":4},"x":2})")}) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(File()) << content;
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](LogLevel level, std::string_view text) {
+      if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    World w(Config());
+    auto& p = w.service<PreferenceStore>();
+    Log::SetSink({});
+    const std::string stray = content.find("x") != std::string::npos ? "\"x\"" : "\"FinishTut\"";
+    EXPECT_EQ(errors, (std::vector<std::string>{"preferences file " + File().string() + " holds " + stray +
+                                                " outside its sections \"i\", \"f\" and \"s\"; only the sections "
+                                                "are read (the file is kept as prefs.json.damaged.1)"}))
+        << content;
+    EXPECT_EQ(ReadFile(File().string() + ".damaged.1"), content);
+    EXPECT_EQ(p.GetInt("coins", -1), content.find("coins") != std::string::npos ? 4 : -1) << content;
+    EXPECT_FALSE(p.HasKey("FinishTut")) << content;
+  }
 }
 
 // Each damaged file is kept under a numbered name; once every name is taken,
