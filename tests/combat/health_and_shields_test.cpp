@@ -84,6 +84,19 @@ TEST_F(OneCar, DamageOfExactlyTheShieldLeavesTheHitPoints) {
   EXPECT_EQ(health->extraHealth, 0);
   EXPECT_EQ(health->currentHealth, 1000);
   EXPECT_FALSE(health->shieldItems()[0].isMinus);
+
+  // Of two shields, a hit of exactly the first uses it up; the second takes the next hit.
+  health->DefBuff(0.1f, 20);
+  health->DefBuff(0.05f, 20);
+  Hit(100);
+  const auto& items = health->shieldItems();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(items[1].isMinus) << "used up, it absorbs nothing more";
+  EXPECT_EQ(items[1].extraHealth, 0);
+  EXPECT_TRUE(items[2].isMinus);
+  EXPECT_EQ(items[2].extraHealth, 50);
+  EXPECT_EQ(health->extraHealth, 50);
+  EXPECT_EQ(health->currentHealth, 1050);
 }
 
 TEST_F(OneCar, HealsStopAtTheMaximumAndAFullCarIsNotHealed) {

@@ -90,9 +90,8 @@ TEST(HitEffects, AHitShowsItsNumberAndItsImpactOnEveryClient) {
       EXPECT_EQ(number.text, "-255") << "client " << client;
       EXPECT_EQ(number.color, eng::Color::red()) << "client " << client;
       EXPECT_NEAR(number.at.y, 2.5f, 1e-4f) << "client " << client;
-      const Shown impact = s.room.Get<Shown>(client, [&](eng::World& w, RoomClient&) {
-        return row.shown ? Find(w, row.shown) : Shown{};
-      });
+      const Shown impact = s.room.Get<Shown>(
+          client, [&](eng::World& w, RoomClient&) { return row.shown ? Find(w, row.shown) : Shown{}; });
       EXPECT_EQ(impact.found, row.shown != nullptr) << "client " << client;
       if (!row.shown) continue;
       EXPECT_EQ(impact.onBody, row.onBody) << "client " << client;

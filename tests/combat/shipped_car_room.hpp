@@ -33,12 +33,12 @@ class ShippedCarRoom {
  public:
   explicit ShippedCarRoom(std::vector<std::string> pooled = {})
       : room(2, {.setup = [pooled](int index, eng::World& w, RoomClient& c) {
-                   NetwowkData::uid = "user" + std::to_string(index);
-                   RegisterRoomCustomTypes(c.types());
-                   cbtest::RegisterShippedScenes();
-                   auto* pool = w.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
-                   for (const std::string& tag : pooled) pool->itemsToPool.push_back({0, eng::Template{tag}, tag, true});
-                 }}) {
+               NetwowkData::uid = "user" + std::to_string(index);
+               RegisterRoomCustomTypes(c.types());
+               cbtest::RegisterShippedScenes();
+               auto* pool = w.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
+               for (const std::string& tag : pooled) pool->itemsToPool.push_back({0, eng::Template{tag}, tag, true});
+             }}) {
     RegisterCarCombatView();
   }
 

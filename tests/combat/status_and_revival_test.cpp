@@ -156,7 +156,8 @@ TEST_F(OwnCar, TheFreeRespawnResetsTheLifesCountersAndThePaidRevivalKeepsThem) {
     EXPECT_EQ(health->score, 30 * row.kept);
     EXPECT_EQ(health->damageDeal, 900 * row.kept);
     EXPECT_EQ(health->bestDame, 400 * row.kept);
-    for (int counter : {health->doubleKill, health->tripleKill, health->quadraKill, health->pentaKill, health->megaKill})
+    for (int counter :
+         {health->doubleKill, health->tripleKill, health->quadraKill, health->pentaKill, health->megaKill})
       EXPECT_EQ(counter, row.kept);
     EXPECT_EQ(health->timeSurvive, 40 * row.kept);
     EXPECT_EQ(health->timePlay, 0);
