@@ -157,6 +157,7 @@ eng::Routine BotAttackedManager::Healing() {
   // One heal a second; a full bar ends the routine.
   while (currentHealth < maxHealth) {
     co_await eng::WaitSeconds(kHealEvery);
+    if (IsDead()) break;  // a dead bot is not healed until it respawns
     const int amount = static_cast<int>(maxHealth * kHealShare);
     if (amount <= 0) break;
     {

@@ -21,7 +21,7 @@ class BotTutorialHits final : public TutorialEnemyHits {
 }  // namespace
 
 void BotAttackedManager::CalculateDameTut(Bullet* bullet, const std::string& tag) {
-  if (!bullet) return;
+  if (!bullet || IsDead()) return;  // the dead enemy takes no further hit
   // A defence of 1 or more blocks everything; it never amplifies.
   const float def = IsReady() ? std::clamp(profile->profileBot.leveItem.def, 0.0f, 1.0f) : 0.0f;
   const float dame = static_cast<float>(bullet->damageSkill) * (1 - def);

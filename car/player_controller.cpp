@@ -154,7 +154,23 @@ void PlayerController::Update() {
     const Vector3 p = transform().position();
     transform().SetPosition(Vector3::Lerp(p, {p.x, 6, p.z}, 0.05f));
   }
+  SettleBody();
   SetAnimRighLeft();
+}
+
+void PlayerController::SettleBody() {
+  if (LocalPlayerInstance.get() != &gameObject() || !audionIdle || !rid) return;
+  // Nothing else stops a body without drag or gravity: once this frame's
+  // physics steps are done, a car that is not driven (no input, the glide
+  // over, not held by a stun or a weapon) comes to rest, so that a push, a
+  // recoil or a charge does not carry it on for ever; and it keeps to the
+  // ground. A weapon that drives the body sets its velocity again each step.
+  const FixedJoystick* stick = joystick.get();
+  const bool driven = direction != Vector3::zero() || (stick && stick->timeStop > 0);
+  Vector3 v = rid->velocity();
+  if (isDead || (speed != 0 && !driven)) v = {};
+  v.y = 0;
+  if (v != rid->velocity()) SetVelocity(v);
 }
 
 void PlayerController::SetAnimRighLeft() {
@@ -171,7 +187,10 @@ void PlayerController::FixedUpdate() {
   const eng::Input& input = eng::Input::Of(world());
   direction = {input.GetAxis("Horizontal") * static_cast<float>(sign), 0,
                input.GetAxis("Vertical") * static_cast<float>(sign)};
-  if (speed != 0 && !isStop) {
+  if (isDead) {
+    // A dead car does not move; its wreck only rises (the per-frame step).
+    SetVelocity({});
+  } else if (speed != 0 && !isStop) {
     if (direction.x == 0 && direction.z == 0)
       RotatePlayer();
     else

@@ -100,6 +100,8 @@ class PlayerController : public eng::Component, public eng::PhysicsListener, pub
   void SetPitch(float pitch);
   float Pitch() const;
   void SetVelocity(eng::Vector3 v);
+  // After the frame's physics steps: an undriven or dead car comes to rest on the ground.
+  void SettleBody();
   // Whether a car on this client is drawn in hiding areas: the own car or a team-mate.
   bool VisibleHere() const;
   // Every camera draws the layers of the local team's cars (players and bots).

@@ -7,7 +7,9 @@
 #include "car/weapons/player_shooter_manager.hpp"
 #include "combat/attacked_manager.hpp"
 #include "combat/bullet.hpp"
+#include "combat/bullet_effect_name.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "match/object_pooler.hpp"
@@ -25,6 +27,7 @@ constexpr float kRangePush = 15;  // the skill controls' range divisor of the rh
 constexpr float kDragGrace = 0.3f;
 constexpr float kPowerUpShare = 0.1f, kPowerUpSeconds = 20;
 constexpr float kHealthPickupShare = 0.3f;
+constexpr float kImpactHeight = 1;
 
 // What the projectile table gives a victim on a projectile's first contact.
 enum class Special { Slow, SlowForStunTime, Poison, PoisonThenSlow, Silence, Stun, Freeze, PushBack, ThrowUp };
@@ -69,11 +72,58 @@ void SwitchOffLater(eng::Component& host, eng::GameObject& object, float seconds
 
 // ---- the impact and the projectile table ----------------------------------
 
-void AttackedManager::ShowBulletEffect(Bullet* bullet, const std::string& /*tagEffect*/, bool /*isCrane*/,
-                                       bool isCrane3, bool isFirst) {
+void AttackedManager::ShowBulletEffect(Bullet* bullet, const std::string& tagEffect, bool isCrane, bool isCrane3,
+                                       bool isFirst) {
   if (eng::Animator* animator = anim.get()) animator->Play("Hit");
+  const std::int16_t code =
+      isCrane ? BulletEffectName::Bullet_Crane : BulletEffectName::ListBulletEffectInverseNames(tagEffect);
   if (bullet && isFirst) CheckSpecialBullet(*bullet);
+  if (code != 0) SendRpc("RPCShowEffect", RpcTarget::All, code);
   if (isCrane3) SendCranePull(bullet);
+}
+
+void AttackedManager::RPCShowEffect(std::int16_t indexImpact, const plat::room::MessageInfo& info) {
+  if (!FromJudge(info, "RPCShowEffect")) return;
+  if (BulletEffectName::ListBulletEffectNormalNames(indexImpact).empty()) {
+    eng::Log::Warning("combat: impact code " + std::to_string(indexImpact) + " on " + gameObject().name() +
+                      " names no effect; ignored");
+    return;
+  }
+  if (ObjectPooler* pool = Pool(); pool && pool->isReady)
+    ShowImpact(indexImpact);
+  else
+    StartCoroutine(ShowImpactOncePooled(indexImpact));
+}
+
+eng::Routine AttackedManager::ShowImpactOncePooled(std::int16_t indexImpact) {
+  co_await eng::WaitUntil([] {
+    const ObjectPooler* pool = Pool();
+    return pool && pool->isReady;
+  });
+  ShowImpact(indexImpact);
+}
+
+void AttackedManager::ShowImpact(std::int16_t indexImpact) {
+  ObjectPooler* pool = Pool();
+  if (!pool) return;
+  eng::GameObject* effect = nullptr;
+  if (indexImpact == BulletEffectName::Bullet_Crane) {
+    // The crane's impact holds on to the car body while it plays.
+    eng::GameObject* body = allObj_Off.empty() ? nullptr : allObj_Off[0].get();
+    effect = pool->GetPooledObject(BulletEffectName::Bullet_Impact_Crane2, body ? &body->transform() : &transform());
+    if (effect) {
+      effect->transform().SetLocalPosition({});
+      effect->transform().SetLocalRotation(eng::Quaternion::identity());
+    }
+  }
+  if (!effect) {
+    effect = pool->GetPooledObject(BulletEffectName::ListBulletEffectNormalNames(indexImpact), nullptr);
+    if (!effect) return;
+    const eng::Vector3 at = transform().position();
+    effect->transform().SetPosition({at.x, kImpactHeight, at.z});
+    effect->transform().SetRotation(eng::Quaternion::identity());
+  }
+  effect->SetActive(true);
 }
 
 void AttackedManager::CheckSpecialBullet(Bullet& bullet) {

@@ -34,6 +34,7 @@ void AttackedManager::Awake() {
   view->RegisterRpc("ShowPoisonEffect", &AttackedManager::ShowPoisonEffect, this);
   view->RegisterRpc("PushBack", &AttackedManager::PushBack, this);
   view->RegisterRpc("RPCDoUp", &AttackedManager::RPCDoUp, this);
+  view->RegisterRpc("RPCShowEffect", &AttackedManager::RPCShowEffect, this);
   view->RegisterRpc("RPCBulletCrane", &AttackedManager::RPCBulletCrane, this);
   view->RegisterRpc("RPC_SpeedBuff", &AttackedManager::RPC_SpeedBuff, this);
   view->RegisterRpc("RPC_DameBuff", &AttackedManager::RPC_DameBuff, this);
@@ -61,7 +62,26 @@ bool AttackedManager::FromOwner(const plat::room::MessageInfo& info, const char*
 bool AttackedManager::FromJudge(const plat::room::MessageInfo& info, const char* method) const {
   // While the owner is paused, the client whose projectile hit judges the hit.
   if (isIdlePause && info.sender) return true;
+  // A judge's call that was sent during the pause, or before the resume could
+  // reach its sender, still counts when it arrives after the resume.
+  if (hasPaused_ && info.sender) {
+    const auto since = [&](int ms) {
+      return static_cast<std::int32_t>(static_cast<std::uint32_t>(info.sentServerTimestamp) -
+                                       static_cast<std::uint32_t>(ms));
+    };
+    if (since(pausedAtMs_) >= 0 && since(resumedAtMs_) <= kResumeGraceMs) return true;
+  }
   return FromOwner(info, method);
+}
+
+void AttackedManager::SetOwnerPause(bool isPause, int sentServerMs) {
+  isIdlePause = isPause;
+  if (isPause) {
+    hasPaused_ = true;
+    pausedAtMs_ = sentServerMs;
+  } else {
+    resumedAtMs_ = sentServerMs;
+  }
 }
 
 // ---- health and shield --------------------------------------------------
@@ -71,7 +91,7 @@ void AttackedManager::WriteHealthText() {
 }
 
 void AttackedManager::AddHealth(int addHealth) {
-  if (addHealth <= 0 || HitPoints() >= maxHealth) return;
+  if (addHealth <= 0 || IsDead() || HitPoints() >= maxHealth) return;
   std::scoped_lock lock(**objLock);
   SendRpc("Rpc_ShowHealth", RpcTarget::All, static_cast<std::int16_t>(addHealth), true);
   // The bar's clamp at its maximum caps the heal.
@@ -84,7 +104,9 @@ void AttackedManager::AddHealth(int addHealth) {
 
 void AttackedManager::MinusHealth(int minusHealth) {
   std::scoped_lock lock(**objLock);
-  currentHealth -= minusHealth;
+  if (minusHealth <= 0 || IsDead()) return;
+  // Health never goes below 0: a hit beyond it leaves the car at 0.
+  currentHealth = std::max(0, currentHealth - minusHealth);
   extraHealth -= minusHealth;
   if (extraHealth <= 0) {
     extraHealth = 0;
@@ -106,7 +128,7 @@ void AttackedManager::MinusHealth(int minusHealth) {
 
 void AttackedManager::CallDefBuff(float percentDef, float time) {
   const int amount = static_cast<int>(static_cast<float>(maxHealth) * percentDef);
-  if (amount <= 0) return;
+  if (amount <= 0 || IsDead()) return;
   std::scoped_lock lock(**objLock);
   BuffDefItem item{"extra" + std::to_string(nextShieldKey_++), amount, true};
   const std::string key = item.key;
@@ -138,7 +160,8 @@ eng::Routine AttackedManager::IEDefBuffTimeOut(float time, std::string key) {
 
 void AttackedManager::PowerUpHealth(int addHealth) {
   std::scoped_lock lock(**objLock);
-  const int hitPoints = std::clamp(HitPoints() + addHealth, 0, std::max(0, maxHealth + addHealth));
+  // A dead car's maximum grows, its hit points stay at 0.
+  const int hitPoints = IsDead() ? 0 : std::clamp(HitPoints() + addHealth, 0, std::max(0, maxHealth + addHealth));
   maxHealth += addHealth;
   SetBar(healthbar.get(), static_cast<float>(maxHealth), static_cast<float>(hitPoints));
   for (eng::ui::Slider* bar : {healthDefLeft.get(), healthDefRight.get()})
@@ -162,8 +185,16 @@ void AttackedManager::PowerUpOff(int minusHealth) {
 }
 
 void AttackedManager::DecodeCurrentHealth(std::int16_t currentHealth_, std::int16_t extraHealth_) {
-  currentHealth = currentHealth_;
-  extraHealth = extraHealth_;
+  // What a peer sends is shown as health never below 0.
+  currentHealth = std::max<int>(0, currentHealth_);
+  extraHealth = std::clamp<int>(extraHealth_, 0, currentHealth);
+}
+
+void AttackedManager::MarkDead() {
+  std::scoped_lock lock(**objLock);
+  currentHealth = extraHealth = 0;
+  for (BuffDefItem& item : listExtraHealth) item.isMinus = false;
+  SetCurrentHealth();
 }
 
 void AttackedManager::DecodeReceiveData(std::int16_t maxHealth_, std::int16_t score_, std::int16_t kill_,

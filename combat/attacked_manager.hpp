@@ -118,6 +118,11 @@ class AttackedManager : public eng::Component {
   void DecodeReceiveData(std::int16_t maxHealth_, std::int16_t score_, std::int16_t kill_, std::int16_t deathNm_,
                          std::int16_t supPortNm_);
   int HitPoints() const { return currentHealth - extraHealth; }
+  // A car whose hit points ran out is dead until its health is refilled at
+  // the respawn: it takes no hit, heal or shield in between.
+  bool IsDead() const { return maxHealth > 0 && HitPoints() <= 0; }
+  // The car dies where another client judged its death: no hit points and no shield left.
+  void MarkDead();
   const std::vector<BuffDefItem>& shieldItems() const { return listExtraHealth; }
 
   // Remote-call targets.
@@ -151,6 +156,8 @@ class AttackedManager : public eng::Component {
   void ShowPoisonEffect(float time, const plat::room::MessageInfo& info);
   void PushBack(eng::Vector3 direction, const plat::room::MessageInfo& info);
   void RPCDoUp(const plat::room::MessageInfo& info);
+  // The impact effect of code `indexImpact` (1 to 18) at the car; once the pool exists.
+  void RPCShowEffect(std::int16_t indexImpact, const plat::room::MessageInfo& info);
   // The crane hook of the car named `nameParent` caught this car: every
   // client's copy of that hook pulls this car.
   void RPCBulletCrane(const std::string& nameParent, const plat::room::MessageInfo& info);
@@ -161,6 +168,12 @@ class AttackedManager : public eng::Component {
 
   // Whether this client controls the car (true for a car that is not networked).
   bool IsMine() const;
+  // The owner's pause sign as its call arrived, with the server time it was
+  // sent at: while the owner is paused, other clients judge hits on this car.
+  void SetOwnerPause(bool isPause, int sentServerMs);
+  // How long after the owner's resume a judge's call is still taken: the
+  // resume takes that long to reach the judge, which sends until it hears of it.
+  static constexpr int kResumeGraceMs = 1000;
 
  protected:
   plat::room::NetworkView* View() const;
@@ -193,5 +206,10 @@ class AttackedManager : public eng::Component {
   eng::Routine ForgetHit(eng::Ref<eng::GameObject> owner);
   eng::Routine DragTo(eng::Ref<eng::GameObject> bullet, float timer);
   eng::Routine ThrowUp();
+  eng::Routine ShowImpactOncePooled(std::int16_t indexImpact);
+  void ShowImpact(std::int16_t indexImpact);
   std::uint64_t nextShieldKey_ = 0;  // keys stay unique for the car's life
+  // Server times (ms) of the owner's last pause and resume, once it paused.
+  bool hasPaused_ = false;
+  int pausedAtMs_ = 0, resumedAtMs_ = 0;
 };

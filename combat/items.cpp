@@ -6,32 +6,31 @@ void Items::OnTriggerEnter(eng::Collider& other) {
   eng::GameObject& touched = other.gameObject();
   attackedManager = {};
   if (touched.CompareTag("Map") || touched.CompareTag("Bot")) return;
-  if (auto* buffs = touched.GetComponentInParent<PickupBuffs>()) attackedManager = dynamic_cast<eng::Component*>(buffs);
+  if (auto* car = touched.GetComponentInParent<AttackedManager>(); car && !car->IsDead()) attackedManager = car;
 }
 
-PickupBuffs* Items::Buffs() const { return dynamic_cast<PickupBuffs*>(attackedManager.get()); }
-
+// Each buff acts on the client that owns the car; every client switches the pickup off.
 void HealthItem::OnTriggerEnter(eng::Collider& other) {
   Items::OnTriggerEnter(other);
-  Use([this](PickupBuffs& car) { car.HealthBuff(gameObject()); });
+  Use([](AttackedManager& car) { car.HealthBuff(); });
 }
 
 void SpeedItem::OnTriggerEnter(eng::Collider& other) {
   Items::OnTriggerEnter(other);
-  Use([this](PickupBuffs& car) { car.SpeedBuff(gameObject()); });
+  Use([](AttackedManager& car) { car.SpeedBuff(); });
 }
 
 void DameItem::OnTriggerEnter(eng::Collider& other) {
   Items::OnTriggerEnter(other);
-  Use([](PickupBuffs& car) { car.DamageBuff(); });
+  Use([](AttackedManager& car) { car.DamageBuff(); });
 }
 
 void DefItem::OnTriggerEnter(eng::Collider& other) {
   Items::OnTriggerEnter(other);
-  Use([](PickupBuffs& car) { car.DefBuff(); });
+  Use([](AttackedManager& car) { car.DefBuff(); });
 }
 
 void CreItem::OnTriggerEnter(eng::Collider& other) {
   Items::OnTriggerEnter(other);
-  Use([](PickupBuffs& car) { car.PowerUpBuff(); });
+  Use([](AttackedManager& car) { car.PowerUpBuff(); });
 }

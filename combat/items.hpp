@@ -3,7 +3,7 @@
 // drives through them and then switch off. Every client switches a used
 // pickup off, so it vanishes everywhere; the buff itself acts only on the
 // car's owner. The map's item spawner shows used pickups again.
-#include "combat/pickup_buffs.hpp"
+#include "combat/attacked_manager.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/physics_listener.hpp"
 
@@ -13,13 +13,12 @@ class Items : public eng::Component, public eng::PhysicsListener {
 
  protected:
   // The damage manager of the car found by the latest entry, or none: map
-  // geometry and a bot's sensor volume (tagged "Bot") are no car.
-  eng::Ref<eng::Component> attackedManager;
-  PickupBuffs* Buffs() const;
+  // geometry, a bot's sensor volume (tagged "Bot") and a dead car are no car.
+  eng::Ref<AttackedManager> attackedManager;
   // Hands the buff to the car found, if any, and switches the pickup off.
   template <class Buff>
   void Use(Buff&& buff) {
-    PickupBuffs* car = Buffs();
+    AttackedManager* car = attackedManager.get();
     if (!car) return;
     buff(*car);
     gameObject().SetActive(false);

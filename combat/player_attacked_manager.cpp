@@ -13,6 +13,7 @@
 #include "match/game_manager.hpp"
 #include "match/health_player.hpp"
 #include "match/team_controller.hpp"
+#include "match/ui_play_game_manager.hpp"
 #include "net/messages/cs_startup.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/room_client.hpp"
@@ -223,8 +224,16 @@ void PlayerAttackedManager::MissSpeed(int stun, float percent, float timer, int 
   } else if (driver) {
     driver->speed = driver->maxSpeed * percent;
   }
+  ShowEffectText(isStop ? "effect_stun" : "effect_slow", timer);
   SendRpc("ShowStunEffect", RpcTarget::AllViaServer, timer, static_cast<std::int16_t>(stun));
   StartCoroutine(EndStop(timer, isStop));
+}
+
+void PlayerAttackedManager::ShowEffectText(const char* key, float timer) {
+  if (!IsMine()) return;
+  UIPlayGameManager* hud = UIPlayGameManager::Instance.get();
+  if (!hud) return;
+  hud->ShowTextEffect(key, timer, allObj_Off.empty() ? nullptr : allObj_Off[0].get());
 }
 
 eng::Routine PlayerAttackedManager::EndStop(float timer, bool isStop) {
@@ -244,6 +253,7 @@ void PlayerAttackedManager::Silent(float timer) {
   isSlient = true;
   if (IsMine())
     if (SkillPlayerInGame* hud = SkillPlayerInGame::_instance.get()) hud->SilentControl(true, true);
+  ShowEffectText("effect_silent", timer);
   SendRpc("ShowStunEffect", RpcTarget::AllViaServer, timer, static_cast<std::int16_t>(kSilence));
   StartCoroutine(EndSilence(timer));
 }

@@ -220,6 +220,8 @@ class PlayerAttackedManager : public AttackedManager, public eng::PhysicsListene
   eng::Routine BindProfile();
   eng::Routine FillHealth();
   eng::Routine PingPhoton();
+  // The owner's floating text of a status effect over the car body, for `timer` seconds.
+  void ShowEffectText(const char* key, float timer);
   eng::Routine EndStop(float timer, bool isStop);
   eng::Routine EndSilence(float timer);
   eng::Routine EndSpeedBuff();

@@ -80,6 +80,10 @@ void PlayerAttackedManager::OffObj(const plat::room::MessageInfo& info) {
   if (!FromJudge(info, "OffObj")) return;
   if (IsMine() && !deathHandled_) {
     deathHandled_ = true;
+    // A death another client judged while this owner was paused: the car is
+    // dead here too, with no health left and no driving.
+    MarkDead();
+    SetDead();
     const ModeType mode = MatchMode();
     if (mode == ModeType::IO) {
       EndBattle();
@@ -156,9 +160,7 @@ void PlayerAttackedManager::RevivalButton(const std::string& nameBtn, int index)
 }
 
 void PlayerAttackedManager::Rpc_Revival(const std::string& nameBtn, int index) {
-  if (PlayerController* driver = pControl.get()) driver->isDead = false;
   isDie = false;
-  deathHandled_ = false;
   if (nameBtn == "revival") {
     // The HUD offers the paid revival only while the balance covers the
     // price; the wallet stays 64-bit.
@@ -178,7 +180,6 @@ void PlayerAttackedManager::Rpc_Revival(const std::string& nameBtn, int index) {
     isRespawn = 0;
   }
   if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->HiddenVictory();
-  UpFullHealth();
 }
 
 eng::Routine PlayerAttackedManager::RespawnAfter(float timer) {
@@ -190,6 +191,11 @@ eng::Routine PlayerAttackedManager::RespawnAfter(float timer) {
       at = point->transform().position();
   }
   transform().SetPosition(at);
+  // The car stays dead while it waits: no hit, heal or driving, and a second
+  // death notice changes nothing. It lives again here, with full health.
+  if (PlayerController* driver = pControl.get()) driver->isDead = false;
+  deathHandled_ = false;
+  UpFullHealth();
   co_await eng::WaitSeconds(kShowAfterRespawn);
   ShowSkillControls(true);
   SendRpc("OnObjPlayer", RpcTarget::AllBuffered);
@@ -241,5 +247,5 @@ eng::Routine PlayerAttackedManager::CountSeconds(int PlayerAttackedManager::*cou
 void PlayerAttackedManager::SynchPauseSign(bool isPause) { SendRpc("Rpc_PlayerIdlePause", RpcTarget::All, isPause); }
 
 void PlayerAttackedManager::Rpc_PlayerIdlePause(bool isPause, const plat::room::MessageInfo& info) {
-  if (FromOwner(info, "Rpc_PlayerIdlePause")) isIdlePause = isPause;
+  if (FromOwner(info, "Rpc_PlayerIdlePause")) SetOwnerPause(isPause, info.sentServerTimestamp);
 }

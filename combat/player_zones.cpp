@@ -71,6 +71,7 @@ void PlayerAttackedManager::OnTriggerExit(eng::Collider& other) {
 eng::Routine PlayerAttackedManager::Repair() {
   while (currentHealth < maxHealth) {
     co_await eng::WaitSeconds(kHealSeconds);
+    if (IsDead()) break;  // a dead car is not healed until it respawns
     const int heal = static_cast<int>(static_cast<float>(maxHealth) * kHealShare);
     currentHealth += heal;
     if (currentHealth >= maxHealth) {

@@ -113,6 +113,52 @@ TEST_F(DrivingTest, AHeldCarIgnoresTheStickKeepsItsVelocityAndItsGlideWaits) {
   EXPECT_NEAR(eng::Quaternion::Angle(car->transform().rotation(), heading), 0, 1e-3f);
 }
 
+// Nothing but the drive stops a body without drag or gravity: whatever a push,
+// a recoil, a charge or a climb leaves on it, a car with no input comes to
+// rest once its glide is over, and stays on the ground.
+TEST_F(DrivingTest, ACarWithNoInputComesToRestWhateverWasLeftOnItsBody) {
+  const Vector3 left[] = {{50, 0, 0}, {0, 0, -40}, {3, 4, 5}, {0, 0.14f, 0}};
+  Build(0);
+  auto* body = car->GetComponent<eng::Rigidbody>();
+  for (const Vector3& v : left) {
+    SCOPED_TRACE(testing::Message() << v.x << " " << v.y << " " << v.z);
+    body->SetVelocity(v);
+    Steps(1);
+    EXPECT_EQ(Velocity(), Vector3::zero());
+    const Vector3 at = car->transform().position();
+    Steps(static_cast<int>(30 / kDt));
+    EXPECT_LT(Vector3::Distance(car->transform().position(), at), 1e-4f);
+  }
+
+  // Held by a stun, the car keeps the push; once the stun is over, it stops.
+  car->speed = 0;
+  body->SetVelocity({50, 0, 0});
+  Steps(5);
+  EXPECT_EQ(Velocity(), (Vector3{50, 0, 0}));
+  car->speed = kSpeed;
+  Steps(1);
+  EXPECT_EQ(Velocity(), Vector3::zero());
+
+  // A glide runs out to rest, not to its last small speed.
+  Push({0, 20});
+  Steps(30);
+  Release();
+  Steps(40);
+  EXPECT_EQ(Velocity(), Vector3::zero());
+}
+
+TEST_F(DrivingTest, ADeadCarDoesNotMove) {
+  Build(0);
+  car->isDead = true;
+  car->GetComponent<eng::Rigidbody>()->SetVelocity({20, 0, 20});
+  Push({20, 20});
+  const Vector3 at = car->transform().position();
+  Steps(100);
+  EXPECT_EQ(Velocity(), Vector3::zero());
+  EXPECT_LT(Vector3::Distance(car->transform().position(), at), 1e-4f);
+  Release();
+}
+
 TEST(YawDifference, WrapsAcrossNorth) {
   struct Row {
     float target, current, expected;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "bots/bot_attacked_manager.hpp"
 #include "car/profile_player.hpp"
 #include "combat/bullet.hpp"
 #include "combat/car_combat_view.hpp"
@@ -13,6 +14,7 @@
 #include "engine/core/world.hpp"
 #include "match/car_sound_link.hpp"
 #include "match/health_player.hpp"
+#include "match/tutorial.hpp"
 
 namespace {
 
@@ -84,6 +86,19 @@ TEST_F(OneCar, DamageOfExactlyTheShieldLeavesTheHitPoints) {
   EXPECT_EQ(health->extraHealth, 0);
   EXPECT_EQ(health->currentHealth, 1000);
   EXPECT_FALSE(health->shieldItems()[0].isMinus);
+
+  // Of two shields, a hit of exactly the first uses it up; the second takes the next hit.
+  health->DefBuff(0.1f, 20);
+  health->DefBuff(0.05f, 20);
+  Hit(100);
+  const auto& items = health->shieldItems();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(items[1].isMinus) << "used up, it absorbs nothing more";
+  EXPECT_EQ(items[1].extraHealth, 0);
+  EXPECT_TRUE(items[2].isMinus);
+  EXPECT_EQ(items[2].extraHealth, 50);
+  EXPECT_EQ(health->extraHealth, 50);
+  EXPECT_EQ(health->currentHealth, 1050);
 }
 
 TEST_F(OneCar, HealsStopAtTheMaximumAndAFullCarIsNotHealed) {
@@ -227,6 +242,30 @@ TEST(KillStreaks, KillsInOneFrameAreAnnouncedOnePerFrame) {
   EXPECT_EQ(log->notices, (std::vector<int>{1}));
   w.Step(kFrame);
   EXPECT_EQ(log->notices, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial's enemy takes its hits on the tutorial's own path: once it is
+// dead, a further hit neither lowers its health nor adds to the damage dealt.
+TEST(TutorialEnemy, ADeadEnemyTakesNoFurtherHitAndCountsNoDamage) {
+  eng::World w;
+  eng::GameObject* guide = w.CreateObject("Tutorial");
+  guide->SetActive(false);  // only its damage count is read
+  Tutorial::instance = guide->AddComponent<Tutorial>();
+  auto* enemy = w.CreateObject("Enemy")->AddComponent<BotAttackedManager>();
+  auto* bullet = w.CreateObject("Shot")->AddComponent<Bullet>();
+  w.Step(kFrame);
+  enemy->maxHealth = enemy->currentHealth = 100;
+  bullet->damageSkill = 150;
+  enemy->CalculateDameTut(bullet, {});
+  EXPECT_EQ(enemy->currentHealth, 0) << "health never below 0";
+  EXPECT_EQ(Tutorial::instance->TotalDame, 150);
+  enemy->CalculateDameTut(bullet, {});
+  EXPECT_EQ(enemy->currentHealth, 0);
+  EXPECT_EQ(Tutorial::instance->TotalDame, 150);
 }
 
 }  // namespace

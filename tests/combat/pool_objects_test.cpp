@@ -117,20 +117,30 @@ TEST(PoolTimers, EffectsAndSoundsSwitchOffAfterTheirTime) {
   EXPECT_FALSE(sound->activeSelf());
 }
 
+// Only on team B's clients (team 1) an effect turns half round each time it
+// is switched on; team A's keep the rotation they were given.
 TEST(PoolTimers, OnTeamBsClientsAnEffectTurnsHalfRoundEachTimeItIsSwitchedOn) {
-  ShotWorld s;
-  eng::GameObject* holder = s.w.CreateObject("Net");
-  holder->SetActive(false);  // only its team is read: it never connects
-  NetwowkData* net = holder->AddComponent<NetwowkData>();
-  NetwowkData::instance_ = net;
-  net->teamID = 1;
-  eng::GameObject* effect = s.pool->GetPooledObject(kImpactTag, nullptr);
-  effect->transform().SetEulerAngles({0, 30, 0});
-  effect->SetActive(true);
-  EXPECT_NEAR(effect->transform().eulerAngles().y, 210, 1e-3f);
-  effect->SetActive(false);
-  effect->SetActive(true);
-  EXPECT_NEAR(effect->transform().eulerAngles().y, 30, 1e-3f) << "a caller that sets no rotation sees it alternate";
+  struct Row {
+    int team;
+    float first, second;  // the yaw after the first and the second switch-on
+  };
+  for (const Row& row : {Row{0, 30, 30}, Row{1, 210, 30}}) {
+    SCOPED_TRACE(row.team);
+    ShotWorld s;
+    eng::GameObject* holder = s.w.CreateObject("Net");
+    holder->SetActive(false);  // only its team is read: it never connects
+    NetwowkData* net = holder->AddComponent<NetwowkData>();
+    NetwowkData::instance_ = net;
+    net->teamID = row.team;
+    eng::GameObject* effect = s.pool->GetPooledObject(kImpactTag, nullptr);
+    effect->transform().SetEulerAngles({0, 30, 0});
+    effect->SetActive(true);
+    EXPECT_NEAR(effect->transform().eulerAngles().y, row.first, 1e-3f);
+    effect->SetActive(false);
+    effect->SetActive(true);
+    EXPECT_NEAR(effect->transform().eulerAngles().y, row.second, 1e-3f)
+        << "a caller that sets no rotation sees it alternate";
+  }
 }
 
 // A thousand shots, one every 0.1 s, each flying 0.7 s: the pool holds about

@@ -1,12 +1,11 @@
 #pragma once
-// One client's arena in small for projectiles and pickups: the pool with one
-// projectile template and one pooled effect, and cars whose hit entry and
-// buffs record what reached them.
+// One client's arena in small for projectiles: the pool with one projectile
+// template and one pooled effect, and cars whose hit entry records what
+// reached them.
 #include <string>
 #include <vector>
 
 #include "combat/bullet.hpp"
-#include "combat/pickup_buffs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/world.hpp"
@@ -22,8 +21,8 @@ namespace shottest {
 inline constexpr const char* kShotTag = "TestShot";
 inline constexpr const char* kImpactTag = "TestImpact";
 
-// A car's hit entry and buffs that write down each call.
-class RecordingCar : public eng::Component, public HitEntry, public PickupBuffs {
+// A car's hit entry that writes down each hit.
+class RecordingCar : public eng::Component, public HitEntry {
  public:
   struct Hit {
     int damage;
@@ -32,18 +31,12 @@ class RecordingCar : public eng::Component, public HitEntry, public PickupBuffs 
   };
   int team = 0;
   std::vector<Hit> hits;
-  std::vector<std::string> buffs;
 
   void TakeDamage(Bullet& bullet, const std::string& tagEffect, bool isCrane, bool isPoison, bool isCrane3,
                   bool isFirst) override {
     hits.push_back({bullet.damageSkill, tagEffect, isCrane, isPoison, isCrane3, isFirst});
   }
   int GetTeamID() const override { return team; }
-  void HealthBuff(eng::GameObject&) override { buffs.emplace_back("HealthBuff"); }
-  void SpeedBuff(eng::GameObject&) override { buffs.emplace_back("SpeedBuff"); }
-  void DamageBuff() override { buffs.emplace_back("DamageBuff"); }
-  void DefBuff() override { buffs.emplace_back("DefBuff"); }
-  void PowerUpBuff() override { buffs.emplace_back("PowerUpBuff"); }
 };
 
 struct ShotWorld {

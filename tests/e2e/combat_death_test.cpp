@@ -162,6 +162,14 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
   const UIPlayGameManager::VictoryFigures panel1 = f.Panel(1, shown);
   EXPECT_EQ(panel1, (UIPlayGameManager::VictoryFigures{"0", static_cast<float>(dead1.timeSurvive), 0, 0, 0, 0, 0, 0, 0,
                                                        20, 10}));
+  // A second death notice of the same life changes nothing: no second report.
+  f.kit.On(1, [&](eng::World& w) {
+    CarOf(w, f.actors[1])
+        ->GetComponent<plat::room::NetworkView>()
+        ->RPC("OffObj", plat::room::RpcTarget::AllBufferedViaServer);
+  });
+  f.kit.Step(10);
+  EXPECT_EQ(f.kit.SentBy(1, "endbattle").size(), 1u);
 
   // The replay: the car comes back 5 s later with full health, and the run's end is reported.
   f.kit.On(1, [](eng::World&) { UIPlayGameManager::Instance->Continue(); });
@@ -224,10 +232,30 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
   EXPECT_TRUE(f.kit.SentBy(0, "io_endgame").empty()) << "the run goes on";
   EXPECT_EQ(f.kit.SentBy(0, "endbattle").size(), 1u);
   EXPECT_EQ(f.kit.SentBy(1, "endbattle").size(), 1u);
+
+  // The life that began with the paid revival reports it, with the kept kill.
+  f.Kill(0, 1);
+  ASSERT_TRUE(f.kit.StepUntil([&] { return f.kit.SentBy(0, "endbattle").size() == 2; }, 200));
+  EXPECT_EQ(f.kit.SentBy(0, "endbattle")[1], (Json{{"uid", f.kit.Uid(0)},
+                                                   {"carId", 1},
+                                                   {"score", 10},
+                                                   {"doubleKill", 0},
+                                                   {"tripleKill", 0},
+                                                   {"quadraKill", 0},
+                                                   {"pentaKill", 0},
+                                                   {"megaKill", 0},
+                                                   {"killNumber", 1},
+                                                   {"isRespawn", 1},
+                                                   {"timePlayWithCar", f.Of(0, 0).timePlay}}));
   EXPECT_TRUE(f.kit.server().Violations().empty());
 }
 
-TEST(CombatDeath, WhileTheOwnerIsPausedTheShootersClientJudgesAndTheOwnerReportsTheLifeOnce) {
+// Both orders of the race: the shooter's death calls reach the owner while
+// it is still paused, or only after it has resumed.
+class PausedOwner : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PausedOwner, TheShootersClientJudgesAndTheOwnerReportsTheLifeOnce) {
+  const bool resumesFirst = GetParam();
   Fight f;
   ASSERT_TRUE(f.Ready());
   f.kit.On(0, [&](eng::World& w) { CarOf(w, f.actors[0])->SynchPauseSign(true); });
@@ -242,19 +270,31 @@ TEST(CombatDeath, WhileTheOwnerIsPausedTheShootersClientJudgesAndTheOwnerReports
     bullet->owner = &CarOf(w, f.actors[1])->gameObject();
     target->GetComponent<HealthPlayer>()->TakeDamage(bullet, {}, false, false, false, true);
   });
+  if (resumesFirst) f.kit.On(0, [&](eng::World& w) { CarOf(w, f.actors[0])->SynchPauseSign(false); });
   ASSERT_TRUE(f.kit.StepUntil([&] { return f.kit.SentBy(0, "endbattle").size() == 1; }, 200))
       << "the owner runs its part of the death it was told of";
   for (int client : {0, 1}) {
     ASSERT_TRUE(f.kit.StepUntil([&] { return !f.Of(client, 0).bodyShown; }, 40)) << "client " << client;
     EXPECT_EQ(f.Of(client, 1).score, 10) << "client " << client << ": one kill credit";
     EXPECT_TRUE(f.kit.Get<bool>(client, [&](eng::World& w) { return CarOf(w, f.actors[0])->isDie; }));
+    EXPECT_EQ(f.kit.Get<int>(client, [&](eng::World& w) { return CarOf(w, f.actors[0])->deathNm; }), 1)
+        << "client " << client << ": one death";
   }
-  f.kit.On(0, [&](eng::World& w) { CarOf(w, f.actors[0])->SynchPauseSign(false); });
+  const Life dead = f.Of(0, 0);
+  EXPECT_TRUE(dead.dead) << "the owner's car no longer drives";
+  EXPECT_EQ(dead.currentHealth, 0);
+  if (!resumesFirst) f.kit.On(0, [&](eng::World& w) { CarOf(w, f.actors[0])->SynchPauseSign(false); });
   f.kit.Step(f.Frames(2));
+  EXPECT_EQ(f.Of(1, 0).currentHealth, 0) << "the shooter's copy keeps the death";
   EXPECT_EQ(f.kit.SentBy(0, "endbattle").size(), 1u);
   EXPECT_TRUE(f.kit.SentBy(1, "endbattle").empty()) << "only the owner reports its car's life";
   for (int client : {0, 1}) EXPECT_EQ(f.Of(client, 1).score, 10) << "client " << client;
   EXPECT_TRUE(f.kit.server().Violations().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(CombatDeath, PausedOwner, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "ResumedBeforeTheCallsArrive" : "StillPausedWhenTheyArrive";
+                         });
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "car/profile_player.hpp"
 #include "car/weapons/player_shooter_manager.hpp"
 #include "combat/bullet.hpp"
-#include "combat/pickup_buffs.hpp"
+#include "combat/player_attacked_manager.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -31,25 +31,12 @@ namespace {
 using cbtest::kRoadFrames;
 using cbtest::MatchKit;
 
-// Stands in for the car's damage manager: writes down the hits that reach
-// the car's hit entry and applies a pickup's buff on the owner's client only.
-class CarProbe : public eng::Component, public HitEntry, public PickupBuffs {
+// Stands in for the car's hit entry: writes down the hits that reach it.
+class CarProbe : public eng::Component, public HitEntry {
  public:
   int hits = 0;
-  std::vector<std::string> applied;
   void TakeDamage(Bullet&, const std::string&, bool, bool, bool, bool) override { ++hits; }
   int GetTeamID() const override { return 0; }
-  void HealthBuff(eng::GameObject&) override { Apply("HealthBuff"); }
-  void SpeedBuff(eng::GameObject&) override { Apply("SpeedBuff"); }
-  void DamageBuff() override { Apply("DamageBuff"); }
-  void DefBuff() override { Apply("DefBuff"); }
-  void PowerUpBuff() override { Apply("PowerUpBuff"); }
-
- private:
-  void Apply(const char* buff) {
-    const auto* view = GetComponent<plat::room::NetworkView>();
-    if (view && view->IsMine()) applied.emplace_back(buff);
-  }
 };
 
 int ActorOf(MatchKit& kit, int i) {
@@ -202,14 +189,22 @@ TEST(CombatShots, APickupVanishesOnEveryClientAndBuffsOnlyTheOwner) {
   two.kit.On(0, [&](eng::World& w) { OwnCar(w)->transform().SetPosition(at + eng::Vector3{0, 0.5f, 0}); });
   for (int i = 0; i < 2; ++i)
     ASSERT_TRUE(two.kit.StepUntil([&] { return !pickupShown(i); }, 100)) << "client " << i << " still shows it";
-  two.kit.Step(10);
-  for (int i = 0; i < 2; ++i)
-    two.kit.On(i, [&](eng::World& w) {
-      const std::vector<std::string> expected =
-          i == 0 ? std::vector<std::string>{"DefBuff"} : std::vector<std::string>{};
-      EXPECT_EQ(Probe(w, two.actors[0])->applied, expected) << "client " << i;
-      EXPECT_TRUE(Probe(w, two.actors[1])->applied.empty()) << "client " << i << ": the other car took nothing";
+  // The shield reaches the car's damage manager on its owner's client, and
+  // the other client learns it from the car's state.
+  const auto shield = [&](int client, int owner) {
+    return two.kit.Get<std::pair<int, int>>(client, [&](eng::World& w) {
+      const auto* m = CarOf(w, two.actors[owner])->GetComponent<PlayerAttackedManager>();
+      return std::pair{m->extraHealth, m->maxHealth};
     });
+  };
+  for (int i = 0; i < 2; ++i)
+    ASSERT_TRUE(two.kit.StepUntil([&] { return shield(i, 0).first > 0; }, 100)) << "client " << i;
+  two.kit.Step(10);
+  for (int i = 0; i < 2; ++i) {
+    const auto [extra, max] = shield(i, 0);
+    EXPECT_EQ(extra, static_cast<int>(static_cast<float>(max) * 0.2f)) << "client " << i;
+    EXPECT_EQ(shield(i, 1).first, 0) << "client " << i << ": the other car took nothing";
+  }
 }
 
 }  // namespace
