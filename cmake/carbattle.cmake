@@ -42,6 +42,7 @@ function(cb_tests target)
   file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
   if(folder IN_LIST CB_THREADED_TEST_FOLDERS)
     set(labels threaded)
+    add_dependencies(threaded_tests ${target})
   endif()
   # COST before LABELS: an empty label list would swallow the next name.
   set(cost 0)
