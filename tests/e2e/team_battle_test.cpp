@@ -45,7 +45,7 @@ std::string TextAt(eng::World& w, const char* path) {
 TEST(TeamBattle, EveryClientEndsOnceWithOneResultReportsItsOwnCarAndGoesHome) {
   MatchKit kit({{"team-device-a", 1}, {"team-device-b", 3}, {"team-device-c", 1}});
   ASSERT_TRUE(kit.SignInAll());
-  IntoOneTeamBattle(kit);
+  IntoOneTeamBattle(kit, true);
   // The first choice spawns the car under the marker when its 10 s run out.
   const auto hasCar = [&](int i) {
     return kit.Get<bool>(
