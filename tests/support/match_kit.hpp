@@ -13,6 +13,7 @@
 //   ASSERT_TRUE(kit.StepUntil([&] { return ...; }, 400));
 //   auto joins = kit.SentBy(1, "io_joinroom");          // what client 1 sent
 //   kit.SetScript(2, "wait-scene Menu\nset-car 3", error); // client 2 runs a script
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +32,8 @@ namespace cbtest {
 
 struct MatchClientSetup {
   std::string deviceId;
-  int carId = 1;  // Launcher::carID of that client
+  int carId = 1;               // Launcher::carID of that client
+  std::uint32_t seed = 12345;  // of the world's random numbers
 };
 
 struct MatchKitOptions {
