@@ -24,10 +24,10 @@ using cbtest::SceneOf;
 constexpr float kFrame = 0.1f;  // the three minutes in fewer frames
 
 struct DemoState {
-  bool ended = false;     // the end panel shows
-  bool endDemo = false;   // the match manager ended the demo
-  bool carDead = false;   // the own car has no hit points left
-  float clock = 0;        // demo time left
+  bool ended = false;    // the end panel shows
+  bool endDemo = false;  // the match manager ended the demo
+  bool carDead = false;  // the own car has no hit points left
+  float clock = 0;       // demo time left
 };
 
 DemoState StateOf(MatchKit& kit, bool holdFire) {
