@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,8 @@ namespace cbtest {
 
 struct MatchClientSetup {
   std::string deviceId;
-  int carId = 1;               // Launcher::carID of that client
-  std::uint32_t seed = 12345;  // of the world's random numbers
+  int carId = 1;                      // Launcher::carID of that client
+  std::optional<std::uint32_t> seed;  // of the world's random numbers; none: the lockstep driver's own
 };
 
 struct MatchKitOptions {
