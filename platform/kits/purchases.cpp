@@ -57,13 +57,14 @@ void PurchasesKit::Initialize(IStoreListener* listener, std::vector<ProductDefin
     eng::Log::Error("purchases: initialise needs a store listener");
     return;
   }
-  if (initialized_ || initPending_) {
-    eng::Log::Warning("purchases: already initialised");
-    return;
-  }
+  // A store screen made again (a menu entered again after a match) brings a
+  // new listener: it takes the old one's place. While an initialisation is
+  // under way its answer goes to the new listener; once initialised the kit
+  // registers the products again and answers the new listener.
   listener_ = listener;
   listenerLife_ = nullptr;
   if (auto* object = dynamic_cast<eng::Object*>(listener)) listenerLife_ = object->lifetime();
+  if (initPending_) return;
 
   const auto& settings = world_.app().settings;
   const std::string unavailable = "," + settings.GetString("kits.purchases.unavailable") + ",";

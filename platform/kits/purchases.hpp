@@ -120,7 +120,8 @@ class PurchasesKit : public eng::Service {
   explicit PurchasesKit(eng::World& world);
 
   // A listener that is a scene object or component is called only while it lives;
-  // any other listener must outlive the kit's pending answers.
+  // any other listener must outlive the kit's pending answers. A later call
+  // binds its listener in the earlier one's place and answers it too.
   void Initialize(IStoreListener* listener, std::vector<ProductDefinition> products);
   bool initialized() const { return initialized_; }
   StoreController& controller() { return controller_; }

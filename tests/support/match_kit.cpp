@@ -46,6 +46,7 @@ MatchKit::MatchKit(std::vector<MatchClientSetup> clients, MatchKitOptions option
   driver_ = std::make_unique<eng::LockstepDriver>(size(), [&](int i, eng::WorldConfig& config) {
     config.contentFolder = CB_CONTENT_DIR;
     config.device.advertisingId = setups_[static_cast<std::size_t>(i)].deviceId;
+    if (const auto seed = setups_[static_cast<std::size_t>(i)].seed) config.seed = *seed;
   });
   for (int i = 0; i < size(); ++i) {
     On(i, [&](eng::World& world) {

@@ -13,8 +13,10 @@
 //   ASSERT_TRUE(kit.StepUntil([&] { return ...; }, 400));
 //   auto joins = kit.SentBy(1, "io_joinroom");          // what client 1 sent
 //   kit.SetScript(2, "wait-scene Menu\nset-car 3", error); // client 2 runs a script
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,8 @@ namespace cbtest {
 
 struct MatchClientSetup {
   std::string deviceId;
-  int carId = 1;  // Launcher::carID of that client
+  int carId = 1;                      // Launcher::carID of that client
+  std::optional<std::uint32_t> seed;  // of the world's random numbers; none: the lockstep driver's own
 };
 
 struct MatchKitOptions {
