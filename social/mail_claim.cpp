@@ -109,7 +109,9 @@ void Mail::MailReward(const std::string& rewardInfor, const std::shared_ptr<Game
   }
   // The answered claim is pending no more: a repeated reply changes nothing.
   const int answered = isAll ? -1 : jr::Int(entries[0], "mailId");
-  listMailClaimFail.erase(std::find(listMailClaimFail.begin(), listMailClaimFail.end(), answered));
+  if (auto pending = std::find(listMailClaimFail.begin(), listMailClaimFail.end(), answered);
+      pending != listMailClaimFail.end())
+    listMailClaimFail.erase(pending);
   receiveReward = true;
   listClaimItem.clear();
   for (const jr::Json& entry : entries) {
