@@ -9,7 +9,6 @@
 #include "net/messages/cs_social.hpp"
 #include "social/achievement.hpp"
 #include "social/tasks_menu.hpp"
-#include "social/trophy_item.hpp"
 #include "social/trophy_road.hpp"
 
 namespace R = RovarkGenericInfor;
