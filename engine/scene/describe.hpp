@@ -118,6 +118,14 @@ class Describe {
     return *this;
   }
 
+  // A yes-or-no member; an event entry's "argument" other than 0 is yes.
+  template <class C>
+  requires std::is_base_of_v<C, T> Describe& Method(std::string name, void (C::*method)(bool)) {
+    type_->methods.push_back(
+        {std::move(name), {}, [method](Component& c, int argument) { (static_cast<T&>(c).*method)(argument != 0); }});
+    return *this;
+  }
+
   template <auto member>
   Describe& Event() {
     return Event(std::string(MemberName<member>()), member);
