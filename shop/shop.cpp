@@ -509,13 +509,14 @@ void Shop::PurchaseIAPPack(eng::GameObject* object) {
   }
 }
 
-void Shop::VerifyIAPItem(const std::string& token) {
+bool Shop::VerifyIAPItem(const std::string& token) {
   eng::GameObject* chosen = buyObject.get();
   auto* id = chosen ? chosen->GetComponent<PurchaseID>() : nullptr;
   const int purchaseID = id ? id->purchaseID : eng::PlayerPrefs::GetInt(PrefsKeys::PurchaseID, 1);
   // Recorded before sending, so an unconfirmed purchase stays on the device.
-  WriteToFile::AddFilePurchase(IAPTransaction(token, purchaseID));
+  const bool kept = KeepPendingPurchase(IAPTransaction(token, purchaseID));
   const bool iPhone = world().app().device.isIPhone;
   OSNet::CSPurchase{.uid = *NetwowkData::uid, .packId = purchaseID, .token = token, .device = iPhone ? 1 : 0}.Send();
   buyObject = nullptr;
+  return kept;
 }

@@ -105,7 +105,9 @@ class Shop : public eng::Component {
 
   // Store purchases.
   void PurchaseIAPPack(eng::GameObject* object);
-  void VerifyIAPItem(const std::string& token);
+  // Records and sends a completed store purchase; true when its token is
+  // kept in the pending-purchase file.
+  bool VerifyIAPItem(const std::string& token);
 
   // How many of a two-row reward display's `quantity` car entries go to the
   // upper row (after the coins and gems); the rest go to the lower row.

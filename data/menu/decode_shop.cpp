@@ -85,10 +85,11 @@ void MenuDataStore::RefreshDailyCarFinished(const std::shared_ptr<GameData>& use
   if (ManageEventLog* log = ManageEventLog::Instance()) log->SendRefreshDailyCar();
 }
 
-void MenuDataStore::VerifyIAPItem(const std::string& token) {
+bool MenuDataStore::VerifyIAPItem(const std::string& token) {
   const int purchaseID = eng::PlayerPrefs::GetInt(PrefsKeys::PurchaseID, 1);
   // Recorded before sending, so an unconfirmed purchase stays on the device.
-  WriteToFile::AddFilePurchase(IAPTransaction(token, purchaseID));
+  const bool kept = KeepPendingPurchase(IAPTransaction(token, purchaseID));
   const bool iPhone = owner() ? owner()->world().app().device.isIPhone : false;
   OSNet::CSPurchase{.uid = *NetwowkData::uid, .packId = purchaseID, .token = token, .device = iPhone ? 1 : 0}.Send();
+  return kept;
 }

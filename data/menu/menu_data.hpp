@@ -136,8 +136,9 @@ class MenuDataStore : public std::enable_shared_from_this<MenuDataStore> {
   void RefreshDailyCarFinished(const std::shared_ptr<GameData>& userGameData, int gemRefresh,
                                const Text& jsonStrRefreshDailyCars, int maxRefresh, int curRefresh,
                                const Text& currentDate, const Text& nextDate);
-  // Records the pending purchase, then asks the server to confirm it.
-  void VerifyIAPItem(const std::string& token);
+  // Records the pending purchase, then asks the server to confirm it; true
+  // when its token is kept in the pending-purchase file.
+  bool VerifyIAPItem(const std::string& token);
 
   // --- Friends -----------------------------------------------------------------
   void DecodeRequestedAddFriendList(const Text& jsonString);
