@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/files.hpp"
+#include "engine/core/world.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/cs_profile.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/messages/cs_startup.hpp"
 #include "net/net_manager.hpp"
-#include "engine/core/files.hpp"
-#include "engine/core/world.hpp"
 #include "platform/socketio/socket_client.hpp"
 #include "tests/support/stand_in_server.hpp"
 
@@ -43,8 +43,9 @@ struct StandInAnswers : ::testing::Test {
     NetManager& net = NetManager::Instance();
     net.OnStartListening = [this, &connected](plat::sio::Manager& manager) {
       manager.On("connect", [&connected](const Json&) { connected = true; });
-      for (const char* event : {"gamedata", "endbattle", "respawn", "team_endbattle", "io_endbattle_demo", "purchase",
-                                "garage", "garage_submit", "garage_finish", "io_joinroom", "io_updatebot", "language", "login2"})
+      for (const char* event :
+           {"gamedata", "endbattle", "respawn", "team_endbattle", "io_endbattle_demo", "purchase", "garage",
+            "garage_submit", "garage_finish", "io_joinroom", "io_updatebot", "language", "login2"})
         manager.On(event, [this, event](const Json& data) { heard[event].push_back(data); });
     };
     net.Start(server.Url());
@@ -153,12 +154,17 @@ TEST_F(StandInAnswers, BotsFillOnlyThePlacesNoPlayerHolds) {
   };
   const auto botsHeard = [this](std::size_t count) {
     EXPECT_TRUE(Pump([&] { return heard["io_updatebot"].size() >= count; }));
-    return count <= heard["io_updatebot"].size() ? Json::parse(heard["io_updatebot"][count - 1].at("bot").get<std::string>())
-                                                : Json::array();
+    return count <= heard["io_updatebot"].size()
+               ? Json::parse(heard["io_updatebot"][count - 1].at("bot").get<std::string>())
+               : Json::array();
   };
   const int room = join("u-room-1");
-  const Json created =
-      Json::parse(Ask("io_updatebot", [&] { OSNet::CSIoStartBattle{"u-room-1", room}.Send(); }).at("bot").get<std::string>());
+  const Json created = Json::parse(Ask("io_updatebot",
+                                       [&] {
+                                         OSNet::CSIoStartBattle{"u-room-1", room}.Send();
+                                       })
+                                       .at("bot")
+                                       .get<std::string>());
   ASSERT_EQ(created.size(), 3u) << "a lone player's three empty places";
   for (const auto& bot : created) EXPECT_EQ(bot.at("action"), "createbot");
 
@@ -169,7 +175,12 @@ TEST_F(StandInAnswers, BotsFillOnlyThePlacesNoPlayerHolds) {
     EXPECT_EQ(botsHeard(static_cast<std::size_t>(player)),
               (Json::array({{{"action", "destroybot"}, {"botId", gone.at("botId")}}})));
   }
-  EXPECT_EQ(Ask("io_updatebot", [&] { OSNet::CSIoStartBattle{"u-room-4", room}.Send(); }).at("bot"), "[]")
+  EXPECT_EQ(Ask("io_updatebot",
+                [&] {
+                  OSNet::CSIoStartBattle{"u-room-4", room}.Send();
+                })
+                .at("bot"),
+            "[]")
       << "no place is left for a bot";
   EXPECT_NE(join("u-room-5"), room) << "a full room takes no fifth player";
 }
@@ -190,7 +201,8 @@ TEST_F(StandInAnswers, TheLanguageListMatchesTheShippedTexts) {
           }
     return std::string();
   };
-  const Json list = Json::parse(Ask("language", [] { OSNet::CSLanguage{kUid}.Send(); }).at("language").get<std::string>());
+  const Json list =
+      Json::parse(Ask("language", [] { OSNet::CSLanguage{kUid}.Send(); }).at("language").get<std::string>());
   std::vector<std::pair<std::string, std::string>> shown;
   for (const auto& language : list) shown.emplace_back(language.at("code"), tipOf(language.at("id").get<int>()));
   EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{{"vi", "Mẹo"}, {"en", "Tip"}}));
