@@ -168,8 +168,8 @@ kits::PurchaseProcessingResult InAppPurchase::ProcessPurchase(const kits::Purcha
     return kits::PurchaseProcessingResult::Complete;
   }
   StorePurchaseLinks& links = StorePurchaseLinks::RegisteredOrEmpty();
-  const std::optional<bool> inShop = links.ShopVerify(token);
-  const bool kept = inShop ? *inShop : links.StoreVerify(token);
+  const std::optional<bool> inShop = links.ShopVerify(token, product.id);
+  const bool kept = inShop ? *inShop : links.StoreVerify(token, product.id);
   // Finished with the store only once the token is kept on the device: until
   // then the store holds the purchase, and gives it again at the next start
   // unless the server's credit finishes it first.

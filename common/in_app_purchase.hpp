@@ -29,11 +29,14 @@ class StorePurchaseLinks : public ViewLink<StorePurchaseLinks> {
  public:
   virtual ~StorePurchaseLinks() = default;
   virtual void EnableShop(bool /*enabled*/) {}
-  // Hands a completed purchase's token to the shop: nothing when there is no
-  // shop, else whether the token is kept in the pending-purchase file.
-  virtual std::optional<bool> ShopVerify(const std::string& /*token*/) { return std::nullopt; }
+  // Hands a completed purchase's token and store product id to the shop:
+  // nothing when there is no shop, else whether the token is kept in the
+  // pending-purchase file.
+  virtual std::optional<bool> ShopVerify(const std::string& /*token*/, const std::string& /*productId*/) {
+    return std::nullopt;
+  }
   // The same through the menu store; false when nothing kept the token.
-  virtual bool StoreVerify(const std::string& /*token*/) { return false; }
+  virtual bool StoreVerify(const std::string& /*token*/, const std::string& /*productId*/) { return false; }
 };
 
 class InAppPurchase : public eng::Component, public plat::kits::IStoreListener {

@@ -74,13 +74,13 @@ class ShopPurchaseLinks final : public StorePurchaseLinks {
   void EnableShop(bool enabled) override {
     if (Shop* shop = Shop::shop.get()) shop->EnableControl(enabled);
   }
-  std::optional<bool> ShopVerify(const std::string& token) override {
+  std::optional<bool> ShopVerify(const std::string& token, const std::string& productId) override {
     Shop* shop = Shop::shop.get();
     if (!shop) return std::nullopt;
-    return shop->VerifyIAPItem(token);
+    return shop->VerifyIAPItem(token, productId);
   }
-  bool StoreVerify(const std::string& token) override {
-    return MenuData::_menuData && MenuData::_menuData->VerifyIAPItem(token);
+  bool StoreVerify(const std::string& token, const std::string& productId) override {
+    return MenuData::_menuData && MenuData::_menuData->VerifyIAPItem(token, productId);
   }
 };
 

@@ -231,6 +231,31 @@ TEST_F(StorePurchaseTest, AFailedWriteAndALostReplyEndInOneCreditAfterARestart) 
   EXPECT_TRUE(c().sent.Of("purchase").empty()) << "nothing is left to send";
 }
 
+// A held purchase given again after a restart is sent for its own pack,
+// though another pack was bought since (the stored pack id is the latter's),
+// whether the shop is open at the time or not.
+TEST_F(StorePurchaseTest, AHeldPurchaseGivenAgainIsSentForItsOwnPack) {
+  RefuseWrites(true);
+  c().kit->ScriptNextToken("tok-small");
+  c().Buy();
+  RefuseWrites(false);
+  c().kit->ScriptNextToken("tok-medium");
+  eng::GameObject& medium = cbtest::At(c().world, kPack)->transform().parent()->GetChild(1)->gameObject();
+  ASSERT_EQ(medium.GetComponent<PurchaseID>()->purchaseID, 32);
+  c().shop->PurchaseIAPPack(&medium);
+  c().Step();
+  ASSERT_EQ(c().sent.Of("purchase"), (std::vector<Json>{Sent(31, "tok-small"), Sent(32, "tok-medium")}));
+
+  RefuseWrites(true);
+  Start(/*withShop=*/true);
+  EXPECT_EQ(c().sent.Of("purchase"), (std::vector<Json>{Sent(31, "tok-small")}));
+  EXPECT_EQ(c().HeldByStore(), Held{"gems.small"});
+  RefuseWrites(false);
+  Start(/*withShop=*/false);
+  EXPECT_EQ(c().sent.Of("purchase"), (std::vector<Json>{Sent(31, "tok-small")}));
+  EXPECT_TRUE(c().HeldByStore().empty());
+}
+
 // Killed between writing the new file and renaming it: the token is only in
 // the leftover temporary, and the store was never told the purchase is
 // done. The next start gets it from the store, keeps it and sends it.
