@@ -40,7 +40,7 @@ World::~World() {
   auto roots = roots_;
   DestroyNow(roots);
   Compact();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_[*it].reset();
   // Per-world values last: teardown code above may still read them.
   slots_.Clear();
   t_current = previous == this ? nullptr : previous;
@@ -67,6 +67,12 @@ void World::Guard(const char* what, Fn&& fn) {
   } catch (...) {
     Log::Error(std::string(what) + " failed");
   }
+}
+
+void World::AddService(TypeId id, std::unique_ptr<Service> service) {
+  if (id >= services_.size()) services_.resize(id + 1);
+  services_[id] = std::move(service);
+  serviceOrder_.push_back(id);
 }
 
 // ---- objects -----------------------------------------------------------

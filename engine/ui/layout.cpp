@@ -23,7 +23,7 @@ float LayoutProperty(const RectTransform& rect, Prop prop, float fallback) {
   float value = fallback;
   int best = INT_MIN;
   for (auto& c : rect.gameObject().components()) {
-    auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+    auto* e = ComponentAs<const ILayoutElement>(c.get());
     if (!e || !Live(c.get())) continue;
     const int p = e->layoutPriority();
     if (p < best) continue;
@@ -85,7 +85,7 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     if (!rt) continue;
     bool ignored = false;
     for (auto& c : go.components())
-      if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get()); ig && c->enabled() && ig->ignoreLayout()) ignored = true;
+      if (auto* ig = ComponentAs<ILayoutIgnorer>(c.get()); ig && c->enabled() && ig->ignoreLayout()) ignored = true;
     if (!ignored) out.push_back(rt);
   }
   return out;

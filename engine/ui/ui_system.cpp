@@ -35,7 +35,7 @@ void UiSystem::LateStep() {
   for (auto& ref : list) {
     Component* c = ref.get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    if (auto* u = dynamic_cast<UiLateUpdater*>(c)) u->UiLateUpdate(dt);
+    if (auto* u = ComponentAs<UiLateUpdater>(c)) u->UiLateUpdate(dt);
   }
   std::erase_if(late_, [](const Ref<Component>& r) { return !r; });
 }
