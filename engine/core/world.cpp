@@ -510,6 +510,23 @@ void World::RemoveSceneLoaded(int id) {
   std::erase_if(sceneLoaded_, [&](auto& p) { return p.first == id; });
 }
 
+int World::OnHierarchyChanged(HierarchyListener listener) {
+  hierarchyListeners_.emplace_back(nextHierarchyListenerId_, std::move(listener));
+  return nextHierarchyListenerId_++;
+}
+
+void World::RemoveHierarchyChanged(int id) {
+  std::erase_if(hierarchyListeners_, [&](auto& p) { return p.first == id; });
+}
+
+void World::HierarchyChanged(Transform& moved, Transform* oldParent) {
+  // By index, each listener copied: a listener may add or remove listeners.
+  for (std::size_t i = 0; i < hierarchyListeners_.size(); ++i) {
+    auto listener = hierarchyListeners_[i].second;
+    Guard("hierarchy changed", [&] { listener(moved, oldParent); });
+  }
+}
+
 // ---- application -------------------------------------------------------
 
 void World::SetApplicationPause(bool paused) {

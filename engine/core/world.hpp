@@ -102,6 +102,12 @@ class World {
   int OnSceneLoaded(std::function<void(const std::string&)> callback);
   void RemoveSceneLoaded(int id);
 
+  // Calls listener after an object moved in the hierarchy (another parent,
+  // or another place among its siblings), with its parent before the move.
+  using HierarchyListener = std::function<void(Transform& moved, Transform* oldParent)>;
+  int OnHierarchyChanged(HierarchyListener listener);
+  void RemoveHierarchyChanged(int id);
+
   // Application events.
   void SetApplicationPause(bool paused);
   void Quit();
@@ -156,6 +162,7 @@ class World {
   void DestroyComponentNow(Component* c);
   void Compact();
   void RunHooks(FramePhase phase);
+  void HierarchyChanged(Transform& moved, Transform* oldParent);
   void PerformSceneLoad(const std::string& name);
   void AdvanceSceneLoad();
   template <class Fn>
@@ -204,6 +211,8 @@ class World {
   std::unique_ptr<SceneLoad> sceneLoad_;
   std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneLoaded_;
   int nextSceneCallbackId_ = 1;
+  std::vector<std::pair<int, HierarchyListener>> hierarchyListeners_;
+  int nextHierarchyListenerId_ = 1;
 
   // By the service class's type number; made in serviceOrder_'s order.
   std::vector<std::unique_ptr<Service>> services_;

@@ -74,6 +74,22 @@ float GetFlexibleSize(const RectTransform& rect, int axis) {
 void LayoutGroup::Awake() { world().service<UiSystem>(); }
 void ContentSizeFitter::Awake() { world().service<UiSystem>(); }
 
+namespace {
+void WatchSettings(Component& c) {
+  if (auto* ui = c.world().findService<UiSystem>()) ui->Watch(&c);
+}
+void UnwatchSettings(Component& c) {
+  if (auto* ui = c.world().findService<UiSystem>()) ui->Unwatch(&c);
+}
+}  // namespace
+
+void LayoutElement::OnEnable() { WatchSettings(*this); }
+void LayoutElement::OnDisable() { UnwatchSettings(*this); }
+void LayoutGroup::OnEnable() { WatchSettings(*this); }
+void LayoutGroup::OnDisable() { UnwatchSettings(*this); }
+void ContentSizeFitter::OnEnable() { WatchSettings(*this); }
+void ContentSizeFitter::OnDisable() { UnwatchSettings(*this); }
+
 RectTransform& LayoutGroup::rectTransform() const { return RequireRect(gameObject()); }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
