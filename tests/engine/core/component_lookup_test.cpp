@@ -100,7 +100,9 @@ TEST(ComponentLookup, TypeNumbersAreOnePerClass) {
   EXPECT_NE(TypeIdOf<Shape>(), TypeIdOf<Square>());
   EXPECT_NE(TypeIdOf<Shape>(), 0u);
   EXPECT_EQ(ClassOf<Square>().id, TypeIdOf<Square>());
+#if CB_COMPILER_BASE_LISTS  // without base lists a class's table holds only itself
   EXPECT_TRUE(ClassOf<Square>().Is(TypeIdOf<Shape>()));
+#endif
   EXPECT_FALSE(ClassOf<Shape>().Is(TypeIdOf<Square>()));
 }
 

@@ -69,7 +69,10 @@ TEST_F(LayoutMarksTest, EachChangeIsLaidOutInItsFrameAsAFullPassWould) {
       {"group setting", [](LayoutMarksTest& t) { t.group->spacing = 40; }},
       {"layout element added",
        [](LayoutMarksTest& t) { t.labels[2]->gameObject().AddComponent<LayoutElement>()->preferredW = 300; }},
-      {"size", [](LayoutMarksTest& t) { t.RT(t.row).SetSizeDelta({200, 40}); }},
+      {"size",
+       [](LayoutMarksTest& t) {
+         t.RT(t.row).SetSizeDelta({200, 40});
+       }},
       {"moved in", [](LayoutMarksTest& t) {
          Text* extra = CreateText(t.world, "extra", &t.other->transform(), "extra");
          t.Frames(1);
