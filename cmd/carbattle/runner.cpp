@@ -35,7 +35,7 @@ Json StoreSummary() {
           {"garageSlots", size(d.garageSlots)},          {"ranks", size(d.listGameRanks)},
           {"dailyTasks", d.listDailyTasks.size()},       {"shopCars", d.listCarsItems.size()}};
 }
-constexpr float kFixedFrame = 1.0f / 60.0f;
+constexpr float kFixedFrame = eng::kClientFrameSeconds;
 
 // What a run that timed out was waiting for: the script's command with its
 // line, else the scene of --exit-on-scene.

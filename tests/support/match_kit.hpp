@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/lockstep.hpp"
+#include "engine/core/time.hpp"
 #include "platform/room/in_process.hpp"
 #include "platform/room/room_client.hpp"
 #include "tests/support/stand_in_server.hpp"
@@ -38,8 +39,17 @@ struct MatchClientSetup {
 };
 
 struct MatchKitOptions {
+  // The tests' round: 50 ms frames reach a game state in few rounds. The
+  // benchmarks step the client's own frame (ClientFrames).
   float frameSeconds = 0.05f;
   StandInServerOptions server = StrictOptions();
+
+  // Every client steps the client's own frame (the runner's, 1/60 s).
+  static MatchKitOptions ClientFrames() {
+    MatchKitOptions options;
+    options.frameSeconds = eng::kClientFrameSeconds;
+    return options;
+  }
 };
 
 class MatchKit {
