@@ -8,7 +8,7 @@
 //   drag PATH DX DY [FRAMES]   drag from the object's centre by (DX, DY) pixels (default 10 frames)
 //   wait SECONDS               wait this much game time
 //   wait-scene NAME [SECONDS]  wait until NAME is the active scene (at most SECONDS of game
-//                              time: then it fails and the script goes on)
+//                              time: then it fails)
 //   wait-object PATH           wait until an active object is found at PATH
 //   call NAME [ARGS...]        call a named entry point of the game (table: script_calls.hpp)
 //   report NAME                log the state of a named object under "state" (table:
@@ -17,6 +17,11 @@
 //   quit                       end the run (exit code 0)
 //
 // PATH is a hierarchy path from a root object, e.g. "CanvasDownload/PopupReconnect/BtnReconnect".
+//
+// A command that fails (a press that does not reach its button, a call or
+// report without its object, a scene wait past its limit) stops the script
+// there: its event-log entry says "ok": false with the "reason", and the
+// runner ends the run at once (exit code 1) naming the line.
 //
 // Ready-made scripts are in cmd/carbattle/scripts/; `--script NAME` finds one
 // there by its file name when NAME is not a file:
@@ -68,13 +73,19 @@ class Script {
   // Runs what can run now. `report` gets one event-log entry per finished or failed command.
   void Tick(eng::World& world, const std::function<void(nlohmann::ordered_json)>& report);
   bool finished() const { return next_ >= commands_.size(); }
-  // The command that runs or waits now; null once the script is done.
+  // The command that runs or waits now (or the one that failed); null once the script is done.
   const ScriptCommand* current() const { return finished() ? nullptr : &commands_[next_]; }
   bool quitRequested() const { return quit_; }
+  // Why the current command failed; empty while none has. Nothing runs after it.
+  const std::string& failure() const { return failure_; }
 
  private:
   std::vector<ScriptCommand> commands_;
   std::size_t next_ = 0;
   double waitUntil_ = -1;
   bool quit_ = false;
+  std::string failure_;
 };
+
+// "script line 12: press A/B", the command as its line reads.
+std::string DescribeCommand(const ScriptCommand& command);

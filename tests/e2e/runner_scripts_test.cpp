@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/stand_in_server.hpp"
+#include "tests/support/tied_child.hpp"
 
 namespace {
 
@@ -45,13 +46,14 @@ ScriptRun RunScript(const std::string& data, const std::string& script, const st
   // The tutorial's skill presses keep the skill panel's press gap, which is
   // on the wall clock: that script runs in real time.
   const bool tutorial = script == "tutorial.txt";
-  const std::string options = tutorial ? " --realtime --timeout 240" : " --pref FinishTut=1 --timeout 120";
-  const std::string command = std::string(CB_CARBATTLE) + " --data " + data + " --device-id " +
-                              (deviceId.empty() ? script : deviceId) + " --log " + log + options + " --script " +
-                              script + " " + extra + " > " + data + "/stdout.txt 2>&1";
+  std::vector<std::string> args = {
+      CB_CARBATTLE, "--data", data,       "--device-id", deviceId.empty() ? script : deviceId,
+      "--log",      log,      "--script", script};
+  for (std::string& word : cbtest::Words(tutorial ? "--realtime --timeout 240" : "--pref FinishTut=1 --timeout 120"))
+    args.push_back(std::move(word));
+  for (std::string& word : cbtest::Words(extra)) args.push_back(std::move(word));
   ScriptRun run;
-  const int status = std::system(command.c_str());
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exitCode = cbtest::RunTied(args, data + "/stdout.txt");
   std::ifstream in(log);
   for (std::string line; std::getline(in, line);) {
     Json entry = Json::parse(line, nullptr, false);
