@@ -27,7 +27,8 @@
 // there by its file name when NAME is not a file:
 //   demo_match.txt     a demo match with car 1, played until its clock sends the client back to the menu
 //   car_weapons.txt    free-for-all rooms with each weapon car (Acher to Rocket), each
-//                      casting every skill from the skill panel and reporting its hits
+//                      casting every skill with a tap on the skill panel and reporting
+//                      the cooldowns the casts start and its hits
 //   free_for_all.txt   a free-for-all room, left after 30 seconds
 //   combat_road.txt    a free-for-all room: shots at the nearest car, a death with the replay,
 //                      a death with the paid revival
@@ -39,8 +40,8 @@
 //   team_lobby.txt     a team room from the mode choice, a friend invited, his answering
 //                      invitation accepted on the received list, and the way out home
 //   tutorial.txt       the first-run tutorial from a fresh data folder, through its match to
-//                      the menu's auto-battle hint and the skip that ends it (run with --realtime:
-//                      the skill panel's press gap is on the wall clock)
+//                      the menu's auto-battle hint and the skip that ends it (its README
+//                      command runs it in real time)
 //   shop_and_cars.txt  the shop (a daily car, a gem pack through the store, a chest) and the
 //                      car list (sorts, car 12's upgrade, a skin change of car 1); run it
 //                      with --scenario seasoned

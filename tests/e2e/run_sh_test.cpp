@@ -76,9 +76,9 @@ TEST_F(RunSh, EachArgumentReplacesOnlyTheDefaultItNames) {
 // menu, so the run ends there with exit code 0.
 TEST_F(RunSh, ARunWithItsOwnTimeoutStillStopsAtTheMenu) {
   const std::string log = folder + "/events.jsonl";
-  const int exitCode = cbtest::RunTied({"bash", CB_RUN_SH, "--data", folder + "/data", "--log", log, "--pref",
-                                        "FinishTut=1", "--timeout", "60"},
-                                       folder + "/out.txt", {"CB_RUN_NO_BUILD=1", "CB_BUILD_DIR=" CB_BINARY_DIR});
+  const int exitCode = cbtest::RunTied(
+      {"bash", CB_RUN_SH, "--data", folder + "/data", "--log", log, "--pref", "FinishTut=1", "--timeout", "60"},
+      folder + "/out.txt", {"CB_RUN_NO_BUILD=1", "CB_BUILD_DIR=" CB_BINARY_DIR});
   EXPECT_EQ(exitCode, 0);
   std::ifstream in(log);
   std::string last;

@@ -58,12 +58,16 @@ TEST(ScriptCalls, TheParserTakesKnownEntryPointsAndRefusesTheRest) {
 }
 
 TEST(ScriptCalls, TheShippedScriptsParse) {
-  for (const char* name : {"demo_match.txt", "free_for_all.txt", "car_weapons.txt"}) {
-    SCOPED_TRACE(name);
+  int scripts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(CB_SCRIPTS_DIR)) {
+    if (entry.path().extension() != ".txt") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++scripts;
     Script script;
     std::string error;
-    EXPECT_TRUE(script.Load((std::filesystem::path(CB_SCRIPTS_DIR) / name).string(), error)) << error;
+    EXPECT_TRUE(script.Load(entry.path().string(), error)) << error;
   }
+  EXPECT_GE(scripts, 16);
 }
 
 // Runs the commands of `text` in `world` up to the end or the first that
@@ -160,14 +164,20 @@ TEST(ScriptCalls, AReportLogsTheOwnCarAndTheSkillPanelOrFailsWithoutThem) {
             (nlohmann::ordered_json{
                 {"name", "Car_Rinho"}, {"position", {1.5, 0, -4}}, {"speed", 7}, {"velocity", 0}, {"isDead", true}}));
   EXPECT_EQ(entries[1]["ok"], true);
-  EXPECT_EQ(entries[1]["state"], (nlohmann::ordered_json{{"isSetActived", false}, {"car", nullptr}, {"skills", 0}}))
+  EXPECT_EQ(
+      entries[1]["state"],
+      (nlohmann::ordered_json{
+          {"isSetActived", false}, {"car", nullptr}, {"skills", 0}, {"cooldowns", nlohmann::ordered_json::array()}}))
       << "an unbound panel names no car";
 
   hud->isSetActived = true;
   weapons->skills.resize(4);
   entries = RunScript(world, "report skill-hud");
   ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0]["state"], (nlohmann::ordered_json{{"isSetActived", true}, {"car", "Car_Rinho"}, {"skills", 4}}));
+  EXPECT_EQ(entries[0]["state"], (nlohmann::ordered_json{{"isSetActived", true},
+                                                         {"car", "Car_Rinho"},
+                                                         {"skills", 4},
+                                                         {"cooldowns", nlohmann::ordered_json::array()}}));
   eng::Log::SetEnabled(true);
 }
 

@@ -66,9 +66,7 @@ TEST(StandInServerLife, DISABLED_HoldsAServer) {
   const char* pidFile = std::getenv("CB_LIFE_PID_FILE");
   ASSERT_NE(pidFile, nullptr);
   cbtest::StandInServer server;
-  {
-    std::ofstream(std::string(pidFile) + ".part") << server.Pid() << "\n";
-  }
+  { std::ofstream(std::string(pidFile) + ".part") << server.Pid() << "\n"; }
   std::filesystem::rename(std::string(pidFile) + ".part", pidFile);
   std::this_thread::sleep_for(std::chrono::seconds(60));
 }

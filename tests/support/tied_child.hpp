@@ -25,10 +25,10 @@ extern char** environ;
 namespace cbtest {
 
 struct ChildIo {
-  int in = -1;             // -1: /dev/null
-  int out = -1;            // -1: the test's own standard output
-  int err = -1;            // -1: the test's own standard error
-  bool errToOut = false;   // standard error into `out` as well
+  int in = -1;                   // -1: /dev/null
+  int out = -1;                  // -1: the test's own standard output
+  int err = -1;                  // -1: the test's own standard error
+  bool errToOut = false;         // standard error into `out` as well
   std::vector<std::string> env;  // "NAME=VALUE" added to the test's environment
 };
 
@@ -84,7 +84,9 @@ inline pid_t SpawnTied(const std::vector<std::string>& argv, const ChildIo& io =
 }
 
 // A file opened for a child's output (truncated), or -1; the caller closes it.
-inline int OutputFile(const std::string& path) { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
+inline int OutputFile(const std::string& path) {
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
 
 // The exit code of a child, -1 when a signal ended it.
 inline int WaitExitCode(pid_t pid) {
