@@ -43,6 +43,15 @@ void BotController::SwitchState(STATE state, int type) {
   currentRoutine = {};
   const unsigned mine = ++switchCount_;
   eng::Routine routine = StateRoutine(state, type);
+  // A state the map gives nothing to do (no hide or event points, a flag
+  // state outside a team match) passes on to the planner's next state, so
+  // the bot is never parked in it for the rest of the battle; the fight
+  // loop closes the chain.
+  for (int hops = 0; !routine.valid() && hops < DecisionBot::kStateCount; ++hops) {
+    state = hops + 1 < DecisionBot::kStateCount && decisionBot ? decisionBot->Check(state) : S::ATTACK;
+    currentState = state;
+    routine = StateRoutine(state, 0);
+  }
   if (!routine.valid()) return;
   eng::RoutineHandle handle = StartCoroutine(std::move(routine));
   // A first step that switched again leaves the inner routine current.

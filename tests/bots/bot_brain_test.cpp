@@ -359,3 +359,24 @@ TEST_F(BotBrain, ShootingTurnsArePacedByTheTiersDelayNotByTheCooldown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A state the arena gives nothing to do (no hide or event points, a flag
+// outside a team match) hands the bot on through the planner to the fight,
+// instead of parking it there for the rest of the battle.
+TEST_F(BotBrain, AStateWithNothingToDoOnTheMapHandsOnToTheFight) {
+  BotController* bot = AddBot("Bot", 1, {0, 0, 0});
+  AddBot("Enemy", 0, {0, 0, 8});
+  Steps(3);
+  for (const S state :
+       {S::GETITEM, S::GETITEMANDDEFENSE, S::HIDEOWN, S::HIDESIDE, S::TOWARDFLAG, S::STEALFLAG, S::GETFLAG}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    bot->StartAState(state);
+    EXPECT_EQ(bot->GetCurrrentState(), S::ATTACK);
+    Steps(2);
+    EXPECT_EQ(bot->GetCurrrentState(), S::ATTACK);
+  }
+}
+
+}  // namespace
