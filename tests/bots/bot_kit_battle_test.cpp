@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/download_asset.hpp"
 #include "combat/attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -77,8 +78,11 @@ Battle PlayBattle(std::uint32_t seed) {
   options.seed = seed;
   MatchKit kit({{"kit-battle-a", 1}, {"kit-battle-b", 3}, {"kit-battle-c", 1}}, options);
   Battle battle;
+  // The engine log stays on past the start-up (the game switches it off
+  // there) and goes to this sink, which keeps animator complaints only.
   for (int i = 0; i < kit.size(); ++i)
-    kit.On(i, [&battle](eng::World&) {
+    kit.On(i, [&battle](eng::World& w) {
+      w.app().settings.Set(DownLoadAsset::kKeepEngineLogSetting, true);
       eng::Log::SetSink([&battle](eng::LogLevel level, std::string_view text) {
         if (level != eng::LogLevel::Info && text.find("animator") != std::string_view::npos)
           battle.animatorWarnings.emplace_back(text);

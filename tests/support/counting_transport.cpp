@@ -12,7 +12,8 @@ void ClientLinks::Flush() {
     live = live_;
   }
   for (CountingTransport* t : live)
-    if (t->mode_ == plat::sio::LoopMode::Owner) t->inner_->Poll(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
+    if (t->mode_ == plat::sio::LoopMode::Owner)
+      t->inner_->Poll(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
 }
 
 std::function<std::unique_ptr<plat::sio::Transport>(plat::sio::LoopMode)> ClientLinks::Factory(
