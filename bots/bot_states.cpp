@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kArrived = 0.2f;  // squared distance of an arrival
 constexpr float kDecisionEvery = 0.2f;
+constexpr float kDriveProgress = 0.1f;  // units nearer that count as progress
+constexpr float kDriveStall = 3;        // seconds without progress that end a drive
 
 bool TeamMatch() {
   const GameManager* match = GameManager::Instance.get();
@@ -129,9 +131,20 @@ eng::Routine BotController::StateRoutine(STATE state, int type) {
 }
 
 eng::Routine BotController::DriveTo(eng::Vector3 point) {
+  // A point the bot cannot reach (off the mesh, inside an obstacle, above
+  // the ground) ends the drive once the bot has come no nearer for a while,
+  // so the state goes on instead of waiting there for the rest of the battle.
+  float nearest = eng::Vector3::Distance(transform().position(), point), stalled = 0;
   while ((transform().position() - point).sqrMagnitude() > kArrived) {
     SetNavDestination(point);
     co_await eng::NextFrame();
+    const float now = eng::Vector3::Distance(transform().position(), point);
+    if (now < nearest - kDriveProgress) {
+      nearest = now;
+      stalled = 0;
+    } else if ((stalled += world().clock().deltaTime) >= kDriveStall) {
+      co_return;
+    }
   }
 }
 

@@ -380,3 +380,25 @@ TEST_F(BotBrain, AStateWithNothingToDoOnTheMapHandsOnToTheFight) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drive to a point the bot cannot reach (here off the mesh) ends once the
+// bot comes no nearer, and the state goes on to the next.
+TEST_F(BotBrain, ADriveToAPointOffTheMeshEndsAndTheStateGoesOn) {
+  w.CreateObject("Ground")->AddComponent<eng::NavMeshGround>(eng::Vector2{30, 30});
+  eng::GameObject* far = w.CreateObject("Event");
+  far->transform().SetPosition({200, 0, 0});
+  arena->events = {far, far};
+  BotController* bot = AddBot("Bot", 1, {0, 0, 0});
+  AddBot("Enemy", 0, {0, 0, 8});  // so the fight that follows stays a fight
+  Steps(3);
+  bot->StartAState(S::GETITEM);
+  EXPECT_EQ(bot->GetCurrrentState(), S::GETITEM);
+  Seconds(2);
+  EXPECT_EQ(bot->GetCurrrentState(), S::GETITEM) << "still on its way";
+  Seconds(20);
+  EXPECT_EQ(bot->GetCurrrentState(), S::ATTACK);
+}
+
+}  // namespace
