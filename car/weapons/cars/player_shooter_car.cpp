@@ -92,6 +92,10 @@ float PlayerShooterCar::SpawnHeight(const eng::Ref<eng::GameObject>& spawn) {
   return spawn ? spawn->transform().localPosition().y : 0;
 }
 
+float PlayerShooterCar::WorldHeight(const eng::Ref<eng::GameObject>& spawn) {
+  return spawn ? spawn->transform().position().y : 0;
+}
+
 eng::Routine PlayerShooterCar::IEShooting(int index, eng::Transform* turret) {
   isAttack1 = true;
   if (turret) rotationTurret = turret->rotation();

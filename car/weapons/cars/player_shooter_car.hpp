@@ -77,7 +77,9 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   std::optional<CarCombatLink::Stats> StatsOf(const eng::Ref<eng::GameObject>& effect) const;
   // Spawns a pooled projectile from a skill's spawn point with that skill's bonus.
   bool SpawnFrom(int skillIndex, eng::Transform* spawn, const char* nameAnim, float offset);
+  // A spawn point's height: over the car (local), or in the world.
   static float SpawnHeight(const eng::Ref<eng::GameObject>& spawn);
+  static float WorldHeight(const eng::Ref<eng::GameObject>& spawn);
 
   // For a car with a ground area (areaSkill above 0), the shared steps:
   // its skill sticks, then once the ranges are known the area's reach and

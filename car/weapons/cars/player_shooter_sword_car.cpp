@@ -105,10 +105,11 @@ void PlayerShooter_Sword_car::Rpc_On_Off(std::int16_t type, bool setBool) {
   targerObj = {};
   HdleShooting(true, Turret(), false, targerObj, RangeOf(type) * kDistanceUnit);
   if (!isMine) return;
-  ShowRing(ScaleRegionOf(type), SpawnHeight(positionSpawnSkill1), true);
+  // Both markers stand at the spawn point's height in the world.
+  const float height = WorldHeight(positionSpawnSkill1);
+  ShowRing(ScaleRegionOf(type), height, true);
   const float length = type == 1 ? rangeSkill1 - offset1 / kDistanceUnit : kStarRadius;
-  InsLineDirection(SpawnHeight(positionSpawnSkill1), length,
-                   Turret() ? Turret()->rotation() : eng::Quaternion::identity());
+  InsLineDirection(height, length, Turret() ? Turret()->rotation() : eng::Quaternion::identity());
 }
 
 void PlayerShooter_Sword_car::SetClick(bool isClick) {
