@@ -6,7 +6,7 @@
 
 class PlayerShooter_Acher_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Acher_car() : PlayerShooterCar(CarSoundLink::Family::Archer) {}
+  PlayerShooter_Acher_car() : PlayerShooterCar("Acher") {}
 
   eng::Ref<eng::GameObject> turret1;
   eng::Ref<eng::GameObject> KillingGun;

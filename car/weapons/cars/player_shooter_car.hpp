@@ -1,14 +1,23 @@
 #pragma once
-// What the weapon components of the car types share beyond the weapon
-// framework: the aim preview call "Rpc_On_Off" (owner-only), the aim record
-// of the car's turrets in its periodic state, the 0.1 s basic-attack ring,
-// the basic attack's 0.5 s attack flag and aim hold, a tap's aim at its kept
-// or newly found target, the pooled direction line, effect objects shown for
-// a while, the numbers of an effect's projectile and the car's sounds.
+// The frame of the player cars' weapon components: what the car types share
+// beyond the weapon framework, with the car's kind (player_car_kind.hpp)
+// saying where they differ. The aim preview call "Rpc_On_Off" (owner-only),
+// the aim record of the car's turrets in its periodic state, the 0.1 s
+// basic-attack ring, the basic attack's 0.5 s attack flag and aim hold, a
+// tap's aim at its kept or newly found target, the pooled direction line,
+// effect objects shown for a while, the numbers of an effect's projectile
+// and the car's sounds. For a car with one ground area it also plays every
+// cast by the skill's control: the basic shot, a straight shot from a
+// direction stick and the ground area at the marker, with their previews,
+// turret turning and the area point in the aim record; such a car adds only
+// its own parts (turret, flashes).
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "car/weapons/cars/player_car_kind.hpp"
 #include "car/weapons/player_shooter_manager.hpp"
 #include "match/car_combat_link.hpp"
 #include "match/car_sound_link.hpp"
@@ -20,8 +29,27 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   void Rpc_PlaySound(int id) override;
   void OnSerializeView(plat::room::SerializeStream& stream, const plat::room::MessageInfo& info) override;
 
-  // The aim preview on every client (also called locally to switch markers).
-  virtual void Rpc_On_Off(std::int16_t attack, bool setBool) = 0;
+  // The car's kind; a template may name a variant of it ("kind").
+  const PlayerCarKind& kind() const { return *kind_; }
+  const std::string& kindName() const { return kindName_; }
+  // False for a name no kind row gives (the kind stays).
+  bool SetKind(std::string_view name);
+  // The control of a skill: the template's `lstskillType`, else the kind's.
+  std::int32_t SkillTypeOf(int skillIndex) const;
+  // The one skill (1 to 3) with an area stick; 0 with none or several.
+  int AreaSkill() const;
+
+  // The casts by control, for a car with one ground area (the others override these).
+  void FindTarget(int _skill) override { FindAreaTarget(_skill); }
+  void SetDataSkill() override { SetAreaDataSkill(); }
+  void SetClick(bool isClick) override { AreaSetClick(isClick); }
+  void AttackSk(int _skillIndex, bool isClick) override;
+  void PlayAttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet) override;
+  void FixedUpdate() override;
+
+  // The aim preview on every client (also called locally to switch markers):
+  // by default the basic attack's ring and the straight skills' previews.
+  virtual void Rpc_On_Off(std::int16_t attack, bool setBool);
 
   bool isAttack1 = false;  // during the 0.5 s of a basic attack
 
@@ -45,16 +73,26 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
     if (!marker || marker->transform().childCount() == 0) return;
     marker->transform().GetChild(0)->SetPosition(ground);
   }
-  // `areaSkill`: the skill (1 to 3) placed with the area marker and
-  // previewed by the owner-only "Rpc_OnReg" without arguments; 0 for none.
-  explicit PlayerShooterCar(CarSoundLink::Family family, int areaSkill = 0) : family_(family), areaSkill_(areaSkill) {}
+  // `kind`: the car type's row of the kind table. A car's single area skill
+  // (AreaSkill) is placed with the area marker and previewed by the
+  // owner-only "Rpc_OnReg" without arguments.
+  explicit PlayerShooterCar(std::string_view kind);
+  // The turret the shots and previews aim; none by default.
+  virtual eng::Transform* AimTurret() const { return nullptr; }
   // The turrets whose local rotations the aim record carries, in order.
-  virtual std::vector<eng::Transform*> AimParts() = 0;
-  // What the record carries after the rotations (the Ice car's ground point).
-  virtual void WriteExtra(plat::room::SerializeStream&) {}
-  virtual void ReadExtra(plat::room::SerializeStream&) {}
-  // The basic attack's shot, inside the 0.5 s attack flag.
-  virtual void Shooting(int skillIndex) = 0;
+  virtual std::vector<eng::Transform*> AimParts() { return {AimTurret()}; }
+  // What the record carries after the rotations: the area's ground point
+  // for a car with one ground area.
+  virtual void WriteExtra(plat::room::SerializeStream& stream);
+  virtual void ReadExtra(plat::room::SerializeStream& stream);
+  // The basic attack's shot, inside the 0.5 s attack flag: at the nearest
+  // enemy, from skill 0's spawn point.
+  virtual void Shooting(int skillIndex);
+  // A car's own touch after a shot of skill `index` with that control (its flashes).
+  virtual void AfterShot(int /*index*/, std::int32_t /*control*/) {}
+  // A straight shot of skill `index` from its spawn point; the ground area at `at`.
+  void SpawnStraight(int index);
+  void SpawnArea(int index, eng::Vector3 at);
 
   // Sends the preview to every client.
   void SendOnOff(std::int16_t attack);
@@ -89,8 +127,9 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   // "Rpc_OnReg", the straight skills' through "Rpc_On_Off"; a cancelled
   // press hides the preview here only.
   void FindAreaTarget(int skill);
-  // A cancelled area preview; by default the marker and the ring are hidden.
-  virtual void HideAreaPreview() { HideAreaMarker(); }
+  // A cancelled area preview: the marker and the ring hidden (and, as the
+  // kind says, the aimed skill forgotten).
+  virtual void HideAreaPreview();
   // The area marker put back and hidden, and the ring hidden.
   void HideAreaMarker();
   // The preview of a straight skill (1 to 3 but the area's) on every client:
@@ -105,8 +144,8 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   void OnOffReceived(std::int16_t attack, bool setBool, const plat::room::MessageInfo& info);
   void OnRegReceived(const plat::room::MessageInfo& info);
   eng::Routine WaitToSetAreaRegion();
-  CarSoundLink::Family family_;
-  int areaSkill_ = 0;
+  const PlayerCarKind* kind_ = nullptr;
+  std::string kindName_;
 };
 
 // Registers the weapon components of the car types.

@@ -9,7 +9,7 @@
 
 class PlayerShooter_Crane_car : public PlayerShooterCar, public ChainShooter {
  public:
-  PlayerShooter_Crane_car() : PlayerShooterCar(CarSoundLink::Family::Crane) {}
+  PlayerShooter_Crane_car() : PlayerShooterCar("Crane") {}
 
   eng::Ref<eng::GameObject> turret1, archery;
   eng::Ref<eng::LineRenderer> chain;

@@ -7,7 +7,7 @@
 
 class PlayerShooter_Fire_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Fire_car() : PlayerShooterCar(CarSoundLink::Family::Fire) {}
+  PlayerShooter_Fire_car() : PlayerShooterCar("Fire") {}
 
   eng::Ref<eng::GameObject> turret, fire_Gun, red_Gun, flashGun0;
   std::vector<eng::Ref<eng::GameObject>> buffEffect;

@@ -6,7 +6,7 @@
 
 class PlayerShooter_Health_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Health_car() : PlayerShooterCar(CarSoundLink::Family::Health) {}
+  PlayerShooter_Health_car() : PlayerShooterCar("Health") {}
 
   eng::Ref<eng::GameObject> turret, flashGun2, flashGun3, muzzleGun;
 

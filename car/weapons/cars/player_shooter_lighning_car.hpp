@@ -7,7 +7,7 @@
 
 class PlayerShooter_Lighning_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Lighning_car() : PlayerShooterCar(CarSoundLink::Family::Lightning) {}
+  PlayerShooter_Lighning_car() : PlayerShooterCar("Lightning") {}
 
   eng::Ref<eng::GameObject> turret1, sparkElectricity, lightningAttack;
 

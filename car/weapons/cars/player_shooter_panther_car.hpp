@@ -8,7 +8,7 @@
 
 class PlayerShooter_Panther_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Panther_car() : PlayerShooterCar(CarSoundLink::Family::Panther) {}
+  PlayerShooter_Panther_car() : PlayerShooterCar("Panther") {}
 
   eng::Ref<eng::GameObject> turret1, turret2, positionSpawnSkill0_2;
 

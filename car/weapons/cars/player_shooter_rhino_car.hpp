@@ -8,7 +8,7 @@
 
 class PlayerShooter_Rhino_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Rhino_car() : PlayerShooterCar(CarSoundLink::Family::Rhino) {}
+  PlayerShooter_Rhino_car() : PlayerShooterCar("Rhino") {}
 
   eng::Ref<eng::GameObject> bullet_L1, turret1, fire_engine, bullet_rhinor2;
   eng::Ref<eng::GameObject> effectSkill01Left, effectSkill01Right, effectSkill03Left, effectSkill03Right;

@@ -7,7 +7,7 @@
 
 class PlayerShooter_Rocket_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Rocket_car() : PlayerShooterCar(CarSoundLink::Family::Rocket, 1) {}
+  PlayerShooter_Rocket_car() : PlayerShooterCar("Rocket") {}
 
   eng::Ref<eng::GameObject> turret1, turret2;
   eng::Ref<eng::GameObject> flashGun2_1, flashGun2_2, flashGun2_3, flashGun2_4, flashGun2_5, flashGun2_6, flashGun3;

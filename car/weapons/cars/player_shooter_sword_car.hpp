@@ -11,7 +11,7 @@
 
 class PlayerShooter_Sword_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Sword_car() : PlayerShooterCar(CarSoundLink::Family::Sword) {}
+  PlayerShooter_Sword_car() : PlayerShooterCar("Sword") {}
 
   eng::Ref<eng::GameObject> turret, bullet_L1, bullet_L2, bullet_L3;
   eng::Ref<eng::BoxCollider> boxPlayer;
