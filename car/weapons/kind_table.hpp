@@ -5,18 +5,18 @@
 #include <array>
 #include <cstddef>
 #include <map>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/log.hpp"
 
 template <class Kind>
 struct KindRow {
   std::string_view name;
-  std::string_view base;              // empty: `whole` gives the kind
-  Kind (*whole)() = nullptr;          // a whole kind
-  void (*change)(Kind&) = nullptr;    // a variant: what it changes on its base
+  std::string_view base;            // empty: `whole` gives the kind
+  Kind (*whole)() = nullptr;        // a whole kind
+  void (*change)(Kind&) = nullptr;  // a variant: what it changes on its base
 };
 
 template <class Kind>
