@@ -21,14 +21,23 @@ struct PlayerCarKind {
   std::array<std::int32_t, 4> skillTypes{Button, Button, Button, Button};
   // The animation state of each skill's shot (the basic attack's first).
   std::array<std::string_view, 4> anims{};
-  // The skill whose stick turns the turret while no skill is aimed (0: none).
+  // The skill whose stick turns the turret while no skill is aimed (0: none),
+  // and the one whose stick alone turns it whatever is aimed (0: none).
   int idleStick = 0;
+  int turretStick = 0;
+  // A skill on a stick that only shows its ring around the car while held,
+  // locally (0: none), and one on a stick that previews nothing (0: none).
+  int ringSkill = 0;
+  int previewless = 0;
+  // The spawn point whose height the direction line takes (-1: the first
+  // direction skill's).
+  int lineSpawn = -1;
   // The area marker follows its stick whatever skill is aimed.
   bool markerAlwaysFollows = false;
   // A basic shot leaves the turret free to turn.
   bool basicFreesTurret = true;
-  // Hiding the area marker also forgets the aimed skill.
-  bool hidingAreaForgetsSkill = true;
+  // The basic attack's ring and hiding the area marker also forget the aimed skill.
+  bool ringForgetsSkill = true;
   // A straight shot plays its animation once more before it spawns.
   bool straightPlaysAnim = false;
 };

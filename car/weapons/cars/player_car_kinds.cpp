@@ -11,24 +11,55 @@ using F = CarSoundLink::Family;
 using K = PlayerCarKind;
 constexpr std::int32_t B = K::Button, D = K::Direction, A = K::Area;
 
-K Fire() { return {F::Fire, {B, D, B, D}}; }
-K Rhino() { return {F::Rhino, {B, D, B, D}}; }
-K Lightning() { return {F::Lightning, {B, D, D, D}}; }
+K Fire() {
+  K k{F::Fire, {B, D, B, D}, {"skill_01", "", "", "skill_01"}, 1};
+  k.lineSpawn = 0;
+  return k;
+}
+K Rhino() {
+  K k{F::Rhino, {B, D, B, D}};
+  k.lineSpawn = 1;
+  return k;
+}
+K Lightning() {
+  K k{F::Lightning, {B, D, D, D}};
+  k.previewless = 2;  // the aura
+  k.ringForgetsSkill = false;
+  k.lineSpawn = 0;
+  return k;
+}
 K Panther() { return {F::Panther, {B, A, D, A}}; }
-K Health() { return {F::Health, {B, B, D, D}}; }
+K Health() {
+  K k{F::Health, {B, B, D, D}, {"skill_01", "", "", "skill_01"}};
+  k.turretStick = 3;
+  k.ringSkill = 2;  // the heal around the car
+  k.ringForgetsSkill = false;
+  k.lineSpawn = 0;
+  return k;
+}
 K Poison() {
   K k{F::Poison, {B, A, D, D}, {"skill_02", "skill_01", "skill_01", "skill_01"}};
   k.markerAlwaysFollows = true;
   k.basicFreesTurret = false;
-  k.hidingAreaForgetsSkill = false;
+  k.ringForgetsSkill = false;
   k.straightPlaysAnim = true;
   return k;
 }
 K Ice() { return {F::Ice, {B, D, D, A}, {"Skill_01", "Skill_03", "Skill_03", "Skill_02"}, 1}; }
 K Acher() { return {F::Archer, {B, D, B, D}}; }
-K Crane() { return {F::Crane, {B, B, D, D}}; }
-K Rocket() { return {F::Rocket, {B, A, D, D}}; }
-K Sword() { return {F::Sword, {B, D, D, D}}; }
+K Crane() {
+  K k{F::Crane, {B, B, D, D}, {"skill_01", "", "", ""}};
+  k.ringSkill = 2;  // the earthquake
+  k.ringForgetsSkill = false;
+  k.lineSpawn = 3;
+  return k;
+}
+K Rocket() { return {F::Rocket, {B, A, D, D}, {"skill_1", "", "", "skill_1"}, 2}; }
+K Sword() {
+  K k{F::Sword, {B, D, D, D}};
+  k.ringSkill = 2;  // the third strike
+  return k;
+}
 
 // The variants. The Ice car's frost variant fires a straight shot from its
 // third skill in place of the ground area.

@@ -206,42 +206,55 @@ bool PlayerShooterCar::SpawnFrom(int index, eng::Transform* spawn, const char* n
                      PercentDameOf(index), offset, 0, Rote);
 }
 
-// ---- the cars with one ground area ------------------------------------------
+// ---- the sticks and previews by control ---------------------------------------
 
-void PlayerShooterCar::SetAreaDataSkill() {
-  joySkill1 = joySkill01();
-  joySkill2 = joySkill02();
-  joySkill3 = joySkill03();
-  StartCoroutine(WaitToSetAreaRegion());
-}
-
-eng::Routine PlayerShooterCar::WaitToSetAreaRegion() {
-  co_await eng::WaitUntil([this] { return isAllReadyRange; });
-  const int area = AreaSkill();
-  const float reach = RangeOf(area) * kDistanceUnit;
-  switch (area) {
-    case 1: rangeRegion1 = reach; break;
-    case 2: rangeRegion2 = reach; break;
-    case 3: rangeRegion3 = reach; break;
-    default: break;
-  }
+void PlayerShooterCar::SetDataSkill() {
+  // The car holds the sticks of its aimed skills.
+  Joystick_GunRotate_direction* given[] = {joySkill01(), joySkill02(), joySkill03()};
+  eng::Ref<Joystick_GunRotate_direction>* own[] = {&joySkill1, &joySkill2, &joySkill3};
   for (int skill = 1; skill <= 3; ++skill)
-    if (skill != area)
-      if (Joystick_GunRotate_direction* stick = JoystickOf(skill)) stick->SetDirection();
+    if (SkillTypeOf(skill) != PlayerCarKind::Button) *own[skill - 1] = given[skill - 1];
+  StartCoroutine(WaitToSetRegion());
 }
 
-void PlayerShooterCar::FindAreaTarget(int skill) {
-  if (skill < 1 || skill > 3) return;
+eng::Routine PlayerShooterCar::WaitToSetRegion() {
+  co_await eng::WaitUntil([this] { return isAllReadyRange; });
+  float* reach[] = {&rangeRegion1, &rangeRegion2, &rangeRegion3};
+  for (int skill = 1; skill <= 3; ++skill) {
+    const std::int32_t control = SkillTypeOf(skill);
+    if (control == PlayerCarKind::Area) *reach[skill - 1] = RangeOf(skill) * kDistanceUnit;
+    if (control == PlayerCarKind::Direction)
+      if (Joystick_GunRotate_direction* stick = JoystickOf(skill)) stick->SetDirection();
+  }
+}
+
+bool PlayerShooterCar::Cancelled(int skill) const {
   const Joystick_GunRotate_direction* stick = JoystickOf(skill);
-  const bool cancelled = !stick || stick->numberPointer == 4;
-  canRotate = cancelled;
-  if (skill == AreaSkill()) {
+  return !stick || stick->numberPointer == 4;
+}
+
+void PlayerShooterCar::FindTarget(int skill) {
+  if (skill < 1 || skill > 3 || skill == kind_->previewless) return;
+  const bool cancelled = Cancelled(skill);
+  if (skill == kind_->ringSkill) {
+    Rpc_On_Off(static_cast<std::int16_t>(skill), !cancelled);  // the owner's ring alone: nothing is sent
+    return;
+  }
+  const std::int32_t control = SkillTypeOf(skill);
+  if (control == PlayerCarKind::Area && skill == AreaSkill()) {
+    canRotate = cancelled;
     if (cancelled)
       HideAreaPreview();
     else
       View()->RPC("Rpc_OnReg", plat::room::RpcTarget::All);
     return;
   }
+  if (control == PlayerCarKind::Direction) FindDirectionTarget(skill);
+}
+
+void PlayerShooterCar::FindDirectionTarget(int skill) {
+  const bool cancelled = Cancelled(skill);
+  canRotate = cancelled;
   if (cancelled)
     Rpc_On_Off(static_cast<std::int16_t>(skill), false);
   else
@@ -282,19 +295,23 @@ void PlayerShooterCar::StraightPreview(std::int16_t type, bool setBool, eng::Tra
   if (!isMine) return;
   const eng::Ref<eng::GameObject>* spawns[] = {&positionSpawnSkill1, &positionSpawnSkill2, &positionSpawnSkill3};
   const int firstStraight = area == 1 ? 2 : 1;
+  const int line = kind_->lineSpawn >= 0 ? kind_->lineSpawn : firstStraight;
   ShowRing(ScaleRegionOf(type), SpawnHeight(*spawns[type - 1]), true);
-  InsLineDirection(SpawnHeight(*spawns[firstStraight - 1]), RangeOf(type),
-                   turret ? turret->rotation() : eng::Quaternion::identity());
+  const float lineHeight = line == 0 ? SpawnHeight(positionSpawnSkill0) : SpawnHeight(*spawns[line - 1]);
+  InsLineDirection(lineHeight, RangeOf(type), turret ? turret->rotation() : eng::Quaternion::identity());
 }
 
-void PlayerShooterCar::AreaSetClick(bool isClick) {
+void PlayerShooterCar::SetClick(bool isClick) {
   if (isClick) return;
   canRotate = true;
-  if (skillIndex != AreaSkill()) ShowRing({}, 0, false);
+  // An area's ring, and a ring skill's, stay while their stick is dragged.
+  const int area = AreaSkill(), ring = kind_->ringSkill;
+  if ((area != 0 && skillIndex == area) || (ring != 0 && skillIndex == ring)) return;
+  ShowRing({}, 0, false);
 }
 
 void PlayerShooterCar::HideAreaPreview() {
-  if (kind_->hidingAreaForgetsSkill) skillIndex = 0;
+  if (kind_->ringForgetsSkill) skillIndex = 0;
   HideAreaMarker();
 }
 
@@ -311,33 +328,48 @@ void PlayerShooterCar::ReadExtra(plat::room::SerializeStream& stream) {
 void PlayerShooterCar::Rpc_On_Off(std::int16_t type, bool setBool) {
   if (!Loaded()) return;
   if (type == 0) {
-    if (kind_->hidingAreaForgetsSkill) skillIndex = 0;
+    if (kind_->ringForgetsSkill) skillIndex = 0;
     ShowRing(scaleRegionSkill0, SpawnHeight(positionSpawnSkill0), setBool);
     return;
   }
-  StraightPreview(type, setBool, AimTurret());
+  if (type == kind_->ringSkill) {
+    skillIndex = type;
+    ShowRing(ScaleRegionOf(type), SkillControl::originalPositionSphere.y, setBool);
+    return;
+  }
+  if (type == kind_->previewless || SkillTypeOf(type) != PlayerCarKind::Direction) return;
+  StraightPreview(type, setBool, PreviewTurret());
 }
 
 void PlayerShooterCar::AttackSk(int index, bool isClick) {
   if (!IsSkill(index)) return;
   AttackSkill(static_cast<std::int16_t>(index), isClick);
-  if (index == 0) return;
+  if (index == 0 || index == kind_->previewless) return;
   if (index == AreaSkill())
     HideAreaPreview();
-  else
+  else if (SkillTypeOf(index) == PlayerCarKind::Direction)
     Rpc_On_Off(static_cast<std::int16_t>(index), false);
 }
 
 void PlayerShooterCar::FixedUpdate() {
-  if (!isMine || !canRotate) return;
+  if (isMine) TurnByStick();
+}
+
+void PlayerShooterCar::TurnByStick() {
+  if (!canRotate) return;
   const int area = AreaSkill();
   if (area != 0 && kind_->markerAlwaysFollows) RotateTurret_Re(area, JoystickOf(area));
+  if (kind_->turretStick != 0) {
+    RotateTurret(AimTurret(), JoystickOf(kind_->turretStick));
+    return;
+  }
   const int aimed = skillIndex == 0 ? kind_->idleStick : skillIndex;
-  if (aimed < 1 || aimed > 3) return;
-  if (aimed != area)
+  if (aimed < 1 || aimed > 3 || aimed == kind_->previewless || aimed == kind_->ringSkill) return;
+  if (aimed == area) {
+    if (!kind_->markerAlwaysFollows) RotateTurret_Re(area, JoystickOf(area));
+  } else if (SkillTypeOf(aimed) == PlayerCarKind::Direction) {
     RotateTurret(AimTurret(), JoystickOf(aimed));
-  else if (!kind_->markerAlwaysFollows)
-    RotateTurret_Re(area, JoystickOf(area));
+  }
 }
 
 void PlayerShooterCar::PlayAttackSkill(std::int16_t index, bool isClick, bool canSpanwBullet) {

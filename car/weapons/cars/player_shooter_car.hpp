@@ -39,16 +39,25 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   // The one skill (1 to 3) with an area stick; 0 with none or several.
   int AreaSkill() const;
 
-  // The casts by control, for a car with one ground area (the others override these).
-  void FindTarget(int _skill) override { FindAreaTarget(_skill); }
-  void SetDataSkill() override { SetAreaDataSkill(); }
-  void SetClick(bool isClick) override { AreaSetClick(isClick); }
+  // The sticks, previews and casts by each skill's control; a car type
+  // overrides what its Part gives it alone.
+  // A press: an area's preview to every client through "Rpc_OnReg", a
+  // direction skill's through "Rpc_On_Off", a ring skill's ring here only;
+  // a cancelled press hides the preview here only.
+  void FindTarget(int _skill) override;
+  // Binds the aimed skills' sticks; once the ranges are known, the areas'
+  // reach and the direction sticks in direction mode.
+  void SetDataSkill() override;
+  // A release: the turret may turn again; the ring hides unless an area or
+  // a ring skill is held.
+  void SetClick(bool isClick) override;
+  // A cast, then the owner's markers of the skill off.
   void AttackSk(int _skillIndex, bool isClick) override;
   void PlayAttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet) override;
   void FixedUpdate() override;
 
   // The aim preview on every client (also called locally to switch markers):
-  // by default the basic attack's ring and the straight skills' previews.
+  // the basic attack's ring, a ring skill's ring, a direction skill's preview.
   virtual void Rpc_On_Off(std::int16_t attack, bool setBool);
 
   bool isAttack1 = false;  // during the 0.5 s of a basic attack
@@ -77,8 +86,15 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   // (AreaSkill) is placed with the area marker and previewed by the
   // owner-only "Rpc_OnReg" without arguments.
   explicit PlayerShooterCar(std::string_view kind);
-  // The turret the shots and previews aim; none by default.
+  // The turret the shots aim, and the one the previews turn; none by default.
   virtual eng::Transform* AimTurret() const { return nullptr; }
+  virtual eng::Transform* PreviewTurret() const { return AimTurret(); }
+  // The owner's turret or area marker follows the aimed skill's stick.
+  void TurnByStick();
+  // A press of a direction skill: its preview to every client, or, cancelled, hidden here.
+  void FindDirectionTarget(int skill);
+  // The skill's stick is missing or over its cancel zone.
+  bool Cancelled(int skill) const;
   // The turrets whose local rotations the aim record carries, in order.
   virtual std::vector<eng::Transform*> AimParts() { return {AimTurret()}; }
   // What the record carries after the rotations: the area's ground point
@@ -119,14 +135,6 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   static float SpawnHeight(const eng::Ref<eng::GameObject>& spawn);
   static float WorldHeight(const eng::Ref<eng::GameObject>& spawn);
 
-  // For a car with a ground area (areaSkill above 0), the shared steps:
-  // its skill sticks, then once the ranges are known the area's reach and
-  // the other two sticks in direction mode.
-  void SetAreaDataSkill();
-  // A press of skill 1 to 3: the area's preview to every client through
-  // "Rpc_OnReg", the straight skills' through "Rpc_On_Off"; a cancelled
-  // press hides the preview here only.
-  void FindAreaTarget(int skill);
   // A cancelled area preview: the marker and the ring hidden (and, as the
   // kind says, the aimed skill forgotten).
   virtual void HideAreaPreview();
@@ -137,13 +145,11 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   // at that skill's spawn point and the direction line at the first straight
   // skill's. Off: both hidden.
   void StraightPreview(std::int16_t type, bool setBool, eng::Transform* turret);
-  // A release: the turret may turn again; the ring hides unless the area is previewed.
-  void AreaSetClick(bool isClick);
 
  private:
   void OnOffReceived(std::int16_t attack, bool setBool, const plat::room::MessageInfo& info);
   void OnRegReceived(const plat::room::MessageInfo& info);
-  eng::Routine WaitToSetAreaRegion();
+  eng::Routine WaitToSetRegion();
   const PlayerCarKind* kind_ = nullptr;
   std::string kindName_;
 };

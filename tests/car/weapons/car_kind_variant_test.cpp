@@ -37,12 +37,12 @@ struct KindVariant : WeaponWorld {
   KindVariant() {
     eng::Log::SetEnabled(false);
     for (const auto& e : RegisterGameScenes(CB_CONTENT_DIR)) ADD_FAILURE() << e;
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("cb_kind_" + std::to_string(std::random_device{}()));
+    const auto folder = std::filesystem::temp_directory_path() / ("cb_kind_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "car_ice_frost.json") << kVariant;
     // A base is looked up among the folders registered together.
-    for (const auto& e : eng::scene::RegisterDescriptions({std::filesystem::path(CB_CONTENT_DIR) / "templates", folder}))
+    for (const auto& e :
+         eng::scene::RegisterDescriptions({std::filesystem::path(CB_CONTENT_DIR) / "templates", folder}))
       ADD_FAILURE() << e;
     std::filesystem::remove_all(folder);
     eng::Log::SetEnabled(true);
