@@ -4,18 +4,6 @@
 #include "engine/core/transform.hpp"
 #include "match/tutorial.hpp"
 
-void PlayerShooter_Acher_car::FindTarget(int skill) {
-  if (skill != 1 && skill != 3) return;
-  const Joystick_GunRotate_direction* stick = skill == 1 ? joySkill1.get() : joySkill3.get();
-  if (!stick || stick->numberPointer == 4) {
-    canRotate = true;
-    Rpc_On_Off(static_cast<std::int16_t>(skill), false);
-    return;
-  }
-  canRotate = false;
-  SendOnOff(static_cast<std::int16_t>(skill));
-}
-
 void PlayerShooter_Acher_car::Rpc_On_Off(std::int16_t attack, bool setBool) {
   if (!Loaded()) return;
   skillIndex = attack;
@@ -59,31 +47,6 @@ void PlayerShooter_Acher_car::FixedUpdate() {
     if (eng::GameObject* line = lineGun2.get(); line && dir)
       line->transform().SetRotation(dir->transform().rotation() * eng::Quaternion::Euler({90, 0, 0}));
   }
-}
-
-void PlayerShooter_Acher_car::SetClick(bool isClick) {
-  if (isClick) return;
-  canRotate = true;
-  ShowRing({}, 0, false);
-}
-
-void PlayerShooter_Acher_car::SetDataSkill() {
-  joySkill1 = joySkill01();
-  joySkill3 = joySkill03();
-  StartCoroutine(WaitToSetRegion());
-}
-
-eng::Routine PlayerShooter_Acher_car::WaitToSetRegion() {
-  co_await eng::WaitUntil([this] { return isAllReadyRange; });
-  for (Joystick_GunRotate_direction* stick : {joySkill01(), joySkill03()})
-    if (stick) stick->SetDirection();
-}
-
-void PlayerShooter_Acher_car::AttackSk(int index, bool isClick) {
-  if (!IsSkill(index)) return;
-  AttackSkill(static_cast<std::int16_t>(index), isClick);
-  if (index == 3) Rpc_On_Off(3, false);
-  if (index == 1) Rpc_On_Off(1, false);
 }
 
 void PlayerShooter_Acher_car::PlayAttackSkill(std::int16_t index, bool isClick, bool canSpanwBullet) {

@@ -37,20 +37,6 @@ void PlayerShooter_Panther_car::OnRegReceived(std::int16_t index, bool isActive,
   Rpc_OnReg(index, isActive);
 }
 
-void PlayerShooter_Panther_car::SetDataSkill() {
-  joySkill1 = joySkill01();
-  joySkill2 = joySkill02();
-  joySkill3 = joySkill03();
-  StartCoroutine(WaitToSetRegion());
-}
-
-eng::Routine PlayerShooter_Panther_car::WaitToSetRegion() {
-  co_await eng::WaitUntil([this] { return isAllReadyRange; });
-  rangeRegion1 = rangeSkill1 * kDistanceUnit;
-  rangeRegion3 = rangeSkill3 * kDistanceUnit;
-  if (Joystick_GunRotate_direction* stick = joySkill2.get()) stick->SetDirection();
-}
-
 void PlayerShooter_Panther_car::FindTarget(int skill) {
   if (skill < 1 || skill > 3) return;
   const Joystick_GunRotate_direction* stick = JoystickOf(skill);

@@ -18,7 +18,6 @@ class PlayerShooter_Panther_car : public PlayerShooterCar {
 
   void Awake() override;
   void FindTarget(int _skill) override;
-  void SetDataSkill() override;
   void SetClick(bool isClick) override;
   void AttackSk(int _skillIndex, bool isClick) override;
   void PlayAttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet) override;
@@ -29,13 +28,13 @@ class PlayerShooter_Panther_car : public PlayerShooterCar {
   bool dashing() const { return isAttack2; }
 
  protected:
-  std::vector<eng::Transform*> AimParts() override { return {Turret()}; }
+  eng::Transform* AimTurret() const override { return turret1 ? &turret1->transform() : nullptr; }
   void WriteExtra(plat::room::SerializeStream& stream) override { stream.SendNext(blSpawnPos2); }
   void ReadExtra(plat::room::SerializeStream& stream) override { blSpawnPos2 = stream.ReceiveNext<eng::Vector3>(); }
   void Shooting(int skillIndex) override;
 
  private:
-  eng::Transform* Turret() const { return turret1 ? &turret1->transform() : nullptr; }
+  eng::Transform* Turret() const { return AimTurret(); }
   void OnRegReceived(std::int16_t skillIndex, bool isActive, const plat::room::MessageInfo& info);
   void CastArea(int skillIndex, bool isClick, bool canSpanwBullet);
   void CastDash(bool isClick, bool canSpanwBullet);
@@ -43,7 +42,6 @@ class PlayerShooter_Panther_car : public PlayerShooterCar {
   void SpawnBullet3();
   void HoldSpeed(float seconds);
   void FireMissile(eng::Transform* from, eng::GameObject* target, eng::Vector3 aim, bool hasDame);
-  eng::Routine WaitToSetRegion();
   eng::Routine IEShootingNextFrame(int skillIndex);
   eng::Routine IEHoldSpeed(float seconds);
   eng::Routine IEPush(int skillIndex);

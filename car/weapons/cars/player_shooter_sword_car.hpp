@@ -24,10 +24,6 @@ class PlayerShooter_Sword_car : public PlayerShooterCar {
 
   void Start() override;
   void AttackSkill(std::int16_t skillIndex, bool isClick) override;
-  void FindTarget(int _skill) override;
-  void SetDataSkill() override;
-  void SetClick(bool isClick) override;
-  void AttackSk(int _skillIndex, bool isClick) override;
   void PlayAttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet) override;
   void Rpc_On_Off(std::int16_t type, bool setBool) override;
   void FixedUpdate() override;
@@ -36,17 +32,16 @@ class PlayerShooter_Sword_car : public PlayerShooterCar {
   bool starDashing() const { return inStar_; }
 
  protected:
-  std::vector<eng::Transform*> AimParts() override { return {Turret()}; }
+  eng::Transform* AimTurret() const override { return turret ? &turret->transform() : nullptr; }
   void Shooting(int) override {}
 
  private:
-  eng::Transform* Turret() const { return turret ? &turret->transform() : nullptr; }
+  eng::Transform* Turret() const { return AimTurret(); }
   void SpawnBullet2();
   void SpawnStarBullet(int skillIndex);
   void RotationCar();
   void TurnToTurret();
   eng::Routine WaitGetRange();
-  eng::Routine WaitToSetRegion();
   eng::Routine IEAttackBox1();
   eng::Routine IEAttack1();
   eng::Routine IEPush(int skillIndex);
