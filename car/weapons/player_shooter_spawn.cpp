@@ -28,20 +28,27 @@ bool PlayerShooterManager::SpawnBullet(eng::GameObject* bullet, eng::Animator* a
     shot->transform().SetPositionAndRotation(blSpawnPos, blspawnRot);
   }
   if (!shot) return false;
-  CarCombatLink::Shot fill;
-  fill.owner = &gameObject();
-  fill.isBot = false;
-  fill.star = p->star;
+  CarCombatLink::Shot fill = ShotOfCar(perCentAddDame);
   fill.typeTurret = typeTurret;
   fill.offset = offset;
   fill.alpha = alpha;
-  fill.percentBuffDame = perCentAddDame;
-  fill.userID = p->userID;
-  if (const GameManager* manager = GameManager::Instance.get(); manager && manager->modeGame == ModeType::TEAM)
-    fill.teamID = p->teamID;
   CarCombatLink::Get().ArmProjectile(*shot, fill);
   shot->SetActive(true);
   return true;
+}
+
+CarCombatLink::Shot PlayerShooterManager::ShotOfCar(float percentDame) {
+  CarCombatLink::Shot fill;
+  const ProfilePlayer* p = profile.get();
+  if (!p) return fill;
+  fill.owner = &gameObject();
+  fill.isBot = false;
+  fill.star = p->star;
+  fill.userID = p->userID;
+  fill.percentBuffDame = percentDame;
+  if (const GameManager* manager = GameManager::Instance.get(); manager && manager->modeGame == ModeType::TEAM)
+    fill.teamID = p->teamID;
+  return fill;
 }
 
 void PlayerShooterManager::InsLineReg(int index) {

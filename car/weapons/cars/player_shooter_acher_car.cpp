@@ -71,13 +71,8 @@ void PlayerShooter_Acher_car::Shooting(int index) {
 }
 
 void PlayerShooter_Acher_car::AttackSk13(const char* nameAnim, int index, bool isClick, bool canSpanwBullet) {
-  if (isClick) {
-    // Skill 3 searches within the basic attack's radius.
-    if (!AimTap(index, Turret(), index == 1 ? rangeSkill1 * kDistanceUnit : 0)) return;
-  } else if (!canSpanwBullet) {
-    canRotate = true;
-    return;
-  }
+  // Skill 3 searches within the basic attack's radius.
+  if (!AimedCastGoes(index, isClick, canSpanwBullet, Turret(), index == 1 ? rangeSkill1 * kDistanceUnit : 0)) return;
   SpawnBullet23(index, nameAnim);
   canRotate = true;
 }

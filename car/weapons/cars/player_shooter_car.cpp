@@ -143,6 +143,13 @@ eng::Routine PlayerShooterCar::IEShooting(int index, eng::Transform* turret) {
   isAttack1 = false;
 }
 
+bool PlayerShooterCar::AimedCastGoes(int index, bool isClick, bool canSpanwBullet, eng::Transform* turret,
+                                     float radius) {
+  if (isClick) return AimTap(index, turret, radius);
+  if (!canSpanwBullet) canRotate = true;
+  return canSpanwBullet;
+}
+
 bool PlayerShooterCar::AimTap(int index, eng::Transform* turret, float radius) {
   if (eng::GameObject* kept = targerObj.get(); kept && turret) {
     const eng::Vector3 at = kept->transform().position();
@@ -262,8 +269,10 @@ void PlayerShooterCar::FindDirectionTarget(int skill) {
 }
 
 void PlayerShooterCar::Rpc_OnReg() {
-  const int area = AreaSkill();
-  if (!Loaded() || area == 0) return;
+  if (const int area = AreaSkill(); Loaded() && area != 0) AreaPreview(area);
+}
+
+void PlayerShooterCar::AreaPreview(int area) {
   targerObj = {};
   skillIndex = area;
   HdleShooting(false, nullptr, false, targerObj, RangeOf(area) * kDistanceUnit);
@@ -381,12 +390,8 @@ void PlayerShooterCar::PlayAttackSkill(std::int16_t index, bool isClick, bool ca
   if (!IsSkill(index)) return;
   const std::int32_t control = SkillTypeOf(index);
   if (control == PlayerCarKind::Direction) {
-    if (isClick) {
-      if (!AimTap(index, AimTurret(), RangeOf(index) * kDistanceUnit)) return;
-      SpawnStraight(index);
-    } else if (canSpanwBullet) {
-      SpawnStraight(index);
-    }
+    if (!AimedCastGoes(index, isClick, canSpanwBullet, AimTurret(), RangeOf(index) * kDistanceUnit)) return;
+    SpawnStraight(index);
     canRotate = true;
   } else if (control == PlayerCarKind::Area && index == AreaSkill()) {
     if (isClick) {

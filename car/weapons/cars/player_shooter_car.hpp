@@ -66,6 +66,9 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   // with the area marker: the nearest enemy in the area skill's reach is
   // chosen; on the owner the marker goes to it and the ring shows.
   void Rpc_OnReg();
+  // The preview of area skill `area` on this client: its nearest enemy in
+  // reach; on the owner the marker goes to it and the ring shows.
+  void AreaPreview(int area);
 
   // The horizontal distance from a spawn point to the car's centre.
   float HorizontalOffset(const eng::Transform* spawn) const;
@@ -120,6 +123,9 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   // nearest within `radius` (0: the basic attack's radius). With none, resets
   // the skill's stick and answers false.
   bool AimTap(int skillIndex, eng::Transform* turret, float radius);
+  // Whether an aimed skill's cast goes ahead: a tap needs its target
+  // (AimTap), a release needs canSpanwBullet; a blocked release frees the turret.
+  bool AimedCastGoes(int skillIndex, bool isClick, bool canSpanwBullet, eng::Transform* turret, float radius);
   // The ring at a skill's scale and the spawn point's height; shown or hidden.
   void ShowRing(eng::Vector3 scale, float height, bool show);
   // Takes the pooled direction line when it is not shown, scaled along z by

@@ -132,15 +132,9 @@ void PlayerShooter_Crane_car::SpawnBullet4(int index) {
   eng::GameObject* hook = pool->GetPooledObject(BulletNameOf(index), nullptr);
   if (!hook || !spawn) return;
   hook->transform().SetPositionAndRotation(spawn->position(), spawn->rotation());
-  CarCombatLink::Shot shot;
-  shot.owner = &gameObject();
-  shot.star = p->star;
-  shot.userID = p->userID;
+  CarCombatLink::Shot shot = ShotOfCar(PercentDameOf(index));
   shot.offset = offset3;
   shot.typeTurret = Rote;
-  shot.percentBuffDame = PercentDameOf(index);
-  if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM)
-    shot.teamID = p->teamID;
   shot.craneWeapon = this;
   shot.vectorStart = hook->transform().position();
   CarCombatLink::Get().ArmProjectile(*hook, shot);

@@ -14,12 +14,7 @@ void PlayerShooter_Lighning_car::PlayAttackSkill(std::int16_t index, bool isClic
     case 0: PlayerShooterCar::PlayAttackSkill(index, isClick, canSpanwBullet); return;
     case 1:
     case 3:
-      if (isClick) {
-        if (!AimTap(index, Turret(), RangeOf(index) * kDistanceUnit)) return;
-      } else if (!canSpanwBullet) {
-        canRotate = true;
-        return;
-      }
+      if (!AimedCastGoes(index, isClick, canSpanwBullet, Turret(), RangeOf(index) * kDistanceUnit)) return;
       if (index == 1)
         SpawnBullet2(1);
       else
@@ -59,15 +54,9 @@ void PlayerShooter_Lighning_car::SpawnBullet1(eng::GameObject* source, const cha
   eng::GameObject* shot = pool->GetBullet(p->userID + "_" + std::to_string(p->carID), tag);
   if (!shot) return;
   shot->transform().SetPositionAndRotation(spawn->position(), spawn->rotation());
-  CarCombatLink::Shot fill;
-  fill.owner = &gameObject();
-  fill.star = p->star;
+  CarCombatLink::Shot fill = ShotOfCar(PercentDameOf(index));
   fill.typeTurret = Rote;
-  fill.percentBuffDame = PercentDameOf(index);
   fill.addRange = addRange;
-  fill.userID = p->userID;
-  if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM)
-    fill.teamID = p->teamID;
   CarCombatLink::Get().ArmProjectile(*shot, fill);
   shot->SetActive(true);
   if (eng::GameObject* spark = sparkElectricity.get()) {

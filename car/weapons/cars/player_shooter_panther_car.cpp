@@ -62,14 +62,10 @@ void PlayerShooter_Panther_car::Rpc_OnReg(std::int16_t index, bool isActive) {
     HideAreaMarker();
     return;
   }
-  skillIndex = index;
-  if (index != 1 && index != 3) return;
-  targerObj = {};
-  HdleShooting(false, nullptr, false, targerObj, RangeOf(index) * kDistanceUnit);
-  if (!isMine) return;
-  InsLineReg(index);
-  if (eng::GameObject* target = targerObj.get()) PlaceMarker(GroundOf(*target));
-  ShowRing(ScaleRegionOf(index), SkillControl::originalPositionSphere.y, true);
+  if (index == 1 || index == 3)
+    AreaPreview(index);
+  else
+    skillIndex = index;
 }
 
 void PlayerShooter_Panther_car::TurnAway() {
@@ -218,14 +214,7 @@ eng::Routine PlayerShooter_Panther_car::IEPush(int index) {
   eng::GameObject* push = pool->GetBullet(p->userID + "_" + std::to_string(p->carID), BulletNameOf(index));
   if (push) {
     push->transform().SetPositionAndRotation(transform().position(), eng::Quaternion::identity());
-    CarCombatLink::Shot fill;
-    fill.owner = &gameObject();
-    fill.star = p->star;
-    fill.userID = p->userID;
-    fill.percentBuffDame = PercentDameOf(index);
-    if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM)
-      fill.teamID = p->teamID;
-    const bool armed = CarCombatLink::Get().ArmProjectile(*push, fill);
+    const bool armed = CarCombatLink::Get().ArmProjectile(*push, ShotOfCar(PercentDameOf(index)));
     push->SetActive(true);
     if (armed)
       if (const auto stats = CarCombatLink::Get().StatsOf(*push)) dash = stats->rankSkill / kPushRangePerSecond;
@@ -264,13 +253,8 @@ void PlayerShooter_Panther_car::FireMissile(eng::Transform* from, eng::GameObjec
     return;
   }
   missile->transform().SetPositionAndRotation(from->position(), from->rotation());
-  CarCombatLink::Shot fill;
-  fill.owner = &gameObject();
-  fill.star = p->star;
-  fill.userID = p->userID;
-  if (hasDame) fill.percentBuffDame = PercentDameOf(0);
-  if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM)
-    fill.teamID = p->teamID;
+  // Only the damaging missile carries the bonus.
+  CarCombatLink::Shot fill = ShotOfCar(hasDame ? PercentDameOf(0) : 0);
   fill.missile = CarCombatLink::Shot::Missile{target, aim, hasDame};
   CarCombatLink::Get().ArmProjectile(*missile, fill);
   missile->SetActive(true);

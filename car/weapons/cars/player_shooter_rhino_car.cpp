@@ -81,12 +81,7 @@ void PlayerShooter_Rhino_car::PlayAttackSkill(std::int16_t index, bool isClick, 
     case 2: CastUpgrade(); return;
     case 1:
     case 3:
-      if (isClick) {
-        if (!AimTap(index, Turret(), RangeOf(index) * kDistanceUnit)) return;
-      } else if (!canSpanwBullet) {
-        canRotate = true;
-        return;
-      }
+      if (!AimedCastGoes(index, isClick, canSpanwBullet, Turret(), RangeOf(index) * kDistanceUnit)) return;
       if (isMine) SpawnBullet2();
       StartCoroutine(index == 1 ? IEPush(1) : IEAttack4(3));
       canRotate = true;
@@ -98,15 +93,7 @@ void PlayerShooter_Rhino_car::PlayAttackSkill(std::int16_t index, bool isClick, 
 void PlayerShooter_Rhino_car::ArmHitBox(eng::GameObject* box, int index) {
   const ProfilePlayer* p = profile.get();
   if (!box || !p) return;
-  CarCombatLink::Shot fill;
-  fill.owner = &gameObject();
-  fill.star = p->star;
-  fill.userID = p->userID;
-  fill.offset = 0;
-  fill.percentBuffDame = PercentDameOf(index);
-  if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM)
-    fill.teamID = p->teamID;
-  CarCombatLink::Get().ArmProjectile(*box, fill);
+  CarCombatLink::Get().ArmProjectile(*box, ShotOfCar(PercentDameOf(index)));
 }
 
 void PlayerShooter_Rhino_car::CastBox() {

@@ -100,13 +100,9 @@ void PlayerShooter_Sword_car::PlayAttackSkill(std::int16_t index, bool isClick, 
       StartCoroutine(IEAttack1());
       return;
     case 1:
-      if (isClick) {
-        if (!AimTap(1, Turret(), rangeSkill1 * kDistanceUnit)) return;
+      if (!AimedCastGoes(1, isClick, canSpanwBullet, Turret(), rangeSkill1 * kDistanceUnit)) return;
+      if (isClick)
         if (Joystick_GunRotate_direction* stick = joySkill01()) stick->SetClickDownTwice();
-      } else if (!canSpanwBullet) {
-        canRotate = true;
-        return;
-      }
       if (isMine) SpawnBullet2();
       StartCoroutine(IEPush(1));
       canRotate = true;
