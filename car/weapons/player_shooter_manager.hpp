@@ -160,6 +160,8 @@ class PlayerShooterManager : public eng::Component, public IPlayerShooter {
   // profile's star and user, `percentDame` as its bonus, and the team in a
   // team match. Empty without a profile.
   CarCombatLink::Shot ShotOfCar(float percentDame);
+  // The key of this car's own projectiles in the pool: user id, "_", car id.
+  std::string PoolKey() const;
   // The pool tag of a skill's projectile; empty for an index outside the list.
   std::string BulletNameOf(int skillIndex) const;
   // The skill's aim joystick (skills 1 to 3): the car's own copy, else the

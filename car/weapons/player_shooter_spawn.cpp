@@ -20,7 +20,7 @@ bool PlayerShooterManager::SpawnBullet(eng::GameObject* bullet, eng::Animator* a
   if (!nameAnim.empty() && anim) anim->Play(nameAnim);
   eng::GameObject* shot = bullet;
   if (!tagBlet.empty()) {
-    shot = pool->GetBullet(p->userID + "_" + std::to_string(p->carID), tagBlet);
+    shot = pool->GetBullet(PoolKey(), tagBlet);
     if (!shot) {
       eng::Log::Warning("weapons: no projectile \"" + tagBlet + "\" in the pool; nothing fired");
       return false;
@@ -35,6 +35,11 @@ bool PlayerShooterManager::SpawnBullet(eng::GameObject* bullet, eng::Animator* a
   CarCombatLink::Get().ArmProjectile(*shot, fill);
   shot->SetActive(true);
   return true;
+}
+
+std::string PlayerShooterManager::PoolKey() const {
+  const ProfilePlayer* p = profile.get();
+  return p ? p->userID + "_" + std::to_string(p->carID) : std::string();
 }
 
 CarCombatLink::Shot PlayerShooterManager::ShotOfCar(float percentDame) {

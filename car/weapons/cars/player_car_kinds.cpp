@@ -28,7 +28,7 @@ K Lightning() {
   k.lineSpawn = 0;
   return k;
 }
-K Panther() { return {F::Panther, {B, A, D, A}}; }
+K Panther() { return {F::Panther, {B, A, D, A}, {"skill_01", "skill_01", "", "skill_01"}}; }
 K Health() {
   K k{F::Health, {B, B, D, D}, {"skill_01", "", "", "skill_01"}};
   k.turretStick = 3;

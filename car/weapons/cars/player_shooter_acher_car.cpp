@@ -96,12 +96,4 @@ void PlayerShooter_Acher_car::AttackSk2() {
     StartCoroutine(IEActiveKillingGun());
 }
 
-eng::Routine PlayerShooter_Acher_car::IEActiveKillingGun() {
-  float t = 0;
-  if (const auto stats = StatsOf(KillingGun)) {
-    t = stats->active_timeSkill;
-    BuffDamage(stats->dame_increase, t, 0, true);
-  }
-  co_await eng::WaitSeconds(t == 0 ? kGunDefault : t);
-  if (eng::GameObject* gun = KillingGun.get()) gun->SetActive(false);
-}
+eng::Routine PlayerShooter_Acher_car::IEActiveKillingGun() { co_await DamageGun(KillingGun, kGunDefault); }

@@ -394,21 +394,40 @@ void PlayerShooterCar::PlayAttackSkill(std::int16_t index, bool isClick, bool ca
     SpawnStraight(index);
     canRotate = true;
   } else if (control == PlayerCarKind::Area && index == AreaSkill()) {
-    if (isClick) {
-      if (!targerObj) HdleShooting(false, nullptr, false, targerObj, RangeOf(index) * kDistanceUnit);
-      eng::GameObject* target = targerObj.get();
-      if (!target) {
-        if (Joystick_GunRotate_direction* stick = JoystickOf(index)) stick->resetStatusJoystick();
-        return;
-      }
-      PlaceMarker(GroundOf(*target));
-      SpawnArea(index, GroundOf(*target));
-    } else if (canSpanwBullet) {
-      // On a copy the point is the one of the owner's last aim record.
-      SpawnArea(index, blSpawnPos2);
-    }
-    canRotate = true;
+    CastArea(index, isClick, canSpanwBullet);
   }
+}
+
+void PlayerShooterCar::CastArea(int index, bool isClick, bool canSpanwBullet) {
+  if (isClick) {
+    if (!targerObj) HdleShooting(false, nullptr, false, targerObj, RangeOf(index) * kDistanceUnit);
+    eng::GameObject* target = targerObj.get();
+    if (!target) {
+      if (Joystick_GunRotate_direction* stick = JoystickOf(index)) stick->resetStatusJoystick();
+      return;
+    }
+    PlaceMarker(GroundOf(*target));
+    SpawnArea(index, GroundOf(*target));
+  } else if (canSpanwBullet) {
+    // On a copy the point is the one of the owner's last aim record.
+    SpawnArea(index, blSpawnPos2);
+  }
+  canRotate = true;
+}
+
+void PlayerShooterCar::DashStep() {
+  if (eng::Rigidbody* body = rid.get())
+    body->SetVelocity(transform().forward() * kDashPace * world().clock().fixedDeltaTime);
+}
+
+eng::Routine PlayerShooterCar::DamageGun(eng::Ref<eng::GameObject> gun, float secondsWhenZero) {
+  float t = 0;
+  if (const auto stats = StatsOf(gun)) {
+    t = stats->active_timeSkill;
+    BuffDamage(stats->dame_increase, t, 0, true);
+  }
+  co_await eng::WaitSeconds(t == 0 ? secondsWhenZero : t);
+  if (eng::GameObject* g = gun.get()) g->SetActive(false);
 }
 
 void PlayerShooterCar::Shooting(int index) {

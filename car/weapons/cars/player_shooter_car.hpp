@@ -112,6 +112,15 @@ class PlayerShooterCar : public PlayerShooterManager, public plat::room::Seriali
   // A straight shot of skill `index` from its spawn point; the ground area at `at`.
   void SpawnStraight(int index);
   void SpawnArea(int index, eng::Vector3 at);
+  // An area skill's cast: a tap at its target's ground point (none: its stick
+  // is reset and nothing is cast), a release at the marker's point unless blocked.
+  void CastArea(int index, bool isClick, bool canSpanwBullet);
+  // A dash's physics step on the owner: the body driven forward.
+  static constexpr float kDashPace = 1000;  // forward x this x the physics step
+  void DashStep();
+  // A gun that raises the basic shot: its bonus for its time, then it hides
+  // (after `secondsWhenZero` when its time is 0).
+  eng::Routine DamageGun(eng::Ref<eng::GameObject> gun, float secondsWhenZero);
 
   // Sends the preview to every client.
   void SendOnOff(std::int16_t attack);

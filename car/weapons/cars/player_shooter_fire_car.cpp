@@ -127,13 +127,7 @@ void PlayerShooter_Fire_car::AttackSk2() {
 }
 
 eng::Routine PlayerShooter_Fire_car::CoolDownRedGun() {
-  float t = 0;
-  if (const auto stats = StatsOf(red_Gun)) {
-    t = stats->active_timeSkill;
-    BuffDamage(stats->dame_increase, t, 0, true);
-  }
-  co_await eng::WaitSeconds(t);
-  if (eng::GameObject* gun = red_Gun.get()) gun->SetActive(false);
+  co_await DamageGun(red_Gun, 0);
   ShowBuffEffect(false);
 }
 

@@ -51,7 +51,7 @@ void PlayerShooter_Lighning_car::SpawnBullet1(eng::GameObject* source, const cha
   const std::string tag = BulletNameOf(index);
   if (tag.empty()) return;
   // An empty pool fires nothing; the cast goes on.
-  eng::GameObject* shot = pool->GetBullet(p->userID + "_" + std::to_string(p->carID), tag);
+  eng::GameObject* shot = pool->GetBullet(PoolKey(), tag);
   if (!shot) return;
   shot->transform().SetPositionAndRotation(spawn->position(), spawn->rotation());
   CarCombatLink::Shot fill = ShotOfCar(PercentDameOf(index));

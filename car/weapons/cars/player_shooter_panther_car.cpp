@@ -105,9 +105,7 @@ void PlayerShooter_Panther_car::SetClick(bool isClick) {
 
 void PlayerShooter_Panther_car::FixedUpdate() {
   if (!isMine) return;
-  if (isAttack2)
-    if (eng::Rigidbody* body = rid.get())
-      body->SetVelocity(transform().forward() * kDashPace * world().clock().fixedDeltaTime);
+  if (isAttack2) DashStep();
   if (!canRotate) return;
   if (skillIndex == 1) RotateTurret_Re(1, joySkill1.get());
   if (skillIndex == 3) RotateTurret_Re(3, joySkill3.get());
@@ -130,26 +128,6 @@ void PlayerShooter_Panther_car::PlayAttackSkill(std::int16_t index, bool isClick
     case 2: CastDash(isClick, canSpanwBullet); return;
     default: return;
   }
-}
-
-void PlayerShooter_Panther_car::CastArea(int index, bool isClick, bool canSpanwBullet) {
-  eng::Vector3 at = blSpawnPos2;  // on a copy, the point of the owner's last aim record
-  if (isClick) {
-    if (!targerObj) HdleShooting(false, nullptr, false, targerObj, RangeOf(index) * kDistanceUnit);
-    eng::GameObject* target = targerObj.get();
-    if (!target) {
-      if (Joystick_GunRotate_direction* stick = JoystickOf(index)) stick->resetStatusJoystick();
-      return;
-    }
-    at = GroundOf(*target);
-    PlaceMarker(at);
-  }
-  if (isClick || canSpanwBullet) {
-    Rpc_PlaySound(index + 1);
-    SpawnBullet(nullptr, animPlayer.get(), "skill_01", BulletNameOf(index), at, eng::Quaternion::identity(),
-                PercentDameOf(index), 0, 0, None);
-  }
-  canRotate = true;
 }
 
 void PlayerShooter_Panther_car::CastDash(bool isClick, bool canSpanwBullet) {
@@ -211,7 +189,7 @@ eng::Routine PlayerShooter_Panther_car::IEPush(int index) {
   Rpc_PlaySound(index + 1);
   if (eng::Animator* anim = animPlayer.get()) anim->Play("skill_01");
   float dash = 0;
-  eng::GameObject* push = pool->GetBullet(p->userID + "_" + std::to_string(p->carID), BulletNameOf(index));
+  eng::GameObject* push = pool->GetBullet(PoolKey(), BulletNameOf(index));
   if (push) {
     push->transform().SetPositionAndRotation(transform().position(), eng::Quaternion::identity());
     const bool armed = CarCombatLink::Get().ArmProjectile(*push, ShotOfCar(PercentDameOf(index)));
@@ -247,7 +225,7 @@ void PlayerShooter_Panther_car::FireMissile(eng::Transform* from, eng::GameObjec
   ObjectPooler* pool = ObjectPooler::sharedInstance.get();
   const ProfilePlayer* p = profile.get();
   if (!from || !pool || !p) return;
-  eng::GameObject* missile = pool->GetBullet(p->userID + "_" + std::to_string(p->carID), BulletNameOf(0));
+  eng::GameObject* missile = pool->GetBullet(PoolKey(), BulletNameOf(0));
   if (!missile) {
     eng::Log::Warning("weapons: no missile \"" + BulletNameOf(0) + "\" in the pool; none fired");
     return;

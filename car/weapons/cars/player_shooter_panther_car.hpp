@@ -12,8 +12,7 @@ class PlayerShooter_Panther_car : public PlayerShooterCar {
 
   eng::Ref<eng::GameObject> turret1, turret2, positionSpawnSkill0_2;
 
-  // The dash's pace: forward x this x the physics step, and its seconds per push range.
-  static constexpr float kDashPace = 1000;
+  // The dash's seconds per push range.
   static constexpr float kPushRangePerSecond = 15;
 
   void Awake() override;
@@ -36,7 +35,6 @@ class PlayerShooter_Panther_car : public PlayerShooterCar {
  private:
   eng::Transform* Turret() const { return AimTurret(); }
   void OnRegReceived(std::int16_t skillIndex, bool isActive, const plat::room::MessageInfo& info);
-  void CastArea(int skillIndex, bool isClick, bool canSpanwBullet);
   void CastDash(bool isClick, bool canSpanwBullet);
   void TurnAway();
   void SpawnBullet3();

@@ -69,9 +69,7 @@ void PlayerShooter_Rhino_car::AttackSkill(std::int16_t index, bool isClick) {
 
 void PlayerShooter_Rhino_car::FixedUpdate() {
   if (!isMine) return;
-  if (isAttack1)
-    if (eng::Rigidbody* body = rid.get())
-      body->SetVelocity(transform().forward() * kDrivePace * world().clock().fixedDeltaTime);
+  if (isAttack1) DashStep();
   TurnByStick();
 }
 
@@ -121,12 +119,8 @@ void PlayerShooter_Rhino_car::CastUpgrade() {
 }
 
 eng::Routine PlayerShooter_Rhino_car::CoolDownUpgrade() {
-  const auto stats = StatsOf(effectSkill03Right);
-  const float seconds = stats ? stats->active_timeSkill : 0;
-  if (stats) BuffDamage(stats->dame_increase, stats->active_timeSkill, 0, true);
-  co_await eng::WaitSeconds(seconds);
-  for (eng::GameObject* e : {effectSkill03Left.get(), effectSkill03Right.get()})
-    if (e) e->SetActive(false);
+  co_await DamageGun(effectSkill03Right, 0);
+  if (eng::GameObject* e = effectSkill03Left.get()) e->SetActive(false);
 }
 
 void PlayerShooter_Rhino_car::HoldSpeed(bool stop, float seconds, bool record) {

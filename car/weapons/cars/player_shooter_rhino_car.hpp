@@ -14,7 +14,6 @@ class PlayerShooter_Rhino_car : public PlayerShooterCar {
   eng::Ref<eng::GameObject> effectSkill01Left, effectSkill01Right, effectSkill03Left, effectSkill03Right;
   std::vector<eng::Ref<eng::GameObject>> hidenAlwayObject, hidenLevelObject;
 
-  static constexpr float kDrivePace = 1000;      // forward x this x the physics step
   static constexpr float kEffectShift = 2.55f;   // basic-attack effects per range unit above 1
   static constexpr float kAttackBoxTime = 0.8f;  // basic-attack hit box
 

@@ -84,9 +84,7 @@ void PlayerShooter_Sword_car::Rpc_On_Off(std::int16_t type, bool setBool) {
 
 void PlayerShooter_Sword_car::FixedUpdate() {
   if (!isMine) return;
-  if (isAttack1)
-    if (eng::Rigidbody* body = rid.get())
-      body->SetVelocity(transform().forward() * kDrivePace * world().clock().fixedDeltaTime);
+  if (isAttack1) DashStep();
   TurnByStick();
 }
 
@@ -210,7 +208,7 @@ void PlayerShooter_Sword_car::SpawnStarBullet(int index) {
   const ProfilePlayer* p = profile.get();
   if (!pool || !p || !p->isCarInfoplayer) return;
   Rpc_PlaySound(index + 1);
-  eng::GameObject* star = pool->GetBullet(p->userID + "_" + std::to_string(p->carID), BulletNameOf(index));
+  eng::GameObject* star = pool->GetBullet(PoolKey(), BulletNameOf(index));
   if (!star) return;  // the pool has none free: the legs still run
   const eng::Vector3 e = transform().eulerAngles();
   star->transform().SetPositionAndRotation(transform().position(), eng::Quaternion::Euler({e.x, e.y + kStarYaw, e.z}));

@@ -20,7 +20,6 @@ class PlayerShooter_Sword_car : public PlayerShooterCar {
   static constexpr float timeWait = 0.1f;   // from one leg to the next
   static constexpr float kLeg = 7;          // length of a star-dash leg
   static constexpr float kStarTurn = 144;
-  static constexpr float kDrivePace = 1000;
 
   void Start() override;
   void AttackSkill(std::int16_t skillIndex, bool isClick) override;
