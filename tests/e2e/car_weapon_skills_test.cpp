@@ -31,6 +31,7 @@ namespace {
 
 using cbtest::duel::CarOf;
 using cbtest::duel::Duel;
+using cbtest::duel::EditSkill;
 using cbtest::duel::kShooter;
 using cbtest::duel::kVictim;
 
@@ -42,20 +43,6 @@ PlayerShooterManager* WeaponsOf(eng::World& w, int actor) {
 template <class W>
 W* Weapon(eng::World& w, int actor) {
   return dynamic_cast<W*>(WeaponsOf(w, actor));
-}
-
-// Changes skill `skill` of the shooter's car in the match data of both
-// clients, before any of that skill's effects first loaded its numbers.
-void EditSkill(Duel& d, int skill, const std::function<void(GenericCarSkills&)>& edit) {
-  for (int client : {0, 1})
-    d.kit.On(client, [&](eng::World& w) {
-      const auto* profile = CarOf(w, d.actors[kShooter])->GetComponent<ProfilePlayer>();
-      for (GenericUserInfor& user : GameManager::Instance->listGenericUsers)
-        if (user.userID == profile->userID && user.listCar)
-          for (GenericCarInfor& car : *user.listCar)
-            if (car.car_id == profile->carID && car.skills && skill < static_cast<int>(car.skills->size()))
-              edit((*car.skills)[static_cast<std::size_t>(skill)]);
-    });
 }
 
 // The victim far out of every reach, on its own client (its copy follows).

@@ -12,16 +12,15 @@
 #include <gtest/gtest.h>
 
 #include "car/player_controller.hpp"
-#include "car/profile_player.hpp"
 #include "car/weapons/cars/player_shooter_crane_car.hpp"
 #include "combat/bullets/bullet_panther_car1.hpp"
-#include "match/game_manager.hpp"
 #include "tests/e2e/weapon_duel.hpp"
 
 namespace {
 
 using cbtest::duel::CarOf;
 using cbtest::duel::Duel;
+using cbtest::duel::EditSkill;
 using cbtest::duel::Flying;
 using cbtest::duel::kShooter;
 using cbtest::duel::kVictim;
@@ -126,15 +125,7 @@ TEST(PantherWeapon, AChargesExplosionHurtsTheCarsAroundButNeverItsShooter) {
   Duel d(4);
   ASSERT_TRUE(d.Ready());
   // A blast wide enough to take in the shooter standing 6 units away.
-  for (int client : {0, 1})
-    d.kit.On(client, [&](eng::World& w) {
-      const auto* profile = CarOf(w, d.actors[kShooter])->GetComponent<ProfilePlayer>();
-      for (GenericUserInfor& user : GameManager::Instance->listGenericUsers)
-        if (user.userID == profile->userID && user.listCar)
-          for (GenericCarInfor& car : *user.listCar)
-            if (car.car_id == profile->carID && car.skills && car.skills->size() > 1)
-              (*car.skills)[1].active_area = 8000;
-    });
+  EditSkill(d, 1, [](GenericCarSkills& skill) { skill.active_area = 8000; });
   const int shooterFull = d.Health(kShooter, kShooter);
   const int before = d.Health(kVictim, kVictim);
   d.Tap(1);  // the mine under the other car, which sets it off
