@@ -6,11 +6,11 @@
 // basic-attack ring, the basic attack's 0.5 s attack flag and aim hold, a
 // tap's aim at its kept or newly found target, the pooled direction line,
 // effect objects shown for a while, the numbers of an effect's projectile
-// and the car's sounds. For a car with one ground area it also plays every
-// cast by the skill's control: the basic shot, a straight shot from a
-// direction stick and the ground area at the marker, with their previews,
-// turret turning and the area point in the aim record; such a car adds only
-// its own parts (turret, flashes).
+// and the car's sounds. It also plays each skill by its control as the car's
+// template lists it (`lstskillType`): the basic shot, a straight shot from a
+// direction stick and a single ground area at the marker, with the sticks,
+// previews, turret turning and the area point in the aim record; a car type
+// overrides only what is its own (its buffs, dashes, hook, flashes).
 #include <cstdint>
 #include <optional>
 #include <string>
