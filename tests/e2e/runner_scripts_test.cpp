@@ -316,7 +316,7 @@ TEST_F(ShippedScript, TeamMatchPlaysABattleAgainstBotsToItsEndScreensAndHome) {
 }
 
 // The tasks screen: the first daily task, the second weekly milestone and
-// the first achievement claimed, then the trophy at point 150 with its chests.
+// the first achievement claimed, then the trophy at point 300 with its chests.
 TEST_F(ShippedScript, TasksTrophiesClaimsATaskAMilestoneAnAchievementAndATrophy) {
   const ScriptRun run = RunScript(data, "tasks_trophies.txt");
   ExpectCleanRun(run, kMenuOnly);
@@ -327,7 +327,7 @@ TEST_F(ShippedScript, TasksTrophiesClaimsATaskAMilestoneAnAchievementAndATrophy)
                                        {{"uid", uid}, {"userTaskId", 22}, {"type", 1}},
                                        {{"uid", uid}, {"userTaskId", 31}, {"type", 1}}}))
       << "a daily task, a weekly milestone, an achievement";
-  EXPECT_EQ(run.Sent("trophies_reward"), (std::vector<Json>{{{"id", 2}}})) << "the trophy at point 150";
+  EXPECT_EQ(run.Sent("trophies_reward"), (std::vector<Json>{{{"id", 3}}})) << "the trophy at point 300";
 }
 
 // The garage and the timed rewards: the most worn car into repair slot 1, its

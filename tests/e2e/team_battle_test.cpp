@@ -70,8 +70,8 @@ Reward RewardOf(MatchKit& kit, int i) {
 }
 
 // The result titles in the stored display language (the second of the table).
-constexpr const char* kVictory = "CHIẾN THẮNG";
-constexpr const char* kDefeat = "THẤT BẠI";
+constexpr const char* kVictory = "VICTORY";
+constexpr const char* kDefeat = "DEFEAT";
 
 std::string Title(MatchKit& kit, int i) {
   return kit.Get<std::string>(i,
