@@ -20,6 +20,8 @@
 #include "tests/support/stand_in_server.hpp"
 #include "tests/support/tied_child.hpp"
 
+namespace runner_scripts_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -598,3 +600,5 @@ TEST_F(ShippedScript, TutorialPlaysFromAFreshDataFolderToItsEnd) {
 }
 
 }  // namespace
+
+}  // namespace runner_scripts_test

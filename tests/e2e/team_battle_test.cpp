@@ -24,6 +24,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/e2e/team_road_helpers.hpp"
 
+namespace team_battle_test {
+
 namespace {
 
 using cbtest::IntoOneTeamBattle;
@@ -267,3 +269,5 @@ TEST(TeamBattle, TheClockEndsTheBattleOnEveryClientAndTheWinnersGainAPoint) {
 }
 
 }  // namespace
+
+}  // namespace team_battle_test

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+namespace stand_in_server_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -276,3 +278,5 @@ TEST(NetManagerStandInServer, WssTrustsTheCaOfTheSettingAndSaysWhyACertificateIs
 }
 
 }  // namespace
+
+}  // namespace stand_in_server_test

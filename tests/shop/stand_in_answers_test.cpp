@@ -23,6 +23,8 @@
 #include "platform/socketio/socket_client.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace stand_in_answers_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -237,3 +239,5 @@ TEST_F(StandInAnswers, TheLanguageListMatchesTheShippedTexts) {
 }
 
 }  // namespace
+
+}  // namespace stand_in_answers_test

@@ -10,6 +10,8 @@
 #include "engine/crypto/sha256.hpp"
 #include "engine/text/utf.hpp"
 
+namespace crypto_test {
+
 namespace eng::crypto {
 namespace {
 
@@ -119,3 +121,5 @@ TEST(CryptoAes128Cbc, BadKeysAndDataAreErrors) {
 
 }  // namespace
 }  // namespace eng::crypto
+
+}  // namespace crypto_test

@@ -7,6 +7,8 @@
 #include "engine/text/date_time.hpp"
 #include "engine/text/format.hpp"
 
+namespace date_time_test {
+
 namespace eng::text {
 namespace {
 
@@ -208,3 +210,5 @@ TEST(TextDateFormat, ZonedTextsBecomeLocalTime) {
 
 }  // namespace
 }  // namespace eng::text
+
+}  // namespace date_time_test

@@ -8,6 +8,8 @@
 #include "engine/text/letter_case.hpp"
 #include "engine/text/utf.hpp"
 
+namespace encoding_test {
+
 namespace eng::text {
 namespace {
 
@@ -159,3 +161,5 @@ TEST(TextCurrency, SymbolsByIsoCode) {
 
 }  // namespace
 }  // namespace eng::text
+
+}  // namespace encoding_test

@@ -7,6 +7,8 @@
 #include "engine/text/format.hpp"
 #include "engine/text/number_format.hpp"
 
+namespace number_format_test {
+
 namespace eng::text {
 namespace {
 
@@ -145,3 +147,5 @@ TEST(TextFormatAsDecimal, RoundsLikeTheDecimalType) {
 
 }  // namespace
 }  // namespace eng::text
+
+}  // namespace number_format_test

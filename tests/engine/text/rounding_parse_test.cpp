@@ -6,6 +6,8 @@
 #include "engine/text/number_parse.hpp"
 #include "engine/text/rounding.hpp"
 
+namespace rounding_parse_test {
+
 namespace eng::text {
 namespace {
 
@@ -111,3 +113,5 @@ TEST(TextNumberParse, FloatingValues) {
 
 }  // namespace
 }  // namespace eng::text
+
+}  // namespace rounding_parse_test

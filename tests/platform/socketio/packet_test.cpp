@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+namespace packet_test {
+
 namespace plat::sio::packet {
 namespace {
 
@@ -257,3 +259,5 @@ TEST(ServerAddress, ParsesSchemesHostsPortsAndPaths) {
 
 }  // namespace
 }  // namespace plat::sio
+
+}  // namespace packet_test
