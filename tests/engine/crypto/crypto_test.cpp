@@ -10,9 +10,8 @@
 #include "engine/crypto/sha256.hpp"
 #include "engine/text/utf.hpp"
 
-namespace crypto_test {
-
 namespace eng::crypto {
+namespace crypto_test {
 namespace {
 
 Bytes FromHex(std::string_view hex) {
@@ -120,6 +119,5 @@ TEST(CryptoAes128Cbc, BadKeysAndDataAreErrors) {
 }
 
 }  // namespace
-}  // namespace eng::crypto
-
 }  // namespace crypto_test
+}  // namespace eng::crypto

@@ -7,9 +7,8 @@
 #include "engine/text/date_time.hpp"
 #include "engine/text/format.hpp"
 
-namespace date_time_test {
-
 namespace eng::text {
+namespace date_time_test {
 namespace {
 
 DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
@@ -209,6 +208,5 @@ TEST(TextDateFormat, ZonedTextsBecomeLocalTime) {
 }
 
 }  // namespace
-}  // namespace eng::text
-
 }  // namespace date_time_test
+}  // namespace eng::text

@@ -8,9 +8,8 @@
 #include "engine/text/letter_case.hpp"
 #include "engine/text/utf.hpp"
 
-namespace encoding_test {
-
 namespace eng::text {
+namespace encoding_test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -160,6 +159,5 @@ TEST(TextCurrency, SymbolsByIsoCode) {
 }
 
 }  // namespace
-}  // namespace eng::text
-
 }  // namespace encoding_test
+}  // namespace eng::text

@@ -7,9 +7,8 @@
 #include "engine/text/format.hpp"
 #include "engine/text/number_format.hpp"
 
-namespace number_format_test {
-
 namespace eng::text {
+namespace number_format_test {
 namespace {
 
 struct Case {
@@ -146,6 +145,5 @@ TEST(TextFormatAsDecimal, RoundsLikeTheDecimalType) {
 }
 
 }  // namespace
-}  // namespace eng::text
-
 }  // namespace number_format_test
+}  // namespace eng::text

@@ -6,9 +6,8 @@
 #include "engine/text/number_parse.hpp"
 #include "engine/text/rounding.hpp"
 
-namespace rounding_parse_test {
-
 namespace eng::text {
+namespace rounding_parse_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -112,6 +111,5 @@ TEST(TextNumberParse, FloatingValues) {
 }
 
 }  // namespace
-}  // namespace eng::text
-
 }  // namespace rounding_parse_test
+}  // namespace eng::text

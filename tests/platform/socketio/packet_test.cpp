@@ -9,9 +9,8 @@
 #include <functional>
 #include <string>
 
-namespace packet_test {
-
 namespace plat::sio::packet {
+namespace packet_test {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -189,6 +188,7 @@ TEST(JsonDepthScan, CountsNestingOutsideStrings) {
 }
 
 }  // namespace
+}  // namespace packet_test
 }  // namespace plat::sio::packet
 
 namespace plat::sio {
@@ -259,5 +259,3 @@ TEST(ServerAddress, ParsesSchemesHostsPortsAndPaths) {
 
 }  // namespace
 }  // namespace plat::sio
-
-}  // namespace packet_test
