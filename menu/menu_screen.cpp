@@ -36,10 +36,10 @@ std::optional<eng::scene::RuleFault> CheckTable(const eng::scene::DescribedCompo
 void RegisterMenuScreen() {
   eng::scene::Describe<MenuScreen>("MenuScreen")
       .Single()
-      .Field("index", &MenuScreen::index)
-      .Field("name", &MenuScreen::name)
+      .Field<&MenuScreen::index>()
+      .Field<&MenuScreen::name>()
       .Setter<std::string>("tab", [](MenuScreen& s, std::string tab) { s.tab = std::move(tab); })
-      .Field("topOn", &MenuScreen::topOn)
-      .Field("topOff", &MenuScreen::topOff)
+      .Field<&MenuScreen::topOn>()
+      .Field<&MenuScreen::topOff>()
       .Setter<std::string>("title", [](MenuScreen& s, std::string title) { s.title = std::move(title); });
 }

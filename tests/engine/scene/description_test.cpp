@@ -59,30 +59,30 @@ struct Dial : Gauge {
 
 void DescribeGauge() {
   Describe<Gauge>("Gauge")
-      .Field("flag", &Gauge::flag)
-      .Field("count", &Gauge::count)
-      .Field("small", &Gauge::small)
-      .Field("ratio", &Gauge::ratio)
-      .Field("precise", &Gauge::precise)
-      .Field("label", &Gauge::label)
-      .Field("mode", &Gauge::mode)
-      .Field("v2", &Gauge::v2)
-      .Field("v3", &Gauge::v3)
-      .Field("rotation", &Gauge::rotation)
-      .Field("tint", &Gauge::tint)
-      .Field("other", &Gauge::other)
-      .Field("caption", &Gauge::caption)
-      .Field("spawn", &Gauge::spawn)
-      .Field("numbers", &Gauge::numbers)
-      .Field("items", &Gauge::items)
-      .Method("Press", &Gauge::Press)
-      .Method("PressBy", &Gauge::PressBy);
+      .Field<&Gauge::flag>()
+      .Field<&Gauge::count>()
+      .Field<&Gauge::small>()
+      .Field<&Gauge::ratio>()
+      .Field<&Gauge::precise>()
+      .Field<&Gauge::label>()
+      .Field<&Gauge::mode>()
+      .Field<&Gauge::v2>()
+      .Field<&Gauge::v3>()
+      .Field<&Gauge::rotation>()
+      .Field<&Gauge::tint>()
+      .Field<&Gauge::other>()
+      .Field<&Gauge::caption>()
+      .Field<&Gauge::spawn>()
+      .Field<&Gauge::numbers>()
+      .Field<&Gauge::items>()
+      .Method<&Gauge::Press>()
+      .Method<&Gauge::PressBy>();
   Describe<Dial>("Dial")
-      .Field("count", &Dial::count)
-      .Field("label", &Dial::label)
-      .Field("other", &Dial::other)
-      .Field("items", &Dial::items)
-      .Field("turns", &Dial::turns);
+      .Field<&Dial::count>()
+      .Field<&Dial::label>()
+      .Field<&Dial::other>()
+      .Field<&Dial::items>()
+      .Field<&Dial::turns>();
 }
 
 // A fresh content folder per test: content/scenes and content/templates.
