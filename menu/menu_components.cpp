@@ -1,7 +1,9 @@
 #include "menu/menu_components.hpp"
 
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/scene/describe.hpp"
@@ -11,6 +13,7 @@
 #include "menu/control_menu.hpp"
 #include "menu/home/home_components.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/menu_openings.hpp"
 #include "menu/menu_screen.hpp"
 #include "menu/popups/popup_level_up_controller.hpp"
 #include "menu/popups/popup_manager.hpp"
@@ -64,8 +67,8 @@ void RegisterMenuComponents() {
   RegisterProfileComponents();
   RegisterSettingComponents();
   RegisterMenuScreen();
-  eng::scene::Describe<UIcontrol>("UIcontrol")
-      .Rule(&menu_screen::CheckTable)
+  eng::scene::Describe<UIcontrol> shell("UIcontrol");
+  shell.Rule(&menu_screen::CheckTable)
       .Field("canvasMainMenu", &UIcontrol::canvasMainMenu)
       .Field("_mainMenu", &UIcontrol::_mainMenu)
       .Field("UIClick", &UIcontrol::UIClick)
@@ -144,23 +147,10 @@ void RegisterMenuComponents() {
       .Setter<std::string>("spriteGoldStar", SetSprite<&MenuSpriteTables::spriteGoldStar>)
       .Setter<std::string>("spriteCard", SetSprite<&MenuSpriteTables::spriteCard>)
       .Setter<std::string>("spriteExp", SetSprite<&MenuSpriteTables::spriteExp>)
-      .Method("ButtonShowHome", &UIcontrol::ButtonShowHome)
-      .Method("ButtonShowAchievement", &UIcontrol::ButtonShowAchievement)
-      .Method("ButtonShowTrophy", &UIcontrol::ButtonShowTrophy)
-      .Method("ButtonShowCarList", &UIcontrol::ButtonShowCarList)
       .Method("ButtonCarInforExit", &UIcontrol::ButtonCarInforExit)
-      .Method("ButtonShowRank", &UIcontrol::ButtonShowRank)
-      .Method("ButtonShowShop", &UIcontrol::ButtonShowShop)
-      .Method("ButtonShowFriendList", &UIcontrol::ButtonShowFriendList)
-      .Method("ButtonShowFormSetting", &UIcontrol::ButtonShowFormSetting)
-      .Method("ButtonShowFormProfile", &UIcontrol::ButtonShowFormProfile)
-      .Method("ButtonShowMail", &UIcontrol::ButtonShowMail)
-      .Method("ButtonShowAutoBonus", &UIcontrol::ButtonShowAutoBonus)
-      .Method("ButtonShowGarage", &UIcontrol::ButtonShowGarage)
       .Method("ButtonBackClicked", &UIcontrol::ButtonBackClicked)
       .Method("ButtonTeamModeSelected", &UIcontrol::ButtonTeamModeSelected)
       .Method("RestoreLobbyPanel", &UIcontrol::RestoreLobbyPanel)
-      .Method("ButtonCreateMatch", &UIcontrol::ButtonCreateMatch)
       .Method("ButtonChooseMode", &UIcontrol::ButtonChooseMode)
       .Method("ButtonCacelFromCreateMatch", &UIcontrol::ButtonCacelFromCreateMatch)
       .Method("ButtonMainLobby", &UIcontrol::ButtonMainLobby)
@@ -169,7 +159,15 @@ void RegisterMenuComponents() {
       .Method("QuitGame", &UIcontrol::QuitGame)
       .Method("CloseVideoRewardNotify", &UIcontrol::CloseVideoRewardNotify)
       .Method("ClosePanelOpenCard", &UIcontrol::ClosePanelOpenCard)
-      .Method("ButtonHomeShowCarInfor", &UIcontrol::ButtonHomeShowCarInfor);
+      .Method("ButtonHomeShowCarInfor", &UIcontrol::ButtonHomeShowCarInfor)
+      .Method("ButtonShowScreen", &UIcontrol::ButtonShowScreen);
+  for (const menu_screen::Opening& opening : menu_screen::kOpenings)
+    std::visit(
+        [&](auto call) {
+          if constexpr (!std::is_same_v<decltype(call), std::monostate>)
+            shell.Method(std::string(opening.operation), call);
+        },
+        opening.call);
   eng::scene::Describe<ControlMenu>("ControlMenu")
       .Field("btnTabMisson", &ControlMenu::btnTabMisson)
       .Field("btnTabCar", &ControlMenu::btnTabCar)
