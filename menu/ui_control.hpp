@@ -43,8 +43,8 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
 
   // The persistent tab screens: the screen switcher puts them away by
   // resetting and disabling their animator, never by deactivating them.
-  static constexpr std::array<std::string_view, 5> arrayActiveTapsNames = {"TapCarInfor", "TapMainMenu", "TapProfile",
-                                                                           "TapSetting", "CanvasTutorial"};
+  static constexpr auto arrayActiveTapsNames =
+      std::to_array<std::string_view>({"TapCarInfor", "TapMainMenu", "TapProfile", "TapSetting", "CanvasTutorial"});
 
   // Scene-supplied: the menu canvas (its direct children are the screens and
   // the bars), the home screen and the scene's match launcher. The numbered
