@@ -161,6 +161,7 @@ void RegisterMenuComponents() {
       .Method("ClosePanelOpenCard", &UIcontrol::ClosePanelOpenCard)
       .Method("ButtonHomeShowCarInfor", &UIcontrol::ButtonHomeShowCarInfor)
       .Method("ButtonShowScreen", &UIcontrol::ButtonShowScreen);
+  // The named openings a button may call, from their table.
   for (const menu_screen::Opening& opening : menu_screen::kOpenings)
     std::visit(
         [&](auto call) {
