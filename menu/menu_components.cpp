@@ -1,7 +1,9 @@
 #include "menu/menu_components.hpp"
 
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/scene/describe.hpp"
@@ -11,6 +13,7 @@
 #include "menu/control_menu.hpp"
 #include "menu/home/home_components.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/menu_openings.hpp"
 #include "menu/menu_screen.hpp"
 #include "menu/popups/popup_level_up_controller.hpp"
 #include "menu/popups/popup_manager.hpp"
@@ -64,8 +67,8 @@ void RegisterMenuComponents() {
   RegisterProfileComponents();
   RegisterSettingComponents();
   RegisterMenuScreen();
-  eng::scene::Describe<UIcontrol>("UIcontrol")
-      .Rule(&menu_screen::CheckTable)
+  eng::scene::Describe<UIcontrol> shell("UIcontrol");
+  shell.Rule(&menu_screen::CheckTable)
       .Field<&UIcontrol::canvasMainMenu>()
       .Field<&UIcontrol::_mainMenu>()
       .Field<&UIcontrol::UIClick>()
@@ -144,23 +147,10 @@ void RegisterMenuComponents() {
       .Setter<std::string>("spriteGoldStar", SetSprite<&MenuSpriteTables::spriteGoldStar>)
       .Setter<std::string>("spriteCard", SetSprite<&MenuSpriteTables::spriteCard>)
       .Setter<std::string>("spriteExp", SetSprite<&MenuSpriteTables::spriteExp>)
-      .Method<&UIcontrol::ButtonShowHome>()
-      .Method<&UIcontrol::ButtonShowAchievement>()
-      .Method<&UIcontrol::ButtonShowTrophy>()
-      .Method<&UIcontrol::ButtonShowCarList>()
       .Method<&UIcontrol::ButtonCarInforExit>()
-      .Method<&UIcontrol::ButtonShowRank>()
-      .Method<&UIcontrol::ButtonShowShop>()
-      .Method<&UIcontrol::ButtonShowFriendList>()
-      .Method<&UIcontrol::ButtonShowFormSetting>()
-      .Method<&UIcontrol::ButtonShowFormProfile>()
-      .Method<&UIcontrol::ButtonShowMail>()
-      .Method<&UIcontrol::ButtonShowAutoBonus>()
-      .Method<&UIcontrol::ButtonShowGarage>()
       .Method<&UIcontrol::ButtonBackClicked>()
       .Method<&UIcontrol::ButtonTeamModeSelected>()
       .Method<&UIcontrol::RestoreLobbyPanel>()
-      .Method<&UIcontrol::ButtonCreateMatch>()
       .Method<&UIcontrol::ButtonChooseMode>()
       .Method<&UIcontrol::ButtonCacelFromCreateMatch>()
       .Method<&UIcontrol::ButtonMainLobby>()
@@ -169,7 +159,16 @@ void RegisterMenuComponents() {
       .Method<&UIcontrol::QuitGame>()
       .Method<&UIcontrol::CloseVideoRewardNotify>()
       .Method<&UIcontrol::ClosePanelOpenCard>()
-      .Method<&UIcontrol::ButtonHomeShowCarInfor>();
+      .Method<&UIcontrol::ButtonHomeShowCarInfor>()
+      .Method<&UIcontrol::ButtonShowScreen>();
+  // The named openings a button may call, from their table.
+  for (const menu_screen::Opening& opening : menu_screen::kOpenings)
+    std::visit(
+        [&](auto call) {
+          if constexpr (!std::is_same_v<decltype(call), std::monostate>)
+            shell.Method(std::string(opening.operation), call);
+        },
+        opening.call);
   eng::scene::Describe<ControlMenu>("ControlMenu")
       .Field<&ControlMenu::btnTabMisson>()
       .Field<&ControlMenu::btnTabCar>()

@@ -376,6 +376,19 @@ TEST_F(DescriptionTest, TemplateOnABaseBuildsTheBaseTreeWithItsChanges) {
   EXPECT_EQ(gauge->items[0].get(), racer);
 }
 
+// An include among a variant's added objects is read beside the variant's
+// own file, wherever the process runs.
+TEST_F(DescriptionTest, AVariantsAddedIncludeIsReadBesideItsFile) {
+  Write("templates/parts/pennant.json", R"({"objects": [{"name": "Pennant"}]})");
+  Write("templates/pole.json", R"({"templates": [{"template": "Test.Pole", "object": {"name": "Pole"}},
+    {"template": "Test.FlagPole", "base": "Test.Pole", "object": {"add": [{"include": "parts/pennant.json"}]}}]})");
+  ASSERT_EQ(RegisterAll(), std::vector<std::string>{});
+  eng::GameObject* pole = world.Instantiate(eng::Template{"Test.FlagPole"});
+  ASSERT_TRUE(pole);
+  ASSERT_EQ(pole->transform().childCount(), 1);
+  EXPECT_EQ(pole->transform().GetChild(0)->gameObject().name(), "Pennant");
+}
+
 TEST_F(DescriptionTest, SoundSceneBuildsEveryFieldReferenceIncludeAndCall) {
   Write("templates/token.json", R"({"template": "Test.Token", "object": {"name": "Token"}})");
   Write("scenes/screens/panel.json", R"({"objects": [{"name": "Panel", "children": [
