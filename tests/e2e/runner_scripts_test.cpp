@@ -233,6 +233,12 @@ TEST_F(ShippedScript, CombatRoadFiresDiesAndComesBackByTheReplayAndThePaidReviva
   // The room's bots fight from the start: the car may have taken a shot.
   EXPECT_GT(start["currentHealth"].get<int>(), 0);
   EXPECT_LE(start["currentHealth"].get<int>(), start["maxHealth"].get<int>());
+  // On the ground, its shots and its aimed skill reach the car it aims at.
+  const Json& fired = run.reports[1]["state"];
+  EXPECT_NEAR(start["position"][1].get<float>(), 0, 0.05f) << start.dump();
+  EXPECT_NEAR(fired["position"][1].get<float>(), 0, 0.05f) << fired.dump();
+  EXPECT_EQ(start["damageDeal"], 0);
+  EXPECT_GT(fired["damageDeal"].get<int>(), 0) << fired.dump();
   const Json& dead = run.reports[2]["state"];
   EXPECT_EQ(dead["isDead"], true);
   EXPECT_EQ(dead["deathNm"], 1);

@@ -50,12 +50,12 @@ inline int Flying(eng::World& w) {
 }
 
 // Client 0 drives the weapon car, client 1 an ordinary car standing `gap`
-// in front of it, higher so shots at roof height meet its body.
+// in front of it on the same level.
 struct Duel {
   MatchKit kit;
   int actors[2] = {-1, -1};
   eng::Vector3 spot{400, 0, 400};
-  eng::Vector3 gap{0, 0.5f, 6};
+  eng::Vector3 gap{0, 0, 6};
 
   explicit Duel(int carId) : kit({{"weapons-device-a", carId}, {"weapons-device-b", 2}}) {}
 
