@@ -16,6 +16,8 @@
 #include "engine/physics/physics_world.hpp"
 #include "tests/support/shipped_scenes.hpp"
 
+namespace car_bodies_test {
+
 namespace {
 
 TEST(CarBodies, EveryShippedCarStandsOnTheGroundAndMeetsALevelShotAtMuzzleHeight) {
@@ -56,3 +58,5 @@ TEST(CarBodies, EveryShippedCarStandsOnTheGroundAndMeetsALevelShotAtMuzzleHeight
 }
 
 }  // namespace
+
+}  // namespace car_bodies_test

@@ -16,6 +16,8 @@
 #include "tests/e2e/team_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace idle_cars_test {
+
 namespace {
 
 using cbtest::MatchKit;
@@ -73,3 +75,5 @@ TEST(IdleCars, KeepToTheGroundAndTheArenaOnEveryClientThroughATeamBattle) {
 }
 
 }  // namespace
+
+}  // namespace idle_cars_test
