@@ -13,7 +13,9 @@
 
 void RegisterBotComponents() {
   RegisterBotCarComponents();
-  eng::scene::Describe<BotAttackedManager>("BotAttackedManager").Field("allObj_Off", &AttackedManager::allObj_Off);
+  eng::scene::Describe<BotAttackedManager>("BotAttackedManager")
+      .Field("allObj_Off", &AttackedManager::allObj_Off)
+      .Field("txtScore", &AttackedManager::txtScore);
   eng::scene::Describe<HealthBot>("HealthBot");
   eng::scene::Describe<DecisionBot>("DecisionBot");
   eng::scene::Describe<DetectedBullet>("DetectedBullet");

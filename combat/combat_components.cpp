@@ -97,7 +97,8 @@ void RegisterCombatComponents() {
       .Field("healthbar", &PlayerAttackedManager::healthbar)
       .Field("BGNormal", &PlayerAttackedManager::BGNormal)
       .Field("BGEnemy", &PlayerAttackedManager::BGEnemy)
-      .Field("miniMapRender", &PlayerAttackedManager::miniMapRender);
+      .Field("miniMapRender", &PlayerAttackedManager::miniMapRender)
+      .Field("txtScore", &PlayerAttackedManager::txtScore);
   RegisterBulletComponents();
   RegisterBulletVariantComponents();
   RegisterSampleComponents();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "common/event_manager.hpp"
@@ -44,6 +45,10 @@ std::string Decimal(double value, int decimals) {
 }
 
 }  // namespace
+
+bool KeepPendingPurchase(const IAPTransaction& transaction) {
+  return WriteToFile::IsStorableToken(transaction.token) && WriteToFile::AddFilePurchase(transaction);
+}
 
 void InAppPurchase::Start() {
   Instance = this;
@@ -163,10 +168,28 @@ kits::PurchaseProcessingResult InAppPurchase::ProcessPurchase(const kits::Purcha
     return kits::PurchaseProcessingResult::Complete;
   }
   StorePurchaseLinks& links = StorePurchaseLinks::RegisteredOrEmpty();
-  if (!links.ShopVerify(token)) links.StoreVerify(token);
-  // Consumed at once: the pending-purchase file keeps the token until the
-  // server confirms it.
+  const std::optional<bool> inShop = links.ShopVerify(token, product.id);
+  const bool kept = inShop ? *inShop : links.StoreVerify(token, product.id);
+  // Finished with the store only once the token is kept on the device: until
+  // then the store holds the purchase, and gives it again at the next start
+  // unless the server's credit finishes it first.
+  if (!kept) {
+    eng::Log::Warning("ProcessPurchase: the token of '" + product.id +
+                      "' is not kept on the device; the store holds the purchase until the server credits it");
+    return kits::PurchaseProcessingResult::Pending;
+  }
   return kits::PurchaseProcessingResult::Complete;
+}
+
+void InAppPurchase::FinishCredited(eng::World& world, std::string_view token) {
+  kits::PurchasesKit* kit = world.findService<kits::PurchasesKit>();
+  if (token.empty() || !kit || !kit->initialized()) return;
+  for (const kits::Product& product : kit->controller().products()) {
+    if (product.hasReceipt && product.receipt.purchaseToken == token) {
+      kit->controller().ConfirmPendingPurchase(product);
+      return;
+    }
+  }
 }
 
 void InAppPurchase::OnPurchaseFailed(const kits::Product& product, kits::PurchaseFailureReason reason) {

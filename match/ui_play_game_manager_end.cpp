@@ -154,8 +154,10 @@ eng::Routine UIPlayGameManager::StartCountDownTimeMainMenu(bool isIO) {
   while (true) {
     if (timeCountMainMenu <= 0) {
       if (isIO) {
-        if (GameManager* gm = GameManager::Instance.get()) gm->LeaveRoom(false);
+        // The run's end is the own car's report, made while the car is still
+        // this client's: leaving the room first would end its ownership.
         HomeButtonIOEndgame();
+        if (GameManager* gm = GameManager::Instance.get()) gm->LeaveRoom(false);
       } else {
         HomeButton();
       }

@@ -165,6 +165,7 @@ void RegisterMenuComponents() {
       .Method("ButtonCacelFromCreateMatch", &UIcontrol::ButtonCacelFromCreateMatch)
       .Method("ButtonMainLobby", &UIcontrol::ButtonMainLobby)
       .Method("ClickButton", &UIcontrol::ClickButton)
+      .Method("LogginOverConfirm", &UIcontrol::LogginOverConfirm)
       .Method("QuitGame", &UIcontrol::QuitGame)
       .Method("CloseVideoRewardNotify", &UIcontrol::CloseVideoRewardNotify)
       .Method("ClosePanelOpenCard", &UIcontrol::ClosePanelOpenCard)

@@ -378,7 +378,8 @@ void AutoBonusControl::ButtonSaveClicked() {
   StoreLockTime();
   LockButtons();
   if (unlockRoutine) StopCoroutine(unlockRoutine);
-  unlockRoutine = StartCoroutine(IEEnableSaveGetButtons(kLockSeconds, false));
+  // During the tour only Get unlocks: its next step is the collect.
+  unlockRoutine = StartCoroutine(IEEnableSaveGetButtons(kLockSeconds, TourRunning()));
   TourSaved();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "common/in_app_purchase.hpp"
 #include "common/localization_manager.hpp"
@@ -511,13 +512,19 @@ void Shop::PurchaseIAPPack(eng::GameObject* object) {
   }
 }
 
-void Shop::VerifyIAPItem(const std::string& token) {
+bool Shop::VerifyIAPItem(const std::string& token, std::string_view productId) {
   eng::GameObject* chosen = buyObject.get();
   auto* id = chosen ? chosen->GetComponent<PurchaseID>() : nullptr;
-  const int purchaseID = id ? id->purchaseID : eng::PlayerPrefs::GetInt(PrefsKeys::PurchaseID, 1);
+  // The pending choice is the pack bought only when it sells this product (a
+  // purchase the store gives again after a restart is another one).
+  if (id && !productId.empty() && rec::TextView(id->sku) != productId) id = nullptr;
+  std::optional<int> listed;
+  if (!id && MenuData::_menuData) listed = MenuData::_menuData->PurchaseIdOfSku(productId);
+  const int purchaseID = id ? id->purchaseID : listed.value_or(eng::PlayerPrefs::GetInt(PrefsKeys::PurchaseID, 1));
   // Recorded before sending, so an unconfirmed purchase stays on the device.
-  WriteToFile::AddFilePurchase(IAPTransaction(token, purchaseID));
+  const bool kept = KeepPendingPurchase(IAPTransaction(token, purchaseID));
   const bool iPhone = world().app().device.isIPhone;
   OSNet::CSPurchase{.uid = *NetwowkData::uid, .packId = purchaseID, .token = token, .device = iPhone ? 1 : 0}.Send();
   buyObject = nullptr;
+  return kept;
 }

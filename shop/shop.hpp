@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/fields/types.hpp"
@@ -105,7 +106,9 @@ class Shop : public eng::Component {
 
   // Store purchases.
   void PurchaseIAPPack(eng::GameObject* object);
-  void VerifyIAPItem(const std::string& token);
+  // Records and sends a completed store purchase of `productId`; true when
+  // its token is kept in the pending-purchase file.
+  bool VerifyIAPItem(const std::string& token, std::string_view productId = {});
 
   // How many of a two-row reward display's `quantity` car entries go to the
   // upper row (after the coins and gems); the rest go to the lower row.

@@ -3,6 +3,7 @@
 #include "shop/shop_reactions.hpp"
 
 #include <filesystem>
+#include <optional>
 
 #include "common/constant_path.hpp"
 #include "common/in_app_purchase.hpp"
@@ -73,15 +74,22 @@ class ShopPurchaseLinks final : public StorePurchaseLinks {
   void EnableShop(bool enabled) override {
     if (Shop* shop = Shop::shop.get()) shop->EnableControl(enabled);
   }
-  bool ShopVerify(const std::string& token) override {
+  std::optional<bool> ShopVerify(const std::string& token, const std::string& productId) override {
     Shop* shop = Shop::shop.get();
-    if (shop) shop->VerifyIAPItem(token);
-    return shop != nullptr;
+    if (!shop) return std::nullopt;
+    return shop->VerifyIAPItem(token, productId);
   }
-  void StoreVerify(const std::string& token) override {
-    if (MenuData::_menuData) MenuData::_menuData->VerifyIAPItem(token);
+  bool StoreVerify(const std::string& token, const std::string& productId) override {
+    return MenuData::_menuData && MenuData::_menuData->VerifyIAPItem(token, productId);
   }
 };
+
+// A credited purchase whose token the device could not keep is still held
+// by the store: the credit finishes it there.
+void FinishCreditedPurchase(SCPurchase& m) {
+  if (m.status != 1 || !m.token || m.token->empty()) return;
+  if (eng::World* world = eng::World::Current()) InAppPurchase::FinishCredited(*world, *m.token);
+}
 
 }  // namespace
 
@@ -90,6 +98,7 @@ class ShopPurchaseLinks final : public StorePurchaseLinks {
 void RegisterShopReactions() {
   using namespace OSNet;
   StorePurchaseLinks::Provide<ShopPurchaseLinks>();
+  Reactions<SCPurchase>::Add(&FinishCreditedPurchase);
 
   Reactions<SCTrackingConditionGet>::Add(&OnTrackingConditionGet);
   Reactions<SCUpgrade>::Add(&OnUpgrade);

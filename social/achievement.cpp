@@ -50,13 +50,16 @@ void Achievement::Awake() {
         if (m.status == 1) {
           self.RewardClaim(m.gift, m.type, m.taskId, m.taskType);
           self.WaitFinishClaim();
-          return;
+        } else {
+          self.choosenTask.reset();
+          self.ShowPurchaseError();
         }
-        self.choosenTask.reset();
-        self.ShowPurchaseError();
+        // After the claimed task is marked: its milestone stays off.
+        self.EndWeeklyClaim();
       },
       OSNet::reaction_order::kAfterShell);
   OSNet::Reactions<OSNet::SCTrophiesReward>::Subscribe(*this, [](Achievement& self, OSNet::SCTrophiesReward& m) {
+    self.isTrophyClaimPending = false;  // answered, whatever the answer
     if (m.status == 1) self.DecodeTrophiesReward(rec::TextString(m.giftDetailData), m.id);
   });
 }
@@ -84,6 +87,8 @@ void Achievement::OnEnable() {
   SetInteractable(DailyItemList, true);
   SetupAchievementTabNoti();
   isClaiming = false;
+  isWeeklyClaimPending = false;  // their waits ended with the screen
+  isTrophyClaimPending = false;
 }
 
 eng::Routine Achievement::WaitDataFormServer() {

@@ -21,6 +21,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/slider.hpp"
 #include "social/list_occlusion.hpp"
+#include "social/trophy_road_list.hpp"
 
 class TrophyItem;
 struct TaskGifts;
@@ -58,6 +59,9 @@ class Achievement : public eng::Component {
   int gemsRefreshTask = 0;
   int gemsFinishTaskNow = 0;
   bool isClaiming = false;
+  // A weekly milestone's claim is in flight: further presses send nothing
+  // until its answer, or until the claim lock's time runs out.
+  bool isWeeklyClaimPending = false;
 
   // Trophy road.
   bool isFirstOpenTrophy = true;
@@ -65,6 +69,9 @@ class Achievement : public eng::Component {
   int countItem = 0;
   // Chests won by the last trophy claim, waiting for the home screen to reveal them.
   std::vector<RovarkGenericInfor::BoxRewardDetail> listBoxes;
+  // A trophy's claim is in flight: further claims send nothing until its
+  // answer, or until the claim lock's time runs out.
+  bool isTrophyClaimPending = false;
 
   // Scene-supplied: tabs, badges, lists and their row templates.
   eng::Ref<eng::GameObject> panelWeeklyTask, panelAchievementTask, panelTrophies;
@@ -97,6 +104,8 @@ class Achievement : public eng::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
+  // The trophy road binds the nodes that scrolled into view.
+  void LateUpdate() override { trophyRoad_.Update(); }
 
   // Tabs and badges.
   void ShowTabIndex();
@@ -143,7 +152,10 @@ class Achievement : public eng::Component {
   // so a screen destroyed before the data arrives ends the wait untouched.
   eng::Routine IEWaitTrophyData() { return WaitTrophyData(this); }
   void initTrophyData();
+  // Sends the claim of trophy `id` unless a trophy claim is in flight.
+  void ClaimTrophy(int id);
   void DecodeTrophiesReward(const std::string& giftDetailData, int id);
+  const TrophyRoadList& trophyRoad() const { return trophyRoad_; }
 
  private:
   static eng::Routine WaitTrophyData(eng::Ref<Achievement> screen);
@@ -152,8 +164,11 @@ class Achievement : public eng::Component {
   eng::Routine InitOcclusionAtEndOfFrame();
   eng::Routine OfferPayment(bool finish, int price);
   eng::Routine ReleaseListLock(int type);
+  eng::Routine ReleaseWeeklyClaim();
+  void EndWeeklyClaim();
   eng::Routine FinishClaim();
   eng::Routine IMoveScrollview();
+  eng::Routine ReleaseTrophyClaim();
   eng::Routine ISpawnTrophiesReward(std::vector<RovarkGenericInfor::RewardDetail> listGifts, int id);
   void MarkChosenTaskClaimed();
   void SendTaskReward(const RovarkGenericInfor::TaskInfo& task, int type);
@@ -162,6 +177,7 @@ class Achievement : public eng::Component {
   static TaskGifts GiftsOf(const RovarkGenericInfor::TaskInfo& task);
 
   int languageHandler_ = 0;
+  TrophyRoadList trophyRoad_;
   // The offer descriptions as the scene holds them, with their "#gems".
   std::optional<std::string> finishTemplate_, refreshTemplate_;
 };

@@ -63,7 +63,29 @@ void Achievement::ButtonWeeklTaskClaimClicked(int taskIndex) {
   if (TasksMenu* menu = TasksMenu::Current()) menu->ClickButton();
   const MenuDataStore* store = Store();
   if (!store || taskIndex < 0 || std::size_t(taskIndex) >= store->listWeeklyTasks.size()) return;
+  if (isWeeklyClaimPending) return;  // one claim at a time
+  isWeeklyClaimPending = true;
+  for (const auto& button : listWeeklyClaimBonusButtons)
+    if (eng::ui::Button* b = button.get()) b->SetInteractable(false);
   SendTaskReward(store->listWeeklyTasks[std::size_t(taskIndex)], 1);
+  if (gameObject().activeInHierarchy()) StartCoroutine(ReleaseWeeklyClaim());
+}
+
+// A claim with no answer frees the milestones after the claim lock's time.
+eng::Routine Achievement::ReleaseWeeklyClaim() {
+  float timer = 0;
+  while (isWeeklyClaimPending && timer < kClaimLockSeconds) {
+    co_await eng::NextFrame();
+    timer += world().clock().deltaTime;
+  }
+  EndWeeklyClaim();
+}
+
+// The milestones take presses again, each as its task allows.
+void Achievement::EndWeeklyClaim() {
+  if (!isWeeklyClaimPending) return;
+  isWeeklyClaimPending = false;
+  BindDataWeekly();
 }
 
 void Achievement::ClaimAchievement(int taskID) {

@@ -1,28 +1,17 @@
 // The tasks screen's trophy road: the wait for the ladder and the trophies,
 // the build of the nodes, the initial scroll, and a claim's reward with the
 // chests queued for the home screen.
+#include <algorithm>
+
 #include "common/screen_widgets.hpp"
 #include "data/json_reader.hpp"
 #include "data/menu/menu_data.hpp"
+#include "net/messages/cs_social.hpp"
 #include "social/achievement.hpp"
 #include "social/tasks_menu.hpp"
-#include "social/trophy_item.hpp"
 #include "social/trophy_road.hpp"
 
 namespace R = RovarkGenericInfor;
-
-namespace {
-
-// The season's time left: days, hours and minutes, each only when above 0.
-std::string SeasonText(const eng::text::TimeSpan& left) {
-  std::string text;
-  if (left.Days() > 0) text += std::to_string(left.Days()) + "D ";
-  if (left.Hours() > 0) text += std::to_string(left.Hours()) + "H ";
-  if (left.Minutes() > 0) text += std::to_string(left.Minutes()) + "M ";
-  return text;
-}
-
-}  // namespace
 
 eng::Routine Achievement::WaitTrophyData(eng::Ref<Achievement> screen) {
   co_await eng::WaitUntil([&screen] {
@@ -37,7 +26,7 @@ eng::Routine Achievement::WaitTrophyData(eng::Ref<Achievement> screen) {
   if (!self) co_return;
   self->initTrophyData();
   if (const MenuDataStore* store = Store())
-    screen::ShowText(self->txtEndReason, SeasonText(store->timeBetweenTrophiesSeason));
+    screen::ShowText(self->txtEndReason, TrophySeasonText(store->timeBetweenTrophiesSeason));
 }
 
 void Achievement::initTrophyData() {
@@ -52,27 +41,13 @@ void Achievement::initTrophyData() {
   const MenuDataStore* store = Store();
   if (!store || !store->listGameRanks || !store->listTropies) return;
   isDoneLoadTrophy = false;
-  eng::GameObject* content = trophyContent.get();
-  screen::Clear(content);
   const R::CurrentUserTropies user = store->curUserTropies ? *store->curUserTropies : R::CurrentUserTropies{};
-  const TrophyRoad road = BuildTrophyRoad(*store->listGameRanks, *store->listTropies, user);
-  for (const TrophyNode& node : road.nodes) {
-    if (!content) break;
-    eng::GameObject* object = world().Instantiate(trophyItem, &content->transform());
-    if (object) object->SetName("Node" + std::to_string(node.point));  // a node is found by its point
-    auto* item = object ? object->GetComponent<TrophyItem>() : nullptr;
-    if (!item) continue;
-    const R::TrophyDetail trophy = node.trophy ? road.trophies[*node.trophy] : R::TrophyDetail{};
-    item->InitTrophyData(node.trophy.has_value(), trophy, node.isClaimed, node.medalId, node.medalType, node.isMedal,
-                         node.isReach, node.isCurReach, false);
-    if (node.trophy) {
-      item->SetHandler(node.isMedal, node.reachable);
-      item->SetClaim(node.isMedal, node.reachable, node.isClaimed);
-    }
-    item->SetBarStatus(node.barState, node.last);
-    if (node.hidden) item->HideNode();
-  }
-  countItem = road.countItem;
+  TrophyRoad road = BuildTrophyRoad(*store->listGameRanks, *store->listTropies, user);
+  const int count = road.countItem;
+  // Only the nodes in view exist; the list binds the others as they scroll in.
+  eng::ui::ScrollRect* scroll = scrollRect.get();
+  trophyRoad_.Show(world(), trophyContent.get(), scroll ? &scroll->viewRect() : nullptr, trophyItem, std::move(road));
+  countItem = count;
   isDoneLoadTrophy = true;
   const eng::GameObject* panel = panelTrophies.get();
   if (panel && panel->activeInHierarchy()) {
@@ -87,6 +62,23 @@ eng::Routine Achievement::IMoveScrollview() {
   const float position = TrophyScrollPosition(countItem, currentPoint);
   co_await eng::WaitSeconds(0.2);
   if (eng::ui::ScrollRect* scroll = scrollRect.get()) scroll->SetHorizontalNormalizedPosition(position);
+}
+
+void Achievement::ClaimTrophy(int id) {
+  if (isTrophyClaimPending) return;  // one claim at a time
+  isTrophyClaimPending = true;
+  OSNet::CSTrophiesReward{.id = id}.Send();
+  if (gameObject().activeInHierarchy()) StartCoroutine(ReleaseTrophyClaim());
+}
+
+// A claim with no answer lets the trophies be claimed again after the claim lock's time.
+eng::Routine Achievement::ReleaseTrophyClaim() {
+  float timer = 0;
+  while (isTrophyClaimPending && timer < kClaimLockSeconds) {
+    co_await eng::NextFrame();
+    timer += world().clock().deltaTime;
+  }
+  isTrophyClaimPending = false;
 }
 
 void Achievement::DecodeTrophiesReward(const std::string& giftDetailData, int id) {
@@ -143,15 +135,9 @@ void Achievement::DecodeTrophiesReward(const std::string& giftDetailData, int id
 }
 
 eng::Routine Achievement::ISpawnTrophiesReward(std::vector<R::RewardDetail> listGifts, int id) {
-  if (eng::GameObject* content = trophyContent.get()) {
-    for (int i = 0; i < content->transform().childCount(); ++i) {
-      auto* item = content->transform().GetChild(i)->gameObject().GetComponent<TrophyItem>();
-      if (!item || item->id != id) continue;
-      item->SetClaim(true);
-      if (MenuDataStore* store = Store()) --store->claimableInTrophy;
-      break;
-    }
-  }
+  // The counter comes from the server's own count: it never drops below 0.
+  if (trophyRoad_.MarkClaimed(id))
+    if (MenuDataStore* store = Store()) store->claimableInTrophy = std::max(store->claimableInTrophy - 1, 0);
   SetupAchievementTabNoti();
   TasksMenu* menu = TasksMenu::Current();
   if (menu) {

@@ -324,6 +324,7 @@ void Mail::MailUpdate(const std::string& updateInfor) {
       if (!mail) continue;
       playerMatched = true;
       if (status == 2) {
+        if (mail->status == 0) --noGiftUnread;  // an unread mail leaves the count with it
         auto& list = *listPlayerMail;
         list.erase(list.begin() + (mail - list.data()));
       } else if (status == 1) {
@@ -333,6 +334,9 @@ void Mail::MailUpdate(const std::string& updateInfor) {
       }
     }
   }
+  // A list with nothing left to show has nothing unread.
+  if (listSystemMail && !HasShownMail(listSystemMail)) giftUnread = 0;
+  if (listPlayerMail && !HasShownMail(listPlayerMail)) noGiftUnread = 0;
   giftUnread = std::max(giftUnread, 0);
   noGiftUnread = std::max(noGiftUnread, 0);
   totalUnread = giftUnread + noGiftUnread;

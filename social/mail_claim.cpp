@@ -107,18 +107,24 @@ void Mail::MailReward(const std::string& rewardInfor, const std::shared_ptr<Game
   } else if (entries.empty() || !IsPendingClaim(listMailClaimFail, jr::Int(entries[0], "mailId"))) {
     return;
   }
+  // The answered claim is pending no more: a repeated reply changes nothing.
+  const int answered = isAll ? -1 : jr::Int(entries[0], "mailId");
+  if (auto pending = std::find(listMailClaimFail.begin(), listMailClaimFail.end(), answered);
+      pending != listMailClaimFail.end())
+    listMailClaimFail.erase(pending);
   receiveReward = true;
   listClaimItem.clear();
   for (const jr::Json& entry : entries) {
-    if (jr::Int(entry, "mailId") == currentIDSys && listSystemMail) {
-      for (MailInfor& mail : *listSystemMail)
-        if (mail.id == currentIDSys) {
-          mail.status = 1;
-          mail.reward = 1;
-        }
-      --giftUnread;
-      isGiftResort = true;
-    }
+    // The reply names the mail it claimed, which need not be the one shown now.
+    const int mailId = jr::Int(entry, "mailId");
+    if (listSystemMail)
+      for (MailInfor& mail : *listSystemMail) {
+        if (mail.id != mailId) continue;
+        if (mail.reward == 0) --giftUnread;
+        mail.status = 1;
+        mail.reward = 1;
+        isGiftResort = true;
+      }
     for (const jr::Json& gift : jr::Elements(entry, "gift")) {
       const int type = jr::Int(gift, "type");
       const int carId = jr::Int(gift, "carId");

@@ -1,11 +1,10 @@
 #include "social/trophy_item.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "common/localization_manager.hpp"
 #include "common/screen_widgets.hpp"
+#include "engine/text/letter_case.hpp"
 #include "net/messages/cs_social.hpp"
+#include "social/achievement.hpp"
 #include "social/rank_language.hpp"
 #include "social/task_sprites.hpp"
 
@@ -13,11 +12,6 @@ namespace {
 
 void Scale(const eng::Ref<eng::GameObject>& part, eng::Vector3 scale) {
   if (eng::GameObject* object = part.get()) object->transform().SetLocalScale(scale);
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  return text;
 }
 
 }  // namespace
@@ -48,7 +42,7 @@ void TrophyItem::InitTrophyData(bool isTrophy, const RovarkGenericInfor::TrophyD
     setMedalImage(medalId > medals ? 0 : medalId - 1);
     const int rank = medals < medalId ? 1 : medalId;
     const std::string name = RankName(language, rank).value_or("");
-    screen::ShowText(txtMedal, Upper(name) + " " + medalType);
+    screen::ShowText(txtMedal, eng::text::ToUpper(name) + " " + medalType);
     Scale(medal, scale);
   }
 
@@ -130,6 +124,18 @@ void TrophyItem::SetBarStatus(int status, bool /*last*/) {
 
 void TrophyItem::HideNode() { screen::Show(node, false); }
 
+void TrophyItem::ResetNode() {
+  id = -1;
+  screen::Show(node, true);
+  screen::Show(handler, true);
+  for (const auto* part : {&smallHandler, &largeHandler, &smallCard, &largeCard}) screen::Show(*part, false);
+  for (const auto& ref : listCards) {
+    TropyCard* card = ref.get();
+    if (!card) continue;
+    for (const auto* part : {&card->Check, &card->Blink, &card->Claim, &card->ButtonClaim}) screen::Show(*part, false);
+  }
+}
+
 void TrophyItem::setMedalImage(int medalIndex) {
   for (const auto& object : listMedal) screen::Show(object, false);
   if (listMedal.empty()) return;
@@ -142,4 +148,10 @@ void TrophyItem::SetSprite(int number, const std::vector<eng::ui::Sprite>& list,
   task_sprites::Put(image, task_sprites::At(list, task_sprites::PileOf(number)));
 }
 
-void TrophyItem::ClaimTrophy() { OSNet::CSTrophiesReward{.id = id}.Send(); }
+void TrophyItem::ClaimTrophy() {
+  if (Achievement* screenOf = Achievement::_achievement.get()) {
+    screenOf->ClaimTrophy(id);
+    return;
+  }
+  OSNet::CSTrophiesReward{.id = id}.Send();
+}

@@ -39,6 +39,9 @@ class TrophyItem : public eng::Component {
   void SetClaim(bool isClaimed);
   void SetBarStatus(int status, bool last);
   void HideNode();
+  // Back to the template's look before a node is bound to another point:
+  // no trophy, star and bar shown, both cards and their claim parts hidden.
+  void ResetNode();
   void setMedalImage(int medalIndex);
   void SetSprite(int number, const std::vector<eng::ui::Sprite>& list, eng::ui::Image* image);
   // Sends the claim of the node's trophy.

@@ -126,3 +126,11 @@ float TrophyScrollPosition(int countItem, int currentPoint) {
   const double position = (1.0 / (countItem - 6)) * (static_cast<double>(currentPoint) - 2);
   return static_cast<float>(std::clamp(position, 0.0, 1.0));
 }
+
+std::string TrophySeasonText(const eng::text::TimeSpan& left) {
+  std::string text;
+  if (left.Days() > 0) text += std::to_string(left.Days()) + "D ";
+  if (left.Hours() > 0) text += std::to_string(left.Hours()) + "H ";
+  if (left.Minutes() > 0) text += std::to_string(left.Minutes()) + "M ";
+  return text;
+}

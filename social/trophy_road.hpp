@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/records/progression_records.hpp"
+#include "engine/text/time_span.hpp"
 
 struct TrophyNode {
   int point = 0;
@@ -43,3 +44,8 @@ TrophyRoad BuildTrophyRoad(std::vector<RovarkGenericInfor::GameRank> ranks,
 
 // The initial horizontal scroll position (0 left end, 1 right end).
 float TrophyScrollPosition(int countItem, int currentPoint);
+
+// The season's time left as the trophy tab writes it: the days, the hours
+// (0 to 23) and the minutes (0 to 59), each followed by "D ", "H " or "M "
+// and only when above 0.
+std::string TrophySeasonText(const eng::text::TimeSpan& left);

@@ -12,8 +12,9 @@
 //
 // One iteration is one lock-step round: every client runs one frame (client
 // 0 first, each on its own thread), then the server clock moves one frame.
-// Reported: time per round; us_per_client_frame, the round's wall time over
-// the clients; state_records_per_round, the records the copies took in per
+// Every client steps the client's own frame (1/60 s). Reported: time per
+// round; us_per_client_frame, the round's wall time over the clients;
+// cpu_us_per_client_frame, the process's CPU over the same; state_records_per_round, the records the copies took in per
 // round (N * (N - 1) at one record per car per frame).
 //
 // BM_CarFrameFiring: the same clients with the cars held still in pairs, each
@@ -38,6 +39,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -86,7 +88,17 @@ constexpr std::array<ShippedCar, 6> kCars{{{"Car_Fire", 1},
 constexpr std::array<ShippedCar, 6> kWeaponCars{
     {{"Car_Archer", 11}, {"Car_Crane", 12}, {"Car_Fire", 1}, {"Car_Health", 5}, {"Car_Ice", 9}, {"Car_Lighting", 3}}};
 constexpr const char* kBenchPrefix = "CarFrame_";
-constexpr int kWarmUpRounds = 200;
+// The client's own frame; the warm-up allows 10 s of it.
+constexpr float kFrameSeconds = eng::kClientFrameSeconds;
+constexpr int kWarmUpRounds = static_cast<int>(10 / kFrameSeconds);
+
+// This process's CPU (every client thread), in microseconds.
+double CpuMicros() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return 1e6 * static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
 
 // Counts the state records a car's copy takes in; on the owner it writes nothing.
 struct StateRecordCounter : eng::Component, plat::room::SerializeObserver {
@@ -172,6 +184,7 @@ void BM_CarFrame(benchmark::State& state) {
   const int clients = static_cast<int>(state.range(0));
   bool registered = true;
   RoomClientsOptions options;
+  options.frameSeconds = kFrameSeconds;
   options.setup = [&registered](int, eng::World& w, RoomClient& c) {
     registered = RegisterBenchCars(w) && registered;
     eng::Log::SetEnabled(false);  // the copies' refused profile sends would flood the output
@@ -193,6 +206,7 @@ void BM_CarFrame(benchmark::State& state) {
   }
 
   const std::int64_t recordsBefore = RecordsReceived(room);
+  const double cpuStart = CpuMicros();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) room.Step();
   const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
@@ -202,6 +216,7 @@ void BM_CarFrame(benchmark::State& state) {
   const auto rounds = static_cast<double>(state.iterations());
   state.counters["clients"] = clients;
   state.counters["us_per_client_frame"] = elapsed.count() / (rounds * clients);
+  state.counters["cpu_us_per_client_frame"] = (CpuMicros() - cpuStart) / (rounds * clients);
   state.counters["state_records_per_round"] = static_cast<double>(records) / rounds;
 }
 BENCHMARK(BM_CarFrame)->ArgName("clients")->Arg(1)->Arg(6)->UseRealTime()->Unit(benchmark::kMicrosecond);
@@ -342,6 +357,7 @@ void RunFiring(benchmark::State& state, int clients, const std::array<ShippedCar
   RegisterCarCombatView();
   bool registered = true;
   RoomClientsOptions options;
+  options.frameSeconds = kFrameSeconds;
   options.setup = [&registered](int i, eng::World& w, RoomClient& c) {
     registered = RegisterBenchCars(w) && RegisterPoolTemplate(i) && registered;
     eng::Log::SetEnabled(std::getenv("CB_BENCH_LOG") != nullptr);
@@ -368,6 +384,7 @@ void RunFiring(benchmark::State& state, int clients, const std::array<ShippedCar
   }
 
   const Fire before = FireCounts(room);
+  const double cpuStart = CpuMicros();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) room.Step();
   const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
@@ -376,6 +393,7 @@ void RunFiring(benchmark::State& state, int clients, const std::array<ShippedCar
   const auto rounds = static_cast<double>(state.iterations());
   state.counters["clients"] = clients;
   state.counters["us_per_client_frame"] = elapsed.count() / (rounds * clients);
+  state.counters["cpu_us_per_client_frame"] = (CpuMicros() - cpuStart) / (rounds * clients);
   state.counters["shots_per_round"] = static_cast<double>(after.shots - before.shots) / rounds;
   state.counters["hits_per_round"] = static_cast<double>(after.damageTaken - before.damageTaken) / kShotDamage / rounds;
   state.counters["projectiles_in_flight"] = static_cast<double>(after.flying);

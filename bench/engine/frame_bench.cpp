@@ -8,7 +8,7 @@
 #include "engine/core/world.hpp"
 
 namespace {
-constexpr float kFrame = 1.0f / 60;
+constexpr float kFrame = eng::kClientFrameSeconds;
 
 struct Mover : eng::Component {
   void Update() override { transform().SetLocalPosition(transform().localPosition() + eng::Vector3{0.001f, 0, 0}); }

@@ -23,8 +23,8 @@
 namespace {
 
 using cbtest::MatchKit;
-constexpr int kRoadFrames = 1200;
-const float kFrameSeconds = cbtest::MatchKitOptions{}.frameSeconds;
+constexpr float kFrameSeconds = eng::kClientFrameSeconds;
+constexpr int kRoadFrames = static_cast<int>(60 / kFrameSeconds);
 
 int RunningBots(MatchKit& kit) {
   return kit.Get<int>(0, [](eng::World& w) {
@@ -73,7 +73,7 @@ int MeasuredFight(MatchKit& kit) {
 void BM_FreeForAllOfOneClientAndThreeBots(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    MatchKit kit({{"bench-bots-a", 1}});
+    MatchKit kit({{"bench-bots-a", 1}}, cbtest::MatchKitOptions::ClientFrames());
     if (const std::string error = IntoTheRoom(kit); !error.empty()) {
       state.SkipWithError(error.c_str());
       return;
@@ -87,7 +87,9 @@ void BM_FreeForAllOfOneClientAndThreeBots(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["sim_s"] = sim;
     state.counters["bots"] = bots;
-    state.counters["cpu_ms_per_sim_s"] = 1000 * (CpuSeconds() - cpu0) / sim;
+    const double cpu = CpuSeconds() - cpu0;
+    state.counters["cpu_ms_per_sim_s"] = 1000 * cpu / sim;
+    state.counters["cpu_ms_per_client_frame"] = 1000 * cpu / frames;
     state.ResumeTiming();
   }
 }

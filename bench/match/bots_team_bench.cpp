@@ -26,7 +26,7 @@ namespace {
 using cbbench::IntoTheBattle;
 using cbtest::MatchKit;
 constexpr int kBots = 4;
-const float kFrameSeconds = cbtest::MatchKitOptions{}.frameSeconds;
+constexpr float kFrameSeconds = eng::kClientFrameSeconds;
 
 int MasterOf(MatchKit& kit) {
   for (int i = 0; i < kit.size(); ++i)
@@ -71,7 +71,7 @@ int MeasuredBattle(MatchKit& kit) {
 void BM_TeamBattleOfTwoClientsAndFourBots(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    MatchKit kit({{"bench-teambots-a", 1}, {"bench-teambots-b", 3}});
+    MatchKit kit({{"bench-teambots-a", 1}, {"bench-teambots-b", 3}}, cbtest::MatchKitOptions::ClientFrames());
     if (const std::string error = IntoTheBattle(kit); !error.empty()) {
       state.SkipWithError(error.c_str());
       return;
@@ -94,8 +94,11 @@ void BM_TeamBattleOfTwoClientsAndFourBots(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["sim_s"] = sim;
     state.counters["bots"] = bots;
-    state.counters["master_cpu_ms_per_sim_s"] = 1000 * (ThreadCpuSeconds(kit, master) - master0) / sim;
-    state.counters["non_master_cpu_ms_per_sim_s"] = 1000 * (ThreadCpuSeconds(kit, other) - other0) / sim;
+    const double masterCpu = ThreadCpuSeconds(kit, master) - master0, otherCpu = ThreadCpuSeconds(kit, other) - other0;
+    state.counters["master_cpu_ms_per_sim_s"] = 1000 * masterCpu / sim;
+    state.counters["non_master_cpu_ms_per_sim_s"] = 1000 * otherCpu / sim;
+    state.counters["master_cpu_ms_per_frame"] = 1000 * masterCpu / frames;
+    state.counters["non_master_cpu_ms_per_frame"] = 1000 * otherCpu / frames;
     state.ResumeTiming();
   }
 }

@@ -40,6 +40,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/time.hpp"
+
 extern char** environ;
 
 namespace {
@@ -47,7 +49,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kFrameSeconds = eng::kClientFrameSeconds;  // the runner steps its fixed frames by it
 constexpr auto kPoll = std::chrono::milliseconds(1);
 constexpr auto kRunLimit = std::chrono::minutes(5);
 

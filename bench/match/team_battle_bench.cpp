@@ -1,21 +1,24 @@
 // A whole team battle of six cars in one process: the three complete clients
 // of one team lobby (the match kit: one world per client on its own thread,
 // the stand-in game server and an in-process room server) and the three bots
-// the server adds. From the team lobby's start into the battle, every car
-// spawned, 30 s of play, the battle's end once team B passes 200, the
-// result panel and, after its 60 s continue countdown, the reward panel on
-// every client. Measured from the moment every client has its car to the
-// reward panel on every client. Counters (one run):
-//   cpu_ms_per_sim_s_per_client  this process's CPU (every client thread) per
-//                                simulated second, divided by the clients
+// the server adds, every client stepping the client's own frame (1/60 s).
+// From the team lobby's start into the battle, every car spawned, 30 s of
+// play, the battle's end once team B passes 200, the result panel and, after
+// its 60 s continue countdown, the reward panel on every client. Measured from
+// the moment every client has its car to the reward panel on every client.
+// Counters (one run):
+//   cpu_ms_per_client_frame      this process's CPU (every client thread) per
+//                                frame of one client
+//   cpu_ms_per_sim_s_per_client  the same per simulated second
 //   allocs_per_frame             C++ heap allocations per round (one frame of every client)
 //   peak_rss_mb                  the process's peak resident memory
 //   sim_s, frames
 // The stand-in game server is a process of its own and is left out.
 //
-// Run: build/release/bench/match/team_battle_bench (about a minute); for a
-// figure stable on a loaded machine run it under callgrind:
-//   valgrind --tool=callgrind --toggle-collect='*MeasuredBattle*' build/release/bench/match/team_battle_bench
+// Run: build/release/bench/match/team_battle_bench (about a minute). Under
+// callgrind the measured part is dumped on its own (its counts zeroed at the
+// start, every thread's counts dumped at the end); bench/match/callgrind_battle.sh
+// runs it and gives the instructions per simulated second.
 // Measured: see bench/match/README.md.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -24,6 +27,13 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include "bench/match/team_road.hpp"
 #include "match/game_manager.hpp"
@@ -53,7 +63,7 @@ using cbbench::IntoTheBattle;
 using cbtest::MatchKit;
 // A lobby holds three players; the stand-in server fills the other three places with bots.
 constexpr int kClients = 3;
-const float kFrameSeconds = cbtest::MatchKitOptions{}.frameSeconds;
+using cbbench::kFrameSeconds;
 
 bool ShownOnAll(MatchKit& kit, const char* path) {
   for (int i = 0; i < kit.size(); ++i)
@@ -93,7 +103,7 @@ int MeasuredBattle(MatchKit& kit) {
 void BM_TeamBattleOfSixCars(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    MatchKit kit({{"bench-a", 1}, {"bench-b", 3}, {"bench-c", 1}});
+    MatchKit kit({{"bench-a", 1}, {"bench-b", 3}, {"bench-c", 1}}, cbtest::MatchKitOptions::ClientFrames());
     if (const std::string error = IntoTheBattle(kit); !error.empty()) {
       state.SkipWithError(error.c_str());
       return;
@@ -101,13 +111,18 @@ void BM_TeamBattleOfSixCars(benchmark::State& state) {
     const double cpu0 = CpuSeconds();
     const std::size_t allocs0 = allocations.load();
     state.ResumeTiming();
+    // Callgrind (when the run is under it) counts the measured part alone,
+    // on every thread: the clients run on threads of their own.
+    CALLGRIND_ZERO_STATS;
     const int frames = MeasuredBattle(kit);
+    CALLGRIND_DUMP_STATS_AT("MeasuredBattle");
     state.PauseTiming();
     const double cpu = CpuSeconds() - cpu0;
     const double sim = frames * static_cast<double>(kFrameSeconds);
     state.counters["frames"] = frames;
     state.counters["sim_s"] = sim;
     state.counters["cpu_ms_per_sim_s_per_client"] = 1000 * cpu / sim / kClients;
+    state.counters["cpu_ms_per_client_frame"] = 1000 * cpu / frames / kClients;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - allocs0) / frames;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

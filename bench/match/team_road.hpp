@@ -11,7 +11,9 @@
 namespace cbbench {
 
 using cbtest::MatchKit;
-inline constexpr int kRoadFrames = 1200;
+// The benchmarks step the client's own frame; the road allows 60 s of it per stage.
+inline constexpr float kFrameSeconds = eng::kClientFrameSeconds;
+inline constexpr int kRoadFrames = static_cast<int>(60 / kFrameSeconds);
 
 inline std::string SceneOf(MatchKit& kit, int i) {
   return kit.Get<std::string>(i, [](eng::World& w) { return w.activeSceneName(); });

@@ -1,16 +1,22 @@
-// The trophy road for a ladder whose last rank starts at point 1000 (1002
-// nodes), with four trophies and a standing in the middle: the walk over the
-// ladder alone, and the road drawn, every node made from the shipped
-// template and set up as the tasks screen sets it up.
+// The trophy road of the stand-in's ladder (ranks from 0 to 4000: 4,002
+// nodes, one per point) with its four trophies and standing: the walk over
+// the ladder alone, and the road drawn in a horizontal scroll view of the
+// tasks screen's size from the shipped node template, opened and then
+// scrolled from end to end and back, slowly and by a whole view per frame.
+// `longest_frame_ms` is the longest of those frames.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "app/scenes/game_scenes.hpp"
 #include "bench/menu_data/heap_counter.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "social/trophy_item.hpp"
+#include "engine/ui/ui_factory.hpp"
 #include "social/trophy_road.hpp"
+#include "social/trophy_road_list.hpp"
 
 namespace {
 
@@ -22,34 +28,33 @@ struct Inputs {
   R::CurrentUserTropies user;
 };
 
-Inputs LongLadder() {
+Inputs StandInLadder() {
   Inputs in;
-  const int starts[] = {0, 100, 200, 300, 450, 600, 800, 1000};
+  const int starts[] = {0, 100, 300, 600, 1000, 2000, 4000};
   for (std::size_t i = 0; i < std::size(starts); ++i) {
     R::GameRank rank;
     rank.minPoint = starts[i];
-    rank.maxPoint = i + 1 < std::size(starts) ? starts[i + 1] - 1 : 1999;
+    rank.maxPoint = i + 1 < std::size(starts) ? starts[i + 1] - 1 : 999999;
     rank.rank = int(i) + 1;
     in.ranks.push_back(rank);
   }
+  const int points[] = {50, 150, 300, 500};
   for (int id = 1; id <= 4; ++id) {
     R::TrophyDetail trophy;
     trophy.id = id;
-    trophy.minPoint = id * 200;
-    trophy.type = id % 2 ? 1 : 4;
-    trophy.value = 300;
-    trophy.boxId = 2;
+    trophy.minPoint = points[id - 1];
+    trophy.type = id % 2 ? 1 : 2;
+    trophy.value = 200;
     in.trophies.push_back(trophy);
   }
-  in.user.currentPoint = 430;
-  in.user.topPoint = 520;
-  in.user.currentMaxPoint = 450;
-  in.user.listClaimedId = std::vector<int>{1};
+  in.user.currentPoint = 340;
+  in.user.topPoint = 410;
+  in.user.currentMaxPoint = 360;
   return in;
 }
 
 void BM_TrophyRoadWalk(benchmark::State& state) {
-  const Inputs in = LongLadder();
+  const Inputs in = StandInLadder();
   for (auto _ : state) {
     heap::Window window;
     TrophyRoad road = BuildTrophyRoad(in.ranks, in.trophies, in.user);
@@ -60,45 +65,83 @@ void BM_TrophyRoadWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_TrophyRoadWalk)->Unit(benchmark::kMicrosecond);
 
-void BM_TrophyRoadDrawn(benchmark::State& state) {
-  eng::Log::SetEnabled(false);
-  // The templates register into the current world's registry.
+// The tasks screen's trophy scroll view: a 1600 × 600 viewport over a
+// content anchored at its left edge.
+struct RoadView {
   eng::World world;
-  world.MakeCurrent();
+  eng::ui::ScrollRect* scroll = nullptr;
+  eng::GameObject* content = nullptr;
+
+  RoadView() {
+    world.MakeCurrent();
+    eng::GameObject* canvas = eng::ui::CreateCanvas(world, "CanvasMenu");
+    scroll = eng::ui::CreateScrollView(world, "ScrollView", &canvas->transform(), {1600, 600});
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->inertia = false;
+    auto* rect = scroll->content.get();
+    rect->SetAnchors({0, 0}, {0, 1});
+    rect->SetPivot({0, 0.5f});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    content = &rect->gameObject();
+    world.Step(0.016f);
+  }
+};
+
+void BM_TrophyRoadOpenAndScroll(benchmark::State& state) {
+  eng::Log::SetEnabled(false);
+  RoadView view;
+  // The templates register into the current world's registry.
   if (!RegisterGameScenes(CB_CONTENT_DIR).empty()) {
     state.SkipWithError("the shipped scenes did not register");
     return;
   }
-  const Inputs in = LongLadder();
-  eng::GameObject* content = world.CreateObject("TrophyContent");
+  const Inputs in = StandInLadder();
+  double longest = 0, nodes = 0, pooled = 0;
+  const auto frame = [&](auto&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    longest = std::max(longest, took.count());
+  };
   for (auto _ : state) {
-    heap::Window window;
-    const TrophyRoad road = BuildTrophyRoad(in.ranks, in.trophies, in.user);
-    for (const TrophyNode& node : road.nodes) {
-      eng::GameObject* object = world.Instantiate(eng::Template{"TrophyItem"}, &content->transform());
-      auto* item = object ? object->GetComponent<TrophyItem>() : nullptr;
-      if (!item) continue;
-      const R::TrophyDetail trophy = node.trophy ? road.trophies[*node.trophy] : R::TrophyDetail{};
-      item->InitTrophyData(node.trophy.has_value(), trophy, node.isClaimed, node.medalId, node.medalType, node.isMedal,
-                           node.isReach, node.isCurReach, false);
-      if (node.trophy) {
-        item->SetHandler(node.isMedal, node.reachable);
-        item->SetClaim(node.isMedal, node.reachable, node.isClaimed);
-      }
-      item->SetBarStatus(node.barState, node.last);
-    }
-    window.End();
+    TrophyRoadList road;
+    // Opening: the walk, the nodes in view bound, the frame drawn.
+    frame([&] {
+      road.Show(view.world, view.content, &view.scroll->viewRect(), eng::Template{"TrophyItem"},
+                BuildTrophyRoad(in.ranks, in.trophies, in.user));
+      view.world.Step(0.016f);
+      road.Update();
+    });
+    nodes = double(road.road().nodes.size());
+    // Scrolling: 600 frames from end to end, then back a whole view per frame.
+    const auto scrollTo = [&](float position) {
+      frame([&] {
+        view.scroll->SetHorizontalNormalizedPosition(position);
+        view.world.Step(0.016f);
+        road.Update();
+      });
+    };
+    for (int i = 0; i <= 600; ++i) scrollTo(float(i) / 600);
+    const float viewShare = 1600.0f / (100.0f * float(nodes) - 1600.0f);
+    for (float at = 1; at >= 0; at -= viewShare) scrollTo(at);
+    pooled = double(road.pooled());
     state.PauseTiming();
-    while (content->transform().childCount() > 0) {
-      eng::GameObject& old = content->transform().GetChild(0)->gameObject();
+    while (view.content->transform().childCount() > 0) {
+      eng::GameObject& old = view.content->transform().GetChild(0)->gameObject();
       old.transform().SetParent(nullptr, false);
-      world.Destroy(&old);
+      view.world.Destroy(&old);
     }
-    world.Step(0.02f);
+    view.scroll->SetHorizontalNormalizedPosition(0);
+    view.world.Step(0.016f);
     state.ResumeTiming();
   }
+  state.counters["nodes"] = nodes;
+  state.counters["nodes_made"] = pooled;
+  state.counters["longest_frame_ms"] = longest;
 }
-BENCHMARK(BM_TrophyRoadDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrophyRoadOpenAndScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 heap::Recorder recorder;
 

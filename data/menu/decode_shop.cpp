@@ -85,10 +85,25 @@ void MenuDataStore::RefreshDailyCarFinished(const std::shared_ptr<GameData>& use
   if (ManageEventLog* log = ManageEventLog::Instance()) log->SendRefreshDailyCar();
 }
 
-void MenuDataStore::VerifyIAPItem(const std::string& token) {
-  const int purchaseID = eng::PlayerPrefs::GetInt(PrefsKeys::PurchaseID, 1);
+std::optional<int> MenuDataStore::PurchaseIdOfSku(std::string_view sku) const {
+  if (sku.empty()) return std::nullopt;
+  for (const auto& pack : listGemsItems)
+    if (rec::TextView(pack.sku) == sku) return pack.purchaseId;
+  for (const auto& pack : listCoinsItems)
+    if (rec::TextView(pack.sku) == sku) return pack.purchaseId;
+  if (dicPackageSolution)
+    for (const auto& [id, offer] : *dicPackageSolution)
+      if (rec::TextView(offer.skuPackage) == sku) return id;
+  return std::nullopt;
+}
+
+bool MenuDataStore::VerifyIAPItem(const std::string& token, std::string_view productId) {
+  // A purchase the store gives again after a restart names its own product;
+  // the stored id is only that of the pack bought last.
+  const int purchaseID = PurchaseIdOfSku(productId).value_or(eng::PlayerPrefs::GetInt(PrefsKeys::PurchaseID, 1));
   // Recorded before sending, so an unconfirmed purchase stays on the device.
-  WriteToFile::AddFilePurchase(IAPTransaction(token, purchaseID));
+  const bool kept = KeepPendingPurchase(IAPTransaction(token, purchaseID));
   const bool iPhone = owner() ? owner()->world().app().device.isIPhone : false;
   OSNet::CSPurchase{.uid = *NetwowkData::uid, .packId = purchaseID, .token = token, .device = iPhone ? 1 : 0}.Send();
+  return kept;
 }

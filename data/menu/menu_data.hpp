@@ -136,8 +136,14 @@ class MenuDataStore : public std::enable_shared_from_this<MenuDataStore> {
   void RefreshDailyCarFinished(const std::shared_ptr<GameData>& userGameData, int gemRefresh,
                                const Text& jsonStrRefreshDailyCars, int maxRefresh, int curRefresh,
                                const Text& currentDate, const Text& nextDate);
-  // Records the pending purchase, then asks the server to confirm it.
-  void VerifyIAPItem(const std::string& token);
+  // Records the pending purchase, then asks the server to confirm it; true
+  // when its token is kept in the pending-purchase file. The pack is the one
+  // sold as `productId` when the shop lists hold it, else the stored
+  // "IAPPurchaseID".
+  bool VerifyIAPItem(const std::string& token, std::string_view productId = {});
+  // The purchase id of the coin pack, gem pack or package offer sold as the
+  // store product `sku`; nothing for an empty or unknown one.
+  std::optional<int> PurchaseIdOfSku(std::string_view sku) const;
 
   // --- Friends -----------------------------------------------------------------
   void DecodeRequestedAddFriendList(const Text& jsonString);

@@ -13,8 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/component_class.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
+#if !CB_COMPILER_BASE_LISTS
+#include "engine/core/component_class_fallback.hpp"
+#endif
 
 namespace eng {
 
@@ -34,6 +38,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // The table of this component's concrete class (see component_class.hpp).
+  const ComponentClass& componentClass() const { return *class_; }
 
   template <class T>
   T* GetComponent() const;
@@ -71,6 +77,7 @@ class Component : public Object {
   friend class World;
 
   GameObject* owner_ = nullptr;
+  const ComponentClass* class_ = nullptr;
   std::uint8_t frameHooks_ = 0;
   bool enabled_ = true;
   bool awakened_ = false;
@@ -97,6 +104,33 @@ constexpr std::uint8_t FrameHooksOf() {
   if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
     hooks |= kLateUpdateHook;
   return hooks;
+}
+
+// The one table of the concrete component class T.
+template <class T>
+const ComponentClass& ClassOf() {
+  static const ComponentClass table{TypeIdOf<T>(), FrameHooksOf<T>(), detail::KindsWithBases<T>::type::Make()};
+  return table;
+}
+
+// The component as a T (a component class or an interface), or nullptr when
+// it is not one.
+template <class T>
+T* ComponentAs(Component* c) {
+  using Plain = std::remove_cv_t<T>;
+  if constexpr (std::is_same_v<Plain, Component>) {
+    return c;
+  } else {
+#if CB_COMPILER_BASE_LISTS
+    return static_cast<T*>(c->componentClass().As(c, TypeIdOf<Plain>()));
+#else
+    return detail::CastWithoutBaseLists<T>(c);
+#endif
+  }
+}
+template <class T>
+const T* ComponentAs(const Component* c) {
+  return ComponentAs<const T>(const_cast<Component*>(c));
 }
 
 }  // namespace eng

@@ -9,10 +9,11 @@ GameObject::GameObject(World& world, std::string name) : world_(world), transfor
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks) {
+void GameObject::Attach(std::unique_ptr<Component> component, const ComponentClass& componentClass) {
   Component* c = component.get();
   c->owner_ = this;
-  c->frameHooks_ = frameHooks;
+  c->class_ = &componentClass;
+  c->frameHooks_ = componentClass.frameHooks;
   components_.push_back(std::move(component));
   world_.Register(c);
   if (world_.building_ == 0 && activeInHierarchy_) {

@@ -44,7 +44,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    Attach(std::move(owned), FrameHooksOf<T>());
+    Attach(std::move(owned), ClassOf<T>());
     return raw;
   }
 
@@ -52,7 +52,7 @@ class GameObject : public Object {
   T* GetComponent() const {
     for (auto& c : components_)
       if (!c->destroyPending_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   // The component of that type the object has, or a new one added.
@@ -70,7 +70,7 @@ class GameObject : public Object {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->destroyPending_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     return out;
   }
   // Self first, then parents upwards.
@@ -118,7 +118,7 @@ class GameObject : public Object {
     out.insert(out.end(), mine.begin(), mine.end());
     for (auto* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
-  void Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
+  void Attach(std::unique_ptr<Component> component, const ComponentClass& componentClass);
 
   World& world_;
   Transform transform_;

@@ -7,6 +7,10 @@
 
 namespace eng {
 
+// The client's frame: the runner steps its world by this much each frame
+// (unless it runs in real time), and the benchmarks step theirs by it too.
+inline constexpr float kClientFrameSeconds = 1.0f / 60.0f;
+
 struct FrameClock {
   float deltaTime = 0;          // scaled length of the current frame
   float unscaledDeltaTime = 0;  // real length of the current frame

@@ -45,12 +45,14 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(roots, &owner_);
     index = std::clamp(index, 0, static_cast<int>(roots.size()));
     roots.insert(roots.begin() + index, &owner_);
+    owner_.world().HierarchyChanged(*this, nullptr);
     return;
   }
   auto& list = parent_->children_;
   std::erase(list, this);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  owner_.world().HierarchyChanged(*this, parent_);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -83,6 +85,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Quaternion rot = rotation();
   Vector3 scale = lossyScale();
   World& w = owner_.world();
+  Transform* const oldParent = parent_;
   if (parent_) {
     parent_->RemoveChild(this);
   } else {
@@ -104,6 +107,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   ++version_;
   w.RefreshActive(&owner_);
+  w.HierarchyChanged(*this, oldParent);
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

@@ -40,7 +40,7 @@ World::~World() {
   auto roots = roots_;
   DestroyNow(roots);
   Compact();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_[*it].reset();
   // Per-world values last: teardown code above may still read them.
   slots_.Clear();
   t_current = previous == this ? nullptr : previous;
@@ -67,6 +67,12 @@ void World::Guard(const char* what, Fn&& fn) {
   } catch (...) {
     Log::Error(std::string(what) + " failed");
   }
+}
+
+void World::AddService(TypeId id, std::unique_ptr<Service> service) {
+  if (id >= services_.size()) services_.resize(id + 1);
+  services_[id] = std::move(service);
+  serviceOrder_.push_back(id);
 }
 
 // ---- objects -----------------------------------------------------------
@@ -502,6 +508,23 @@ int World::OnSceneLoaded(std::function<void(const std::string&)> callback) {
 
 void World::RemoveSceneLoaded(int id) {
   std::erase_if(sceneLoaded_, [&](auto& p) { return p.first == id; });
+}
+
+int World::OnHierarchyChanged(HierarchyListener listener) {
+  hierarchyListeners_.emplace_back(nextHierarchyListenerId_, std::move(listener));
+  return nextHierarchyListenerId_++;
+}
+
+void World::RemoveHierarchyChanged(int id) {
+  std::erase_if(hierarchyListeners_, [&](auto& p) { return p.first == id; });
+}
+
+void World::HierarchyChanged(Transform& moved, Transform* oldParent) {
+  // By index, each listener copied: a listener may add or remove listeners.
+  for (std::size_t i = 0; i < hierarchyListeners_.size(); ++i) {
+    auto listener = hierarchyListeners_[i].second;
+    Guard("hierarchy changed", [&] { listener(moved, oldParent); });
+  }
 }
 
 // ---- application -------------------------------------------------------

@@ -11,8 +11,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/application.hpp"
@@ -73,16 +71,16 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (auto* c : components_)
-      if (Usable(c, includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+      if (auto* t = ComponentAs<T>(c))
+        if (Usable(c, includeInactive)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (auto* c : components_)
-      if (Usable(c, includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c))
+        if (Usable(c, includeInactive)) out.push_back(t);
     return out;
   }
   const std::vector<GameObject*>& roots() const { return roots_; }
@@ -104,6 +102,12 @@ class World {
   int OnSceneLoaded(std::function<void(const std::string&)> callback);
   void RemoveSceneLoaded(int id);
 
+  // Calls listener after an object moved in the hierarchy (another parent,
+  // or another place among its siblings), with its parent before the move.
+  using HierarchyListener = std::function<void(Transform& moved, Transform* oldParent)>;
+  int OnHierarchyChanged(HierarchyListener listener);
+  void RemoveHierarchyChanged(int id);
+
   // Application events.
   void SetApplicationPause(bool paused);
   void Quit();
@@ -119,18 +123,15 @@ class World {
 
   template <class T>
   T& service() {
-    auto it = services_.find(typeid(T));
-    if (it != services_.end()) return static_cast<T&>(*it->second);
+    if (Service* found = FindService(TypeIdOf<T>())) return static_cast<T&>(*found);
     auto owned = std::make_unique<T>(*this);
     T& ref = *owned;
-    services_.emplace(typeid(T), std::move(owned));
-    serviceOrder_.push_back(typeid(T));
+    AddService(TypeIdOf<T>(), std::move(owned));
     return ref;
   }
   template <class T>
   T* findService() {
-    auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    return static_cast<T*>(FindService(TypeIdOf<T>()));
   }
 
  private:
@@ -138,6 +139,8 @@ class World {
   friend class Component;
   friend class Transform;
 
+  Service* FindService(TypeId id) const { return id < services_.size() ? services_[id].get() : nullptr; }
+  void AddService(TypeId id, std::unique_ptr<Service> service);
   static bool Usable(const Component* c, bool includeInactive) {
     return !c->destroyPending_ && (includeInactive || c->isActiveAndEnabled());
   }
@@ -159,6 +162,7 @@ class World {
   void DestroyComponentNow(Component* c);
   void Compact();
   void RunHooks(FramePhase phase);
+  void HierarchyChanged(Transform& moved, Transform* oldParent);
   void PerformSceneLoad(const std::string& name);
   void AdvanceSceneLoad();
   template <class Fn>
@@ -207,9 +211,12 @@ class World {
   std::unique_ptr<SceneLoad> sceneLoad_;
   std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneLoaded_;
   int nextSceneCallbackId_ = 1;
+  std::vector<std::pair<int, HierarchyListener>> hierarchyListeners_;
+  int nextHierarchyListenerId_ = 1;
 
-  std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
-  std::vector<std::type_index> serviceOrder_;
+  // By the service class's type number; made in serviceOrder_'s order.
+  std::vector<std::unique_ptr<Service>> services_;
+  std::vector<TypeId> serviceOrder_;
   bool ownsDataFolder_ = false;
   WorldSlots slots_;
 };

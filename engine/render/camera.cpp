@@ -45,13 +45,82 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   return transform().TransformPoint({nx * halfW, ny * halfH, screen.z});
 }
 
-std::vector<Camera*> Camera::allCameras(const World& world) { return world.FindObjectsOfType<Camera>(); }
+namespace {
 
-Camera* Camera::main(const World& world) {
-  for (Camera* c : world.FindObjectsOfType<Camera>())
-    if (c->gameObject().CompareTag(kMainCameraTag)) return c;
-  return nullptr;
+// The world's enabled cameras and its main camera as the last look over the
+// world found them. A look is taken when one is asked for after a camera was
+// enabled or disabled or a scene loaded; until then they are read as kept.
+class WorldCameras : public Service {
+ public:
+  explicit WorldCameras(World& world) : world_(world) {
+    sceneLoaded_ = world_.OnSceneLoaded([this](const std::string&) { stale_ = true; });
+  }
+  ~WorldCameras() override { world_.RemoveSceneLoaded(sceneLoaded_); }
+
+  void MarkStale() { stale_ = true; }
+
+  Camera* Main() {
+    if (!stale_) {
+      Camera* kept = main_.get();
+      if (!kept || IsMain(*kept)) return kept;
+    }
+    Look();
+    return main_.get();
+  }
+
+  std::vector<Camera*> All() {
+    if (stale_ || !AllEnabled()) Look();
+    std::vector<Camera*> out;
+    out.reserve(all_.size());
+    for (const Ref<Camera>& ref : all_) out.push_back(ref.get());
+    return out;
+  }
+
+ private:
+  static bool IsMain(const Camera& c) {
+    return c.isActiveAndEnabled() && c.gameObject().CompareTag(Camera::kMainCameraTag);
+  }
+  // Every kept camera is still there and enabled (a camera disabled before it
+  // was first enabled tells nobody).
+  bool AllEnabled() const {
+    for (const Ref<Camera>& ref : all_)
+      if (!ref || !ref->isActiveAndEnabled()) return false;
+    return true;
+  }
+  void Look() {
+    stale_ = false;
+    main_.reset();
+    all_.clear();
+    for (Camera* c : world_.FindObjectsOfType<Camera>()) {
+      all_.emplace_back(c);
+      if (!main_ && c->gameObject().CompareTag(Camera::kMainCameraTag)) main_ = c;
+    }
+  }
+
+  World& world_;
+  int sceneLoaded_ = 0;
+  bool stale_ = true;
+  Ref<Camera> main_;
+  std::vector<Ref<Camera>> all_;
+};
+
+// The world's kept cameras. They are a cache the world owns, not part of what
+// a const world shows, so a const world may fill them.
+WorldCameras& CamerasOf(const World& world) { return const_cast<World&>(world).service<WorldCameras>(); }
+
+}  // namespace
+
+void Camera::OnEnable() {
+  if (auto* cameras = world().findService<WorldCameras>()) cameras->MarkStale();
 }
+
+void Camera::OnDisable() {
+  if (auto* cameras = world().findService<WorldCameras>()) cameras->MarkStale();
+}
+
+std::vector<Camera*> Camera::allCameras(const World& world) { return CamerasOf(world).All(); }
+
+Camera* Camera::main(const World& world) { return CamerasOf(world).Main(); }
 
 Camera* Camera::main() {
   World* w = World::Current();

@@ -44,12 +44,19 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
 
   // The first enabled, active camera tagged "MainCamera"; nullptr when none.
+  // The world keeps it (and its enabled cameras) from its last look, taken
+  // again after a camera is enabled or disabled or a scene loads, or when the
+  // kept one is no longer an enabled main camera; a tag changed on a camera
+  // counts from the next of these.
   static Camera* main(const World& world);
   static Camera* main();  // of the current world
   // Every enabled, active camera.
   static std::vector<Camera*> allCameras(const World& world);
   // The camera on the active object of that name (or path); nullptr when none.
   static Camera* FindByName(const World& world, std::string_view name);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 //       .Field("txtTips", &DownLoadAsset::txtTips)
 //       .Method("ClickReconnect", &DownLoadAsset::ClickReconnect);
 //
+// Each kind of row also comes as `.Field<&DownLoadAsset::txtTips>()`, named
+// after the member itself; the named form is for a key that differs from it.
 // Field: a data member of the component (or of one of its bases).
 // Property: a value handed to a setter (void (C::*)(V)); Setter<V>: to a function.
 // Event: a widget event member, filled from a list of calls.
@@ -20,6 +22,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/member_name.hpp"
 #include "engine/scene/codec.hpp"
 #include "engine/ui/ui_event.hpp"
 
@@ -53,6 +56,11 @@ class Describe {
                                return true;
                              }});
     return *this;
+  }
+
+  template <auto member>
+  Describe& Field() {
+    return Field(std::string(MemberName<member>()), member);
   }
 
   template <class A, class C>
@@ -108,6 +116,24 @@ class Describe {
     type_->methods.push_back(
         {std::move(name), {}, [method](Component& c, int argument) { (static_cast<T&>(c).*method)(argument); }});
     return *this;
+  }
+
+  // A yes-or-no member; an event entry's "argument" other than 0 is yes.
+  template <class C>
+  requires std::is_base_of_v<C, T> Describe& Method(std::string name, void (C::*method)(bool)) {
+    type_->methods.push_back(
+        {std::move(name), {}, [method](Component& c, int argument) { (static_cast<T&>(c).*method)(argument != 0); }});
+    return *this;
+  }
+
+  template <auto member>
+  Describe& Event() {
+    return Event(std::string(MemberName<member>()), member);
+  }
+
+  template <auto method>
+  Describe& Method() {
+    return Method(std::string(MemberName<method>()), method);
   }
 
   // At most one per object (a rectangle): listing it again sets the one already there.

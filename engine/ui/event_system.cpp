@@ -43,10 +43,10 @@ bool PassesFilters(const GameObject& go, Vector2 screen) {
   for (const Transform* t = &go.transform(); t;) {
     bool goOn = true;
     for (auto& c : t->gameObject().components()) {
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled() && canvas->overrideSorting)
+      if (auto* canvas = ComponentAs<Canvas>(c.get()); canvas && canvas->enabled() && canvas->overrideSorting)
         goOn = false;
-      auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get());
-      if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+      auto* filter = ComponentAs<ICanvasRaycastFilter>(c.get());
+      if (auto* group = ComponentAs<CanvasGroup>(c.get())) {
         if (!group->enabled() || ignoreGroups) continue;
         if (!group->blocksRaycasts) return false;
         if (group->ignoreParentGroups) ignoreGroups = true;

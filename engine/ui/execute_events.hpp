@@ -13,7 +13,7 @@ namespace eng::ui {
 template <class Handler>
 bool HasHandler(const GameObject& go) {
   for (auto& c : go.components())
-    if (c->isActiveAndEnabled() && !go.destroyPending() && dynamic_cast<Handler*>(c.get())) return true;
+    if (c->isActiveAndEnabled() && !go.destroyPending() && ComponentAs<Handler>(c.get())) return true;
   return false;
 }
 
@@ -23,14 +23,14 @@ bool Execute(GameObject* go, Fn&& fn) {
   if (!go || !go->alive()) return false;
   std::vector<Ref<Component>> targets;
   for (auto& c : go->components())
-    if (dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get());
+    if (ComponentAs<Handler>(c.get())) targets.emplace_back(c.get());
   bool any = false;
   for (auto& ref : targets) {
     Component* c = ref.get();
     if (!c || !c->isActiveAndEnabled()) continue;
     any = true;
     try {
-      fn(*dynamic_cast<Handler*>(c));
+      fn(*ComponentAs<Handler>(c));
     } catch (const std::exception& e) {
       Log::Error("UI event handler on \"" + go->name() + "\" failed: " + e.what());
     }

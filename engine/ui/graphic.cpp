@@ -6,10 +6,33 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace eng::ui {
 
 RectTransform& Graphic::rectTransform() { return RequireRect(gameObject()); }
+
+void Graphic::OnEnable() { MarkForLayout(*this); }
+void Graphic::OnDisable() { MarkForLayout(*this); }
+
+void Image::SetSprite(Sprite s) {
+  if (s == sprite_) return;
+  sprite_ = std::move(s);
+  MarkForLayout(*this);
+}
+
+void Text::SetText(std::string s) {
+  if (s == text_) return;
+  text_ = std::move(s);
+  MarkForLayout(*this);
+}
+
+void Text::SetFontSize(int size) {
+  size = size < 0 ? 0 : size;
+  if (size == fontSize_) return;
+  fontSize_ = size;
+  MarkForLayout(*this);
+}
 
 void Image::SetFillAmount(float v) { fillAmount_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
 

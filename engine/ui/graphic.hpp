@@ -42,6 +42,10 @@ class Graphic : public Component {
   void SetCanvasRendererAlpha(float a) { rendererAlpha_ = a; }
   void CrossFadeAlpha(float alpha, float /*duration*/, bool /*ignoreTimeScale*/) { rendererAlpha_ = alpha; }
 
+  // A graphic switched on or off changes its tree's layout sizes.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   float rendererAlpha_ = 1;
 };
@@ -58,7 +62,7 @@ class Image : public Graphic, public ILayoutElement {
   bool preserveAspect = false;
 
   const Sprite& sprite() const { return sprite_; }
-  void SetSprite(Sprite s) { sprite_ = std::move(s); }
+  void SetSprite(Sprite s);
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float v);  // clamped to 0..1; NaN reads as 0
   // Sizes the rectangle to the sprite's size.
@@ -94,9 +98,9 @@ class Text : public Graphic, public ILayoutElement {
 
   // The string as set, rich-text tags included.
   const std::string& text() const { return text_; }
-  void SetText(std::string s) { text_ = std::move(s); }
+  void SetText(std::string s);
   int fontSize() const { return fontSize_; }
-  void SetFontSize(int size) { fontSize_ = size < 0 ? 0 : size; }  // never below 0
+  void SetFontSize(int size);  // never below 0
 
   // The colour of an Outline on the same object (added when set).
   Color outlineColor() const;

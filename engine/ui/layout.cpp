@@ -23,7 +23,7 @@ float LayoutProperty(const RectTransform& rect, Prop prop, float fallback) {
   float value = fallback;
   int best = INT_MIN;
   for (auto& c : rect.gameObject().components()) {
-    auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+    auto* e = ComponentAs<const ILayoutElement>(c.get());
     if (!e || !Live(c.get())) continue;
     const int p = e->layoutPriority();
     if (p < best) continue;
@@ -74,6 +74,22 @@ float GetFlexibleSize(const RectTransform& rect, int axis) {
 void LayoutGroup::Awake() { world().service<UiSystem>(); }
 void ContentSizeFitter::Awake() { world().service<UiSystem>(); }
 
+namespace {
+void WatchSettings(Component& c) {
+  if (auto* ui = c.world().findService<UiSystem>()) ui->Watch(&c);
+}
+void UnwatchSettings(Component& c) {
+  if (auto* ui = c.world().findService<UiSystem>()) ui->Unwatch(&c);
+}
+}  // namespace
+
+void LayoutElement::OnEnable() { WatchSettings(*this); }
+void LayoutElement::OnDisable() { UnwatchSettings(*this); }
+void LayoutGroup::OnEnable() { WatchSettings(*this); }
+void LayoutGroup::OnDisable() { UnwatchSettings(*this); }
+void ContentSizeFitter::OnEnable() { WatchSettings(*this); }
+void ContentSizeFitter::OnDisable() { UnwatchSettings(*this); }
+
 RectTransform& LayoutGroup::rectTransform() const { return RequireRect(gameObject()); }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
@@ -85,7 +101,7 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     if (!rt) continue;
     bool ignored = false;
     for (auto& c : go.components())
-      if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get()); ig && c->enabled() && ig->ignoreLayout()) ignored = true;
+      if (auto* ig = ComponentAs<ILayoutIgnorer>(c.get()); ig && c->enabled() && ig->ignoreLayout()) ignored = true;
     if (!ignored) out.push_back(rt);
   }
   return out;

@@ -15,14 +15,21 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace eng::ui {
 
-class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
+class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer, public LayoutSettingsWatch {
  public:
   bool ignore = false;
   float minW = -1, minH = -1, preferredW = -1, preferredH = -1, flexibleW = -1, flexibleH = -1;
   int priority = 1;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  std::uint64_t LayoutSettingsDigest() const override {
+    return DigestOf(ignore, minW, minH, preferredW, preferredH, flexibleW, flexibleH, priority);
+  }
 
   bool ignoreLayout() const override { return ignore; }
   float minWidth() const override { return minW; }
@@ -40,7 +47,7 @@ struct RectOffset {
   int vertical() const { return top + bottom; }
 };
 
-class LayoutGroup : public Component, public ILayoutElement {
+class LayoutGroup : public Component, public ILayoutElement, public LayoutSettingsWatch {
  public:
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -54,6 +61,11 @@ class LayoutGroup : public Component, public ILayoutElement {
   virtual void CalculateAxis(int axis, float& min, float& preferred, float& flexible) const = 0;
 
   void Awake() override;  // makes sure the frame's UI step runs
+  void OnEnable() override;
+  void OnDisable() override;
+  std::uint64_t LayoutSettingsDigest() const override {
+    return DigestOf(padding.left, padding.right, padding.top, padding.bottom, childAlignment);
+  }
 
   float minWidth() const override { return Total(0, 0); }
   float preferredWidth() const override { return Total(0, 1); }
@@ -83,6 +95,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
   void SetLayoutAlongAxis(int axis) override;
   void CalculateAxis(int axis, float& min, float& preferred, float& flexible) const override;
+  std::uint64_t LayoutSettingsDigest() const override {
+    return DigestOf(LayoutGroup::LayoutSettingsDigest(), spacing, childControlWidth, childControlHeight,
+                    childForceExpandWidth, childForceExpandHeight, reverseArrangement);
+  }
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -118,9 +134,13 @@ class GridLayoutGroup : public LayoutGroup {
 
   void SetLayoutAlongAxis(int axis) override;
   void CalculateAxis(int axis, float& min, float& preferred, float& flexible) const override;
+  std::uint64_t LayoutSettingsDigest() const override {
+    return DigestOf(LayoutGroup::LayoutSettingsDigest(), cellSize.x, cellSize.y, spacing.x, spacing.y, startCorner,
+                    startAxis, constraint, constraintCount);
+  }
 };
 
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public Component, public LayoutSettingsWatch {
  public:
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;
@@ -128,6 +148,9 @@ class ContentSizeFitter : public Component {
 
   void SetLayoutAlongAxis(int axis);
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  std::uint64_t LayoutSettingsDigest() const override { return DigestOf(horizontalFit, verticalFit); }
 };
 
 namespace LayoutUtility {

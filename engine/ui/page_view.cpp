@@ -217,7 +217,7 @@ void OcclusionList::Init() {
   LayoutRebuilder::ForceRebuildLayoutImmediate(content);
   // Rows switched off must keep their places: the content's layout stops here.
   for (auto& c : content.gameObject().components()) {
-    if ((dynamic_cast<LayoutGroup*>(c.get()) || dynamic_cast<ContentSizeFitter*>(c.get())) && c->enabled()) {
+    if ((ComponentAs<LayoutGroup>(c.get()) || ComponentAs<ContentSizeFitter>(c.get())) && c->enabled()) {
       c->SetEnabled(false);
       disabledLayout_.emplace_back(c.get());
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace eng::ui {
 
@@ -15,7 +16,12 @@ float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
-void RectTransform::Awake() { Refresh(); }
+void RectTransform::Awake() {
+  Refresh();
+  MarkForLayout(*this);
+}
+void RectTransform::OnEnable() { MarkForLayout(*this); }
+void RectTransform::OnDisable() { MarkForLayout(*this); }
 
 RectTransform* RectTransform::parentRect() const {
   if (driven_) return nullptr;
@@ -102,6 +108,10 @@ void RectTransform::Change(Fn&& fn) {
   const Rect after = rect();
   if (before.x != after.x || before.y != after.y || before.width != after.width || before.height != after.height)
     PropagateToChildren();
+  auto same = [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; };
+  if (!same(anchorMin_, saved[0]) || !same(anchorMax_, saved[1]) || !same(pivot_, saved[2]) ||
+      !same(sizeDelta_, saved[3]) || !same(anchored_, saved[4]))
+    MarkForLayout(*this);
 }
 
 Vector2 RectTransform::anchoredPosition() const {

@@ -73,6 +73,8 @@ class RectTransform : public Component {
   static RectTransform* Of(const Transform& t) { return t.gameObject().GetComponent<RectTransform>(); }
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Vector2 AnchorReference() const;

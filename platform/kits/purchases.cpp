@@ -4,6 +4,10 @@
 #include <array>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.hpp"
+
 namespace plat::kits {
 
 namespace {
@@ -57,13 +61,14 @@ void PurchasesKit::Initialize(IStoreListener* listener, std::vector<ProductDefin
     eng::Log::Error("purchases: initialise needs a store listener");
     return;
   }
-  if (initialized_ || initPending_) {
-    eng::Log::Warning("purchases: already initialised");
-    return;
-  }
+  // A store screen made again (a menu entered again after a match) brings a
+  // new listener: it takes the old one's place. While an initialisation is
+  // under way its answer goes to the new listener; once initialised the kit
+  // registers the products again and answers the new listener.
   listener_ = listener;
   listenerLife_ = nullptr;
   if (auto* object = dynamic_cast<eng::Object*>(listener)) listenerLife_ = object->lifetime();
+  if (initPending_) return;
 
   const auto& settings = world_.app().settings;
   const std::string unavailable = "," + settings.GetString("kits.purchases.unavailable") + ",";
@@ -86,6 +91,7 @@ void PurchasesKit::Initialize(IStoreListener* listener, std::vector<ProductDefin
     products.push_back(std::move(p));
   }
   const bool ok = settings.GetBool("kits.purchases.initSucceeds", true);
+  LoadLedger();
   initPending_ = true;
   loop_.Post([this, ok, products = std::move(products)]() mutable {
     initPending_ = false;
@@ -99,6 +105,9 @@ void PurchasesKit::Initialize(IStoreListener* listener, std::vector<ProductDefin
     products_ = std::move(products);
     initialized_ = true;
     if (l) l->OnInitialized(controller_, extensions_);
+    // What was paid and never finished is delivered again.
+    for (const auto& purchase : unfinished_)
+      if (Find(purchase.id)) loop_.Post([this, purchase] { Deliver(purchase.id, purchase.receipt); });
   });
 }
 
@@ -132,7 +141,7 @@ void PurchasesKit::Purchase(const std::string& id) {
     fail(unknown, PurchaseFailureReason::ProductUnavailable);
     return;
   }
-  if (!inFlight_.empty()) {
+  if (!inFlight_.empty() || Unfinished(id)) {
     fail(*product, PurchaseFailureReason::ExistingPurchasePending);
     return;
   }
@@ -151,31 +160,104 @@ void PurchasesKit::Purchase(const std::string& id) {
   inFlight_ = id;
   Receipt receipt{world_.app().settings.GetString("kits.purchases.store", "GooglePlay"),
                   "txn-" + std::to_string(purchases_), NextToken()};
-  loop_.Post([this, id, receipt] {
-    Product* p = Find(id);
-    if (!p) return;
-    p->hasReceipt = true;
-    p->receipt = receipt;
-    IStoreListener* l = Listener();
-    PurchaseProcessingResult r = PurchaseProcessingResult::Complete;
-    if (l) {
-      try {
-        r = l->ProcessPurchase(PurchaseEventArgs{*p});
-      } catch (const std::exception& e) {
-        eng::Log::Error(std::string("ProcessPurchase failed: ") + e.what());
-      }
+  // Paid: the store keeps the purchase until the app finishes it, whatever
+  // happens to the app in between.
+  unfinished_.push_back({id, receipt});
+  SaveLedger();
+  loop_.Post([this, id, receipt] { Deliver(id, receipt); });
+}
+
+void PurchasesKit::Deliver(const std::string& id, const Receipt& receipt) {
+  if (inFlight_ == id) inFlight_.clear();
+  Product* p = Find(id);
+  if (!p || !Unfinished(id)) return;
+  p->hasReceipt = true;
+  p->receipt = receipt;
+  // Without a listener, or when it throws, the purchase stays unfinished and
+  // comes again after the next initialisation.
+  PurchaseProcessingResult r = PurchaseProcessingResult::Pending;
+  if (IStoreListener* l = Listener()) {
+    try {
+      r = l->ProcessPurchase(PurchaseEventArgs{*p});
+    } catch (const std::exception& e) {
+      eng::Log::Error(std::string("ProcessPurchase failed: ") + e.what());
     }
-    if (r == PurchaseProcessingResult::Complete) Confirm(id);
-  });
+  }
+  if (r == PurchaseProcessingResult::Complete) Confirm(id);
 }
 
 void PurchasesKit::Confirm(const std::string& id) {
-  if (inFlight_ != id) return;
-  inFlight_.clear();
+  auto it = std::find_if(unfinished_.begin(), unfinished_.end(),
+                         [&](const UnfinishedPurchase& purchase) { return purchase.id == id; });
+  if (it == unfinished_.end()) return;
+  unfinished_.erase(it);
+  SaveLedger();
   if (Product* p = Find(id)) {
     p->hasReceipt = false;  // consumed
     p->receipt = {};
   }
+}
+
+bool PurchasesKit::Unfinished(const std::string& id) const {
+  return std::any_of(unfinished_.begin(), unfinished_.end(),
+                     [&](const UnfinishedPurchase& purchase) { return purchase.id == id; });
+}
+
+std::vector<std::string> PurchasesKit::unfinishedPurchases() const {
+  std::vector<std::string> ids;
+  for (const auto& purchase : unfinished_) ids.push_back(purchase.id);
+  return ids;
+}
+
+std::filesystem::path PurchasesKit::LedgerPath() const {
+  const std::string set = world_.app().settings.GetString("kits.purchases.ledger");
+  if (!set.empty()) return set;
+  std::filesystem::path data = world_.app().persistentDataPath;
+  if (data.empty()) return {};
+  if (!data.has_filename()) data = data.parent_path();
+  data += ".store.json";
+  return data;
+}
+
+// The ledger is read once, at the first initialisation; an unreadable one
+// counts as empty (logged).
+void PurchasesKit::LoadLedger() {
+  if (ledgerLoaded_) return;
+  ledgerLoaded_ = true;
+  const auto path = LedgerPath();
+  if (path.empty()) return;
+  const auto text = eng::ReadFile(path);
+  if (!text) return;
+  const auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (!json.is_array()) {
+    eng::Log::Error("purchases: the store's ledger cannot be read");
+    return;
+  }
+  for (const auto& entry : json) {
+    if (!entry.is_object()) continue;
+    UnfinishedPurchase purchase{entry.value("id", ""),
+                                {entry.value("store", ""), entry.value("transactionId", ""), entry.value("token", "")}};
+    if (!purchase.id.empty() && !Unfinished(purchase.id)) unfinished_.push_back(std::move(purchase));
+  }
+}
+
+void PurchasesKit::SaveLedger() const {
+  const auto path = LedgerPath();
+  if (path.empty()) return;
+  if (unfinished_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return;
+  }
+  nlohmann::json json = nlohmann::json::array();
+  for (const auto& purchase : unfinished_)
+    json.push_back({{"id", purchase.id},
+                    {"store", purchase.receipt.store},
+                    {"transactionId", purchase.receipt.transactionId},
+                    {"token", purchase.receipt.purchaseToken}});
+  std::string error;
+  if (!eng::WriteFileAtomically(path, json.dump(), &error))
+    eng::Log::Error("purchases: the store's ledger cannot be written (" + error + ")");
 }
 
 }  // namespace plat::kits

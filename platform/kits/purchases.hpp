@@ -14,9 +14,20 @@
 // decimals), "kits.purchases.currency.<id>" (default "kits.purchases.currency",
 // "USD"), "kits.purchases.title.<id>" (the id), "kits.purchases.description.<id>";
 // "kits.purchases.store" ("GooglePlay"), "kits.purchases.tokenSeed" (int, 1:
-// generated tokens are the same on every run), "kits.purchases.restoreResult" (bool, true).
+// generated tokens are the same on every run), "kits.purchases.restoreResult" (bool, true),
+// "kits.purchases.ledger" (path; default "<data folder>.store.json" beside the
+// data folder, empty data folder: none).
+//
+// Like a real store, the kit keeps every paid purchase until the app finishes
+// it: ProcessPurchase returning Complete, or ConfirmPendingPurchase after a
+// Pending answer. Unfinished purchases are kept in the ledger file (the
+// store's own record, outside the app's data folder), so a purchase whose app
+// was killed or answered Pending is delivered to ProcessPurchase again after
+// the next initialisation, in this process or a later one. A product with an
+// unfinished purchase cannot be bought again until it is finished.
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -120,7 +131,8 @@ class PurchasesKit : public eng::Service {
   explicit PurchasesKit(eng::World& world);
 
   // A listener that is a scene object or component is called only while it lives;
-  // any other listener must outlive the kit's pending answers.
+  // any other listener must outlive the kit's pending answers. A later call
+  // binds its listener in the earlier one's place and answers it too.
   void Initialize(IStoreListener* listener, std::vector<ProductDefinition> products);
   bool initialized() const { return initialized_; }
   StoreController& controller() { return controller_; }
@@ -131,6 +143,8 @@ class PurchasesKit : public eng::Service {
   // The next completed purchase carries this token (empty: a receipt without one).
   void ScriptNextToken(std::string token) { tokens_.push_back(std::move(token)); }
   int purchaseCount() const { return purchases_; }
+  // Product ids of the purchases paid and not yet finished by the app, in order.
+  std::vector<std::string> unfinishedPurchases() const;
 
  private:
   friend class StoreController;
@@ -138,8 +152,18 @@ class PurchasesKit : public eng::Service {
   IStoreListener* Listener() const;
   Product* Find(const std::string& id);
   void Purchase(const std::string& id);
+  void Deliver(const std::string& id, const Receipt& receipt);
   void Confirm(const std::string& id);
   std::string NextToken();
+  bool Unfinished(const std::string& id) const;
+  std::filesystem::path LedgerPath() const;
+  void LoadLedger();
+  void SaveLedger() const;
+
+  struct UnfinishedPurchase {
+    std::string id;
+    Receipt receipt;
+  };
 
   eng::World& world_;
   MainLoop& loop_;
@@ -151,6 +175,8 @@ class PurchasesKit : public eng::Service {
   bool initialized_ = false;
   bool initPending_ = false;
   std::string inFlight_;  // product id of the purchase under way
+  std::vector<UnfinishedPurchase> unfinished_;
+  bool ledgerLoaded_ = false;
   std::deque<std::optional<PurchaseFailureReason>> script_;
   std::deque<std::string> tokens_;
   std::mt19937_64 tokenRandom_;

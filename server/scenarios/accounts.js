@@ -15,6 +15,9 @@
 // unknown code is refused (status 0); the fifth wrong code in a row blocks
 // the account's gift codes (status 0, block true) for the process.
 //
+// Battle ends pay the coins their replies announce, and a paid revival costs
+// the gems the last free-for-all end announced (refused when short).
+//
 // Level: every battle end brings BATTLE_EXP; a level needs 100 × level. The
 // "level_up" of a rise waits for the next "gamedata" (the home screen asks
 // for the wallet when it opens after a battle; in the arena the popup has no
@@ -190,14 +193,38 @@ function accountsApi({ ok, fail, gameData, onRename = () => {} }) {
   };
 
   // A battle-end handler that also brings the asker's account its experience
-  // and counts the battle in the mode's statistics.
+  // and counts the battle in the mode's statistics; the coins its reply
+  // announces reach the wallet (the reply's own wallet record shows them),
+  // and the revival price it announces is what the next paid revival costs.
   const withBattleExp = (event, handler) => (payload, context) => {
     const uid = uidOf(payload, context);
-    if (uid) {
-      const account = accountOf(uid);
+    const account = uid ? accountOf(uid) : null;
+    if (account) {
       const mode = event === 'team_endbattle' ? account.wallet.teamData : account.wallet.ioData;
       mode.battleNumber += 1;
       addExp(account, BATTLE_EXP);
+    }
+    const result = handler(payload, context);
+    if (!account) return result;
+    for (const reply of [].concat(result || [])) {
+      const data = reply && reply.event === event ? reply.data : null;
+      if (!data || data.status !== 1) continue;
+      account.wallet.coin += Math.max(0, Math.floor(Number(data.coin) || 0));
+      if ('respawnGem' in data) account.revivalPrice = Math.max(0, Math.floor(Number(data.respawnGem) || 0));
+      if ('gameData' in data) data.gameData = account.wallet;
+    }
+    return result;
+  };
+
+  // A paid revival ("respawn" with mode 1) pays the price the last
+  // "endbattle" announced; one the wallet cannot pay is refused.
+  const withRevivalPayment = (handler) => (payload, context) => {
+    const uid = uidOf(payload, context);
+    if (uid && Number(object(payload).mode) === 1) {
+      const account = accountOf(uid);
+      const price = account.revivalPrice || 0;
+      if (account.wallet.gem < price) return { event: 'respawn', data: fail() };
+      account.wallet.gem -= price;
     }
     return handler(payload, context);
   };
@@ -223,7 +250,7 @@ function accountsApi({ ok, fail, gameData, onRename = () => {} }) {
     },
   };
 
-  return { accountOf, signedIn, noteConnection, forget, replies, withBattleExp, control };
+  return { accountOf, signedIn, noteConnection, forget, replies, withBattleExp, withRevivalPayment, control };
 }
 
 // Names the server treats as held by players outside the accounts.

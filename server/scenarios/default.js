@@ -23,10 +23,14 @@ const garage = require('./garage');
 
 const ASSET_VERSION = '1.0.0';
 const BUNDLES = ['modelbox', 'modelcar', 'modelcargameplay', 'modelcarbotgameplay', 'modelpopup'];
+// The languages by the ids of the shipped texts
+// (content/JsonConfig/localizedText.json): the client picks its texts by them.
 const LANGUAGES = [
-  { id: 1, name: 'English', code: 'en' },
-  { id: 2, name: 'Tiếng Việt', code: 'vi' },
+  { id: 1, name: 'Tiếng Việt', code: 'vi' },
+  { id: 2, name: 'English', code: 'en' },
 ];
+const DEFAULT_LANGUAGE = 2;  // a new account reads English
+const languageIdOf = (code) => (LANGUAGES.find((language) => language.code === code) || {}).id;
 
 // A reply of status 1 with the base fields every server message carries.
 function ok(fields = {}) {
@@ -105,7 +109,8 @@ const replies = {
     match.rememberName(user.uid, account.name);
     return {
       event: 'login2',
-      data: ok({ uid: user.uid, name: account.name, avatarUrl: '', language: 1, gameData: account.wallet,
+      data: ok({ uid: user.uid, name: account.name, avatarUrl: '', language: account.language || DEFAULT_LANGUAGE,
+        gameData: account.wallet,
         maintenance: false }),
     };
   },
@@ -137,7 +142,13 @@ const replies = {
   },
 
   language: () => ({ event: 'language', data: ok({ language: JSON.stringify(LANGUAGES) }) }),
-  language_update: () => ({ event: 'language_update', data: ok() }),
+  // The account keeps a language it chose for its next login.
+  language_update: (payload, context) => {
+    const id = languageIdOf(String(object(payload).language || ''));
+    const uid = String(object(payload).uid || context.state.uid || '');
+    if (id && uid) accountApi.accountOf(uid).language = id;
+    return { event: 'language_update', data: ok() };
+  },
   noti_token: () => ({ event: 'noti_token', data: ok({ typeError: 0 }) }),
   logout: () => ({ event: 'logout', data: ok() }),
   ping_master: () => ({ event: 'ping_master', data: ok() }),
@@ -154,10 +165,13 @@ const replies = {
 for (const [event, handler] of Object.entries(match.matchReplies({ ok, fail }))) {
   if (!replies[event]) replies[event] = handler;
 }
-// Battle ends bring the account experience (and maybe a level).
+// Battle ends bring the account experience (and maybe a level) and the coins
+// they announce.
 for (const event of accounts.BATTLE_ENDS) {
   if (replies[event]) replies[event] = accountApi.withBattleExp(event, replies[event]);
 }
+// A paid revival takes its gems from the wallet.
+if (replies.respawn) replies.respawn = accountApi.withRevivalPayment(replies.respawn);
 
 // Rename, gift codes and the wallet (accounts.js), the leaderboards
 // (ranks.js), the friends to invite and the invitations (friends.js).
@@ -200,7 +214,11 @@ for (const [event, handler] of Object.entries(tasks.taskReplies({ ok, fail, game
 }
 // The garage's slots, the rewarded videos and the auto bonus: see garage.js.
 // Entries above win; its answers replace the fixed menu/<event>.json ones.
-for (const [event, handler] of Object.entries(garage.garageReplies({ ok, fail, walletOf }))) {
+// A repair works on the asking account's own car records, the ones the
+// shop's "garage" lists (with their upgrades and skins).
+const carRecordsOf = (context) => shop.shopOf(accountApi.accountOf(String(context.state.uid || '')), GARAGE).cars;
+for (const [event, handler] of Object.entries(
+  garage.garageReplies({ ok, fail, walletOf, carsOf: carRecordsOf }))) {
   if (!replies[event]) replies[event] = handler;
 }
 

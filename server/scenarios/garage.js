@@ -41,7 +41,6 @@ function stamp(ms) {
 function freshState(now) {
   return {
     level: LEVEL.curLevelGarage,
-    durability: Object.fromEntries(CARS.map((car) => [car.carId, car.durability])),
     // Slot 1 open, 2 and 3 locked until bought (garageSlotBase prices).
     slots: [1, 2, 3].map((slot) => ({ slot, open: slot === 1, carId: 0, end: 0, repaired: false })),
     garageVideos: LEVEL.currentCountReward,
@@ -54,7 +53,9 @@ function freshState(now) {
   };
 }
 
-function garageReplies({ ok, fail, walletOf }) {
+// `carsOf(context)`: the asking account's car records (the shop's, which
+// its "garage" answer lists): a repair reads and restores their durability.
+function garageReplies({ ok, fail, walletOf, carsOf }) {
   const states = new Map();
   const stateOf = (context) => {
     const key = context.state.uid || `sid:${context.sid}`;
@@ -70,6 +71,7 @@ function garageReplies({ ok, fail, walletOf }) {
   const num = (payload, key) => Number(payload && typeof payload === 'object' ? payload[key] : NaN);
   const slotOf = (state, payload) => state.slots.find((s) => s.slot === num(payload, 'slot')) || null;
   const car = (carId) => CARS.find((c) => c.carId === carId) || null;
+  const ownedCar = (context, carId) => carsOf(context).find((c) => c.carId === carId) || null;
   const prices = () => LEVEL.repairMoney;
   const priceOf = (star) => prices().find((p) => p.star === star) || prices()[prices().length - 1];
   const left = (slot, now) => Math.max(0, Math.ceil((slot.end - now) / 1000));
@@ -114,12 +116,6 @@ function garageReplies({ ok, fail, walletOf }) {
   };
 
   const api = {
-    garage: (payload, context) => {
-      const state = stateOf(context);
-      const list = CARS.map((c) => ({ ...c, durability: state.durability[c.carId] }));
-      return { event: 'garage', data: ok({ garage: JSON.stringify(list) }) };
-    },
-
     garage_level_get: (payload, context) => {
       const state = stateOf(context);
       const now = Date.now();
@@ -147,8 +143,8 @@ function garageReplies({ ok, fail, walletOf }) {
       const state = stateOf(context);
       const slot = slotOf(state, payload);
       const carId = num(payload, 'carId');
-      const owned = car(carId);
-      const durability = owned ? state.durability[carId] : 100;
+      const owned = ownedCar(context, carId);
+      const durability = owned ? owned.durability : 100;
       const busy = state.slots.some((s) => s.carId === carId);
       if (!slot || !slot.open || slot.carId || !owned || busy || durability >= 100) return refusal('garage_submit');
       const price = Math.round((1 - durability / 100) * priceOf(owned.star).coin);
@@ -171,8 +167,8 @@ function garageReplies({ ok, fail, walletOf }) {
       if (!slot || !slot.carId) return refusal('garage_finish');
       if (type === 2) {
         if (slot.repaired) return refusal('garage_finish');
-        const owned = car(slot.carId);
-        const total = (100 - state.durability[slot.carId]) * SECONDS_PER_POINT(state.level);
+        const owned = ownedCar(context, slot.carId);
+        const total = owned ? (100 - owned.durability) * SECONDS_PER_POINT(state.level) : 0;
         const gems = total > 0 ? Math.ceil((left(slot, now) / total) * priceOf(owned.star).gem) : 0;
         const purse = wallet(context);
         if (purse.gem < gems) return refusal('garage_finish', { typeError: 1 });
@@ -182,7 +178,8 @@ function garageReplies({ ok, fail, walletOf }) {
         return [{ event: 'garage_finish', data: ok() }, walletReply(context)];
       }
       if (type !== 1 || !slot.repaired) return refusal('garage_finish');
-      state.durability[slot.carId] = 100;
+      const repaired = ownedCar(context, slot.carId);
+      if (repaired) repaired.durability = 100;
       slot.carId = 0;
       slot.repaired = false;
       return { event: 'garage_finish', data: ok() };

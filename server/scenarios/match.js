@@ -5,9 +5,11 @@
 //
 // Free-for-all: each region counts its rooms; players asking for a room share
 // the newest one until it holds ROOM_SIZE players, then a new id is given.
-// "io_startbattle" has no answer of its name; the asker is sent the room's bot
-// roster ("io_updatebot"), which only the room's master client acts on, so
-// the bots are created once whoever asks first.
+// Bots fill the places no player holds: "io_startbattle" has no answer of its
+// name; the asker is sent bots for the places still empty ("io_updatebot",
+// which only the room's master client acts on, so they are created once),
+// and a player who joins later takes a bot's place: the master is sent that
+// bot's "destroybot".
 //
 // Team rooms: every change of a room (created, joined, a car list locked in,
 // a member ready or gone) is pushed to all its members as "team_roomstatus".
@@ -28,7 +30,7 @@ const BOT_NAMES = ['Rusty', 'Blaze', 'Nitro', 'Viper', 'Tank', 'Ghost', 'Spike',
 // Bot and battle ids are unique for the process.
 const counters = { room: 0, teamRoom: 1000, battle: 5000, bot: 0 };
 const ioRegions = new Map();  // region → the room that takes players now
-const ioRooms = new Map();    // room id → {id, members: [uid], master, bots: [instruction]}
+const ioRooms = new Map();    // room id → {id, members: [uid], master, bots: [instruction of a bot in play]}
 const roomOfUid = new Map();  // uid → free-for-all room id
 const teamRooms = new Map();  // team room id → {id, region, owner, members: [{uid, status, carList}]}
 const battles = new Map();    // battle id → {id, members: [uid], teamList}
@@ -184,9 +186,15 @@ function matchReplies({ ok, fail }) {
       room.members.push(uid);
       if (!room.master) room.master = uid;
       roomOfUid.set(uid, room.id);
-      // The room is held for its players; bots fill what they leave empty.
-      while (room.bots.length < ROOM_SIZE - 1) room.bots.push(botInstruction());
-      return answer('io_joinroom', { roomId: room.id });
+      const replies = [answer('io_joinroom', { roomId: room.id })];
+      // The new player takes a bot's place: the master removes that bot.
+      if (room.members.length + room.bots.length > ROOM_SIZE && room.bots.length > 0) {
+        const leaving = room.bots.pop();
+        const destroy = [{ action: 'destroybot', botId: leaving.botId }];
+        const masterSid = sidOf.get(room.master);
+        if (masterSid) replies.push({ event: 'io_updatebot', data: ok({ bot: JSON.stringify(destroy) }), toSid: masterSid });
+      }
+      return replies;
     },
     io_joinroom_confirm: (payload) => {
       const { success } = object(payload);
@@ -195,18 +203,26 @@ function matchReplies({ ok, fail }) {
     io_startbattle: (payload) => {
       const room = ioRooms.get(Number(object(payload).roomId));
       if (!room) return null;
-      const places = Math.max(0, ROOM_SIZE - room.members.length);
-      return answer('io_updatebot', { bot: JSON.stringify(room.bots.slice(0, places)) });
+      const added = [];
+      while (room.members.length + room.bots.length < ROOM_SIZE) {
+        const bot = botInstruction();
+        room.bots.push(bot);
+        added.push(bot);
+      }
+      return answer('io_updatebot', { bot: JSON.stringify(added) });
     },
     io_syncbattle: () => answer('io_syncbattle'),
     io_leaveroom: (payload, context) => {
       const { leaveUid } = object(payload);
       const leaver = String(leaveUid || '');
       const asker = uidOf(payload, context);
+      const room = ioRooms.get(roomOfUid.get(leaver));
       leaveIoRoom(leaver);
       if (leaver === asker || leaver === '') return answer('io_leaveroom');
       // Another player left: a bot takes the place.
-      return [answer('io_leaveroom'), answer('leaverooms', { bot: JSON.stringify([botInstruction()]) })];
+      const bot = botInstruction();
+      if (room) room.bots.push(bot);
+      return [answer('io_leaveroom'), answer('leaverooms', { bot: JSON.stringify([bot]) })];
     },
     io_endgame: (payload, context) => {
       revivalsOf.delete(uidOf(payload, context));
@@ -375,7 +391,7 @@ function matchReplies({ ok, fail }) {
     },
     team_disbattle: () => answer('team_disbattle'),
     // A won battle brings a silver chest; every battle brings coins. The
-    // wallet itself comes with the accounts' "gamedata" push.
+    // accounts pay them and put the wallet in the reply's "gameData".
     team_endbattle: (payload) => {
       const won = Number(object(payload).result) !== 0;
       return answer('team_endbattle', {

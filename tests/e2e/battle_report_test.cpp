@@ -1,8 +1,9 @@
 // Whole clients in one free-for-all room: once every client holds every car
 // with its driver known, the room's master reports the battle to the game
-// server ("io_syncbattle") with every player and every bot of the room, and
-// the other clients report nothing. A player whose garage holds no car drives
-// at star 1, so the others learn who drives it all the same.
+// server ("io_syncbattle") with every player and every bot of the room (bots
+// hold only the places no player holds), and the other clients report
+// nothing. A player whose garage holds no car drives at star 1, so the others
+// learn who drives it all the same.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -55,8 +56,9 @@ void ExpectEveryPlayerAndBotReported(int clients, bool lastOwnsNoCar) {
   ASSERT_TRUE(kit.StepUntil([&] { return DriversSeenBy(kit, 0) == players; }, kRoadFrames))
       << "the master learns who drives every car";
 
-  // The next report (one every 15 s) names them all, and the room's three
-  // bots: the stand-in server gives the first player of a new room bots 1 to 3.
+  // The next report (one every 15 s) names them all, and the room's bots: the
+  // stand-in server gives the first player of a new room bots 1 to 3, and
+  // each later player takes the place of the newest one left.
   const std::size_t before = kit.SentBy(0, "io_syncbattle").size();
   ASSERT_TRUE(kit.StepUntil([&] { return kit.SentBy(0, "io_syncbattle").size() > before; }, 20 * 20));
   Json report = kit.SentBy(0, "io_syncbattle").back();
@@ -64,11 +66,13 @@ void ExpectEveryPlayerAndBotReported(int clients, bool lastOwnsNoCar) {
   ASSERT_TRUE(report.contains("botList") && report["botList"].is_string()) << report.dump();
   report["playerList"] = SortedArray(report["playerList"]);
   report["botList"] = SortedArray(report["botList"]);
+  Json bots = Json::array();
+  for (int id = 1; id <= 4 - clients; ++id) bots.push_back(id);
   const Json expected = {{"uid", kit.Uid(0)},
                          {"roomId", std::stoi(cbtest::RoomOf(kit, 0))},
                          {"photonPlayer", clients},
                          {"playerList", players},
-                         {"botList", {1, 2, 3}}};
+                         {"botList", bots}};
   EXPECT_EQ(report, expected);
   for (int i = 1; i < clients; ++i) EXPECT_TRUE(kit.SentBy(i, "io_syncbattle").empty()) << "client " << i;
 }
@@ -77,6 +81,6 @@ TEST(BattleReport, TheMasterOfTwoPlayersReportsBothAndTheBotsThoughOneOwnsNoCar)
   ExpectEveryPlayerAndBotReported(2, true);
 }
 
-TEST(BattleReport, TheMasterOfAFullRoomReportsAllFourAndTheBots) { ExpectEveryPlayerAndBotReported(4, false); }
+TEST(BattleReport, TheMasterOfAFullRoomReportsAllFourAndNoBot) { ExpectEveryPlayerAndBotReported(4, false); }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/prefs_keys.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/event_system.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_startup.hpp"
 #include "net/netwowk_data.hpp"
@@ -136,8 +137,13 @@ TEST_F(MenuEntryRoad, LoginOverAnotherDeviceThenNoticesPongAndLogout) {
   EXPECT_FALSE(Shown("CarModels"));
   EXPECT_FALSE(Sent("boxlist"));
 
-  UIcontrol::_uiControl->LogginOverConfirm(true);
-  UIcontrol::_uiControl->LogginOverConfirm(true);  // a second tap is ignored
+  // The notice asks its question and offers both answers; the player agrees.
+  EXPECT_FALSE(cbtest::TextAt(*world, "CanvasMenu/PanelConfirm/TxtConfirm").empty());
+  EXPECT_TRUE(Shown("PanelConfirm/BtnRefuse"));
+  auto& taps = world->service<eng::ui::EventSystem>();
+  EXPECT_EQ(taps.PressByPath("CanvasMenu/PanelConfirm/BtnAgree").result, eng::ui::PressResult::Pressed);
+  // The answered panel takes no second answer.
+  EXPECT_NE(taps.PressByPath("CanvasMenu/PanelConfirm/BtnAgree").result, eng::ui::PressResult::Pressed);
   ASSERT_TRUE(StepUntil([&] { return Filled(); }));
   const auto logins = server->WaitForReceived("login2", 2, std::chrono::milliseconds(0));
   ASSERT_EQ(logins.size(), 2u);

@@ -15,6 +15,7 @@
 #include "tests/support/road_requests.hpp"
 #include "tests/support/stand_in_accounts.hpp"
 #include "tests/support/stand_in_server.hpp"
+#include "tests/support/tied_child.hpp"
 
 namespace {
 
@@ -59,13 +60,14 @@ class StartupRoad : public ::testing::Test {
 
   ClientRun RunClient(const std::string& extra, const std::string& serverUrl = {}) {
     const std::string logFile = data + "/events-" + std::to_string(++runs) + ".jsonl";
-    const std::string command = std::string(CB_CARBATTLE) + " --server " +
-                                (serverUrl.empty() ? server.Url() : serverUrl) + " --data " + data + " --device-id " +
-                                kDeviceId + " --pref FinishTut=1 --log " + logFile + " --timeout 60 " + extra + " > " +
-                                data + "/stdout.txt 2>&1";
+    std::vector<std::string> args = {CB_CARBATTLE, "--server", serverUrl.empty() ? server.Url() : serverUrl,
+                                     "--data",     data,       "--device-id",
+                                     kDeviceId,    "--pref",   "FinishTut=1",
+                                     "--log",      logFile,    "--timeout",
+                                     "60"};
+    for (std::string& word : cbtest::Words(extra)) args.push_back(std::move(word));
     ClientRun run;
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = cbtest::RunTied(args, data + "/stdout.txt");
     std::ifstream in(logFile);
     for (std::string line; std::getline(in, line);) {
       Json entry = Json::parse(line, nullptr, false);

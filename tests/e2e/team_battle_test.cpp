@@ -12,6 +12,7 @@
 #include "combat/player_attacked_manager.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/slider.hpp"
 #include "match/choose_car_team_mode.hpp"
 #include "match/choose_play_mode.hpp"
 #include "match/game_manager.hpp"
@@ -42,10 +43,45 @@ std::string TextAt(eng::World& w, const char* path) {
   return t ? t->text() : std::string();
 }
 
+// The reward panel as it stands once its point animation is over.
+struct Reward {
+  int rankUser = 0, pointUser = 0, goldStars = 0;
+  std::string medals, rankText;
+  bool barEmpty = false, barFull = false;  // the point bar at the end of its run
+  bool operator==(const Reward&) const = default;
+};
+
+Reward RewardOf(MatchKit& kit, int i) {
+  return kit.Get<Reward>(i, [](eng::World& w) {
+    const UIPlayGameManager* hud = UIPlayGameManager::Instance.get();
+    Reward r;
+    r.rankUser = hud->rankUser;
+    r.pointUser = hud->pointUser;
+    for (int star = 0; star < 5; ++star)
+      r.goldStars += Shown(w, ("CanvasPlay/PanelReward/Stars/Star" + std::to_string(star) + "/Gold").c_str());
+    for (int medal = 1; medal <= 7; ++medal)
+      r.medals += Shown(w, ("CanvasPlay/PanelReward/Ranks/Medal" + std::to_string(medal)).c_str()) ? '1' : '0';
+    r.rankText = TextAt(w, "CanvasPlay/PanelReward/TxtRewardRank");
+    const float bar = hud->sliderRewardRank ? hud->sliderRewardRank->value() : -1;
+    r.barEmpty = bar >= 0 && bar < 0.1f;
+    r.barFull = bar > 0.9f;
+    return r;
+  });
+}
+
+// The result titles in the stored display language (the second of the table).
+constexpr const char* kVictory = "CHIẾN THẮNG";
+constexpr const char* kDefeat = "THẤT BẠI";
+
+std::string Title(MatchKit& kit, int i) {
+  return kit.Get<std::string>(i,
+                              [](eng::World& w) { return TextAt(w, "CanvasPlay/PanelEndBattleTeam/TxtTitleResult"); });
+}
+
 TEST(TeamBattle, EveryClientEndsOnceWithOneResultReportsItsOwnCarAndGoesHome) {
   MatchKit kit({{"team-device-a", 1}, {"team-device-b", 3}, {"team-device-c", 1}});
   ASSERT_TRUE(kit.SignInAll());
-  IntoOneTeamBattle(kit);
+  IntoOneTeamBattle(kit, true);
   // The first choice spawns the car under the marker when its 10 s run out.
   const auto hasCar = [&](int i) {
     return kit.Get<bool>(
@@ -119,10 +155,7 @@ TEST(TeamBattle, EveryClientEndsOnceWithOneResultReportsItsOwnCarAndGoesHome) {
     EXPECT_EQ(
         kit.Get<std::string>(i, [](eng::World& w) { return TextAt(w, "CanvasPlay/PanelEndBattleTeam/TxtScoreEnemy"); }),
         "203");
-    EXPECT_EQ(kit.Get<std::string>(
-                  i, [](eng::World& w) { return TextAt(w, "CanvasPlay/PanelEndBattleTeam/TxtTitleResult"); }),
-              kit.Get<std::string>(
-                  0, [](eng::World& w) { return TextAt(w, "CanvasPlay/PanelEndBattleTeam/TxtTitleResult"); }));
+    EXPECT_EQ(Title(kit, i), kDefeat) << "client " << i;
     const auto reports = kit.SentBy(i, "team_endbattle");
     ASSERT_EQ(reports.size(), 1u) << "client " << i;
     EXPECT_EQ(reports[0]["uid"], kit.Uid(i));
@@ -173,8 +206,64 @@ TEST(TeamBattle, EveryClientEndsOnceWithOneResultReportsItsOwnCarAndGoesHome) {
   kit.Step(2);
   EXPECT_TRUE(kit.Get<bool>(0, [](eng::World& w) { return Shown(w, "CanvasPlay/PanelReward"); }));
   EXPECT_FALSE(kit.Get<bool>(1, [](eng::World& w) { return Shown(w, "CanvasPlay/PanelReward"); }));
+  // The lost point: 340 of rank 3 (300 to 599, five stars of 60 steps) become
+  // 339, the bar runs down and the fifth star of the step lights; rank 3's medal.
+  kit.Step(static_cast<int>(2.5f / 0.05f));
+  const Reward lost = RewardOf(kit, 0);
+  EXPECT_EQ(lost, (Reward{3, 339, 5, "0010000", lost.rankText, true, false})) << lost.rankText;
+  EXPECT_TRUE(lost.rankText.ends_with(" 53")) << lost.rankText;
   for (int i = 0; i < kit.size(); ++i)
     ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, i) == "Menu"; }, static_cast<int>(100 / 0.05f))) << i;
+}
+
+// The battle clock runs out with team A ahead: every client ends there once,
+// with the victory title and report, and the won point fills the bar and
+// lights the second star of the step.
+TEST(TeamBattle, TheClockEndsTheBattleOnEveryClientAndTheWinnersGainAPoint) {
+  MatchKit kit({{"team-clock-device-a", 1}, {"team-clock-device-b", 3}});
+  ASSERT_TRUE(kit.SignInAll());
+  IntoOneTeamBattle(kit);
+  for (int i = 0; i < kit.size(); ++i)
+    ASSERT_TRUE(kit.StepUntil(
+        [&] {
+          return kit.Get<bool>(i, [](eng::World&) {
+            return GameManager::Instance && GameManager::Instance->pPlayer.get() != nullptr &&
+                   PlayerData::instance->timeBattleCountdown < 295;
+          });
+        },
+        kRoadFrames))
+        << i;
+  int ends = 0;
+  for (int i = 0; i < kit.size(); ++i)
+    kit.On(i, [&ends](eng::World&) {
+      PlayerData::SubscribeEndTeamBattle(*PlayerData::instance, [&ends] { ++ends; });
+      TeamController::Instance->scoreA = 40;
+      PlayerData::instance->timeBattleCountdown = 3;
+    });
+  kit.Step(static_cast<int>(2.5f / 0.05f));
+  EXPECT_EQ(ends, 0) << "the clock has not run out yet";
+  ASSERT_TRUE(kit.StepUntil(
+      [&] {
+        for (int i = 0; i < kit.size(); ++i)
+          if (!kit.Get<bool>(i, [](eng::World& w) { return Shown(w, "CanvasPlay/PanelEndBattleTeam"); })) return false;
+        return true;
+      },
+      static_cast<int>(5 / 0.05f)));
+  EXPECT_EQ(ends, kit.size()) << "once per client";
+  for (int i = 0; i < kit.size(); ++i) {
+    EXPECT_EQ(Title(kit, i), kVictory) << "client " << i;
+    EXPECT_EQ(
+        kit.Get<std::string>(i, [](eng::World& w) { return TextAt(w, "CanvasPlay/PanelEndBattleTeam/TxtScoreTeam"); }),
+        "40");
+    const auto reports = kit.SentBy(i, "team_endbattle");
+    ASSERT_EQ(reports.size(), 1u) << "client " << i;
+    EXPECT_EQ(reports[0]["result"], 1) << "client " << i;
+  }
+  kit.On(0, [](eng::World&) { UIPlayGameManager::Instance->TeamContinueButton(); });
+  kit.Step(static_cast<int>(2.5f / 0.05f));
+  const Reward won = RewardOf(kit, 0);
+  EXPECT_EQ(won, (Reward{3, 341, 2, "0010000", won.rankText, false, true})) << won.rankText;
+  EXPECT_TRUE(won.rankText.ends_with(" 52")) << won.rankText;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "match/matches.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
@@ -13,7 +14,10 @@
 namespace cbtest {
 
 // Client 0 creates a team room, the others join it by its number; everyone
-// picks cars 1 and 3, the members press ready, then the owner.
+// picks cars 1 and 3, the members press ready, then the owner. With
+// `ownerByButtons` the owner does it as a player does: he taps the lock-in,
+// and the battle button once it takes the tap (his lock-in accepted and every
+// member ready); otherwise his search is started directly.
 inline constexpr const char* kOpenModeChoice =
     "wait-object CanvasMenu/CanvasMainMenu/TopBar/BtnBack\n"
     "press CanvasMenu/CanvasMainMenu/PanelButtonDown/BtnPlay\n"
@@ -23,7 +27,27 @@ inline int LobbyRoom(MatchKit& kit, int i) {
   return kit.Get<int>(i, [](eng::World&) { return Matches::instance ? Matches::instance->roomID : -1; });
 }
 
-inline void IntoOneTeamBattle(MatchKit& kit) {
+inline constexpr const char* kLockInPath = "CanvasMenu/CanvasMainMenu/Matches/BtnLockIn";
+inline constexpr const char* kBattlePath = "CanvasMenu/CanvasMainMenu/Matches/BtnBattle";
+
+inline bool LobbyButtonUsable(MatchKit& kit, int i, const char* path) {
+  return kit.Get<bool>(i, [path](eng::World& w) {
+    const eng::GameObject* object = w.Find(path);
+    const auto* button = object ? object->GetComponent<eng::ui::Button>() : nullptr;
+    return button && object->activeInHierarchy() && button->IsInteractable();
+  });
+}
+
+inline void OwnerLocksInAndStartsTheSearch(MatchKit& kit) {
+  kit.On(0, [](eng::World&) { Matches::instance->SetCarsSelected({1, 3}); });
+  ASSERT_FALSE(LobbyButtonUsable(kit, 0, kBattlePath)) << "not locked in yet";
+  kit.On(0, [](eng::World& w) { ASSERT_TRUE(w.service<eng::ui::EventSystem>().PressByPath(kLockInPath)); });
+  ASSERT_TRUE(kit.StepUntil([&] { return LobbyButtonUsable(kit, 0, kBattlePath); }, kRoadFrames))
+      << "the battle button never takes the owner's tap";
+  kit.On(0, [](eng::World& w) { ASSERT_TRUE(w.service<eng::ui::EventSystem>().PressByPath(kBattlePath)); });
+}
+
+inline void IntoOneTeamBattle(MatchKit& kit, bool ownerByButtons = false) {
   std::string error;
   std::string create = kOpenModeChoice;
   create += "press CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnTeamMatch\n";
@@ -42,6 +66,11 @@ inline void IntoOneTeamBattle(MatchKit& kit) {
     ASSERT_TRUE(kit.StepUntil([&] { return LobbyRoom(kit, i) == room; }, kRoadFrames)) << "client " << i;
   }
   for (int i = kit.size() - 1; i >= 0; --i) {
+    if (i == 0 && ownerByButtons) {
+      OwnerLocksInAndStartsTheSearch(kit);
+      if (::testing::Test::HasFatalFailure()) return;
+      continue;
+    }
     kit.On(i, [](eng::World&) {
       Matches::instance->SetCarsSelected({1, 3});
       Matches::instance->ButtonReadyClicked();

@@ -88,6 +88,53 @@ TEST_F(OneFlag, AnAbortKeepsTheOwnerAndTheOwnTeamsCaptureIsGreen) {
   EXPECT_EQ(teams->scoreA + teams->scoreB, 0) << "a flag of nobody gives nothing";
 }
 
+// The status the cars read, and the ring an abort redraws by the owner:
+// white with no mark while nobody owns the flag, the owner's colour with the
+// mark once a team does; an abort always puts the idle picture back.
+TEST_F(OneFlag, TheStatusNamesTheOwnerAndAnAbortRedrawsTheRingByIt) {
+  flag->spriteFlagDefault = eng::ui::Sprite{"flag_idle", {}};
+  flag->spriteFlagActive = eng::ui::Sprite{"flag_capturing", {}};
+  eng::ui::Image* mark = world.CreateObject("Mark")->AddComponent<eng::ui::Image>();
+  flag->imgFinishActive = mark;
+  const auto capture = [&](int team) {
+    ASSERT_TRUE(flag->CanActive());
+    flag->ShowTimeActive(team, world.CreateObject("Car"));
+    Seconds(1);
+    EXPECT_EQ(flag->roundTeam->sprite().name, "flag_capturing");
+  };
+  const auto abort = [&] {
+    flag->ReTimeActive();
+    Seconds(0.1);
+    EXPECT_EQ(flag->statusFlag, -1);
+    EXPECT_EQ(flag->roundTeam->sprite().name, "flag_idle");
+  };
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(flag->GetStatusFlag(), -1) << "nobody's, idle";
+
+  capture(1);
+  EXPECT_EQ(flag->GetStatusFlag(), 1) << "a neutral flag names the capturing team";
+  abort();
+  EXPECT_EQ(flag->GetStatusFlag(), -1);
+  EXPECT_EQ(Ring(), TextureColor::colorWhite.ToColor());
+  EXPECT_FALSE(mark->gameObject().activeSelf());
+
+  capture(1);
+  Seconds(4.5);
+  ASSERT_EQ(flag->flagOfTeam, 1);
+  EXPECT_EQ(flag->GetStatusFlag(), 3) << "team B owns it";
+  capture(0);
+  EXPECT_EQ(flag->GetStatusFlag(), 3) << "still team B's while team A captures";
+  EXPECT_EQ(Ring(), TextureColor::colorFlagTeam.ToColor()) << "the own team capturing";
+  abort();
+  EXPECT_EQ(Ring(), TextureColor::colorFlagEnemy.ToColor()) << "back to the owner's colour";
+  EXPECT_EQ(mark->color, TextureColor::colorFlagEnemy.ToColor());
+  EXPECT_TRUE(mark->gameObject().activeSelf());
+
+  capture(0);
+  Seconds(4.5);
+  EXPECT_EQ(flag->GetStatusFlag(), 2) << "team A owns it";
+}
+
 TEST_F(OneFlag, ItsButtonsReachTheRegisteredCarAndItsLinkReadsTheBar) {
   ASSERT_EQ(FlagLink::instance.get(), flag) << "the car finds the flag through its link";
   auto* car = world.CreateObject("Car")->AddComponent<FlagCar>();

@@ -19,12 +19,15 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/graphic.hpp"
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
+#include "match/object_pooler.hpp"
 #include "match/objects_manager.hpp"
 #include "match/random_map.hpp"
 #include "match/restore_player.hpp"
 #include "match/spawn_event_map.hpp"
+#include "match/text_effect.hpp"
 #include "match/tutorial.hpp"
 #include "match/ui_play_game_manager.hpp"
 
@@ -201,6 +204,51 @@ TEST_F(MatchScenesTest, TheTeamArenaHasEqualSpawnSetsItsZonesAndAPathBetweenTheB
   const eng::NavPath bases = PathBetween("SpawnTeamA/Point1", "SpawnTeamB/Point3");
   EXPECT_EQ(bases.status, eng::NavPathStatus::Complete);
   EXPECT_GE(bases.corners.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Both match scenes: the stun notice floats under the HUD's effect panel and
+// goes with the car part it belongs to; the replay's respawn label counts down
+// from 5 and goes back to the pool once it is over.
+TEST_F(MatchScenesTest, TheFloatingTextAndTheRespawnLabelComeFromEachScenesPool) {
+  for (const char* scene : {"GamePlayIO", "GamePlayTeamMatch"}) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    UIPlayGameManager* hud = Part<UIPlayGameManager>("CanvasPlay/UIPlayGameManager");
+    ObjectPooler* pool = ObjectPooler::sharedInstance.get();
+    ASSERT_TRUE(hud && pool);
+    world.Step(1.0f / 60.0f);  // the pool starts with the scene's first whole frame
+    eng::GameObject* body = world.CreateObject("Body");
+    hud->ShowTextEffect("effect_stun", 3, body);
+    eng::GameObject* panel = At("CanvasPlay/UIPlayGameManager/PanelShowEffect");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->transform().childCount(), 1u);
+    eng::GameObject& floating = panel->transform().GetChild(0)->gameObject();
+    EXPECT_TRUE(floating.activeSelf());
+    const auto* text = floating.GetComponent<eng::ui::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->text().empty());
+    world.Step(1.0f / 60.0f);
+    body->SetActive(false);
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(floating.activeSelf()) << "its car part is gone";
+
+    eng::GameObject* label = pool->GetPooledObject("LableRespawn", nullptr);
+    ASSERT_NE(label, nullptr);
+    label->SetActive(true);
+    for (int i = 0; i < 60; ++i) world.Step(1.0f / 60.0f);
+    const auto* countdown = label->GetComponent<LableRespawn>();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->txtRespawn->text(), "4");
+    EXPECT_TRUE(countdown->imgReSpawn1->activeSelf());
+    for (int i = 0; i < 5 * 60; ++i) world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(label->activeSelf()) << "back in the pool";
+    for (const char* tag : {"HealthShow", "Healer_Effect", "Death_car_Effect"})
+      EXPECT_NE(pool->GetPooledObject(tag, nullptr), nullptr) << tag;
+  }
 }
 
 }  // namespace

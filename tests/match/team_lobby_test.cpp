@@ -209,6 +209,22 @@ TEST_F(TeamLobbyTest, TheOwnersSearchWaitsForHisLockInAndEveryMemberReady) {
   EXPECT_FALSE(eng::ui::CanvasGroup::AllowsInteraction(*cbtest::At(world, kLobby))) << "the lobby takes no input";
 }
 
+// Every member is ready before the owner locks in: the status leaves the
+// button as it was, and the lock-in's acceptance alone makes it usable.
+TEST_F(TeamLobbyTest, TheOwnersLockInAfterEveryMemberIsReadyOpensTheSearch) {
+  Store().listUserCarsDetails = {Car(3, 2)};
+  Enter(true);
+  const std::string battle = kLobby + "/BtnBattle";
+  Status(Json::array({Member(kUid, true, 0), Member("b", false, 1), Member("c", false, 1)}));
+  EXPECT_TRUE(Lobby().isAllReady);
+  EXPECT_FALSE(Usable(battle)) << "not locked in yet";
+  Press(kLobby + "/BtnLockIn");
+  Reply("team_selectcar", Json::object());
+  EXPECT_TRUE(Usable(battle)) << "no further status is needed";
+  Press(battle);
+  EXPECT_EQ(sent->Of("team_findbattle"), (std::vector<Json>{{{"uid", kUid}, {"roomId", 123}}}));
+}
+
 // ---- the car choice ----
 
 TEST_F(TeamLobbyTest, TheFiveBestCarsAreChosenFirstAndASixthClickIsIgnored) {

@@ -187,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, MenuResume,
                                            MenuCase{5, 5, true, "", false}, MenuCase{7, 7, true, "", false},
                                            MenuCase{10, 12, true, "auto_battle", false},
                                            MenuCase{13, 13, true, "auto_battle", false},
-                                           MenuCase{14, 16, false, "", true}, MenuCase{16, 16, false, "", false}));
+                                           MenuCase{14, 16, false, "", true}, MenuCase{15, 16, false, "", true},
+                                           MenuCase{16, 16, false, "", false}));
 
 // The tutorial match at each stored step.
 struct MatchCase {
@@ -223,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, MatchResume,
                                            MatchCase{10, 10, "000", {}, "11111", "", ""},
                                            MatchCase{13, 13, "000", {}, "11111", "", ""},
                                            MatchCase{14, 14, "000", {}, "11111", "", ""},
+                                           MatchCase{15, 15, "000", {}, "11111", "", ""},
                                            MatchCase{16, 16, "000", {}, "11111", "", ""}));
 
 TEST_F(TutorialSteps, StepsOnlyGoForwardAndAnEqualStepIsNotWrittenAgain) {

@@ -90,8 +90,6 @@ std::set<std::string> ShellOpeners() {
 const std::map<std::string, std::string> kCodeOnly = {
     {"ButtonCarInfor", "the car list and the home car card open the details for a chosen car"},
     {"ButtonTeamModeSelected", "opening a team room's lobby stores the lobby's index"},
-    {"ButtonChooseMode", "the team lobby's own buttons (the lobby screen is still a stand-in)"},
-    {"ButtonMainLobby", "the team lobby's own buttons (the lobby screen is still a stand-in)"},
     {"ShowMainLobbyPanel", "the server's create-room and join-room replies open the lobby"},
     {"ShowInvitedRooms", "the server's invitation list opens the invitations"},
     {"ShowLoadingDataPanel", "a panel over the menu while requests are answered"},
@@ -191,6 +189,22 @@ TEST_F(MenuButtonsPressTest, TheTabBarsButtonsTakeTheirTapsWhereverTheMarkStands
     Run(0.1);
     EXPECT_EQ(ShowingScreens(), std::vector<std::string>{c.screen});
   }
+}
+
+// In a team room's lobby: the cars button opens the car list beside the
+// lobby, the modes button the mode choice alone.
+TEST_F(MenuButtonsPressTest, TheLobbysButtonsOpenTheCarListAndTheModeChoice) {
+  ui->ShowMainLobbyPanel(true, 4321);
+  Run(0.1);
+  ASSERT_EQ(ShowingScreens(), std::vector<std::string>{"Matches"});
+  EXPECT_EQ(Press("Matches/BtnCollection"), eng::ui::PressResult::Pressed);
+  Run(0.1);
+  EXPECT_EQ(ShowingScreens(), (std::vector<std::string>{"Collection", "Matches"}));
+  ui->ShowMainLobbyPanel(true, 4321);
+  Run(0.1);
+  EXPECT_EQ(Press("Matches/BtnModes"), eng::ui::PressResult::Pressed);
+  Run(0.1);
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"ChoosePlayMode"});
 }
 
 TEST_F(MenuButtonsPressTest, TheSlotsReadyAnimationsPlayEveryChestType) {

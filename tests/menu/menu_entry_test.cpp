@@ -14,6 +14,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/web/web_service.hpp"
 #include "menu/ui_control.hpp"
@@ -235,11 +236,16 @@ TEST_F(MenuEntryTest, LoginOverPanelTakesOneAnswerAndRefusalQuits) {
   auto* group = cbtest::At(world, "CanvasMenu/PanelConfirm")->GetComponent<eng::ui::CanvasGroup>();
   ASSERT_TRUE(group);
   EXPECT_TRUE(group->interactable);
-  ui->LogginOverConfirm(false);
+  // The panel's refusal quits; the answered panel takes no second answer.
+  const auto refuse = [&] {
+    return cbtest::At(world, "CanvasMenu/PanelConfirm/BtnRefuse")->GetComponent<eng::ui::Button>()->Press();
+  };
+  EXPECT_TRUE(refuse());
   EXPECT_TRUE(world.app().quitRequested);
   EXPECT_FALSE(group->interactable);
   world.app().quitRequested = false;
-  ui->LogginOverConfirm(false);  // a second answer is ignored
+  EXPECT_FALSE(refuse());
+  ui->LogginOverConfirm(false);
   EXPECT_FALSE(world.app().quitRequested);
 }
 

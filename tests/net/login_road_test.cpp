@@ -251,7 +251,7 @@ TEST_F(LoginRoad, FreshStartReachesTheSignedInMenuWithTheRequestsInOrder) {
 
   // The login's effects: kind, language index, the user and the catalogue copy.
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::userlogintype), "0");
-  EXPECT_EQ(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, 99), 0);
+  EXPECT_EQ(eng::PlayerPrefs::GetInt(PrefsKeys::userlanguageindex, 99), 1) << "language 2, English";
   EXPECT_EQ(eng::PlayerPrefs::GetString(PrefsKeys::AssetsVerion), "1.0.0");
   EXPECT_EQ(world->service<plat::kits::AnalyticsKit>().userId(), *NetwowkData::uid);
   ASSERT_TRUE(*NetwowkData::userGameData);

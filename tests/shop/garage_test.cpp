@@ -4,11 +4,16 @@
 // cooldown texts.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/menu/menu_data.hpp"
 #include "engine/ui/button.hpp"
 #include "net/netwowk_data.hpp"
+#include "shop/car_selector.hpp"
 #include "shop/gara_slot.hpp"
 #include "shop/garage_controller.hpp"
 #include "shop/garage_prices.hpp"
@@ -59,6 +64,24 @@ struct GarageTest : cbtest::ShippedMenu {
     const bool pressed = button && button->Press();
     Run(0.05);
     return pressed;
+  }
+  // The car ids of the car-select tiles, in display order.
+  std::vector<int> Tiles() {
+    std::vector<int> ids;
+    for (const auto& tile : GarageController::_garage->listSelectCars)
+      if (tile.get()) ids.push_back(tile->GetComponent<CarSelector>()->carDetail.car_id);
+    return ids;
+  }
+  CarSelector& Tile(int carId) {
+    for (const auto& tile : GarageController::_garage->listSelectCars)
+      if (tile.get() && tile->GetComponent<CarSelector>()->carDetail.car_id == carId)
+        return *tile->GetComponent<CarSelector>();
+    throw std::runtime_error("no tile of car " + std::to_string(carId));
+  }
+  void PlayerLevel(int level) {
+    auto wallet = std::make_shared<GameData>();
+    wallet->level = level;
+    *NetwowkData::userGameData = wallet;
   }
   std::vector<std::string> Sent(const std::string& event) {
     std::vector<std::string> payloads;
@@ -130,6 +153,70 @@ TEST_F(GarageTest, ARepairedCarIsTakenOffUnconfirmedAndCancelGoesForTheLastSlotO
   ASSERT_TRUE(Press("Buttons/BtnCancel"));
   ASSERT_TRUE(Press("PnlConfirmPurchase/PnlPurchaseGara/BtnOK"));
   EXPECT_EQ(Sent("garage_cancel"), (std::vector<std::string>{R"({"slot":2})"}));
+}
+
+// Usable cars only, the most worn first (equal ones in store order), then the
+// cars standing in slots, in reverse store order.
+TEST_F(GarageTest, TheCarListPutsTheMostWornFirstAndTheCarsInSlotsLast) {
+  auto* net = world.CreateObject("Net")->AddComponent<NetwowkData>();
+  net->SetEnabled(false);
+  NetwowkData::instance_ = net;
+  net->listCarIDUsing = {1, 2, 3, 4, 5, 6};  // car 7 is not playable
+  for (const auto& [id, durability] :
+       std::vector<std::pair<int, int>>{{1, 50}, {2, 30}, {3, 20}, {4, 90}, {5, 50}, {6, 100}, {7, 10}})
+    Car(id, 1, durability);
+  Deliver(36, R"([{"slot":1,"status":1,"carId":2,"timeLeft":900},{"slot":2,"status":1,"carId":4,"timeLeft":300}])");
+  Open();
+  Run(0.6);
+  EXPECT_EQ(Tiles(), (std::vector<int>{3, 1, 5, 6, 4, 2}));
+}
+
+// The finish-now price: whole((100 - durability) / 100 x the star's gems), for
+// a worn car at its stored durability and for a repairing one at the
+// durability its remaining time gives.
+TEST_F(GarageTest, TheFinishNowPriceFollowsTheMissingDurability) {
+  Car(2, 1, 30);  // star 1: 10 gems for a full repair
+  Car(4, 2, 10);  // star 2: 4 gems
+  Deliver(36, R"([{"slot":1,"status":1,"carId":4,"timeLeft":1800},{"slot":2,"status":0}])");
+  Open();
+  Run(0.6);
+  ASSERT_TRUE(Press("PanelGarageSlot/Slot2/PnlEmpty/BtnEmptySelect"));
+  Run(0.6);
+  Tile(2).Select();
+  Run(0.05);
+  EXPECT_EQ(Text("Buttons/ListTxtFinish/TxtFinishPrice"), "7") << "70% of 10 gems";
+  Tile(4).Select();
+  Run(1.0);
+  EXPECT_EQ(Text("Buttons/ListTxtFinish/TxtFinishPrice"), "2") << "1800 s at 36 s a point: 50% missing of 4 gems";
+}
+
+// The level-up button takes input exactly while the garage's level is below
+// the player's.
+TEST_F(GarageTest, TheLevelUpButtonNeedsAGarageBelowThePlayersLevel) {
+  Deliver(36, R"([{"slot":1,"status":0}])");  // garage level 1
+  GarageController& garage = Open();
+  for (const auto& [level, open] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {0, false}, {5, true}}) {
+    PlayerLevel(level);
+    garage.InitGaraInfor();
+    EXPECT_EQ(garage.btnUpgradeGarage->interactable(), open) << "player level " << level;
+  }
+}
+
+// A repairing car's tile counts its durability up from the slot's time left,
+// whole points by whole-number division, to 100% at the end.
+TEST_F(GarageTest, ARepairingTileCountsItsDurabilityUpByWholePoints) {
+  Car(4, 2, 10);
+  Deliver(100, R"([{"slot":1,"status":1,"carId":4,"timeLeft":250},{"slot":2,"status":0}])");
+  Open();
+  Run(0.6);
+  ASSERT_TRUE(Press("PanelGarageSlot/Slot2/PnlEmpty/BtnEmptySelect"));
+  Run(0.1);
+  CarSelector& tile = Tile(4);
+  EXPECT_EQ(tile.txtDura->text(), "98%") << "250 s at 100 s a point";
+  Run(60);
+  EXPECT_EQ(tile.txtDura->text(), "99%");
+  Run(200);
+  EXPECT_EQ(tile.txtDura->text(), "100%");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/download_asset.hpp"
@@ -288,6 +289,16 @@ TEST_F(PackageOffersTest, IntervalsAndTheEndTimeCompareWholeSpans) {
 
 // The player-condition tests on the tracked statistics.
 TEST_F(PackageOffersTest, PlayerConditions) {
+  // The streak ranges hold their lower bound and stop below their upper one.
+  const UnitRangeCheck threeToNine{.isCheck = true, .lower = 3, .upper = 9};
+  for (const auto& [streak, inRange] :
+       std::vector<std::pair<int, bool>>{{2, false}, {3, true}, {8, true}, {9, false}}) {
+    Player().winContinues = Player().loseContinues = streak;
+    EXPECT_EQ(engine->WinContinues(threeToNine), inRange) << "win streak " << streak;
+    EXPECT_EQ(engine->LoseContinues(threeToNine), inRange) << "losing streak " << streak;
+    EXPECT_TRUE(engine->WinContinues({.isCheck = false, .lower = 3, .upper = 9})) << "an unchecked range passes";
+  }
+
   Player().curentCoin = 400;
   Player().infoCars =
       std::vector<InfoCar>{InfoCar{.num = 3, .upgradeNum = 10, .nextUpgradeCoin = 1000, .star = 1}, InfoCar{.star = 3}};

@@ -11,6 +11,7 @@
 #include "data/menu/menu_data.hpp"
 #include "engine/text/date_format.hpp"
 #include "engine/ui/button.hpp"
+#include "match/tutorial_manager.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/ads.hpp"
@@ -290,6 +291,28 @@ TEST_F(AutoBonus, CollectSendsItsRequestShowsTheRewardAndTheLockSurvivesHiding) 
   EXPECT_FALSE(Press(At("Reward/BtnGet")));
   Run(0.6);
   EXPECT_TRUE(Press(At("Reward/BtnGet"))) << "unlocked 5 s after the collect";
+}
+
+// In the tutorial's tour the save leads to the collect: 5 s after a save
+// only Get unlocks, and Save stays locked; with the tutorial finished both do.
+TEST_F(AutoBonus, DuringTheTutorialASaveUnlocksOnlyGet) {
+  world.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
+  for (const bool tutorial : {true, false}) {
+    SCOPED_TRACE(tutorial ? "tutorial running" : "tutorial finished");
+    eng::PlayerPrefs::SetInt("FinishTut", tutorial ? 0 : 1);
+    Car(2, 1);
+    AutoBonusControl& panel = Open();
+    State("[2]");
+    Run(0.1);
+    ASSERT_TRUE(Press(At("BtnSave")));
+    Run(5.5);
+    EXPECT_TRUE(panel.buttonGet->interactable());
+    EXPECT_EQ(panel.buttonSave->interactable(), !tutorial);
+    panel.Close();
+    Run(0.05);
+    Store().listUserCarsDetails.clear();
+  }
+  EXPECT_EQ(Sent("autobattle_save").size(), 2u);
 }
 
 TEST(AutoRewardItemTest, CoinPilesByAmountAndTheFontNeverGoesBelowZero) {

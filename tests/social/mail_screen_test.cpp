@@ -174,6 +174,68 @@ TEST_F(MailScreenTest, DeletingAllWithThreeUnclaimedCountsThemAndEmptiesTheBox) 
   EXPECT_TRUE(Shown(kMail + "/PanelSystem/PanelGiftNoMail"));
   EXPECT_FALSE(Shown(kSystem));
   EXPECT_EQ(SystemBadge(), "hidden");
+  // The player mail went too, two of it unread: an empty box shows no badge.
+  ASSERT_TRUE(RunUntil([&] { return mail->listPlayerMail->empty(); }));
+  EXPECT_EQ(PlayerBadge(), "hidden");
+  EXPECT_EQ(Total(), "hidden");
+  EXPECT_EQ(mail->noGiftUnread, 0);
+}
+
+// The player picks another mail before the claim's answer: the answer still
+// marks the mail it claimed, and the badge counts it.
+TEST_F(MailScreenTest, ALateClaimReplyMarksTheMailItClaimedNotTheOneShown) {
+  Open();
+  ASSERT_TRUE(Press(kMid + "/BtnGiftClaim"));
+  Select(kSysList, 1);
+  ASSERT_EQ(mail->currentIDSys, 102);
+  ASSERT_TRUE(RunUntil([&] { return !mail->isPressClaim; }));
+  EXPECT_EQ(Sent("mail_reward"), (std::vector<Json>{{{"uid", uid}, {"mailId", 101}}}));
+  EXPECT_EQ(SystemMail(101)->reward, 1);
+  EXPECT_EQ(SystemMail(101)->status, 1);
+  EXPECT_EQ(SystemMail(102)->reward, 0);
+  EXPECT_EQ(SystemBadge(), "4");
+  EXPECT_EQ(Total(), "6");
+  EXPECT_TRUE(ChildShown(kSysList, 0, "ImgSysOpened"));
+  // The detail still shows mail 102, unclaimed.
+  EXPECT_EQ(Text(kMid + "/TxtSysTitle"), "SEASON KICK-OFF");
+  EXPECT_TRUE(Shown(kMid + "/BtnGiftClaim"));
+}
+
+// A reply that answers no pending claim changes nothing.
+TEST_F(MailScreenTest, AClaimReplyMatchingNoPendingClaimIsIgnored) {
+  Open();
+  const std::string reply = R"([{"mailId":101,"gift":[{"type":1,"value":500,"carId":0}]}])";
+  const struct Case {
+    std::vector<int> pending;
+    bool isAll;
+  } cases[] = {{{}, true}, {{101}, true}, {{-1}, false}, {{}, false}};
+  for (const Case& c : cases) {
+    mail->listMailClaimFail = c.pending;
+    mail->MailReward(reply, nullptr, c.isAll);
+    EXPECT_FALSE(mail->receiveReward) << c.isAll;
+    EXPECT_EQ(mail->giftUnread, 5) << c.isAll;
+    EXPECT_EQ(SystemMail(101)->reward, 0) << c.isAll;
+    EXPECT_EQ(SystemMail(102)->reward, 0) << c.isAll;
+    EXPECT_TRUE(mail->listClaimItem.empty()) << c.isAll;
+    EXPECT_EQ(mail->listMailClaimFail, c.pending) << c.isAll;
+  }
+  EXPECT_EQ(SystemBadge(), "5");
+}
+
+TEST(MailReSortTest, UnreadFirstThenReadEachInServerOrderWithoutDeleted) {
+  std::vector<MailInfor> mails;
+  for (auto [id, status] : {std::pair{1, 1}, {2, 0}, {3, 2}, {4, 0}, {5, 1}, {6, 7}}) {
+    MailInfor mail;
+    mail.id = id;
+    mail.status = status;
+    mails.push_back(mail);
+  }
+  const Mail::MailList sorted = Mail::ReSortListNoGift(mails);
+  ASSERT_TRUE(sorted);
+  std::vector<int> ids;
+  for (const MailInfor& mail : *sorted) ids.push_back(mail.id);
+  EXPECT_EQ(ids, (std::vector<int>{2, 4, 1, 5}));
+  EXPECT_FALSE(Mail::ReSortListNoGift(std::nullopt));
 }
 
 TEST_F(MailScreenTest, TheNewMailBadgeCountsNegativeTotalsAsNone) {

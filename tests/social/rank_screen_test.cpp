@@ -178,6 +178,32 @@ TEST_F(RankScreenTest, TheRankTabReloadsOnlyAfterThreeMinutes) {
   EXPECT_EQ(Rows(kTeamRows), 0) << "the cache is dropped until the new board arrives";
   EXPECT_EQ(RankRequests(), (std::vector{Asked(2, 1, 1), Asked(2, 1, 1)}));
   ASSERT_TRUE(RunUntil([&] { return Rows(kTeamRows) == 30; }));
+
+  // The reload restarted the clock: 178 s after it the boards are kept.
+  ui->ButtonShowHome();
+  board->timeStart -= 178;
+  PressRankTab();
+  EXPECT_EQ(RankRequests().size(), 2u);
+  EXPECT_EQ(Rows(kTeamRows), 30);
+}
+
+// The free-fight tab asks for its global board the first time and draws it
+// from the cache afterwards, in its global list.
+TEST_F(RankScreenTest, TheFreeTabDrawsTheFreeGlobalBoard) {
+  const std::string freeRows = kRank + "/PanelFree/PanelCurrent/PanelGlobal/ScrollView/List";
+  OpenBoards();
+  Press(kRank + "/Tabs/BtnTabFree");
+  EXPECT_EQ(RankRequests(), (std::vector{Asked(2, 1, 1), Asked(1, 1, 1)}));
+  ASSERT_TRUE(RunUntil([&] { return Rows(freeRows) == 30; }));
+  EXPECT_TRUE(cbtest::ActiveAt(world, kRank + "/PanelFree/PanelCurrent/PanelGlobal"));
+  const std::string first = Text(freeRows + "/RankedUserItem/TxtUserName");
+  EXPECT_NE(first, "NightRider") << "the free board, not the team board";
+  Press(kRank + "/Tabs/BtnTabTeam");
+  Press(kRank + "/Tabs/BtnTabFree");
+  Step(0.1);
+  EXPECT_EQ(RankRequests().size(), 2u) << "drawn from the cache";
+  EXPECT_EQ(Rows(freeRows), 30);
+  EXPECT_EQ(Text(freeRows + "/RankedUserItem/TxtUserName"), first);
 }
 
 TEST_F(RankScreenTest, ALanguageChangeRenamesTheRowsWithoutARebuild) {

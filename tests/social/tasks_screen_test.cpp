@@ -3,22 +3,26 @@
 // gem offers, and the trophy road with a claim of two chests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "common/localization_manager.hpp"
+#include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "menu/setting_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_startup.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
+#include "platform/kits/analytics.hpp"
 #include "shop/rewards/reward_items.hpp"
 #include "social/achievement.hpp"
 #include "social/task_items.hpp"
@@ -195,16 +199,19 @@ TEST_F(TasksScreenTest, DailyChainAndGiftAmounts) {
 
 TEST_F(TasksScreenTest, GoButtonDestinations) {
   OpenTasks();
-  for (int action : {0, 1}) {
-    Screen().ButtonGo(action);
+  const struct Case {
+    int action;
+    const char* screen;
+  } cases[] = {{0, "ChoosePlayMode"}, {1, "ChoosePlayMode"}, {2, "Shop"},       {3, "Shop"},
+               {4, "Friends"},        {5, "TapMainMenu"},    {6, "Collection"}, {7, "Shop"}};
+  for (const Case& c : cases) {
+    Screen().ButtonGo(c.action);
     Step(0.2);
-    EXPECT_TRUE(cbtest::ScreenShown(world, "CanvasMenu/CanvasMainMenu/ChoosePlayMode")) << action;
-    ui->ButtonShowHome();
+    EXPECT_TRUE(cbtest::ScreenShown(world, std::string("CanvasMenu/CanvasMainMenu/") + c.screen)) << c.action;
+    EXPECT_FALSE(cbtest::ScreenShown(world, kTasks)) << c.action;
+    ui->ButtonShowAchievement();
     Step(0.2);
   }
-  Screen().ButtonGo(7);
-  Step(0.2);
-  EXPECT_TRUE(cbtest::ScreenShown(world, "CanvasMenu/CanvasMainMenu/Shop"));
 }
 
 TEST_F(TasksScreenTest, AchievementsListClaimableThenUnfinishedThenClaimed) {
@@ -246,6 +253,70 @@ TEST_F(TasksScreenTest, WeeklyMilestonesAndProgress) {
   // An index past the list sends nothing.
   Screen().ButtonWeeklTaskClaimClicked(3);
   EXPECT_TRUE(Sent("taskreward").empty());
+}
+
+// The stand-in's weekly milestone 22 (the second) is claimable; the daily
+// tab's badge counts it beside the claimable daily task 11.
+TEST_F(TasksScreenTest, AWeeklyMilestoneSendsOneClaimUntilItsAnswer) {
+  OpenTasks();
+  const std::string milestone = kWeekly + "/Milestones/Milestone1";
+  const std::string badge = kTasks + "/Tabs/BtnDaily/Badge/Txt";
+  EXPECT_EQ(Text(badge), "2");
+  const Json claim{{"uid", kUid}, {"userTaskId", 22}, {"type", 1}};
+  Press(milestone);
+  Press(milestone);  // the same frame: nothing more goes out
+  EXPECT_FALSE(cbtest::At(world, milestone)->GetComponent<eng::ui::Button>()->IsInteractable());
+  EXPECT_EQ(Sent("taskreward"), std::vector{claim});
+  ASSERT_TRUE(RunUntil([&] { return Store().listWeeklyTasks[1].reward == 1; }));
+  Step(2);
+  EXPECT_FALSE(cbtest::ActiveAt(world, kTasks + "/PanelComfirm")) << "a second claim was refused";
+  EXPECT_EQ(Sent("taskreward").size(), 1u);
+  EXPECT_FALSE(cbtest::At(world, milestone)->GetComponent<eng::ui::Button>()->IsInteractable());
+  EXPECT_EQ(Text(badge), "1");
+}
+
+TEST_F(TasksScreenTest, AnUnansweredMilestoneClaimFreesTheMilestonesAfterFiveSeconds) {
+  OpenTasks();
+  server.Replies("taskreward", Json::array());
+  const std::string milestone = kWeekly + "/Milestones/Milestone1";
+  const Json claim{{"uid", kUid}, {"userTaskId", 22}, {"type", 1}};
+  Press(milestone);
+  Step(4.5);
+  Press(milestone);
+  EXPECT_EQ(Sent("taskreward"), std::vector{claim});
+  Step(0.7);
+  EXPECT_TRUE(cbtest::At(world, milestone)->GetComponent<eng::ui::Button>()->IsInteractable());
+  Press(milestone);
+  EXPECT_EQ(Sent("taskreward"), (std::vector{claim, claim}));
+}
+
+TEST_F(TasksScreenTest, RefreshOfferShowsItsOwnPriceAndThePaymentAsksTheRefresh) {
+  OpenTasks();
+  ui->txtUserGems->SetText("100");
+  Screen().InitCurrentTaskInfor(10, 40);
+  Screen().ConfirmRefreshTask(11);
+  Step(0.1);
+  EXPECT_TRUE(cbtest::ActiveAt(world, kTasks + "/PanelComfirm/TxtDescriptionRefresh"));
+  EXPECT_FALSE(cbtest::ActiveAt(world, kTasks + "/PanelComfirm/TxtDescriptionFinishTask"));
+  EXPECT_EQ(Text(kTasks + "/PanelComfirm/TxtDescriptionRefresh"), "Replace the daily tasks for 10 gems?");
+  EXPECT_EQ(Text(kTasks + "/PanelComfirm/ButtonPurchase/BtnGem/TxtGems"), "10");
+  auto& analytics = world.service<plat::kits::AnalyticsKit>();
+  analytics.ClearJournal();
+  Press(kTasks + "/PanelComfirm/ButtonPurchase/BtnGem");
+  EXPECT_EQ(Sent("refresh_task"), (std::vector{Json{{"uid", kUid}, {"language", "en"}}}));
+  EXPECT_TRUE(Sent("taskreward").empty());
+  // The refreshed list keeps the completed task 11, the one the offer was for.
+  const auto refreshed = [&] {
+    for (const auto& e : analytics.events())
+      if (e.name == "mission_refresh") return true;
+    return false;
+  };
+  ASSERT_TRUE(RunUntil(refreshed));
+  std::vector<plat::kits::AnalyticsRecord> logged;
+  for (const auto& e : analytics.events())
+    if (e.name == "mission_refresh") logged.push_back(e);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].parameters, (std::vector<plat::kits::AnalyticsParameter>{{"mission_id", 11}}));
 }
 
 TEST_F(TasksScreenTest, DailyClaimLocksClaimsAndRebuilds) {
@@ -302,9 +373,18 @@ TEST_F(TasksScreenTest, FinishOfferPaysExactGemsAndShowsTheCurrentPrice) {
   EXPECT_EQ(Sent("taskreward"), (std::vector{Json{{"uid", kUid}, {"userTaskId", 12}, {"type", 2}}}));
 }
 
+// The road of the ladder 0, 10, 30, 60 with trophies at 5 and 30: 62 nodes
+// of 100 in a 1600-wide view, so only the nodes in view exist. The medals
+// read in Vietnamese.
 struct TrophyRoadScreenTest : TasksScreenTest {
+  static constexpr float kSlot = 100, kRoadWidth = 62 * kSlot, kView = 1600;
+
   void SetUp() override {
     TasksScreenTest::SetUp();
+    eng::PlayerPrefs::SetInt(PrefsKeys::userlanguageindex, 0);
+    world.app().contentPath = CB_CONTENT_DIR;
+    world.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    SettingProfile::_settingProfile->listSupportedLanguages = {{1, "Tiếng Việt", "vi"}, {2, "English", "en"}};
     Json ranks = Json::array();
     for (auto [from, to, rank] : {std::tuple{0, 9, 1}, {10, 29, 2}, {30, 59, 3}, {60, 99, 4}})
       ranks.push_back({{"minPoint", from}, {"maxPoint", to}, {"rank", rank}});
@@ -322,12 +402,52 @@ struct TrophyRoadScreenTest : TasksScreenTest {
                   {"trophiesUserData", user.dump()},
                   {"endDate", "5/3/2024 9:05:00 AM"},
                   {"currentDate", "5/1/2024 9:00:00 AM"}});
+    // The badge counter stays the test's own.
+    server.Replies("trophies_noti", Json::array());
+  }
+  // Opens the trophy tab and waits for the road and its first scroll.
+  void OpenRoad() {
+    ui->ButtonShowTrophy();
+    ASSERT_TRUE(RunUntil([&] { return Screen().isDoneLoadTrophy && Screen().countItem == 62; }));
+    Step(0.3);
+  }
+  // Scrolls the node of `point` to the middle of the view (as far as the
+  // road goes) and draws the frame.
+  void ScrollTo(int point) {
+    auto* scroll = cbtest::At(world, kTasks + "/PanelTrophies/ScrollView")->GetComponent<eng::ui::ScrollRect>();
+    const float at = (float(point) * kSlot - kView / 2) / (kRoadWidth - kView);
+    scroll->SetHorizontalNormalizedPosition(std::clamp(at, 0.0f, 1.0f));
+    Step(0.05);
+  }
+  std::string Node(int point) { return kRoad + "/Node" + std::to_string(point); }
+  bool CardShown(int point) {
+    return Active(Node(point) + "/Handler/SmallCard") || Active(Node(point) + "/Handler/LargeCard");
+  }
+  // Whether a node of the road stands for `point`.
+  bool Exists(int point) {
+    const std::string name = "Node" + std::to_string(point);
+    for (eng::Transform* node : cbtest::At(world, kRoad)->transform().children())
+      if (node->gameObject().name() == name) return true;
+    return false;
+  }
+  // The popup's rows once it has drawn them all (one by one): each amount
+  // with its picture.
+  std::vector<std::pair<std::string, std::string>> PopupRows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int frame = 0; frame < 60; ++frame) {
+      world.Step(0.05f);
+      std::vector<std::pair<std::string, std::string>> now;
+      for (DailyRewardItem* row :
+           cbtest::At(world, "CanvasMenu/PopupReward")->GetComponentsInChildren<DailyRewardItem>())
+        now.emplace_back(row->txtValue->text(), row->imgReward->sprite().name);
+      if (now.size() > rows.size()) rows = now;
+    }
+    return rows;
   }
 };
 
-TEST_F(TrophyRoadScreenTest, RoadFromTheLadderAndAClaimWithTwoChests) {
-  ui->ButtonShowTrophy();
-  ASSERT_TRUE(RunUntil([&] { return cbtest::ChildCountAt(world, kRoad) == 62; }));
+TEST_F(TrophyRoadScreenTest, OnlyTheNodesInViewExistAndReadTheirPointsWhereverTheRoadScrolls) {
+  OpenRoad();
   // The tab asks for the ladder when it opens, and again if the task data
   // arrives (showing the tab once more) before the ladder's reply: one or two
   // asks, each for this user, depending on which reply comes first.
@@ -335,25 +455,110 @@ TEST_F(TrophyRoadScreenTest, RoadFromTheLadderAndAClaimWithTwoChests) {
   EXPECT_TRUE(asks.size() == 1u || asks.size() == 2u) << asks.size();
   for (const Json& ask : asks) EXPECT_EQ(ask, (Json{{"uid", kUid}}));
   EXPECT_EQ(Text(kTasks + "/PanelTrophies/TxtEndReason"), "2D 5M ");
-  EXPECT_TRUE(cbtest::ActiveAt(world, kRoad + "/Node5/Handler/SmallCard/Card/ButtonClaim"));
-  EXPECT_FALSE(cbtest::ActiveAt(world, kRoad + "/Node30/Handler/LargeCard/Card/ButtonClaim"));
-  EXPECT_EQ(cbtest::At(world, kRoad + "/Node13/Node/Star")->transform().localScale().x, 1.2f);
-  EXPECT_TRUE(cbtest::ActiveAt(world, kRoad + "/Node31/Node/Medal"));
+  EXPECT_LE(cbtest::ChildCountAt(world, kRoad), 20);
+  // The first scroll shows the current points: node 13's star (point 12) is the large one.
+  EXPECT_EQ(cbtest::At(world, Node(13) + "/Node/Star")->transform().localScale().x, 1.2f);
+  EXPECT_EQ(cbtest::At(world, Node(14) + "/Node/Star")->transform().localScale().x, 1.0f);
 
+  ScrollTo(30);
+  EXPECT_FALSE(Active(Node(30) + "/Handler/LargeCard/Card/ButtonClaim"));  // 30 is past the season maximum
+  EXPECT_TRUE(Active(Node(30) + "/Handler/LargeCard"));
+  EXPECT_TRUE(Active(Node(31) + "/Node/Medal"));
+  EXPECT_EQ(Text(Node(31) + "/Node/Medal/TxtMedal"), "VÀNG 6");
+  ScrollTo(61);
+  EXPECT_TRUE(Active(Node(61)));
+  EXPECT_FALSE(Exists(30)) << "a node out of view is no object";
+  // Back at the start, the reused nodes show their new points only.
+  ScrollTo(0);
+  EXPECT_FALSE(Active(Node(0) + "/Node"));  // point 0 has no star
+  EXPECT_TRUE(Active(Node(1) + "/Node/Medal"));
+  EXPECT_TRUE(Active(Node(5) + "/Handler/SmallCard/Card/ButtonClaim"));
+  for (int point = 0; point <= 16; ++point) {
+    ASSERT_TRUE(Exists(point)) << point;
+    EXPECT_EQ(CardShown(point), point == 5) << point;
+  }
+  EXPECT_LE(cbtest::ChildCountAt(world, kRoad), 20);
+}
+
+TEST_F(TrophyRoadScreenTest, AClaimSendsOnceShowsCoinsAndCardsAndQueuesTwoChests) {
+  OpenRoad();
+  ScrollTo(5);
   const Json gift{
       {"coin", 200},
       {"carList", Json::array({{{"carId", 4}, {"value", 5}}})},
       {"boxs", Json::array({{{"type", 2}, {"giftDetailData", Json::array({{{"type", 1}, {"value", 150}}})}},
                             {{"type", 3}, {"giftDetailData", Json::array({{{"type", 2}, {"value", 8}}})}}})}};
   server.Reply("trophies_reward", "trophies_reward", {{"status", 1}, {"giftDetailData", gift.dump()}, {"id", 5}});
-  Press(kRoad + "/Node5/Handler/SmallCard/Card/ButtonClaim");
+  Store().claimableInTrophy = 1;
+  const std::string claim = Node(5) + "/Handler/SmallCard/Card/ButtonClaim";
+  Press(claim);
+  Press(claim);  // before the answer: nothing more goes out
   EXPECT_EQ(Sent("trophies_reward"), (std::vector{Json{{"id", 5}}}));
-  ASSERT_TRUE(RunUntil([&] { return cbtest::ActiveAt(world, kRoad + "/Node5/Handler/SmallCard/Card/Check"); }));
+  ASSERT_TRUE(RunUntil([&] { return Active(Node(5) + "/Handler/SmallCard/Card/Check"); }));
+  EXPECT_EQ(Store().claimableInTrophy, 0);
   EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/PopupReward"));
+  const auto rows = PopupRows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].first, "x200");
+  EXPECT_TRUE(rows[0].second.starts_with("coin_pile")) << rows[0].second;
+  EXPECT_EQ(rows[1].first, "x5");
   ASSERT_TRUE(RunUntil([&] { return !Screen().gameObject().activeSelf(); }));
   EXPECT_EQ(Screen().listBoxes.size(), 1u);  // the first chest is on the home screen
   const std::string claimBox = "CanvasMenu/CanvasMainMenu/TapMainMenu/TapBonuses/BtnClaimTrophyBox";
   ASSERT_TRUE(RunUntil([&] { return cbtest::ActiveAt(world, claimBox); }));
+  // The claimed trophy stays claimed when its node comes back into view.
+  ui->ButtonShowTrophy();
+  Step(0.3);
+  ScrollTo(61);
+  ScrollTo(5);
+  EXPECT_TRUE(Active(Node(5) + "/Handler/SmallCard/Card/Check"));
+  EXPECT_FALSE(Active(Node(5) + "/Handler/SmallCard/Card/ButtonClaim"));
+}
+
+TEST_F(TrophyRoadScreenTest, AClaimLowersTheCounterNeverBelowZeroAndKeepsTheChestsCards) {
+  OpenRoad();
+  Store().claimableInDaily = Store().claimableInWeekly = Store().claimableInMain = Store().claimableInSeason = 0;
+  const Json gift{
+      {"gem", 3},
+      {"boxs",
+       Json::array(
+           {{{"type", 4},
+             {"giftDetailData",
+              Json::array({{{"type", 3},
+                            {"comboReward", Json::array({{{"carId", 6}, {"value", 2}}, {{"carId", 9}, {"value", 4}}})}},
+                           {{"type", 1}, {"value", 150}}})}},
+            {{"type", 5}, {"giftDetailData", Json::array()}}})}};
+  const struct Case { int before, after; } cases[] = {{2, 1}, {0, 0}};
+  for (const Case& c : cases) {
+    Store().claimableInTrophy = c.before;
+    Screen().DecodeTrophiesReward(gift.dump(), 5);
+    EXPECT_EQ(Store().claimableInTrophy, c.after) << c.before;
+    EXPECT_EQ(cbtest::ActiveAt(world, "CanvasMenu/CanvasMainMenu/TopBar/NotiMission"), c.after > 0) << c.before;
+    // The chest without contents is left out; the card rows of the other are kept.
+    ASSERT_EQ(Screen().listBoxes.size(), 1u);
+    const R::BoxRewardDetail& chest = Screen().listBoxes[0];
+    EXPECT_EQ(chest.boxType, 4);
+    ASSERT_TRUE(chest.listRewards);
+    ASSERT_EQ(chest.listRewards->size(), 3u);
+    const auto reward = [&](std::size_t i) {
+      const R::RewardDetail& r = (*chest.listRewards)[i];
+      return std::tuple{r.type, r.value, r.carId};
+    };
+    EXPECT_EQ(reward(0), std::tuple(3, 2, 6));
+    EXPECT_EQ(reward(1), std::tuple(3, 4, 9));
+    EXPECT_EQ(reward(2), std::tuple(1, 150, 0));
+    const auto rows = PopupRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].second.starts_with("gem_pile")) << rows[0].second;
+    Step(0.1);
+    ui->ButtonShowTrophy();
+    Step(0.3);
+  }
+  // A counter below 0 counts as none in the menu's task badge.
+  Store().claimableInTrophy = -3;
+  Store().claimableInDaily = 2;
+  ui->SetupMissionNoti();
+  EXPECT_EQ(Text("CanvasMenu/CanvasMainMenu/TopBar/NotiMission/TxtCount"), "2");
 }
 
 }  // namespace

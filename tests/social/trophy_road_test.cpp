@@ -88,6 +88,37 @@ TEST(TrophyRoad, EdgeCasesOfTheLadderAndTheTrophies) {
             std::size_t(kMaxTrophyNodes));
 }
 
+TEST(TrophyRoad, ACardIsReachableUpToTheSeasonMaximumOrEarlyWithinTheTopPoints) {
+  const auto ladder = Ladder({{0, 9}, {10, 29}, {30, 59}, {60, 99}});
+  const struct Case {
+    int point, top, seasonMax;
+    bool reachable;
+  } cases[] = {
+      {40, 0, 40, true},                       // exactly the season maximum
+      {40, 0, 39, false},                      // one past it
+      {59, 59, 0, true},                       // exactly the top points, before the fourth rank
+      {59, 58, 0, false}, {60, 70, 0, false},  // from the fourth rank on the top points do not count
+      {70, 80, 70, true},                      // past the ladder: the season maximum
+  };
+  for (const Case& c : cases) {
+    const TrophyRoad road = BuildTrophyRoad(ladder, {Trophy(1, c.point)}, Standing(0, c.top, c.seasonMax));
+    EXPECT_EQ(road.nodes[std::size_t(c.point)].reachable, c.reachable) << c.point << " " << c.top << " " << c.seasonMax;
+  }
+}
+
+TEST(TrophyRoad, SeasonTextShowsEachPartAboveZero) {
+  using eng::text::TimeSpan;
+  const struct Case {
+    TimeSpan left;
+    const char* text;
+  } cases[] = {
+      {TimeSpan::FromParts(2, 0, 5, 0, 0), "2D 5M "},  {TimeSpan::FromParts(1, 0, 0, 0, 0), "1D "},
+      {TimeSpan::FromParts(0, 1, 1, 30, 0), "1H 1M "}, {TimeSpan::FromParts(0, 23, 59, 0, 0), "23H 59M "},
+      {TimeSpan::FromParts(0, 0, 0, 40, 0), ""},       {TimeSpan(-TimeSpan::kTicksPerDay), ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TrophySeasonText(c.left), c.text);
+}
+
 TEST(TrophyRoad, InitialScrollPosition) {
   EXPECT_EQ(TrophyScrollPosition(6, 3), 1.0f);  // fewer than 7 nodes: the right end
   EXPECT_EQ(TrophyScrollPosition(62, 2), 0.0f);

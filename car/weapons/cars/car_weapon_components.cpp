@@ -2,6 +2,7 @@
 // shared by every car type's component so that a car template can replace
 // the framework's component by its car's and keep its values.
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,9 @@ eng::scene::Describe<T> DescribeShooter(const char* name) {
           "lstIcon", [](T& w, std::vector<std::string> names) { w.lstIcon = eng::ui::SpritesNamed(std::move(names)); })
       .Field("lstCoolDownTwice", &PlayerShooterManager::lstCoolDownTwice)
       .Field("lstSkillTwice", &PlayerShooterManager::lstSkillTwice);
+  // A car type's template may name a variant of its kind.
+  if constexpr (std::is_base_of_v<PlayerShooterCar, T>)
+    d.template Setter<std::string>("kind", [](T& w, std::string name) { w.SetKind(name); });
   return d;
 }
 

@@ -43,6 +43,51 @@ TEST(Camera, CullingMaskBitsAndLookups) {
   EXPECT_FALSE(main->Sees(*car));
 }
 
+// The world keeps its main camera: it follows cameras switched on and off,
+// destroyed, added, tagged away, and a scene load.
+TEST(Camera, TheKeptMainCameraFollowsTheCameras) {
+  World world;
+  auto camera = [&world](const char* name, bool tagged) {
+    GameObject* go = world.CreateObject(name);
+    if (tagged) go->SetTag(Camera::kMainCameraTag);
+    return go->AddComponent<Camera>();
+  };
+  EXPECT_EQ(Camera::main(world), nullptr);
+  Camera* side = camera("Side", false);
+  Camera* first = camera("First", true);
+  Camera* second = camera("Second", true);
+  EXPECT_EQ(Camera::main(world), first);
+  EXPECT_EQ(Camera::allCameras(world), (std::vector<Camera*>{side, first, second}));
+
+  first->SetEnabled(false);
+  EXPECT_EQ(Camera::main(world), second);
+  EXPECT_EQ(Camera::allCameras(world), (std::vector<Camera*>{side, second}));
+  first->SetEnabled(true);
+  EXPECT_EQ(Camera::main(world), first);
+  first->gameObject().SetActive(false);
+  EXPECT_EQ(Camera::main(world), second);
+  first->gameObject().SetActive(true);
+  first->gameObject().SetTag("Untagged");
+  EXPECT_EQ(Camera::main(world), second);
+
+  world.Destroy(&second->gameObject());
+  world.Step(0.016f);
+  EXPECT_EQ(Camera::main(world), nullptr);
+  Camera* third = camera("Third", true);
+  EXPECT_EQ(Camera::main(world), third);
+
+  world.registry().AddScene("Other", [](World& w) {
+    GameObject* go = w.CreateObject("SceneCamera");
+    go->SetTag(Camera::kMainCameraTag);
+    go->AddComponent<Camera>();
+  });
+  world.LoadScene("Other");
+  world.Step(0.016f);
+  ASSERT_NE(Camera::main(world), nullptr);
+  EXPECT_EQ(Camera::main(world)->gameObject().name(), "SceneCamera");
+  EXPECT_EQ(Camera::allCameras(world).size(), 1u);
+}
+
 TEST(Camera, WorldToScreenPointPerspective) {
   World world;
   auto* cam = world.CreateObject("cam")->AddComponent<Camera>();

@@ -250,3 +250,40 @@ TEST_F(KitsTest, PurchasesScriptedOutcomes) {
   other.Step(0.016f);
   EXPECT_EQ(otherLog.size(), 2u);
 }
+
+// A store screen made again (the menu after a match) binds its own listener:
+// it hears the initialisation and its purchases, whether the first screen
+// is gone or its initialisation is still under way.
+TEST_F(KitsTest, PurchasesANewListenerTakesTheOldOnesPlace) {
+  auto& kit = world.service<PurchasesKit>();
+  Store* first = world.CreateObject("Store")->AddComponent<Store>(&log);
+  kit.Initialize(first, {{"gems1"}});
+  Frame();
+  ASSERT_TRUE(first->controller);
+  world.Destroy(&first->gameObject());
+  Frame();
+
+  std::vector<std::string> againLog;
+  Store* again = world.CreateObject("StoreAgain")->AddComponent<Store>(&againLog);
+  kit.Initialize(again, {{"gems1"}, {"gems2"}});
+  Frame();
+  ASSERT_TRUE(again->controller) << "the new listener hears the initialisation";
+  ASSERT_NE(again->controller->WithID("gems2"), nullptr) << "its products are registered";
+  EXPECT_EQ(again->controller->WithID("gems1")->metadata.localizedPriceString, "0.99");
+  again->controller->InitiatePurchase("gems2");
+  Frame();
+  ASSERT_EQ(againLog.size(), 2u);
+  EXPECT_EQ(againLog[1].rfind("bought gems2 token tok", 0), 0u);
+  EXPECT_EQ(log, (std::vector<std::string>{"initialized"})) << "the old listener hears nothing more";
+
+  // Two listeners while the first initialisation is under way: one answer, to the later.
+  eng::World other;
+  std::vector<std::string> earlyLog, lateLog;
+  auto& otherKit = other.service<PurchasesKit>();
+  otherKit.Initialize(other.CreateObject("Early")->AddComponent<Store>(&earlyLog), {{"gems1"}});
+  otherKit.Initialize(other.CreateObject("Late")->AddComponent<Store>(&lateLog), {{"gems1"}});
+  other.Step(0.016f);
+  other.Step(0.016f);
+  EXPECT_TRUE(earlyLog.empty());
+  EXPECT_EQ(lateLog, (std::vector<std::string>{"initialized"}));
+}
