@@ -69,6 +69,7 @@ constexpr SettingRule kKnown[] = {
     Text("kits.purchases.store"),
     Whole("kits.purchases.tokenSeed", -kNoMost, kNoMost),
     Text("kits.purchases.unavailable"),
+    Text("kits.purchases.ledger"),
     Text("kits.push.token"),
     Text("kits.social.accessToken"),
     Flag("kits.social.initSucceeds"),
