@@ -15,6 +15,8 @@
 #include "match/match_constants.hpp"
 #include "tests/bots/bot_world.hpp"
 
+namespace bot_brain_test {
+
 namespace {
 
 using eng::Vector3;
@@ -402,3 +404,5 @@ TEST_F(BotBrain, ADriveToAPointOffTheMeshEndsAndTheStateGoesOn) {
 }
 
 }  // namespace
+
+}  // namespace bot_brain_test

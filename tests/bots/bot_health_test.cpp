@@ -15,6 +15,8 @@
 #include "engine/core/world.hpp"
 #include "match/bot_parts.hpp"
 
+namespace bot_health_test {
+
 namespace {
 
 constexpr float kFrame = 0.05f;
@@ -136,3 +138,5 @@ TEST_F(BotHealth, ARespawnResetsScoreAndKillsOnlyOnTheOneDrawInFive) {
 }
 
 }  // namespace
+
+}  // namespace bot_health_test

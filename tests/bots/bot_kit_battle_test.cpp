@@ -22,6 +22,8 @@
 #include "tests/e2e/team_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace bot_kit_battle_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -123,3 +125,5 @@ TEST(KitBattle, ATeamBattleAgainstBotsIsAFunctionOfItsSeed) {
 }
 
 }  // namespace
+
+}  // namespace bot_kit_battle_test

@@ -27,6 +27,8 @@
 #include "engine/render/lightning_bolt.hpp"
 #include "tests/e2e/weapon_duel.hpp"
 
+namespace car_weapon_skills_test {
+
 namespace {
 
 using cbtest::duel::CarOf;
@@ -467,3 +469,5 @@ TEST(LightningWeapon, TheBoltFollowsTheNewerSparkShotAndHidesAfterTheOlderEnds) 
 }
 
 }  // namespace
+
+}  // namespace car_weapon_skills_test

@@ -16,6 +16,8 @@
 #include "combat/bullets/bullet_panther_car1.hpp"
 #include "tests/e2e/weapon_duel.hpp"
 
+namespace car_weapons_test {
+
 namespace {
 
 using cbtest::duel::CarOf;
@@ -165,3 +167,5 @@ TEST(CraneHook, PullsItsCatchTowardTheFiringPointOnTheVictimsClient) {
 }
 
 }  // namespace
+
+}  // namespace car_weapons_test

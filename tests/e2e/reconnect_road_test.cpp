@@ -24,6 +24,8 @@
 #include "tests/support/stand_in_server.hpp"
 #include "tests/support/tied_child.hpp"
 
+namespace reconnect_road_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -170,3 +172,5 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
 }
 
 }  // namespace
+
+}  // namespace reconnect_road_test

@@ -15,6 +15,8 @@
 #include "tests/support/stand_in_server.hpp"
 #include "tests/support/tied_child.hpp"
 
+namespace run_sh_test {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -91,3 +93,5 @@ TEST_F(RunSh, ARunWithItsOwnTimeoutStillStopsAtTheMenu) {
 }
 
 }  // namespace
+
+}  // namespace run_sh_test

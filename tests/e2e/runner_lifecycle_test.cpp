@@ -26,6 +26,8 @@
 #include "tests/support/stand_in_server.hpp"
 #include "tests/support/tied_child.hpp"
 
+namespace runner_lifecycle_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -666,3 +668,5 @@ TEST_F(RunnerLifecycle, AFloodOfLargeEventsNeitherOutlastsTheTimeoutNorFloodsThe
 }
 
 }  // namespace
+
+}  // namespace runner_lifecycle_test

@@ -20,6 +20,8 @@
 #include "tests/support/stand_in_server.hpp"
 #include "tests/support/tied_child.hpp"
 
+namespace runner_scripts_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -316,7 +318,7 @@ TEST_F(ShippedScript, TeamMatchPlaysABattleAgainstBotsToItsEndScreensAndHome) {
 }
 
 // The tasks screen: the first daily task, the second weekly milestone and
-// the first achievement claimed, then the trophy at point 150 with its chests.
+// the first achievement claimed, then the trophy at point 300 with its chests.
 TEST_F(ShippedScript, TasksTrophiesClaimsATaskAMilestoneAnAchievementAndATrophy) {
   const ScriptRun run = RunScript(data, "tasks_trophies.txt");
   ExpectCleanRun(run, kMenuOnly);
@@ -327,7 +329,7 @@ TEST_F(ShippedScript, TasksTrophiesClaimsATaskAMilestoneAnAchievementAndATrophy)
                                        {{"uid", uid}, {"userTaskId", 22}, {"type", 1}},
                                        {{"uid", uid}, {"userTaskId", 31}, {"type", 1}}}))
       << "a daily task, a weekly milestone, an achievement";
-  EXPECT_EQ(run.Sent("trophies_reward"), (std::vector<Json>{{{"id", 2}}})) << "the trophy at point 150";
+  EXPECT_EQ(run.Sent("trophies_reward"), (std::vector<Json>{{{"id", 3}}})) << "the trophy at point 300";
 }
 
 // The garage and the timed rewards: the most worn car into repair slot 1, its
@@ -598,3 +600,5 @@ TEST_F(ShippedScript, TutorialPlaysFromAFreshDataFolderToItsEnd) {
 }
 
 }  // namespace
+
+}  // namespace runner_scripts_test

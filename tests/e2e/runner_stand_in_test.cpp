@@ -16,6 +16,8 @@
 #include "tests/support/stand_in_server.hpp"
 #include "tests/support/tied_child.hpp"
 
+namespace runner_stand_in_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -116,3 +118,5 @@ TEST_F(RunnerStandIn, RunsSharingALogFolderEachPlayOnTheirOwnStandIns) {
 }
 
 }  // namespace
+
+}  // namespace runner_stand_in_test

@@ -19,6 +19,8 @@
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
 
+namespace script_calls_test {
+
 namespace {
 
 TEST(ScriptCalls, TheParserTakesKnownEntryPointsAndRefusesTheRest) {
@@ -194,3 +196,5 @@ TEST(ScriptCalls, AReportLogsTheOwnCarAndTheSkillPanelOrFailsWithoutThem) {
 }
 
 }  // namespace
+
+}  // namespace script_calls_test

@@ -16,6 +16,8 @@
 #include "tests/support/stand_in_server.hpp"
 #include "tests/support/tied_child.hpp"
 
+namespace stand_in_server_life_test {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -72,3 +74,5 @@ TEST(StandInServerLife, DISABLED_HoldsAServer) {
 }
 
 }  // namespace
+
+}  // namespace stand_in_server_life_test

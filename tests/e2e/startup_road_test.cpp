@@ -17,6 +17,8 @@
 #include "tests/support/stand_in_server.hpp"
 #include "tests/support/tied_child.hpp"
 
+namespace startup_road_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -229,3 +231,5 @@ TEST_F(StartupRoad, UpdateButtonQuitsTheClient) {
 }
 
 }  // namespace
+
+}  // namespace startup_road_test

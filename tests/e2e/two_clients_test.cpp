@@ -27,6 +27,8 @@
 #include "tests/support/stand_in_accounts.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace two_clients_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -227,3 +229,5 @@ TEST_F(TwoClients, EachReachesItsOwnFilledMenuAndKeepsItsOwnState) {
 }
 
 }  // namespace
+
+}  // namespace two_clients_test

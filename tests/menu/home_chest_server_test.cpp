@@ -17,6 +17,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace home_chest_server_test {
+
 namespace {
 
 const std::string kHome = "CanvasMenu/CanvasMainMenu/TapMainMenu";
@@ -102,3 +104,5 @@ TEST_F(HomeChestServerTest, SlotsInEveryStateThenTheReadyChestOpensAndItsSlotEmp
 }
 
 }  // namespace
+
+}  // namespace home_chest_server_test

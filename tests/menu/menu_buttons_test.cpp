@@ -28,6 +28,8 @@
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 
+namespace menu_buttons_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -224,3 +226,5 @@ TEST_F(MenuButtonsPressTest, TheSlotsReadyAnimationsPlayEveryChestType) {
 }
 
 }  // namespace
+
+}  // namespace menu_buttons_test

@@ -29,6 +29,8 @@
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 
+namespace menu_navigation_test {
+
 namespace {
 
 using cbtest::InMenuCanvas;
@@ -312,3 +314,5 @@ TEST_F(MenuNavigationTest, NumberHelpersAndChildRemoval) {
 }
 
 }  // namespace
+
+}  // namespace menu_navigation_test

@@ -17,6 +17,8 @@
 #include "menu/ui_control.hpp"
 #include "tests/support/shipped_scenes.hpp"
 
+namespace menu_screen_table_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -108,3 +110,5 @@ TEST_F(MenuScreenTableTest, ABrokenTableIsRefusedNamingTheScreen) {
 }
 
 }  // namespace
+
+}  // namespace menu_screen_table_test

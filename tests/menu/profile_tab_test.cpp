@@ -29,6 +29,8 @@
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 
+namespace profile_tab_test {
+
 namespace {
 
 constexpr std::string_view kProfile = "CanvasMenu/CanvasMainMenu/TapProfile";
@@ -458,3 +460,5 @@ TEST(StarWidgets, SetStarLightsWhiteThenYellowAndARankFlashEndsAfterItsWait) {
 }
 
 }  // namespace
+
+}  // namespace profile_tab_test

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+namespace stand_in_server_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -375,3 +377,4 @@ TEST(NetManagerStandInServer, ARefusedEventIsLoggedOnceAndADisconnectSaysWhy) {
 }
 
 }  // namespace
+}  // namespace stand_in_server_test

@@ -16,6 +16,8 @@
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace shop_screen_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -196,3 +198,5 @@ TEST_F(ShopScreenTest, AChestRevealPutsItsCarsInTheRowsOfTheRewardRule) {
 }
 
 }  // namespace
+
+}  // namespace shop_screen_test

@@ -22,6 +22,8 @@
 #include "engine/scene/description.hpp"
 #include "weapon_world.hpp"
 
+namespace car_kind_variant_test {
+
 namespace {
 
 using weapontest::WeaponWorld;
@@ -150,3 +152,5 @@ TEST_F(WeaponWorld, TheVariantsBotAimsItsFourthAttackStraight) {
 }
 
 }  // namespace
+
+}  // namespace car_kind_variant_test

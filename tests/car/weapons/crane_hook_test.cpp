@@ -19,6 +19,8 @@
 #include "match/hit_entry.hpp"
 #include "weapon_world.hpp"
 
+namespace crane_hook_test {
+
 namespace {
 
 using weapontest::WeaponWorld;
@@ -134,3 +136,5 @@ TEST_F(CraneHook, CatchesOneCarAndWhenDoneGivesTheCraneItsFullSpeedBack) {
 }
 
 }  // namespace
+
+}  // namespace crane_hook_test

@@ -32,6 +32,8 @@
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
 
+namespace melee_and_recoil_weapon_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -372,3 +374,5 @@ TEST(SwordWeapon, TheAimRingAndLineStandAtTheSpawnPointsWorldHeight) {
 }
 
 }  // namespace
+
+}  // namespace melee_and_recoil_weapon_test

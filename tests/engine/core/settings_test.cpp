@@ -12,6 +12,8 @@
 #include "engine/core/settings_json.hpp"
 #include "engine/core/settings_rules.hpp"
 
+namespace settings_test {
+
 using eng::Settings;
 
 TEST(Settings, TypedSetReadsBackOnlyAsItsKind) {
@@ -152,3 +154,4 @@ TEST(Settings, TheRulesNameTheFirstKeyOfAWrongKindOrBeyondItsRange) {
     EXPECT_EQ(eng::CheckSettings(s, rules), c.fault);
   }
 }
+}  // namespace settings_test

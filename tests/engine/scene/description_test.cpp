@@ -17,6 +17,8 @@
 #include "engine/scene/description.hpp"
 #include "engine/ui/ui.hpp"
 
+namespace description_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -518,3 +520,5 @@ TEST_F(DescriptionTest, EngineWidgetsTakeTheirFieldsAndRequiredRectangles) {
 }
 
 }  // namespace
+
+}  // namespace description_test
