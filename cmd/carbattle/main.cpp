@@ -1,6 +1,6 @@
 // The client runner: one headless client of the game. Without --server it
-// starts the stand-in game server (and the room server when built) on
-// loopback and plays against them. It prints where its event log is. A
+// starts the stand-in game server on loopback, and without --room the room
+// server (when built), and plays against them. It prints where its event log is. A
 // request that the stand-in server finds off the request catalogue is written
 // to the event log ("catalogue_violation") and fails the run.
 #include <unistd.h>
@@ -132,10 +132,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     log.Write("stand_in", {{"server", options.server}});
-    if (options.room.empty()) {
-      options.room = standIns.StartRoomServer();
-      if (!options.room.empty()) log.Write("stand_in", {{"room", options.room}});
-    }
+  }
+  // A room service for the matches, with or without a game server of ours.
+  if (options.room.empty()) {
+    options.room = standIns.StartRoomServer();
+    if (!options.room.empty()) log.Write("stand_in", {{"room", options.room}});
   }
   nlohmann::ordered_json exitEntry = {{"reason", "failed"}};
   RunResult result = RunClient(options, log, exitEntry);

@@ -8,12 +8,14 @@
 
 #include "app/composition.hpp"
 #include "app/download_asset.hpp"
+#include "app/known_settings.hpp"
 #include "app/scenes/game_scenes.hpp"
 #include "cmd/carbattle/preference_value.hpp"
 #include "cmd/carbattle/script.hpp"
 #include "cmd/carbattle/stop_signal.hpp"
 #include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/graphic.hpp"
@@ -184,6 +186,10 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry
   TraceEngineLog trace(log, options.verbose);
   auto& settings = world.app().settings;
   if (!options.settings.empty() && !settings.LoadFile(options.settings)) return RunResult::Failed;
+  if (const std::string fault = eng::CheckSettings(settings, KnownSettings()); !fault.empty()) {
+    eng::Log::Error("the settings file " + options.settings + ": " + fault);
+    return RunResult::Failed;
+  }
   settings.Set(NetSettings::kServerUrl, options.server);
   // The runner traces the engine log; the game's switch only silences the console.
   settings.Set(DownLoadAsset::kKeepEngineLogSetting, true);

@@ -1,8 +1,12 @@
 #include "cmd/carbattle/script.hpp"
 
+#include <cmath>
 #include <fstream>
+#include <iomanip>
+#include <limits>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "cmd/carbattle/script_calls.hpp"
 #include "cmd/carbattle/script_reports.hpp"
@@ -26,6 +30,48 @@ bool ToNumber(const std::string& text, double& out) {
   } catch (...) {
     return false;
   }
+}
+
+// The numbers a verb takes, each with the range the runner can use: a number
+// outside it (or not finite) is refused before it reaches a cast.
+struct NumberRule {
+  std::string_view verb;
+  std::size_t arg;
+  double min, max;
+  bool whole;
+  std::string_view what;
+};
+constexpr double kMaxSeconds = 1e9;
+constexpr double kMaxDrag = 1e6;  // pixels
+constexpr NumberRule kNumberRules[] = {
+    {"wait", 0, 0, kMaxSeconds, false, "a number of seconds"},
+    {"wait-scene", 1, 0, kMaxSeconds, false, "a number of seconds"},
+    {"drag", 1, -kMaxDrag, kMaxDrag, false, "a distance in pixels"},
+    {"drag", 2, -kMaxDrag, kMaxDrag, false, "a distance in pixels"},
+    {"drag", 3, 1, 1e6, false, "a number of frames"},
+    {"set-car", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), true, "a car id"},
+};
+
+std::string Plain(double value) {
+  std::ostringstream out;
+  out << std::setprecision(10) << value;
+  return out.str();
+}
+
+// Why the command's numbers are refused; empty when they are fine.
+std::string NumberError(const ScriptCommand& command) {
+  for (const NumberRule& rule : kNumberRules) {
+    if (rule.verb != command.verb || rule.arg >= command.args.size()) continue;
+    double value = 0;
+    if (!ToNumber(command.args[rule.arg], value) || (rule.whole && value != std::trunc(value))) {
+      return std::string(rule.what) + " is expected";
+    }
+    if (!(value >= rule.min && value <= rule.max)) {
+      return std::string(rule.what) + " from " + Plain(rule.min) + " to " + Plain(rule.max) + " is expected, not " +
+             command.args[rule.arg];
+    }
+  }
+  return {};
 }
 }  // namespace
 
@@ -55,16 +101,8 @@ bool Script::Parse(const std::string& text, std::string& error) {
       error = "script line " + std::to_string(number) + ": cannot read \"" + line + "\"";
       return false;
     }
-    double unused = 0;
-    if ((command.verb == "wait" && !ToNumber(command.args[0], unused)) ||
-        (command.verb == "wait-scene" && count > 1 && !ToNumber(command.args[1], unused)) ||
-        (command.verb == "drag" && !(ToNumber(command.args[1], unused) && ToNumber(command.args[2], unused) &&
-                                     (count < 4 || ToNumber(command.args[3], unused))))) {
-      error = "script line " + std::to_string(number) + ": a number is expected in \"" + line + "\"";
-      return false;
-    }
-    if (command.verb == "set-car" && !(ToNumber(command.args[0], unused) && unused == static_cast<int>(unused))) {
-      error = "script line " + std::to_string(number) + ": a car id is expected in \"" + line + "\"";
+    if (const std::string refused = NumberError(command); !refused.empty()) {
+      error = "script line " + std::to_string(number) + ": " + refused + " in \"" + line + "\"";
       return false;
     }
     if (command.verb == "call") {

@@ -235,6 +235,14 @@ TEST_F(RunnerLifecycle, AnUnreadableSettingsFileStopsTheRunNamingTheFile) {
       {"no json", "{\"a\":", "is not valid JSON"},
       {"huge number", "{\"a\":1,\"room.url\":" + std::string(5000, '7') + "}",
        "holds a number out of range (the value of \"room.url\")"},
+      // A known key of the wrong kind or beyond its range is named.
+      {"app id a number", R"({"room_app_id":5})", "setting \"room_app_id\" must be text, not an integer"},
+      {"cipher key a number", R"({"purchase_file_key":5})", "setting \"purchase_file_key\" must be text"},
+      {"negative byte limit", R"({"web.textMaxBytes":-1})", "setting \"web.textMaxBytes\" must be at least 1, not -1"},
+      {"byte limit a fraction", R"({"web.fileMaxBytes":1.5})", "\"web.fileMaxBytes\" must be an integer, not a number"},
+      {"scramble key too big", R"({"offer_rules_key":1024})", "\"offer_rules_key\" must be from 1 to 1023, not 1024"},
+      {"flag as text", R"({"kits.ads.available":"yes"})", "\"kits.ads.available\" must be true or false, not text"},
+      {"wait as an object", R"({"net.deviceIdWaitSeconds":{}})", "must be a number, not a list, an object or null"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -304,6 +312,10 @@ TEST_F(RunnerLifecycle, AFreshDataFolderStopsAtTheMenuWhereTheTutorialBegins) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back().value("type", ""), "exit");
   EXPECT_EQ(log.back().value("reason", ""), "scene") << log.back().dump();
+  // A game server of its own is no reason to go without a room service.
+  const std::vector<Json> standIns = runner.OfType("stand_in");
+  ASSERT_EQ(standIns.size(), 1u);
+  EXPECT_TRUE(standIns[0].contains("room")) << standIns[0].dump();
   bool began = false;
   for (const auto& e : runner.OfType("analytics")) began = began || e.value("name", "") == "tutorial_begin";
   EXPECT_TRUE(began) << "the run stopped before the tutorial began";

@@ -1,4 +1,5 @@
 #include "tests/support/match_kit.hpp"
+#include "tests/support/stand_in_accounts.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -199,9 +200,7 @@ bool MatchKit::InFilledMenu(int i) {
   return false;
 }
 
-std::string MatchKit::Uid(int i) const {
-  return "u" + eng::crypto::Sha256Hex(setups_[static_cast<std::size_t>(i)].deviceId).substr(0, 12);
-}
+std::string MatchKit::Uid(int i) const { return StandInUid(setups_[static_cast<std::size_t>(i)].deviceId); }
 
 std::vector<ReceivedEvent> MatchKit::SentBy(int i) {
   const auto received = server_.Received();
