@@ -11,7 +11,7 @@
 // server is below saturation (under 90% of its I/O threads' cores) and loses
 // a relay fails the run (exit code 1).
 //
-// Environment: CB_ROOM_BENCH_ROOMS (default "1,10,100,200,400") the room
+// Environment: CB_ROOM_BENCH_ROOMS (default "1,10,100,400,1000") the room
 // counts, CB_ROOM_BENCH_SECONDS (default 2) each case's length,
 // CB_ROOM_BENCH_CLIENT_THREADS (default 4) the harness's I/O threads,
 // CB_ROOM_BENCH_SERVER another room server binary to measure,
@@ -249,17 +249,24 @@ class Clients {
   }
 
  private:
-  // On a harness I/O thread.
+  // On a harness I/O thread. A relay is read in place, up to the first
+  // record's first bytes (the send time): the harness's threads must keep up
+  // with every relay of a thousand rooms, so they decode no more than that.
   void Receive(Arrivals& mine, std::span<const std::uint8_t> message) {
     std::int64_t now = NowNs();
-    auto m = Decode(message, nullptr);
-    if (!m) return;
-    if (m->op == Op::Joined) joined_.fetch_add(1);
-    if (m->op != Op::StateRelay) return;
-    auto records = DecodeTuples(m->X(2), "ix", nullptr);
-    if (!records || records->empty() || records->front().X(1).size() < 8) return;
+    if (message.empty()) return;
+    auto op = static_cast<Op>(message[0]);
+    if (op == Op::Joined) joined_.fetch_add(1);
+    if (op != Op::StateRelay) return;
+    // [op] [int sender] [int sentMs] [bytes: [count] [int viewId] [bytes: state]] ...
+    ByteReader in(message.subspan(1));
+    in.Raw(2 * (1 + 4) + 1 + 4 + 4);  // sender, sentMs, the records' header and count
+    in.Raw(1 + 4 + 1);                // the first record's view id and its state's type
+    std::uint32_t length = in.U32();
+    auto head = in.Raw(sizeof(std::int64_t));
+    if (in.failed() || length < head.size()) return;
     std::int64_t sent = 0;
-    std::memcpy(&sent, records->front().X(1).data(), sizeof sent);
+    std::memcpy(&sent, head.data(), sizeof sent);
     delivered_.fetch_add(1);
     std::lock_guard lock(mine.mutex);
     mine.latencyUs.push_back(static_cast<double>(now - sent) / 1000.0);
@@ -333,7 +340,7 @@ void BM_RoomRelay(benchmark::State& state) {
 void RegisterCases() {
   std::vector<int> counts;
   const char* list = std::getenv("CB_ROOM_BENCH_ROOMS");
-  for (const char* p = list && *list ? list : "1,10,100,200,400"; *p;) {
+  for (const char* p = list && *list ? list : "1,10,100,400,1000"; *p;) {
     char* end = nullptr;
     long n = std::strtol(p, &end, 10);
     if (end == p) break;
