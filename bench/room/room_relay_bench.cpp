@@ -5,7 +5,8 @@
 // I/O threads (ClientLinkPool), which time each relay the moment it arrives,
 // and one sender thread per I/O thread sends every client's state on its
 // schedule, sleeping until the next one is due. Each case reports the
-// server's CPU (share of one core, and per room), the median and 99th
+// server's CPU (share of one core, and per room), the time its threads were
+// ready but waited for a core (on a loaded machine), the median and 99th
 // percentile relay latency (send to receipt at another client), and the
 // relays delivered against those expected, exactly. A case in which the
 // server is below saturation (under 90% of its I/O threads' cores) and loses
@@ -130,13 +131,17 @@ struct ServerProcess {
     }
     return tasks;
   }
-  // CPU time of every thread of the server so far, in nanoseconds.
-  std::int64_t CpuNs() const {
-    std::int64_t total = 0;
+  // CPU time of every thread of the server so far, and the time they were
+  // ready to run but waited for a core (a shared machine's load), in nanoseconds.
+  struct Times {
+    std::int64_t cpuNs = 0, waitNs = 0;
+  };
+  Times SchedTimes() const {
+    Times total;
     for (const auto& task : Tasks()) {
       std::ifstream stat(task + "/schedstat");
-      std::int64_t ns = 0;
-      if (stat >> ns) total += ns;
+      std::int64_t cpu = 0, wait = 0;
+      if (stat >> cpu >> wait) total.cpuNs += cpu, total.waitNs += wait;
     }
     return total;
   }
@@ -298,7 +303,8 @@ void BM_RoomRelay(benchmark::State& state) {
   for (auto _ : state) {
     std::int64_t start = NowNs() + 20'000'000;
     std::int64_t end = start + static_cast<std::int64_t>(seconds * 1e9);
-    std::int64_t cpuBefore = server.CpuNs(), ownBefore = OwnCpuNs();
+    ServerProcess::Times before = server.SchedTimes();
+    std::int64_t ownBefore = OwnCpuNs();
     const char* phases = std::getenv("CB_ROOM_BENCH_PHASES");
     std::int64_t expected = clients.Drive(start, end, phases && std::string(phases) == "random");
     // The last sends' relays are still on their way: wait for them, a second at most.
@@ -306,7 +312,9 @@ void BM_RoomRelay(benchmark::State& state) {
     while (clients.delivered() < expected && Clock::now() < drainDeadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     double elapsed = static_cast<double>(NowNs() - start) / 1e9;
-    double serverShare = static_cast<double>(server.CpuNs() - cpuBefore) / 1e9 / elapsed;
+    ServerProcess::Times after = server.SchedTimes();
+    double serverShare = static_cast<double>(after.cpuNs - before.cpuNs) / 1e9 / elapsed;
+    double waitShare = static_cast<double>(after.waitNs - before.waitNs) / 1e9 / elapsed;
     double ownShare = static_cast<double>(OwnCpuNs() - ownBefore) / 1e9 / elapsed;
     std::int64_t delivered = clients.delivered();
     auto latencyUs = clients.Latencies();
@@ -323,12 +331,15 @@ void BM_RoomRelay(benchmark::State& state) {
     state.counters["delivered"] = static_cast<double>(delivered);
     state.counters["expected"] = static_cast<double>(expected);
     state.counters["harness_core_share"] = ownShare;
+    state.counters["server_wait_share"] = waitShare;
     std::printf(
         "rooms %d: server CPU %.0f%% of one core (%d I/O threads), %.3f ms per second per room; relay latency "
-        "median %.0f us, p99 %.0f us; delivered %lld/%lld%s; harness CPU %.0f%% of one core%s\n",
+        "median %.0f us, p99 %.0f us; delivered %lld/%lld%s; harness CPU %.0f%% of one core; server threads "
+        "waited %.0f%% of one core for a CPU%s\n",
         rooms, serverShare * 100, ioThreads, serverShare * 1000.0 / rooms, median, p99,
         static_cast<long long>(delivered), static_cast<long long>(expected),
-        clients.closed() > 0 ? " (links closed)" : "", ownShare * 100, saturated ? "; server saturated" : "");
+        clients.closed() > 0 ? " (links closed)" : "", ownShare * 100, waitShare * 100,
+        saturated ? "; server saturated" : "");
     std::fflush(stdout);
     if (lost && !saturated) {
       g_lossBelowSaturation = true;

@@ -248,10 +248,11 @@ class Link : public std::enable_shared_from_this<Link> {
 // core sees every connection's frames in order, and the threads keep reading
 // and writing while one of them runs it.
 //
-// What the core sends is packed, as it is sent, into the outbox of the thread
-// its connection lives on; after each pass the runner has those threads drain
-// their outboxes, each writing what its outbox gathered since its last drain
-// as one frame per connection, so under load one write carries many messages.
+// What the core sends is packed, as it is sent, per connection and thread;
+// after each pass the runner adds it to the outboxes of those threads and has
+// them drain them, each writing what its outbox gathered since its last
+// drain as one frame per connection, so under load one write carries many
+// messages.
 class Server final : public WebSocketServer {
  public:
   Server(ServerConfig config, int threads)
@@ -334,23 +335,23 @@ class Server final : public WebSocketServer {
     std::vector<std::pair<ConnectionId, Pending>> outbox;  // in the order first sent to
     std::unordered_map<ConnectionId, std::size_t> outboxIndex;
     bool drainPosted = false;
-    bool gotOutput = false;  // under coreMutex_: the current pass sent to this thread
+    // Under coreMutex_: what the current pass sent, handed to the outbox after it.
+    std::vector<std::pair<ConnectionId, Pending>> staged;
+    std::unordered_map<ConnectionId, std::size_t> stagedIndex;
     std::thread thread;
   };
 
   std::int64_t Now() const { return SteadyMs() - start_; }
 
   // Under coreMutex_ (the core calls its hooks from inside a call): packs the
-  // message straight into the frame its connection's thread will write.
+  // message into the frame its connection's thread will write.
   void Stage(ConnectionId id, std::span<const std::uint8_t> message, bool close) {
     auto home = homes_.find(id);
     if (home == homes_.end()) return;
     Worker& w = *workers_[home->second];
-    w.gotOutput = true;
-    std::lock_guard lock(w.mutex);
-    auto [at, added] = w.outboxIndex.try_emplace(id, w.outbox.size());
-    if (added) w.outbox.emplace_back(id, Pending{});
-    Pending& pending = w.outbox[at->second].second;
+    auto [at, added] = w.stagedIndex.try_emplace(id, w.staged.size());
+    if (added) w.staged.emplace_back(id, Pending{});
+    Pending& pending = w.staged[at->second].second;
     if (close) {
       pending.close = true;
     } else {
@@ -358,16 +359,33 @@ class Server final : public WebSocketServer {
     }
   }
 
-  // Under coreMutex_, after a pass: has each thread the pass sent to drain
-  // its outbox (the next pass adds to it in order).
+  // Under coreMutex_, after a pass: adds what it sent to each thread's outbox
+  // (after what earlier passes sent) and has that thread drain it.
   void HandOver() {
     for (auto& w : workers_) {
-      if (!std::exchange(w->gotOutput, false)) continue;
+      if (w->staged.empty()) continue;
       bool post = false;
       {
         std::lock_guard lock(w->mutex);
+        if (w->outbox.empty()) {
+          w->outbox.swap(w->staged);
+          w->outboxIndex.swap(w->stagedIndex);
+        } else {
+          for (auto& [id, pending] : w->staged) {
+            auto [at, added] = w->outboxIndex.try_emplace(id, w->outbox.size());
+            if (added) {
+              w->outbox.emplace_back(id, std::move(pending));
+              continue;
+            }
+            Pending& earlier = w->outbox[at->second].second;
+            earlier.packer.Append(std::move(pending.packer));
+            earlier.close = earlier.close || pending.close;
+          }
+        }
         post = !std::exchange(w->drainPosted, true);
       }
+      w->staged.clear();
+      w->stagedIndex.clear();
       if (post) asio::post(w->io, [this, w = w.get()] { Drain(*w); });
     }
   }
