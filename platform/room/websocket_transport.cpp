@@ -254,6 +254,9 @@ class Link : public std::enable_shared_from_this<Link> {
 // drain as one frame per connection, so under load one write carries many
 // messages.
 class Server final : public WebSocketServer {
+  // The least time between two drains of a thread's outbox.
+  static constexpr std::chrono::microseconds kDrainPause{1000};
+
  public:
   Server(ServerConfig config, int threads)
       : start_(SteadyMs()),
@@ -308,6 +311,7 @@ class Server final : public WebSocketServer {
       for (auto& w : workers_)
         asio::post(w->io, [w = w.get()] {
           for (auto& [id, link] : std::exchange(w->links, {})) link->Abort();
+          if (w->drainTimer) w->drainTimer->cancel();
           w->guard.reset();
         });
     });
@@ -335,6 +339,10 @@ class Server final : public WebSocketServer {
     std::vector<std::pair<ConnectionId, Pending>> outbox;  // in the order first sent to
     std::unordered_map<ConnectionId, std::size_t> outboxIndex;
     bool drainPosted = false;
+    // This thread only: when it last drained, and the timer of a drain put off
+    // until the pause between drains has passed.
+    std::chrono::steady_clock::time_point lastDrain{};
+    std::optional<asio::steady_timer> drainTimer;
     // Under coreMutex_: what the current pass sent, handed to the outbox after it.
     std::vector<std::pair<ConnectionId, Pending>> staged;
     std::unordered_map<ConnectionId, std::size_t> stagedIndex;
@@ -386,8 +394,22 @@ class Server final : public WebSocketServer {
       }
       w->staged.clear();
       w->stagedIndex.clear();
-      if (post) asio::post(w->io, [this, w = w.get()] { Drain(*w); });
+      if (post) asio::post(w->io, [this, w = w.get()] { DrainSoon(*w); });
     }
+  }
+
+  // On the worker's thread: drains at once unless it drained less than the
+  // pause ago; then once the pause is over, with what came meanwhile. A busy
+  // connection so gets its messages of a moment in one write (a room's members
+  // tend to send at about the same time), at the cost of that moment at most.
+  void DrainSoon(Worker& w) {
+    auto due = w.lastDrain + kDrainPause;
+    if (std::chrono::steady_clock::now() >= due) return Drain(w);
+    if (!w.drainTimer) w.drainTimer.emplace(w.io);
+    w.drainTimer->expires_at(due);
+    w.drainTimer->async_wait([this, &w](ErrorCode e) {
+      if (!e) Drain(w);
+    });
   }
 
   // Runs a call of the core now, waiting for the core if another thread has
@@ -467,6 +489,7 @@ class Server final : public WebSocketServer {
 
   // On the worker's thread: one frame per connection (more only past the fill size).
   void Drain(Worker& w) {
+    w.lastDrain = std::chrono::steady_clock::now();
     std::vector<std::pair<ConnectionId, Pending>> outbox;
     {
       std::lock_guard lock(w.mutex);
