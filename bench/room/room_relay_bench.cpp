@@ -10,7 +10,9 @@
 // percentile relay latency (send to receipt at another client), and the
 // relays delivered against those expected, exactly. A case in which the
 // server is below saturation (under 90% of its I/O threads' cores) and loses
-// a relay fails the run (exit code 1).
+// a relay fails the run (exit code 1). The wait for a core includes each
+// wake-up's delay, so on a loaded machine it grows with the messages, not
+// only with the load.
 //
 // Environment: CB_ROOM_BENCH_ROOMS (default "1,10,100,400,1000") the room
 // counts, CB_ROOM_BENCH_SECONDS (default 2) each case's length,
@@ -171,6 +173,29 @@ Bytes StateMessage(std::int64_t sentNs, int actor) {
   return Encode(Op::State, {0, EncodeTuples(records)});
 }
 
+// Each actor's state message, encoded once; a send copies it and writes its
+// time in place, so that the senders cost the machine little.
+class StateMessages {
+ public:
+  StateMessages() {
+    constexpr std::int64_t kMarker = 0x0123456789abcdef;
+    for (int actor = 1; actor <= kClientsPerRoom; ++actor) messages_.push_back(StateMessage(kMarker, actor));
+    const auto* marker = reinterpret_cast<const std::uint8_t*>(&kMarker);
+    const Bytes& first = messages_.front();
+    timeAt_ = static_cast<std::size_t>(std::search(first.begin(), first.end(), marker, marker + sizeof kMarker) -
+                                       first.begin());
+  }
+  Bytes At(std::int64_t sentNs, int actor) const {
+    Bytes message = messages_[static_cast<std::size_t>(actor - 1)];
+    std::memcpy(message.data() + timeAt_, &sentNs, sizeof sentNs);
+    return message;
+  }
+
+ private:
+  std::vector<Bytes> messages_;
+  std::size_t timeAt_ = 0;
+};
+
 // What the handlers of one harness I/O thread recorded.
 struct Arrivals {
   std::mutex mutex;
@@ -214,9 +239,10 @@ class Clients {
       phase[static_cast<std::size_t>(i)] =
           randomPhases ? static_cast<std::int64_t>(random() % kIntervalNs) : kIntervalNs * i / count_;
     std::atomic<std::int64_t> sent{0};
+    const StateMessages messages;
     std::vector<std::thread> senders;
     for (int s = 0; s < pool_->threads(); ++s)
-      senders.emplace_back([this, s, start, end, &sent, &phase] {
+      senders.emplace_back([this, s, start, end, &sent, &phase, &messages] {
         std::vector<int> mine;  // this sender's clients, earliest phase first
         for (int i = s; i < count_; i += pool_->threads()) mine.push_back(i);
         std::sort(mine.begin(), mine.end(), [&](int a, int b) {
@@ -231,7 +257,7 @@ class Clients {
               return;
             }
             std::this_thread::sleep_until(Clock::time_point(std::chrono::nanoseconds(due)));
-            pool_->Send(static_cast<std::size_t>(i), {StateMessage(NowNs(), i % kClientsPerRoom + 1)});
+            pool_->Send(static_cast<std::size_t>(i), {messages.At(NowNs(), i % kClientsPerRoom + 1)});
             ++sends;
           }
         }
