@@ -5,13 +5,16 @@
 // I/O threads (ClientLinkPool), which time each relay the moment it arrives,
 // and one sender thread per I/O thread sends every client's state on its
 // schedule, sleeping until the next one is due. Each case reports the
-// server's CPU (share of one core, and per room), the median and 99th
+// server's CPU (share of one core, and per room), the time its threads were
+// ready but waited for a core (on a loaded machine), the median and 99th
 // percentile relay latency (send to receipt at another client), and the
 // relays delivered against those expected, exactly. A case in which the
 // server is below saturation (under 90% of its I/O threads' cores) and loses
-// a relay fails the run (exit code 1).
+// a relay fails the run (exit code 1). The wait for a core includes each
+// wake-up's delay, so on a loaded machine it grows with the messages, not
+// only with the load.
 //
-// Environment: CB_ROOM_BENCH_ROOMS (default "1,10,100,200,400") the room
+// Environment: CB_ROOM_BENCH_ROOMS (default "1,10,100,400,1000") the room
 // counts, CB_ROOM_BENCH_SECONDS (default 2) each case's length,
 // CB_ROOM_BENCH_CLIENT_THREADS (default 4) the harness's I/O threads,
 // CB_ROOM_BENCH_SERVER another room server binary to measure,
@@ -130,13 +133,17 @@ struct ServerProcess {
     }
     return tasks;
   }
-  // CPU time of every thread of the server so far, in nanoseconds.
-  std::int64_t CpuNs() const {
-    std::int64_t total = 0;
+  // CPU time of every thread of the server so far, and the time they were
+  // ready to run but waited for a core (a shared machine's load), in nanoseconds.
+  struct Times {
+    std::int64_t cpuNs = 0, waitNs = 0;
+  };
+  Times SchedTimes() const {
+    Times total;
     for (const auto& task : Tasks()) {
       std::ifstream stat(task + "/schedstat");
-      std::int64_t ns = 0;
-      if (stat >> ns) total += ns;
+      std::int64_t cpu = 0, wait = 0;
+      if (stat >> cpu >> wait) total.cpuNs += cpu, total.waitNs += wait;
     }
     return total;
   }
@@ -165,6 +172,29 @@ Bytes StateMessage(std::int64_t sentNs, int actor) {
   }
   return Encode(Op::State, {0, EncodeTuples(records)});
 }
+
+// Each actor's state message, encoded once; a send copies it and writes its
+// time in place, so that the senders cost the machine little.
+class StateMessages {
+ public:
+  StateMessages() {
+    constexpr std::int64_t kMarker = 0x0123456789abcdef;
+    for (int actor = 1; actor <= kClientsPerRoom; ++actor) messages_.push_back(StateMessage(kMarker, actor));
+    const auto* marker = reinterpret_cast<const std::uint8_t*>(&kMarker);
+    const Bytes& first = messages_.front();
+    timeAt_ = static_cast<std::size_t>(std::search(first.begin(), first.end(), marker, marker + sizeof kMarker) -
+                                       first.begin());
+  }
+  Bytes At(std::int64_t sentNs, int actor) const {
+    Bytes message = messages_[static_cast<std::size_t>(actor - 1)];
+    std::memcpy(message.data() + timeAt_, &sentNs, sizeof sentNs);
+    return message;
+  }
+
+ private:
+  std::vector<Bytes> messages_;
+  std::size_t timeAt_ = 0;
+};
 
 // What the handlers of one harness I/O thread recorded.
 struct Arrivals {
@@ -209,9 +239,10 @@ class Clients {
       phase[static_cast<std::size_t>(i)] =
           randomPhases ? static_cast<std::int64_t>(random() % kIntervalNs) : kIntervalNs * i / count_;
     std::atomic<std::int64_t> sent{0};
+    const StateMessages messages;
     std::vector<std::thread> senders;
     for (int s = 0; s < pool_->threads(); ++s)
-      senders.emplace_back([this, s, start, end, &sent, &phase] {
+      senders.emplace_back([this, s, start, end, &sent, &phase, &messages] {
         std::vector<int> mine;  // this sender's clients, earliest phase first
         for (int i = s; i < count_; i += pool_->threads()) mine.push_back(i);
         std::sort(mine.begin(), mine.end(), [&](int a, int b) {
@@ -226,7 +257,7 @@ class Clients {
               return;
             }
             std::this_thread::sleep_until(Clock::time_point(std::chrono::nanoseconds(due)));
-            pool_->Send(static_cast<std::size_t>(i), {StateMessage(NowNs(), i % kClientsPerRoom + 1)});
+            pool_->Send(static_cast<std::size_t>(i), {messages.At(NowNs(), i % kClientsPerRoom + 1)});
             ++sends;
           }
         }
@@ -249,17 +280,24 @@ class Clients {
   }
 
  private:
-  // On a harness I/O thread.
+  // On a harness I/O thread. A relay is read in place, up to the first
+  // record's first bytes (the send time): the harness's threads must keep up
+  // with every relay of a thousand rooms, so they decode no more than that.
   void Receive(Arrivals& mine, std::span<const std::uint8_t> message) {
     std::int64_t now = NowNs();
-    auto m = Decode(message, nullptr);
-    if (!m) return;
-    if (m->op == Op::Joined) joined_.fetch_add(1);
-    if (m->op != Op::StateRelay) return;
-    auto records = DecodeTuples(m->X(2), "ix", nullptr);
-    if (!records || records->empty() || records->front().X(1).size() < 8) return;
+    if (message.empty()) return;
+    auto op = static_cast<Op>(message[0]);
+    if (op == Op::Joined) joined_.fetch_add(1);
+    if (op != Op::StateRelay) return;
+    // [op] [int sender] [int sentMs] [bytes: [count] [int viewId] [bytes: state]] ...
+    ByteReader in(message.subspan(1));
+    in.Raw(2 * (1 + 4) + 1 + 4 + 4);  // sender, sentMs, the records' header and count
+    in.Raw(1 + 4 + 1);                // the first record's view id and its state's type
+    std::uint32_t length = in.U32();
+    auto head = in.Raw(sizeof(std::int64_t));
+    if (in.failed() || length < head.size()) return;
     std::int64_t sent = 0;
-    std::memcpy(&sent, records->front().X(1).data(), sizeof sent);
+    std::memcpy(&sent, head.data(), sizeof sent);
     delivered_.fetch_add(1);
     std::lock_guard lock(mine.mutex);
     mine.latencyUs.push_back(static_cast<double>(now - sent) / 1000.0);
@@ -291,7 +329,8 @@ void BM_RoomRelay(benchmark::State& state) {
   for (auto _ : state) {
     std::int64_t start = NowNs() + 20'000'000;
     std::int64_t end = start + static_cast<std::int64_t>(seconds * 1e9);
-    std::int64_t cpuBefore = server.CpuNs(), ownBefore = OwnCpuNs();
+    ServerProcess::Times before = server.SchedTimes();
+    std::int64_t ownBefore = OwnCpuNs();
     const char* phases = std::getenv("CB_ROOM_BENCH_PHASES");
     std::int64_t expected = clients.Drive(start, end, phases && std::string(phases) == "random");
     // The last sends' relays are still on their way: wait for them, a second at most.
@@ -299,7 +338,9 @@ void BM_RoomRelay(benchmark::State& state) {
     while (clients.delivered() < expected && Clock::now() < drainDeadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     double elapsed = static_cast<double>(NowNs() - start) / 1e9;
-    double serverShare = static_cast<double>(server.CpuNs() - cpuBefore) / 1e9 / elapsed;
+    ServerProcess::Times after = server.SchedTimes();
+    double serverShare = static_cast<double>(after.cpuNs - before.cpuNs) / 1e9 / elapsed;
+    double waitShare = static_cast<double>(after.waitNs - before.waitNs) / 1e9 / elapsed;
     double ownShare = static_cast<double>(OwnCpuNs() - ownBefore) / 1e9 / elapsed;
     std::int64_t delivered = clients.delivered();
     auto latencyUs = clients.Latencies();
@@ -316,12 +357,15 @@ void BM_RoomRelay(benchmark::State& state) {
     state.counters["delivered"] = static_cast<double>(delivered);
     state.counters["expected"] = static_cast<double>(expected);
     state.counters["harness_core_share"] = ownShare;
+    state.counters["server_wait_share"] = waitShare;
     std::printf(
         "rooms %d: server CPU %.0f%% of one core (%d I/O threads), %.3f ms per second per room; relay latency "
-        "median %.0f us, p99 %.0f us; delivered %lld/%lld%s; harness CPU %.0f%% of one core%s\n",
+        "median %.0f us, p99 %.0f us; delivered %lld/%lld%s; harness CPU %.0f%% of one core; server threads "
+        "waited %.0f%% of one core for a CPU%s\n",
         rooms, serverShare * 100, ioThreads, serverShare * 1000.0 / rooms, median, p99,
         static_cast<long long>(delivered), static_cast<long long>(expected),
-        clients.closed() > 0 ? " (links closed)" : "", ownShare * 100, saturated ? "; server saturated" : "");
+        clients.closed() > 0 ? " (links closed)" : "", ownShare * 100, waitShare * 100,
+        saturated ? "; server saturated" : "");
     std::fflush(stdout);
     if (lost && !saturated) {
       g_lossBelowSaturation = true;
@@ -333,7 +377,7 @@ void BM_RoomRelay(benchmark::State& state) {
 void RegisterCases() {
   std::vector<int> counts;
   const char* list = std::getenv("CB_ROOM_BENCH_ROOMS");
-  for (const char* p = list && *list ? list : "1,10,100,200,400"; *p;) {
+  for (const char* p = list && *list ? list : "1,10,100,400,1000"; *p;) {
     char* end = nullptr;
     long n = std::strtol(p, &end, 10);
     if (end == p) break;

@@ -179,6 +179,17 @@ void FramePacker::Add(std::span<const std::uint8_t> message) {
   out.Raw(message);
 }
 
+void FramePacker::Append(FramePacker&& other) {
+  for (auto& frame : other.frames_) {
+    if (!frames_.empty() && frames_.back().size() + frame.size() <= kFrameFillBytes) {
+      frames_.back().insert(frames_.back().end(), frame.begin(), frame.end());
+    } else {
+      frames_.push_back(std::move(frame));
+    }
+  }
+  other.frames_.clear();
+}
+
 std::vector<Bytes> FramePacker::Take() { return std::exchange(frames_, {}); }
 
 std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<const std::uint8_t> frame,

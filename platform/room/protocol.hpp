@@ -127,6 +127,9 @@ inline constexpr std::size_t kFrameFillBytes = 64 * 1024;
 class FramePacker {
  public:
   void Add(std::span<const std::uint8_t> message);
+  // Adds what another packer packed, after what this one holds: its frames
+  // join the last one here while that stays within the fill limit.
+  void Append(FramePacker&& other);
   bool empty() const { return frames_.empty(); }
   // The frames packed so far; the packer starts over empty.
   std::vector<Bytes> Take();

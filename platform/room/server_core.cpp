@@ -72,7 +72,7 @@ void ServerCore::Receive(ConnectionId id, std::span<const std::uint8_t> message,
     Warn(peer, std::string(OpName(decoded->op)) + " before Hello dropped");
     return;
   }
-  Handle(peer, *decoded);
+  Handle(peer, *decoded, message);
 }
 
 void ServerCore::ReceiveFrame(ConnectionId id, std::span<const std::uint8_t> frame, std::int64_t nowMs) {
@@ -114,7 +114,7 @@ void ServerCore::DropPeer(ConnectionId id, bool closeConnection) {
   if (closeConnection && hooks_.close) hooks_.close(id);
 }
 
-void ServerCore::Handle(Peer& peer, const Message& m) {
+void ServerCore::Handle(Peer& peer, const Message& m, std::span<const std::uint8_t> raw) {
   switch (m.op) {
     case Op::Hello: return OnHello(peer, m);
     case Op::Ping: return Send(peer.id, Encode(Op::Pong, {m.I(0), ServerMs(now_)}));
@@ -149,9 +149,22 @@ void ServerCore::Handle(Peer& peer, const Message& m) {
     case Op::Destroy: return OnDestroy(peer, room, m);
     case Op::Transfer: return OnTransfer(peer, room, m);
     case Op::Rpc: return OnRpc(peer, room, m);
-    case Op::State: return Broadcast(room, Encode(Op::StateRelay, {peer.actor, m.I(0), m.X(1)}), peer.actor);
+    case Op::State: return OnState(peer, room, raw);
     default: return Warn(peer, std::string(OpName(m.op)) + " is not a client operation; dropped");
   }
+}
+
+// The relay is the state message with the sender's actor before its fields:
+// the fields, checked when the message was decoded, are copied as they came
+// rather than encoded again (the busiest path of the server).
+void ServerCore::OnState(const Peer& peer, const Room& room, std::span<const std::uint8_t> message) {
+  Bytes relay;
+  relay.reserve(message.size() + 8);
+  ByteWriter out(relay);
+  out.U8(static_cast<std::uint8_t>(Op::StateRelay));
+  WriteValue(out, Value(std::int32_t{peer.actor}), BuiltinTypes());
+  out.Raw(message.subspan(1));
+  Broadcast(room, relay, peer.actor);
 }
 
 void ServerCore::OnHello(Peer& peer, const Message& m) {

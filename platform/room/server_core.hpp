@@ -120,7 +120,8 @@ class ServerCore {
 
   // Counts one message in the peer's flood window; false when it kicked the peer.
   bool Admit(Peer& peer, std::int64_t nowMs);
-  void Handle(Peer& peer, const Message& m);
+  // raw: the message as received, which m was decoded from.
+  void Handle(Peer& peer, const Message& m, std::span<const std::uint8_t> raw);
   void OnHello(Peer& peer, const Message& m);
   void OnEnter(Peer& peer, const Message& m);
   void OnSetProps(Peer& peer, Room& room, const Message& m);
@@ -128,6 +129,7 @@ class ServerCore {
   void OnDestroy(Peer& peer, Room& room, const Message& m);
   void OnTransfer(Peer& peer, Room& room, const Message& m);
   void OnRpc(Peer& peer, Room& room, const Message& m);
+  void OnState(const Peer& peer, const Room& room, std::span<const std::uint8_t> message);
 
   void Send(ConnectionId id, const Bytes& message);
   void Broadcast(const Room& room, const Bytes& frame, int exceptActor = 0);

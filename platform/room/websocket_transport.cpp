@@ -240,14 +240,23 @@ class Link : public std::enable_shared_from_this<Link> {
 // ---- server -----------------------------------------------------------
 
 // The server runs its connections on a few I/O threads, each with its own
-// io_context. The server core is shared: each thread gathers the frames its
-// connections read in one pass (the handlers ready at once) and runs the core
-// over them in one go under coreMutex_, so the core sees one call at a time
-// and every connection's frames in order. What the core sends is packed per
-// connection into the outbox of the thread the connection lives on; that
-// thread writes everything its outbox gathered since its last drain as one
-// frame per connection, so under load one write carries many messages.
+// io_context. The server core is shared and runs one call at a time, but no
+// I/O thread ever waits for it: a thread queues the frames its connections
+// read in one pass (the handlers ready at once) for the core and, when no
+// other thread is running the core, runs it over everything queued so far
+// (its own frames and those of the threads that found the core busy). So the
+// core sees every connection's frames in order, and the threads keep reading
+// and writing while one of them runs it.
+//
+// What the core sends is packed, as it is sent, per connection and thread;
+// after each pass the runner adds it to the outboxes of those threads and has
+// them drain them, each writing what its outbox gathered since its last
+// drain as one frame per connection, so under load one write carries many
+// messages.
 class Server final : public WebSocketServer {
+  // The least time between two drains of a thread's outbox.
+  static constexpr std::chrono::microseconds kDrainPause{1000};
+
  public:
   Server(ServerConfig config, int threads)
       : start_(SteadyMs()),
@@ -255,13 +264,12 @@ class Server final : public WebSocketServer {
         // past the margin a message ends the connection, below it the core drops it.
         maxFrame_(std::max(kFrameFillBytes, config.maxMessageBytes + kFrameLengthBytes) + 1024),
         limits_{config.maxQueuedBytes, std::chrono::milliseconds(config.writeTimeoutMs)},
-        core_(std::move(config), ServerHooks{
-                                     [this](ConnectionId id, std::span<const std::uint8_t> message) {
-                                       Outgoing(id, [&](Pending& p) { p.packer.Add(message); });
-                                     },
-                                     [this](ConnectionId id) { Outgoing(id, [](Pending& p) { p.close = true; }); },
-                                     [](std::string_view text) { Log::Warning(text); },
-                                 }) {
+        core_(std::move(config),
+              ServerHooks{
+                  [this](ConnectionId id, std::span<const std::uint8_t> message) { Stage(id, message, false); },
+                  [this](ConnectionId id) { Stage(id, {}, true); },
+                  [](std::string_view text) { Log::Warning(text); },
+              }) {
     for (int i = 0; i < std::max(1, threads); ++i) workers_.push_back(std::make_unique<Worker>());
     acceptor_.emplace(workers_[0]->io);
     tick_.emplace(workers_[0]->io);
@@ -303,6 +311,7 @@ class Server final : public WebSocketServer {
       for (auto& w : workers_)
         asio::post(w->io, [w = w.get()] {
           for (auto& [id, link] : std::exchange(w->links, {})) link->Abort();
+          if (w->drainTimer) w->drainTimer->cancel();
           w->guard.reset();
         });
     });
@@ -310,15 +319,15 @@ class Server final : public WebSocketServer {
   }
 
  private:
-  // What the core sent a connection since its thread last drained its outbox.
-  struct Pending {
-    FramePacker packer;
-    bool close = false;
-  };
   // What a connection read, or its end (no frame).
   struct Arrival {
     ConnectionId id = 0;
     std::optional<Bytes> frame;
+  };
+  // What the core sent a connection since its thread last drained its outbox.
+  struct Pending {
+    FramePacker packer;
+    bool close = false;
   };
   struct Worker {
     asio::io_context io{1};
@@ -326,55 +335,125 @@ class Server final : public WebSocketServer {
     bool runPosted = false;      // this thread only
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
     std::map<ConnectionId, std::shared_ptr<Link>> links;   // this thread only
-    std::mutex mutex;                                      // guards the outbox
+    std::mutex mutex;                                      // guards the outbox and drainPosted
     std::vector<std::pair<ConnectionId, Pending>> outbox;  // in the order first sent to
     std::unordered_map<ConnectionId, std::size_t> outboxIndex;
     bool drainPosted = false;
+    // This thread only: when it last drained, and the timer of a drain put off
+    // until the pause between drains has passed.
+    std::chrono::steady_clock::time_point lastDrain{};
+    std::optional<asio::steady_timer> drainTimer;
+    // Under coreMutex_: what the current pass sent, handed to the outbox after it.
+    std::vector<std::pair<ConnectionId, Pending>> staged;
+    std::unordered_map<ConnectionId, std::size_t> stagedIndex;
     std::thread thread;
   };
 
   std::int64_t Now() const { return SteadyMs() - start_; }
 
-  // Under coreMutex_ (the core calls its hooks from inside a call). The
-  // drains are posted once the core is released (WithCore).
-  template <typename Change>
-  void Outgoing(ConnectionId id, Change change) {
+  // Under coreMutex_ (the core calls its hooks from inside a call): packs the
+  // message into the frame its connection's thread will write.
+  void Stage(ConnectionId id, std::span<const std::uint8_t> message, bool close) {
     auto home = homes_.find(id);
     if (home == homes_.end()) return;
     Worker& w = *workers_[home->second];
-    std::lock_guard lock(w.mutex);
-    auto [at, added] = w.outboxIndex.try_emplace(id, w.outbox.size());
-    if (added) w.outbox.emplace_back(id, Pending{});
-    change(w.outbox[at->second].second);
-    if (w.drainPosted) return;
-    w.drainPosted = true;
-    toDrain_.push_back(&w);
+    auto [at, added] = w.stagedIndex.try_emplace(id, w.staged.size());
+    if (added) w.staged.emplace_back(id, Pending{});
+    Pending& pending = w.staged[at->second].second;
+    if (close) {
+      pending.close = true;
+    } else {
+      pending.packer.Add(message);
+    }
   }
 
-  // Runs a call of the core, then has the threads that got output write it.
+  // Under coreMutex_, after a pass: adds what it sent to each thread's outbox
+  // (after what earlier passes sent) and has that thread drain it.
+  void HandOver() {
+    for (auto& w : workers_) {
+      if (w->staged.empty()) continue;
+      bool post = false;
+      {
+        std::lock_guard lock(w->mutex);
+        if (w->outbox.empty()) {
+          w->outbox.swap(w->staged);
+          w->outboxIndex.swap(w->stagedIndex);
+        } else {
+          for (auto& [id, pending] : w->staged) {
+            auto [at, added] = w->outboxIndex.try_emplace(id, w->outbox.size());
+            if (added) {
+              w->outbox.emplace_back(id, std::move(pending));
+              continue;
+            }
+            Pending& earlier = w->outbox[at->second].second;
+            earlier.packer.Append(std::move(pending.packer));
+            earlier.close = earlier.close || pending.close;
+          }
+        }
+        post = !std::exchange(w->drainPosted, true);
+      }
+      w->staged.clear();
+      w->stagedIndex.clear();
+      if (post) asio::post(w->io, [this, w = w.get()] { DrainSoon(*w); });
+    }
+  }
+
+  // On the worker's thread: drains at once unless it drained less than the
+  // pause ago; then once the pause is over, with what came meanwhile. A busy
+  // connection so gets its messages of a moment in one write (a room's members
+  // tend to send at about the same time), at the cost of that moment at most.
+  void DrainSoon(Worker& w) {
+    auto due = w.lastDrain + kDrainPause;
+    if (std::chrono::steady_clock::now() >= due) return Drain(w);
+    if (!w.drainTimer) w.drainTimer.emplace(w.io);
+    w.drainTimer->expires_at(due);
+    w.drainTimer->async_wait([this, &w](ErrorCode e) {
+      if (!e) Drain(w);
+    });
+  }
+
+  // Runs a call of the core now, waiting for the core if another thread has
+  // it (only for the rare calls: a connection opening, the tick), then the
+  // frames that came meanwhile.
   template <typename Call>
-  void WithCore(Call call) {
-    std::vector<Worker*> drains;
+  void WithCore(Worker& w, Call call) {
     {
       std::lock_guard lock(coreMutex_);
       call();
-      drains.swap(toDrain_);
+      HandOver();
     }
-    for (Worker* w : drains) asio::post(w->io, [this, w] { Drain(*w); });
+    Submit(w, {});
   }
 
-  // On the worker's thread: queues what a connection read, and runs the core
-  // once the handlers ready now have queued theirs.
-  void Arrive(Worker& w, ConnectionId id, std::optional<Bytes> frame) {
-    w.inbox.push_back({id, std::move(frame)});
-    if (w.runPosted) return;
-    w.runPosted = true;
-    asio::post(w.io, [this, &w] {
-      w.runPosted = false;
-      auto inbox = std::exchange(w.inbox, {});
-      WithCore([&] {
+  // Queues frames for the core and runs it unless another thread is running
+  // it; that thread then takes them before it lets the core go. A runner
+  // leaves after a few passes, so that its own connections are served too.
+  void Submit(Worker& w, std::vector<Arrival> arrivals) {
+    constexpr int kPassesPerTurn = 8;
+    if (!arrivals.empty()) {
+      std::lock_guard lock(arrivalsMutex_);
+      if (arrivals_.empty()) {
+        arrivals_ = std::move(arrivals);
+      } else {
+        for (auto& a : arrivals) arrivals_.push_back(std::move(a));
+      }
+    }
+    for (;;) {
+      std::unique_lock core(coreMutex_, std::try_to_lock);
+      if (!core.owns_lock()) return;  // the runner sees them (or the next tick does)
+      bool leftOver = true;
+      for (int pass = 0; pass < kPassesPerTurn; ++pass) {
+        std::vector<Arrival> work;
+        {
+          std::lock_guard lock(arrivalsMutex_);
+          work.swap(arrivals_);
+        }
+        if (work.empty()) {
+          leftOver = false;
+          break;
+        }
         std::int64_t now = Now();
-        for (auto& r : inbox) {
+        for (auto& r : work) {
           if (r.frame) {
             core_.ReceiveFrame(r.id, *r.frame, now);
           } else {
@@ -382,12 +461,35 @@ class Server final : public WebSocketServer {
             homes_.erase(r.id);
           }
         }
-      });
+        HandOver();
+      }
+      core.unlock();
+      // Frames queued after the last look, by a thread that found the core
+      // taken, or left for the next turn: this thread comes back for them
+      // once its own handlers ready now have run.
+      {
+        std::lock_guard lock(arrivalsMutex_);
+        if (arrivals_.empty()) return;
+      }
+      if (leftOver) return (void)asio::post(w.io, [this, &w] { Submit(w, {}); });
+    }
+  }
+
+  // On the worker's thread: queues what a connection read, and hands it to
+  // the core once the handlers ready now have queued theirs.
+  void Arrive(Worker& w, ConnectionId id, std::optional<Bytes> frame) {
+    w.inbox.push_back({id, std::move(frame)});
+    if (w.runPosted) return;
+    w.runPosted = true;
+    asio::post(w.io, [this, &w] {
+      w.runPosted = false;
+      Submit(w, std::exchange(w.inbox, {}));
     });
   }
 
   // On the worker's thread: one frame per connection (more only past the fill size).
   void Drain(Worker& w) {
+    w.lastDrain = std::chrono::steady_clock::now();
     std::vector<std::pair<ConnectionId, Pending>> outbox;
     {
       std::lock_guard lock(w.mutex);
@@ -423,7 +525,7 @@ class Server final : public WebSocketServer {
   // On the worker's thread.
   void Serve(Worker& w, std::size_t home, tcp::socket socket) {
     ConnectionId id = 0;
-    WithCore([&] {
+    WithCore(w, [&] {
       id = core_.Open(Now());
       homes_[id] = home;
     });
@@ -446,7 +548,7 @@ class Server final : public WebSocketServer {
     tick_->expires_after(std::chrono::milliseconds(20));
     tick_->async_wait([this](ErrorCode e) {
       if (e || stopping_) return;  // a tick already due when Stop cancelled the timer ends here too
-      WithCore([&] { core_.Tick(Now()); });
+      WithCore(*workers_[0], [&] { core_.Tick(Now()); });  // with frames left by a try that failed spuriously
       Tick();
     });
   }
@@ -459,10 +561,11 @@ class Server final : public WebSocketServer {
   std::int64_t start_;
   std::size_t maxFrame_;
   WriteLimits limits_;
-  std::mutex coreMutex_;  // guards core_, homes_ and toDrain_
+  std::mutex arrivalsMutex_;       // guards arrivals_
+  std::vector<Arrival> arrivals_;  // frames waiting for the core, in arrival order
+  std::mutex coreMutex_;           // guards core_, homes_ and the workers' gotOutput
   ServerCore core_;
   std::unordered_map<ConnectionId, std::size_t> homes_;  // the worker each connection lives on
-  std::vector<Worker*> toDrain_;                         // workers the current call gave output
   int port_ = 0;
 };
 

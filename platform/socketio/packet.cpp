@@ -2,6 +2,8 @@
 
 #include "platform/socketio/payload_json.hpp"
 
+#include <algorithm>
+
 namespace plat::sio::packet {
 namespace {
 
@@ -192,13 +194,28 @@ std::string EncodeDisconnect(std::string_view nsp) {
   return frame;
 }
 
+// Written straight into the frame: no tree is built for the name and no
+// text of the payload is made apart from the frame.
 std::string EncodeEvent(std::string_view name, const OrderedJson& argument, std::string_view nsp) {
-  std::string frame = "42";
+  std::string frame;
+  frame.reserve(8 + nsp.size() + name.size() + 128);
+  frame = "42";
   if (nsp != "/") frame.append(nsp).push_back(',');
   frame.push_back('[');
-  frame += OrderedJson(std::string(name)).dump(-1, ' ', false, kReplace);
+  nlohmann::detail::serializer<OrderedJson> writer(nlohmann::detail::output_adapter<char>(frame), ' ', kReplace);
+  // Event names are plain printable ASCII as a rule: those need no escaping.
+  const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+    return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80 && c != '"' && c != '\\';
+  });
+  if (plain) {
+    frame.push_back('"');
+    frame.append(name);
+    frame.push_back('"');
+  } else {
+    writer.dump(OrderedJson(std::string(name)), false, false, 0);
+  }
   frame.push_back(',');
-  frame += argument.dump(-1, ' ', false, kReplace);
+  writer.dump(argument, false, false, 0);
   frame.push_back(']');
   return frame;
 }

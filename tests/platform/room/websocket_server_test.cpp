@@ -65,4 +65,44 @@ TEST(RoomWebSocketServer, RoomsSpreadOverThreadsRelayEverythingInOrderAndOnlyWit
   }));
 }
 
+// Every member of several rooms on four threads sends a burst of states at
+// once: the server's threads hand the frames to the
+// core while another thread runs it, and none of the relays may be lost or
+// reordered on the way.
+TEST(RoomWebSocketServer, ABurstFromEveryMemberAtOnceLosesNoRelay) {
+  constexpr int kRooms = 4, kPerRoom = 6, kBurst = 150;
+  std::string error;
+  auto server = WebSocketServer::Start("127.0.0.1", 0, ServerConfig{}, &error, 4);
+  ASSERT_TRUE(server) << error;
+  std::vector<RawClient> clients(kRooms * kPerRoom);
+  for (std::size_t i = 0; i < clients.size(); ++i) {
+    RawClient& c = clients[i];
+    c.room = "burst-" + std::to_string(i % kRooms);
+    c.link = ConnectWebSocket("127.0.0.1", server->port());
+    c.link->SendAll({HelloMessage("p" + std::to_string(i)), EnterMessage(c.room, kPerRoom)});
+  }
+  ASSERT_TRUE(PollUntil(clients, [&] {
+    return std::all_of(clients.begin(), clients.end(), [](const RawClient& c) { return c.joined; });
+  }));
+
+  for (int n = 0; n < kBurst; ++n)
+    for (auto& c : clients) c.link->Send(Encode(Op::State, {n, Bytes(c.room.begin(), c.room.end())}));
+  std::vector<int> all(kBurst);
+  for (int n = 0; n < kBurst; ++n) all[static_cast<std::size_t>(n)] = n;
+  auto complete = [&](const RawClient& c) {
+    if (c.relayed.size() != kPerRoom - 1) return false;
+    return std::all_of(c.relayed.begin(), c.relayed.end(),
+                       [](const auto& entry) { return entry.second.size() >= static_cast<std::size_t>(kBurst); });
+  };
+  EXPECT_TRUE(PollUntil(clients, [&] { return std::all_of(clients.begin(), clients.end(), complete); }));
+  for (const auto& c : clients) {
+    EXPECT_FALSE(c.closed);
+    EXPECT_TRUE(c.foreignRooms.empty()) << c.room << " got relays of " << c.foreignRooms.front();
+    EXPECT_EQ(c.relayed.size(), static_cast<std::size_t>(kPerRoom - 1)) << c.room;
+    for (const auto& [sender, numbers] : c.relayed)
+      EXPECT_EQ(numbers, all) << c.room << ": the relays of actor " << sender << " to actor " << c.actor;
+  }
+  server->Stop();
+}
+
 }  // namespace websocket_server_test
