@@ -20,7 +20,6 @@
 
 #include "engine/crypto/sha256.hpp"
 #include "tests/support/road_requests.hpp"
-#include "tests/support/stand_in_accounts.hpp"
 #include "tests/support/stand_in_server.hpp"
 #include "tests/support/tied_child.hpp"
 
@@ -162,7 +161,7 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
   // It heard the login first, then the road to the filled menu, each request
   // whole; the car catalogue is the copy kept at the first visit.
   ASSERT_EQ(server.WaitForReceived("tracking_condition_get", 1, 30s).size(), 1u);
-  const std::string uid = cbtest::StandInUid(kDeviceId);
+  const std::string uid = "u" + eng::crypto::Sha256Hex(kDeviceId).substr(0, 12);  // scenarios/default.js
   EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(server.Received())),
             cbtest::DeviceLoginRoad(uid, kDeviceId, eng::crypto::Sha256Hex(kDeviceId), "push-token-0001",
                                     cbtest::Catalogue::Kept));

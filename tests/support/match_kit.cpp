@@ -1,5 +1,4 @@
 #include "tests/support/match_kit.hpp"
-#include "tests/support/stand_in_accounts.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -200,7 +199,9 @@ bool MatchKit::InFilledMenu(int i) {
   return false;
 }
 
-std::string MatchKit::Uid(int i) const { return StandInUid(setups_[static_cast<std::size_t>(i)].deviceId); }
+std::string MatchKit::Uid(int i) const {
+  return "u" + eng::crypto::Sha256Hex(setups_[static_cast<std::size_t>(i)].deviceId).substr(0, 12);
+}
 
 std::vector<ReceivedEvent> MatchKit::SentBy(int i) {
   const auto received = server_.Received();
