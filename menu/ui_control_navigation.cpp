@@ -19,12 +19,12 @@
 #include "menu/ui_control.hpp"
 #include "menu/when_bound.hpp"
 #include "net/netwowk_data.hpp"
-#include "shop/auto_bonus_control.hpp"
-#include "shop/bg_item.hpp"
-#include "shop/car_infor.hpp"
-#include "shop/shop.hpp"
-#include "shop/ui_video_reward_shower.hpp"
-#include "social/achievement.hpp"
+#include "shop/garage/auto_bonus_control.hpp"
+#include "shop/garage/ui_video_reward_shower.hpp"
+#include "shop/store/bg_item.hpp"
+#include "shop/store/car_infor.hpp"
+#include "shop/store/shop.hpp"
+#include "social/tasks/achievement.hpp"
 
 namespace {
 

@@ -30,11 +30,11 @@
 #include "match/tutorial_manager.hpp"
 #include "match/ui_play_game_manager.hpp"
 #include "net/netwowk_data.hpp"
-#include "shop/auto_bonus_control.hpp"
-#include "shop/car_infor.hpp"
-#include "shop/control_package_hidden.hpp"
-#include "shop/popup_package_iap.hpp"
-#include "shop/ui_video_reward_shower.hpp"
+#include "shop/garage/auto_bonus_control.hpp"
+#include "shop/garage/ui_video_reward_shower.hpp"
+#include "shop/offers/control_package_hidden.hpp"
+#include "shop/offers/popup_package_iap.hpp"
+#include "shop/store/car_infor.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/scene/description.hpp"
 #include "match/object_pooler.hpp"
-#include "shop/auto_bonus_control.hpp"
+#include "shop/garage/auto_bonus_control.hpp"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "shop/giftcode_control.hpp"
-#include "social/rank.hpp"
+#include "social/ranks/rank.hpp"
 #include "tests/support/match_kit.hpp"
 #include "tests/support/screens.hpp"
 

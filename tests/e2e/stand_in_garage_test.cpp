@@ -11,7 +11,7 @@
 #include "match/game_manager.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
-#include "shop/auto_bonus_control.hpp"
+#include "shop/garage/auto_bonus_control.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 #include "tests/support/screens.hpp"

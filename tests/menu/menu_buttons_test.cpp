@@ -24,7 +24,7 @@
 #include "menu/box_bonus_item.hpp"
 #include "menu/menu_components.hpp"
 #include "menu/ui_control.hpp"
-#include "social/achievement.hpp"
+#include "social/tasks/achievement.hpp"
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 

@@ -32,7 +32,7 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/room/room_client.hpp"
-#include "shop/car_infor.hpp"
+#include "shop/store/car_infor.hpp"
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"

@@ -23,9 +23,9 @@
 #include "menu/setting_profile.hpp"
 #include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
-#include "shop/bg_item.hpp"
-#include "shop/car_infor.hpp"
-#include "shop/shop.hpp"
+#include "shop/store/bg_item.hpp"
+#include "shop/store/car_infor.hpp"
+#include "shop/store/shop.hpp"
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 
