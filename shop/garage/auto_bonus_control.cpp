@@ -15,7 +15,7 @@
 #include "engine/text/date_format.hpp"
 #include "engine/text/number_parse.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "match/auto_bonus_car_select.hpp"
+#include "match/lobby/auto_bonus_car_select.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/messages/sc_garage.hpp"
 #include "net/netwowk_data.hpp"

@@ -1,9 +1,9 @@
 // The auto-bonus panel's part in the tutorial's tour: pick the first car,
 // save, collect, close. While the tutorial is unfinished each step raises the
 // next control's canvas above the tutorial's mask and tells the step machine.
-#include "match/auto_bonus_tour.hpp"
+#include "match/tutorial/auto_bonus_tour.hpp"
 #include "engine/core/game_object.hpp"
-#include "match/tutorial_manager.hpp"
+#include "match/tutorial/tutorial_manager.hpp"
 #include "shop/garage/auto_bonus_control.hpp"
 #include "shop/garage/auto_bonus_tour_link.hpp"
 

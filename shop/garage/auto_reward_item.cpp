@@ -7,7 +7,7 @@
 #include "common/menu_sprites.hpp"
 #include "common/screen_widgets.hpp"
 #include "engine/core/game_object.hpp"
-#include "match/auto_bonus_car_select.hpp"
+#include "match/lobby/auto_bonus_car_select.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/screen_widgets.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
-#include "match/auto_bonus_car_select.hpp"
+#include "match/lobby/auto_bonus_car_select.hpp"
 #include "net/menu_shell.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "shop/garage/garage_controller.hpp"

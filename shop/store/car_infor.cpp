@@ -9,7 +9,7 @@
 #include "data/json_reader.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
-#include "match/launcher.hpp"
+#include "match/manager/launcher.hpp"
 #include "net/messages/cs_shop.hpp"
 #include "net/messages/sc_garage.hpp"
 #include "net/netwowk_data.hpp"

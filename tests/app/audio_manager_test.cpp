@@ -14,7 +14,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/scene/description.hpp"
-#include "match/object_pooler.hpp"
+#include "match/pool/object_pooler.hpp"
 #include "shop/garage/auto_bonus_control.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/input_field.hpp"
-#include "match/invited_rooms_list.hpp"
+#include "match/lobby/invited_rooms_list.hpp"
 #include "menu/change_name_control.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_match.hpp"

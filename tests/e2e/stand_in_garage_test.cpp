@@ -8,7 +8,7 @@
 
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
-#include "match/game_manager.hpp"
+#include "match/manager/game_manager.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
 #include "shop/garage/auto_bonus_control.hpp"

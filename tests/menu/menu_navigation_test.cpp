@@ -18,7 +18,7 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
-#include "match/tutorial_manager.hpp"
+#include "match/tutorial/tutorial_manager.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/setting_profile.hpp"
 #include "menu/tab_menu_profile.hpp"

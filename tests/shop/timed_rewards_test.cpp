@@ -11,7 +11,7 @@
 #include "data/menu/menu_data.hpp"
 #include "engine/text/date_format.hpp"
 #include "engine/ui/button.hpp"
-#include "match/tutorial_manager.hpp"
+#include "match/tutorial/tutorial_manager.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/ads.hpp"

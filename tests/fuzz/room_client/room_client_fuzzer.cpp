@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
-#include "match/room_custom_types.hpp"
+#include "match/sync/room_custom_types.hpp"
 #include "platform/room/protocol.hpp"
 #include "platform/room/room_client.hpp"
 #include "tests/fuzz/quiet_log.hpp"

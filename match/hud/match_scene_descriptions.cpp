@@ -1,0 +1,47 @@
+// The descriptions of the small match scene components, the loading screen's
+// picture pick and the in-game settings.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/particle_system.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/describe.hpp"
+#include "match/hud/game_play_loading_manager.hpp"
+#include "match/hud/match_scene_components.hpp"
+#include "match/hud/ui_in_game.hpp"
+#include "match/match_components.hpp"
+
+namespace {
+using Names = std::vector<std::string>;
+auto Pictures(std::vector<eng::ui::Sprite> GamePlayLoadingManager::*field) {
+  return [field](GamePlayLoadingManager& c, Names names) { c.*field = eng::ui::SpritesNamed(std::move(names)); };
+}
+}  // namespace
+
+void RegisterMatchSceneComponents() {
+  using L = GamePlayLoadingManager;
+  eng::scene::Describe<L>("GamePlayLoadingManager")
+      .Setter<Names>("listIOSprites", Pictures(&L::listIOSprites))
+      .Setter<Names>("listTeamSprites", Pictures(&L::listTeamSprites))
+      .Field("LoadingBG", &L::LoadingBG);
+  eng::scene::Describe<WindowManager>("WindowManager").Field("scoreBoard", &WindowManager::scoreBoard);
+  eng::scene::Describe<Billboard>("Billboard");
+  eng::scene::Describe<InstanceParticleMap>("InstanceParticleMap")
+      .Field("renCage1", &InstanceParticleMap::renCage1)
+      .Field("renCage2", &InstanceParticleMap::renCage2)
+      .Field("renCage3", &InstanceParticleMap::renCage3)
+      .Field("parFlags", &InstanceParticleMap::parFlags);
+  eng::scene::Describe<ScoreManager>("ScoreManager");
+  eng::scene::Describe<PlayerScoreList>("PlayerScoreList")
+      .Field("playerScoreEntryPrefab", &PlayerScoreList::playerScoreEntryPrefab);
+  eng::scene::Describe<UIInGame>("UIInGame")
+      .Field("panelSettingInGame", &UIInGame::panelSettingInGame)
+      .Field("panelEndGameTeamMode", &UIInGame::panelEndGameTeamMode)
+      .Field("shawdowObj", &UIInGame::shawdowObj)
+      .Field("txtBtnShadow", &UIInGame::txtBtnShadow)
+      .Method("BtnSettingInGame", &UIInGame::BtnSettingInGame)
+      .Method("BtnContinueInGame", &UIInGame::BtnContinueInGame)
+      .Method("BtnShadow", &UIInGame::BtnShadow)
+      .Method("ShowEndGameTeamMode", &UIInGame::ShowEndGameTeamMode);
+}
