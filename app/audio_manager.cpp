@@ -7,7 +7,7 @@
 #include "common/prefs_keys.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "match/object_pooler.hpp"
+#include "match/pool/object_pooler.hpp"
 
 namespace {
 

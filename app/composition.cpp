@@ -21,10 +21,10 @@
 #include "menu/menu_shell_link.hpp"
 #include "menu/store_screens_link.hpp"
 #include "net/event_log_link.hpp"
-#include "shop/auto_bonus_tour_link.hpp"
+#include "shop/garage/auto_bonus_tour_link.hpp"
+#include "shop/garage/video_reward_link.hpp"
 #include "shop/shop_reactions.hpp"
-#include "shop/video_reward_link.hpp"
-#include "social/rank_link.hpp"
+#include "social/ranks/rank_link.hpp"
 #include "social/social_reactions.hpp"
 
 namespace {

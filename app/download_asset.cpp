@@ -10,7 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/device/device.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "match/room_custom_types.hpp"
+#include "match/sync/room_custom_types.hpp"
 #include "net/push_token.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/room/room_client.hpp"

@@ -29,7 +29,7 @@
 #include "engine/core/per_world.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/ui/graphic.hpp"
-#include "shop/condition_data.hpp"
+#include "shop/offers/condition_data.hpp"
 
 class DownLoadAsset : public Singleton<DownLoadAsset> {
  public:

@@ -4,7 +4,7 @@
 #include "common/prefs_keys.hpp"
 #include "data/json_reader.hpp"
 #include "engine/core/log.hpp"
-#include "match/room_custom_types.hpp"
+#include "match/sync/room_custom_types.hpp"
 
 bool DownLoadAsset::DecodeDataAsset(std::string_view json) {
   jr::Fault fault = jr::Fault::None;

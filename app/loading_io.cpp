@@ -1,6 +1,6 @@
 #include "app/loading_io.hpp"
 
-#include "match/game_play_loading_manager.hpp"
+#include "match/hud/game_play_loading_manager.hpp"
 
 eng::Routine LoadingIO::Run() {
   if (auto* loader = GamePlayLoadingManager::Instance.get()) {

@@ -1,6 +1,6 @@
 #include "app/menu_sound_manager.hpp"
 
-#include "shop/auto_bonus_control.hpp"
+#include "shop/garage/auto_bonus_control.hpp"
 
 namespace {
 void SetVolume(const eng::Ref<eng::AudioSource>& source, float volume) {

@@ -1,7 +1,7 @@
 #include "app/menu_sounds_link.hpp"
 
 #include "app/menu_sound_manager.hpp"
-#include "match/lobby_sounds.hpp"
+#include "match/lobby/lobby_sounds.hpp"
 #include "menu/settings/menu_sounds.hpp"
 
 namespace {

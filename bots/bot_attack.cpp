@@ -9,8 +9,8 @@
 #include "combat/bullet.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "match/game_manager.hpp"
-#include "match/object_pooler.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/pool/object_pooler.hpp"
 
 namespace {
 std::size_t Slot(int index) { return static_cast<std::size_t>(index - 1); }

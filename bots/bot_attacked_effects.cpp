@@ -8,8 +8,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/nav/nav_agent.hpp"
-#include "match/bot_parts.hpp"
-#include "match/flag_link.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/team/flag_link.hpp"
 
 using plat::room::RpcTarget;
 

@@ -5,9 +5,9 @@
 #include "bots/bot_controller.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "match/bot_parts.hpp"
-#include "match/game_manager.hpp"
-#include "match/team_controller.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/team/team_controller.hpp"
 #include "platform/room/room_client.hpp"
 
 using plat::room::RpcTarget;

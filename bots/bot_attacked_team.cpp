@@ -12,11 +12,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/graphic.hpp"
-#include "match/bot_parts.hpp"
-#include "match/game_manager.hpp"
-#include "match/notice_manager.hpp"
-#include "match/object_pooler.hpp"
-#include "match/player_data.hpp"
+#include "match/hud/notice_manager.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/pool/object_pooler.hpp"
+#include "match/team/player_data.hpp"
 #include "net/netwowk_data.hpp"
 
 using plat::room::RpcTarget;

@@ -9,7 +9,7 @@
 #include "bots/transform_view_bot.hpp"
 #include "engine/nav/nav_agent.hpp"
 #include "engine/scene/describe.hpp"
-#include "match/bot_parts.hpp"
+#include "match/manager/bot_parts.hpp"
 
 void RegisterBotComponents() {
   RegisterBotCarComponents();

@@ -9,9 +9,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "match/game_manager.hpp"
-#include "match/object_pooler.hpp"
-#include "match/restore_player.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/restore_player.hpp"
+#include "match/pool/object_pooler.hpp"
 
 using plat::room::RpcTarget;
 

@@ -17,7 +17,7 @@
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/nav/nav_agent.hpp"
-#include "match/bot_parts.hpp"
+#include "match/manager/bot_parts.hpp"
 #include "platform/room/network_view.hpp"
 
 class BotAttackedManager;

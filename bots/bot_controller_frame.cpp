@@ -10,10 +10,10 @@
 #include "combat/bullet.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "match/game_manager.hpp"
-#include "match/player_data.hpp"
-#include "match/restore_player.hpp"
-#include "match/sync_transform.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/restore_player.hpp"
+#include "match/sync/sync_transform.hpp"
+#include "match/team/player_data.hpp"
 
 namespace {
 

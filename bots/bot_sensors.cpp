@@ -20,8 +20,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
+#include "match/manager/restore_player.hpp"
 #include "match/match_constants.hpp"
-#include "match/restore_player.hpp"
 #include "net/netwowk_data.hpp"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "match/flag.hpp"
-#include "match/game_manager.hpp"
-#include "match/restore_player.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/restore_player.hpp"
+#include "match/team/flag.hpp"
 
 using botmath::TurnFlat;
 using S = DecisionBot::STATE;

@@ -5,9 +5,9 @@
 #include "bots/bot_attacked_manager.hpp"
 #include "bots/bot_tutorial_damage.hpp"
 #include "combat/bullet.hpp"
-#include "match/bot_parts.hpp"
-#include "match/tutorial.hpp"
-#include "match/tutorial_enemy_hits.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/tutorial/tutorial.hpp"
+#include "match/tutorial/tutorial_enemy_hits.hpp"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "combat/attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "match/flag.hpp"
-#include "match/game_manager.hpp"
-#include "match/player_data.hpp"
-#include "match/restore_player.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/restore_player.hpp"
+#include "match/team/flag.hpp"
+#include "match/team/player_data.hpp"
 
 using S = DecisionBot::STATE;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/vector.hpp"
-#include "match/bot_parts.hpp"
+#include "match/manager/bot_parts.hpp"
 
 class BotController;
 

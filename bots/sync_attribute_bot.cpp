@@ -9,7 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "match/bot_parts.hpp"
+#include "match/manager/bot_parts.hpp"
 #include "platform/room/network_view.hpp"
 
 using car_state::Low16;

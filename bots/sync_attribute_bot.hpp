@@ -11,7 +11,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
-#include "match/room_custom_types.hpp"
+#include "match/sync/room_custom_types.hpp"
 #include "platform/room/serialize_stream.hpp"
 
 class AttackedManager;

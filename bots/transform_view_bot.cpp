@@ -8,8 +8,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
-#include "match/bot_parts.hpp"
-#include "match/received_pose.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/sync/received_pose.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/room_client.hpp"
 

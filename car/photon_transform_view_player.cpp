@@ -9,7 +9,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "match/car_combat_link.hpp"
-#include "match/received_pose.hpp"
+#include "match/sync/received_pose.hpp"
 #include "platform/room/network_view.hpp"
 
 using car_state::Low16;

@@ -12,9 +12,9 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
-#include "match/game_manager.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/restore_player.hpp"
 #include "match/match_constants.hpp"
-#include "match/restore_player.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/room_client.hpp"
 

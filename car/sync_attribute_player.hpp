@@ -10,7 +10,7 @@
 #include "car/profile_player.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
-#include "match/room_custom_types.hpp"
+#include "match/sync/room_custom_types.hpp"
 #include "platform/room/serialize_stream.hpp"
 
 class SyncAttributePlayer : public eng::Component, public plat::room::SerializeObserver {

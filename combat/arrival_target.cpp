@@ -4,7 +4,7 @@
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
-#include "match/tutorial.hpp"
+#include "match/tutorial/tutorial.hpp"
 
 void ArrivalTarget::OnTriggerEnter(eng::Collider& other) {
   // A player's car is known by its combat manager, on the part hit or above it.

@@ -12,8 +12,8 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "match/object_pooler.hpp"
-#include "match/sync_transform.hpp"
+#include "match/pool/object_pooler.hpp"
+#include "match/sync/sync_transform.hpp"
 
 using plat::room::RpcTarget;
 

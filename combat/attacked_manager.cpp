@@ -6,8 +6,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "match/object_pooler.hpp"
-#include "match/score_controller.hpp"
+#include "match/hud/score_controller.hpp"
+#include "match/pool/object_pooler.hpp"
 #include "platform/room/room_client.hpp"
 
 using plat::room::RpcTarget;

@@ -6,9 +6,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
-#include "match/game_manager.hpp"
 #include "match/hit_entry.hpp"
-#include "match/object_pooler.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/pool/object_pooler.hpp"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/math/vector.hpp"
 #include "engine/physics/physics_listener.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "match/pooled_shot.hpp"
+#include "match/pool/pooled_shot.hpp"
 
 class HitEntry;
 

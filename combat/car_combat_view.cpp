@@ -6,9 +6,9 @@
 #include "combat/hit_entry.hpp"
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
-#include "match/bot_parts.hpp"
 #include "match/car_combat_link.hpp"
-#include "match/game_manager.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/manager/game_manager.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "combat/player_attacked_manager.hpp"
 #include "data/json_reader.hpp"
-#include "match/game_manager.hpp"
+#include "match/manager/game_manager.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/netwowk_data.hpp"
 #include "net/reactions.hpp"

@@ -3,7 +3,7 @@
 #include "combat/attacked_manager.hpp"
 #include "combat/bullets/bullet_crane_car4.hpp"
 #include "engine/core/game_object.hpp"
-#include "match/object_pooler.hpp"
+#include "match/pool/object_pooler.hpp"
 
 void AttackedManager::SendCranePull(Bullet* bullet) {
   const eng::GameObject* shooter = bullet ? bullet->owner.get() : nullptr;

@@ -8,12 +8,12 @@
 #include "combat/bullet.hpp"
 #include "common/manage_event_log.hpp"
 #include "engine/core/game_object.hpp"
-#include "match/bot_parts.hpp"
 #include "match/car_sound_link.hpp"
-#include "match/flag_link.hpp"
-#include "match/game_manager.hpp"
 #include "match/health_player.hpp"
-#include "match/restore_player.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/restore_player.hpp"
+#include "match/team/flag_link.hpp"
 #include "platform/room/network_view.hpp"
 
 using plat::room::RpcTarget;

@@ -23,8 +23,8 @@
 #include "combat/attacked_manager.hpp"
 #include "combat/my_car.hpp"
 #include "engine/physics/physics_listener.hpp"
-#include "match/car_tallies.hpp"
-#include "match/flag_link.hpp"
+#include "match/team/car_tallies.hpp"
+#include "match/team/flag_link.hpp"
 
 class ProfilePlayer;
 class PlayerController;

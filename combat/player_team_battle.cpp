@@ -8,8 +8,8 @@
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "match/player_data.hpp"
-#include "match/team_controller.hpp"
+#include "match/team/player_data.hpp"
+#include "match/team/team_controller.hpp"
 
 using plat::room::RpcTarget;
 

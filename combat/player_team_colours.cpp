@@ -11,9 +11,9 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/slider.hpp"
-#include "match/flag.hpp"
+#include "match/hud/ui_play_game_manager.hpp"
 #include "match/match_constants.hpp"
-#include "match/ui_play_game_manager.hpp"
+#include "match/team/flag.hpp"
 #include "net/netwowk_data.hpp"
 
 namespace {

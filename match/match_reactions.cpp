@@ -3,8 +3,8 @@
 // theirs).
 #include "match/match_reactions.hpp"
 
-#include "match/joined_team_room.hpp"
-#include "match/launcher.hpp"
+#include "match/lobby/joined_team_room.hpp"
+#include "match/manager/launcher.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/messages/sc_social.hpp"
 #include "net/reactions.hpp"

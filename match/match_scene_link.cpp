@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "match/game_manager.hpp"
-#include "match/launcher.hpp"
-#include "match/player_data.hpp"
-#include "match/ui_play_game_manager.hpp"
+#include "match/hud/ui_play_game_manager.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/launcher.hpp"
+#include "match/team/player_data.hpp"
 #include "net/match_scene.hpp"
 
 namespace {

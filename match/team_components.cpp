@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "engine/scene/describe.hpp"
-#include "match/choose_car_team_mode.hpp"
-#include "match/flag.hpp"
-#include "match/fr_item_team.hpp"
+#include "match/hud/fr_item_team.hpp"
+#include "match/hud/text_effect.hpp"
+#include "match/hud/ui_play_game_manager.hpp"
 #include "match/match_components.hpp"
-#include "match/player_data.hpp"
-#include "match/team_controller.hpp"
-#include "match/text_effect.hpp"
-#include "match/ui_play_game_manager.hpp"
+#include "match/team/choose_car_team_mode.hpp"
+#include "match/team/flag.hpp"
+#include "match/team/player_data.hpp"
+#include "match/team/team_controller.hpp"
 
 namespace {
 template <class C>

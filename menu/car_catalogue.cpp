@@ -8,7 +8,7 @@
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "match/tutorial_manager.hpp"
+#include "match/tutorial/tutorial_manager.hpp"
 #include "menu/setting_profile.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"

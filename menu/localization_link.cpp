@@ -1,7 +1,7 @@
 #include "menu/localization_link.hpp"
 
 #include "common/localization_links.hpp"
-#include "match/tutorial_manager.hpp"
+#include "match/tutorial/tutorial_manager.hpp"
 #include "menu/setting_profile.hpp"
 #include "net/messages/cs_startup.hpp"
 #include "net/netwowk_data.hpp"

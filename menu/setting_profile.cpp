@@ -17,8 +17,8 @@
 #include "net/messages/sc_startup.hpp"
 #include "net/netwowk_data.hpp"
 #include "net/reactions.hpp"
-#include "social/achievement.hpp"
-#include "social/mail.hpp"
+#include "social/mail/mail.hpp"
+#include "social/tasks/achievement.hpp"
 
 namespace {
 

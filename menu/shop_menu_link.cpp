@@ -4,8 +4,8 @@
 #include "menu/main_menu.hpp"
 #include "menu/setting_profile.hpp"
 #include "menu/ui_control.hpp"
-#include "shop/shop.hpp"
-#include "shop/shop_menu.hpp"
+#include "shop/store/shop.hpp"
+#include "shop/store/shop_menu.hpp"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "data/menu/store_screens.hpp"
 #include "shop/daily_login_controller.hpp"
-#include "shop/garage_controller.hpp"
-#include "shop/shop.hpp"
-#include "shop/ui_video_reward_shower.hpp"
-#include "social/achievement.hpp"
-#include "social/friends.hpp"
-#include "social/new_friend_request.hpp"
+#include "shop/garage/garage_controller.hpp"
+#include "shop/garage/ui_video_reward_shower.hpp"
+#include "shop/store/shop.hpp"
+#include "social/friends/friends.hpp"
+#include "social/friends/new_friend_request.hpp"
+#include "social/tasks/achievement.hpp"
 
 namespace {
 

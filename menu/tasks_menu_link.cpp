@@ -4,7 +4,7 @@
 #include "menu/setting_profile.hpp"
 #include "menu/settings/menu_sounds.hpp"
 #include "menu/ui_control.hpp"
-#include "social/tasks_menu.hpp"
+#include "social/tasks/tasks_menu.hpp"
 
 namespace {
 

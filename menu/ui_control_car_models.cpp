@@ -12,7 +12,7 @@
 #include "menu/ui_control.hpp"
 #include "menu/when_bound.hpp"
 #include "net/netwowk_data.hpp"
-#include "shop/car_infor.hpp"
+#include "shop/store/car_infor.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "data/menu/menu_data.hpp"
-#include "match/joined_team_room.hpp"
+#include "match/lobby/joined_team_room.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/messages/sc_profile.hpp"

@@ -18,8 +18,8 @@
 #include "net/netwowk_data.hpp"
 #include "net/reactions.hpp"
 #include "net/start_up_screen.hpp"
-#include "shop/control_package_hidden.hpp"
-#include "shop/shop.hpp"
+#include "shop/offers/control_package_hidden.hpp"
+#include "shop/store/shop.hpp"
 
 namespace OSNet {
 namespace {

@@ -8,8 +8,8 @@
 #include "net/messages/sc_social.hpp"
 #include "net/netwowk_data.hpp"
 #include "net/reactions.hpp"
-#include "social/add_friend_reply.hpp"
-#include "social/friends.hpp"
+#include "social/friends/add_friend_reply.hpp"
+#include "social/friends/friends.hpp"
 
 namespace OSNet {
 namespace {

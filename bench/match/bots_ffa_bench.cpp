@@ -16,8 +16,8 @@
 #include "bots/bot_attacked_manager.hpp"
 #include "bots/bot_controller.hpp"
 #include "combat/bullet.hpp"
-#include "match/game_manager.hpp"
-#include "match/launcher.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/launcher.hpp"
 #include "tests/support/match_kit.hpp"
 
 namespace {

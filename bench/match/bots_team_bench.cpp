@@ -18,7 +18,7 @@
 
 #include "bench/match/team_road.hpp"
 #include "bots/bot_controller.hpp"
-#include "match/player_data.hpp"
+#include "match/team/player_data.hpp"
 #include "tests/support/match_kit.hpp"
 
 namespace {

@@ -36,8 +36,8 @@
 #endif
 
 #include "bench/match/team_road.hpp"
-#include "match/game_manager.hpp"
-#include "match/team_controller.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/team/team_controller.hpp"
 #include "tests/support/match_kit.hpp"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/ui/event_system.hpp"
-#include "match/game_manager.hpp"
-#include "match/matches.hpp"
+#include "match/lobby/matches.hpp"
+#include "match/manager/game_manager.hpp"
 #include "tests/support/match_kit.hpp"
 
 namespace cbbench {

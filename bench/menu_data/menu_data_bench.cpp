@@ -40,8 +40,8 @@
 #include "menu/ui_control.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
-#include "social/mail.hpp"
-#include "social/rank.hpp"
+#include "social/mail/mail.hpp"
+#include "social/ranks/rank.hpp"
 
 namespace {
 

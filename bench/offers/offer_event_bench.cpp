@@ -17,8 +17,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "shop/condition_data.hpp"
-#include "shop/control_package_hidden.hpp"
+#include "shop/offers/condition_data.hpp"
+#include "shop/offers/control_package_hidden.hpp"
 
 namespace {
 

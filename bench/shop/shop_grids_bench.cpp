@@ -17,8 +17,8 @@
 #include "engine/scene/description.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
-#include "shop/bg_item.hpp"
-#include "shop/shop.hpp"
+#include "shop/store/bg_item.hpp"
+#include "shop/store/shop.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/scenes/game_scenes.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/world.hpp"
-#include "social/rank.hpp"
+#include "social/ranks/rank.hpp"
 
 namespace {
 

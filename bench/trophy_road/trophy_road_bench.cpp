@@ -15,8 +15,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "social/trophy_road.hpp"
-#include "social/trophy_road_list.hpp"
+#include "social/tasks/trophy_road.hpp"
+#include "social/tasks/trophy_road_list.hpp"
 
 namespace {
 

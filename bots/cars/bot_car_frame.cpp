@@ -10,7 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "match/game_manager.hpp"
+#include "match/manager/game_manager.hpp"
 
 using plat::room::MessageInfo;
 using plat::room::RpcTarget;

@@ -4,7 +4,7 @@
 #include "combat/bullet_name.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "match/object_pooler.hpp"
+#include "match/pool/object_pooler.hpp"
 
 eng::Routine CraneBotController::Shoot4() {
   if (!player) co_return;

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/lightning_bolt.hpp"
-#include "match/object_pooler.hpp"
+#include "match/pool/object_pooler.hpp"
 
 eng::Routine LightningBotController::IEAttack1() {
   eng::GameObject* spawn = bullet_Spawn1.get();

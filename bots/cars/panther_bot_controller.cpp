@@ -7,7 +7,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "match/object_pooler.hpp"
+#include "match/pool/object_pooler.hpp"
 
 void PantherBotController::Awake() {
   BotCarFrame::Awake();

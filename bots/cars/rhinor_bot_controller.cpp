@@ -8,7 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "match/object_pooler.hpp"
+#include "match/pool/object_pooler.hpp"
 
 void RhinorBotController::Awake() {
   BotCarFrame::Awake();

@@ -6,8 +6,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "match/object_pooler.hpp"
-#include "match/sync_transform.hpp"
+#include "match/pool/object_pooler.hpp"
+#include "match/sync/sync_transform.hpp"
 
 void SwordBotController::Awake() {
   BotCarFrame::Awake();

@@ -2,7 +2,7 @@
 
 #include "car/player_controller.hpp"
 #include "engine/core/game_object.hpp"
-#include "match/bot_parts.hpp"
+#include "match/manager/bot_parts.hpp"
 #include "net/netwowk_data.hpp"
 
 std::optional<int> TeamOfCar(const eng::GameObject& car) {

@@ -8,8 +8,8 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "match/launcher.hpp"
-#include "match/tutorial.hpp"
+#include "match/manager/launcher.hpp"
+#include "match/tutorial/tutorial.hpp"
 
 using eng::Vector2;
 

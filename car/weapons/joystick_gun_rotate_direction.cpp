@@ -11,7 +11,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "match/tutorial.hpp"
+#include "match/tutorial/tutorial.hpp"
 
 using eng::Vector2;
 

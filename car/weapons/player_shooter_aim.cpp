@@ -5,8 +5,8 @@
 #include "car/profile_player.hpp"
 #include "car/weapons/player_shooter_manager.hpp"
 #include "engine/core/game_object.hpp"
-#include "match/game_manager.hpp"
-#include "match/score_controller.hpp"
+#include "match/hud/score_controller.hpp"
+#include "match/manager/game_manager.hpp"
 #include "platform/room/network_view.hpp"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "car/weapons/skill_player_in_game.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "match/bot_parts.hpp"
 #include "match/car_combat_link.hpp"
-#include "match/sync_transform.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/sync/sync_transform.hpp"
 #include "platform/room/network_view.hpp"
 
 plat::room::NetworkView* PlayerShooterManager::View() {

@@ -8,8 +8,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "match/car_combat_link.hpp"
-#include "match/game_manager.hpp"
-#include "match/object_pooler.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/pool/object_pooler.hpp"
 
 bool PlayerShooterManager::SpawnBullet(eng::GameObject* bullet, eng::Animator* anim, const std::string& nameAnim,
                                        const std::string& tagBlet, eng::Vector3 blSpawnPos, eng::Quaternion blspawnRot,

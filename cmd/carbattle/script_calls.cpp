@@ -13,10 +13,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/text/number_parse.hpp"
-#include "match/game_manager.hpp"
 #include "match/health_player.hpp"
-#include "match/launcher.hpp"
-#include "match/matches.hpp"
+#include "match/lobby/matches.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/launcher.hpp"
 
 namespace {
 

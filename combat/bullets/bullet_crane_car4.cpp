@@ -4,7 +4,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "match/hit_entry.hpp"
-#include "match/object_pooler.hpp"
+#include "match/pool/object_pooler.hpp"
 
 void Bullet_Crane_car4::OnEnable() {
   // The hook changes shooters: its numbers are loaded on every throw.

@@ -3,10 +3,10 @@
 #include "combat/attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "match/destroy_pool.hpp"
-#include "match/game_manager.hpp"
 #include "match/hit_entry.hpp"
-#include "match/object_pooler.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/pool/destroy_pool.hpp"
+#include "match/pool/object_pooler.hpp"
 
 namespace {
 

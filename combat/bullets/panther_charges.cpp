@@ -4,8 +4,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "match/car_sound_link.hpp"
-#include "match/game_manager.hpp"
-#include "match/object_pooler.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/pool/object_pooler.hpp"
 #include "net/netwowk_data.hpp"
 
 namespace {

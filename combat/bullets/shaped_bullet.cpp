@@ -6,8 +6,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "match/game_manager.hpp"
 #include "match/health_player.hpp"
+#include "match/manager/game_manager.hpp"
 
 // When a variant ends by itself.
 enum class ShapeEnd {

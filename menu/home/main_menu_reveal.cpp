@@ -13,8 +13,8 @@
 #include "menu/main_menu.hpp"
 #include "menu/ui_control.hpp"
 #include "shop/rewards/reward_items.hpp"
-#include "shop/shop.hpp"
-#include "social/achievement.hpp"
+#include "shop/store/shop.hpp"
+#include "social/tasks/achievement.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "menu/widgets/put_away.hpp"
 #include "net/messages/sc_profile.hpp"
 #include "net/reactions.hpp"
-#include "social/user_rank.hpp"
+#include "social/ranks/user_rank.hpp"
 
 void TabMenuProfile::Awake() { menu_screen::PutAway(gameObject()); }
 

@@ -14,8 +14,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/scene/description.hpp"
-#include "match/object_pooler.hpp"
-#include "shop/auto_bonus_control.hpp"
+#include "match/pool/object_pooler.hpp"
+#include "shop/garage/auto_bonus_control.hpp"
 
 namespace audio_manager_test {
 

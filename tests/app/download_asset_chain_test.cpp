@@ -11,7 +11,7 @@
 
 #include "app/download_asset.hpp"
 #include "engine/core/world.hpp"
-#include "match/room_custom_types.hpp"
+#include "match/sync/room_custom_types.hpp"
 #include "tests/support/http_test_server.hpp"
 
 namespace download_asset_chain_test {

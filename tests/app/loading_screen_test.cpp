@@ -5,7 +5,7 @@
 #include "app/loading_io.hpp"
 #include "app/scenes/game_scenes.hpp"
 #include "engine/ui/graphic.hpp"
-#include "match/game_play_loading_manager.hpp"
+#include "match/hud/game_play_loading_manager.hpp"
 
 namespace loading_screen_test {
 

@@ -13,8 +13,8 @@
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
-#include "social/friends.hpp"
-#include "social/search_friends.hpp"
+#include "social/friends/friends.hpp"
+#include "social/friends/search_friends.hpp"
 
 namespace reply_analytics_test {
 

@@ -11,8 +11,8 @@
 #include "bots/bot_sensors.hpp"
 #include "combat/bullet.hpp"
 #include "engine/nav/nav_sources.hpp"
-#include "match/flag.hpp"
 #include "match/match_constants.hpp"
+#include "match/team/flag.hpp"
 #include "tests/bots/bot_world.hpp"
 
 namespace bot_brain_test {

@@ -15,8 +15,8 @@
 #include "bots/cars/bot_car_frame.hpp"
 #include "combat/attacked_manager.hpp"
 #include "combat/bullet_name.hpp"
-#include "match/object_pooler.hpp"
-#include "match/restore_player.hpp"
+#include "match/manager/restore_player.hpp"
+#include "match/pool/object_pooler.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
 namespace bctest {

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
-#include "match/bot_parts.hpp"
+#include "match/manager/bot_parts.hpp"
 
 namespace bot_frame_test {
 

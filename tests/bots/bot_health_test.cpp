@@ -13,7 +13,7 @@
 #include "combat/bullet.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "match/bot_parts.hpp"
+#include "match/manager/bot_parts.hpp"
 
 namespace bot_health_test {
 

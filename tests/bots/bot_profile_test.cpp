@@ -4,7 +4,7 @@
 
 #include "bots/bot_attacked_manager.hpp"
 #include "bots/bot_controller.hpp"
-#include "match/bot_profile.hpp"
+#include "match/manager/bot_profile.hpp"
 
 namespace bot_profile_test {
 

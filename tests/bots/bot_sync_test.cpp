@@ -17,8 +17,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/world.hpp"
-#include "match/bot_parts.hpp"
-#include "match/room_custom_types.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/sync/room_custom_types.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
 

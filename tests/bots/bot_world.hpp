@@ -10,7 +10,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
-#include "match/restore_player.hpp"
+#include "match/manager/restore_player.hpp"
 
 namespace cbtest {
 

@@ -12,7 +12,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui.hpp"
-#include "match/launcher.hpp"
+#include "match/manager/launcher.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/network_view.hpp"
 

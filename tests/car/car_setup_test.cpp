@@ -10,8 +10,8 @@
 #include "car/profile_player.hpp"
 #include "car_fixture.hpp"
 #include "engine/scene/component_type.hpp"
-#include "match/game_manager.hpp"
-#include "match/restore_player.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/restore_player.hpp"
 
 namespace car_setup_test {
 

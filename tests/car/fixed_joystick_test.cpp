@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "car_fixture.hpp"
-#include "match/tutorial.hpp"
+#include "match/tutorial/tutorial.hpp"
 
 namespace fixed_joystick_test {
 

@@ -4,9 +4,9 @@
 #include "car_fixture.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
-#include "match/bot_parts.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/manager/restore_player.hpp"
 #include "match/match_constants.hpp"
-#include "match/restore_player.hpp"
 
 namespace hiding_areas_test {
 

@@ -10,10 +10,10 @@
 #include "car/weapons/skill_player_in_game.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/event_system.hpp"
-#include "match/game_manager.hpp"
-#include "match/launcher.hpp"
+#include "match/hud/ui_play_game_manager.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/launcher.hpp"
 #include "match/own_car_controls.hpp"
-#include "match/ui_play_game_manager.hpp"
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/match/game_manager_scene.hpp"
 

@@ -22,7 +22,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
-#include "match/sync_transform.hpp"
+#include "match/sync/sync_transform.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/protocol.hpp"

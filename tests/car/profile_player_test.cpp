@@ -17,7 +17,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/renderer.hpp"
-#include "match/game_manager.hpp"
+#include "match/manager/game_manager.hpp"
 
 namespace profile_player_test {
 

@@ -16,7 +16,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/world.hpp"
-#include "match/room_custom_types.hpp"
+#include "match/sync/room_custom_types.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "car/driving/car_constants.hpp"
-#include "match/tutorial.hpp"
+#include "match/tutorial/tutorial.hpp"
 #include "skill_panel_fixture.hpp"
 
 namespace skill_panel_test {

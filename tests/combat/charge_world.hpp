@@ -8,7 +8,7 @@
 #include "combat/bullet.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "match/object_pooler.hpp"
+#include "match/pool/object_pooler.hpp"
 #include "net/netwowk_data.hpp"
 #include "tests/combat/shot_world.hpp"
 #include "tests/support/shipped_scenes.hpp"

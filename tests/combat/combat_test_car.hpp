@@ -6,7 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "match/health_player.hpp"
-#include "match/sync_transform.hpp"
+#include "match/sync/sync_transform.hpp"
 #include "platform/room/network_view.hpp"
 
 // The car, still inactive for the test to add its own parts and switch on:

@@ -14,7 +14,7 @@
 #include "engine/core/world.hpp"
 #include "match/car_sound_link.hpp"
 #include "match/health_player.hpp"
-#include "match/tutorial.hpp"
+#include "match/tutorial/tutorial.hpp"
 
 namespace health_and_shields_test {
 

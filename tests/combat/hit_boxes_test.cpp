@@ -11,7 +11,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
-#include "match/destroy_pool.hpp"
+#include "match/pool/destroy_pool.hpp"
 #include "tests/combat/charge_world.hpp"
 
 namespace hit_boxes_test {

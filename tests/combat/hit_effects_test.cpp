@@ -13,8 +13,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
-#include "match/game_manager.hpp"
 #include "match/health_player.hpp"
+#include "match/manager/game_manager.hpp"
 #include "tests/combat/shipped_car_room.hpp"
 
 namespace hit_effects_test {

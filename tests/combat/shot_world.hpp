@@ -11,10 +11,10 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "match/destroy_pool.hpp"
-#include "match/game_manager.hpp"
 #include "match/hit_entry.hpp"
-#include "match/object_pooler.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/pool/destroy_pool.hpp"
+#include "match/pool/object_pooler.hpp"
 
 namespace shottest {
 

@@ -15,9 +15,9 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
 #include "match/health_player.hpp"
-#include "match/object_pooler.hpp"
-#include "match/text_effect.hpp"
-#include "match/ui_play_game_manager.hpp"
+#include "match/hud/text_effect.hpp"
+#include "match/hud/ui_play_game_manager.hpp"
+#include "match/pool/object_pooler.hpp"
 #include "tests/combat/combat_test_car.hpp"
 
 namespace status_and_revival_test {

@@ -11,7 +11,7 @@
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "match/car_tallies.hpp"
+#include "match/team/car_tallies.hpp"
 
 namespace team_end_report_test {
 

@@ -9,7 +9,7 @@
 #include "common/localized_text.hpp"
 #include "common/prefs_keys.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "match/tutorial_manager.hpp"
+#include "match/tutorial/tutorial_manager.hpp"
 #include "menu/setting_profile.hpp"
 #include "net/netwowk_data.hpp"
 #include "tests/support/screens.hpp"

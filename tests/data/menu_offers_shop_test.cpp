@@ -1,7 +1,7 @@
 // Player tracking, package offers and the shop lists.
 #include "app/download_asset.hpp"
 #include "common/in_app_purchase.hpp"
-#include "shop/shop.hpp"
+#include "shop/store/shop.hpp"
 #include "tests/data/menu_fixture.hpp"
 
 namespace menu_offers_shop_test {

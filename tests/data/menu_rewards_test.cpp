@@ -2,8 +2,8 @@
 #include "common/prefs_keys.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "shop/daily_login_controller.hpp"
-#include "shop/garage_controller.hpp"
-#include "social/achievement.hpp"
+#include "shop/garage/garage_controller.hpp"
+#include "social/tasks/achievement.hpp"
 #include "tests/data/menu_fixture.hpp"
 
 namespace menu_rewards_test {

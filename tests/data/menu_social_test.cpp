@@ -1,9 +1,9 @@
 // Friend lists and task lists with their counters.
 #include "menu/ui_control.hpp"
 #include "platform/kits/analytics.hpp"
-#include "social/achievement.hpp"
-#include "social/friends.hpp"
-#include "social/new_friend_request.hpp"
+#include "social/friends/friends.hpp"
+#include "social/friends/new_friend_request.hpp"
+#include "social/tasks/achievement.hpp"
 #include "tests/data/menu_fixture.hpp"
 
 namespace menu_social_test {

@@ -7,8 +7,8 @@
 #include "common/localization_manager.hpp"
 #include "data/json_reader.hpp"
 #include "menu/setting_profile.hpp"
-#include "social/achievement.hpp"
-#include "social/mail.hpp"
+#include "social/mail/mail.hpp"
+#include "social/tasks/achievement.hpp"
 #include "tests/data/menu_fixture.hpp"
 #include "tests/support/sent_requests.hpp"
 

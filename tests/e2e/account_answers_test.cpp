@@ -11,7 +11,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/input_field.hpp"
-#include "match/invited_rooms_list.hpp"
+#include "match/lobby/invited_rooms_list.hpp"
 #include "menu/change_name_control.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/cs_match.hpp"
@@ -22,7 +22,7 @@
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "shop/giftcode_control.hpp"
-#include "social/rank.hpp"
+#include "social/ranks/rank.hpp"
 #include "tests/support/match_kit.hpp"
 #include "tests/support/screens.hpp"
 

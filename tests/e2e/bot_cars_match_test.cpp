@@ -10,7 +10,7 @@
 
 #include "bots/cars/bot_car_frame.hpp"
 #include "combat/bullet.hpp"
-#include "match/game_manager.hpp"
+#include "match/manager/game_manager.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 

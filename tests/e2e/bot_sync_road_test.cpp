@@ -11,7 +11,7 @@
 #include "bots/bot_attacked_manager.hpp"
 #include "bots/bot_controller.hpp"
 #include "combat/bullet.hpp"
-#include "match/game_manager.hpp"
+#include "match/manager/game_manager.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 

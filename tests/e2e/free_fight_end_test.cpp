@@ -9,9 +9,9 @@
 #include "bots/bot_controller.hpp"
 #include "combat/bullet.hpp"
 #include "combat/player_attacked_manager.hpp"
-#include "match/game_manager.hpp"
 #include "match/health_player.hpp"
-#include "match/ui_play_game_manager.hpp"
+#include "match/hud/ui_play_game_manager.hpp"
+#include "match/manager/game_manager.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 

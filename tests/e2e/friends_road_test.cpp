@@ -14,7 +14,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/input_field.hpp"
-#include "social/friends.hpp"
+#include "social/friends/friends.hpp"
 #include "social/rank_language.hpp"
 #include "tests/support/match_kit.hpp"
 #include "tests/support/screens.hpp"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "match/launcher.hpp"
+#include "match/manager/launcher.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/net_manager.hpp"

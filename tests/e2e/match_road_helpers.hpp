@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "match/launcher.hpp"
+#include "match/manager/launcher.hpp"
 #include "tests/support/match_kit.hpp"
 
 namespace cbtest {

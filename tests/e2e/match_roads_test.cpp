@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "match/bot_parts.hpp"
-#include "match/game_manager.hpp"
-#include "match/launcher.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/launcher.hpp"
 #include "net/netwowk_data.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"

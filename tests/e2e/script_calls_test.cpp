@@ -16,8 +16,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "match/game_manager.hpp"
-#include "match/launcher.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/launcher.hpp"
 
 namespace script_calls_test {
 

@@ -8,10 +8,10 @@
 
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
-#include "match/game_manager.hpp"
+#include "match/manager/game_manager.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
-#include "shop/auto_bonus_control.hpp"
+#include "shop/garage/auto_bonus_control.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 #include "tests/support/screens.hpp"

@@ -7,8 +7,8 @@
 
 #include "common/in_app_purchase.hpp"
 #include "engine/ui/graphic.hpp"
-#include "match/game_manager.hpp"
-#include "match/launcher.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/launcher.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
-#include "match/matches.hpp"
+#include "match/lobby/matches.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 

@@ -14,7 +14,7 @@
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "match/game_manager.hpp"
+#include "match/manager/game_manager.hpp"
 #include "platform/room/network_view.hpp"
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"

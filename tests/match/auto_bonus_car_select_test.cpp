@@ -9,7 +9,7 @@
 #include "data/menu/menu_data.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
-#include "match/auto_bonus_car_select.hpp"
+#include "match/lobby/auto_bonus_car_select.hpp"
 #include "tests/menu/shipped_menu.hpp"
 
 namespace auto_bonus_car_select_test {

@@ -12,9 +12,9 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/slider.hpp"
-#include "match/flag.hpp"
 #include "match/match_constants.hpp"
-#include "match/team_controller.hpp"
+#include "match/team/flag.hpp"
+#include "match/team/team_controller.hpp"
 
 namespace flag_test {
 

@@ -9,7 +9,7 @@
 #include "combat/car_combat_view.hpp"
 #include "combat/player_attacked_manager.hpp"
 #include "engine/core/world.hpp"
-#include "match/game_manager.hpp"
+#include "match/manager/game_manager.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
 namespace game_manager_car_data_test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bots/sync_attribute_bot.hpp"
-#include "match/player_data.hpp"
+#include "match/team/player_data.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
 namespace game_manager_room_test {

@@ -14,7 +14,7 @@
 #include "data/menu/menu_data.hpp"
 #include "engine/input/input.hpp"
 #include "match/car_profile_view.hpp"
-#include "match/score_controller.hpp"
+#include "match/hud/score_controller.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
 namespace game_manager_start_test {

@@ -14,7 +14,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/description.hpp"
-#include "match/spawn_event_map.hpp"
+#include "match/arena/spawn_event_map.hpp"
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/support/shipped_scenes.hpp"
 

@@ -16,7 +16,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/world.hpp"
-#include "match/launcher.hpp"
+#include "match/manager/launcher.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/room/testing/room_clients.hpp"

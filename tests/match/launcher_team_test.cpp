@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "match/launcher.hpp"
-#include "match/matches.hpp"
+#include "match/lobby/matches.hpp"
+#include "match/manager/launcher.hpp"
 #include "tests/match/launcher_fixture.hpp"
 
 namespace launcher_team_test {

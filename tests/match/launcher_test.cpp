@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/ui/input_field.hpp"
-#include "match/choose_play_mode.hpp"
-#include "match/launcher.hpp"
+#include "match/lobby/choose_play_mode.hpp"
+#include "match/manager/launcher.hpp"
 #include "menu/launcher_menu_link.hpp"
 #include "menu/ui_control.hpp"
 #include "tests/match/launcher_fixture.hpp"

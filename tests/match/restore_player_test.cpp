@@ -9,8 +9,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "match/bot_parts.hpp"
-#include "match/restore_player.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/manager/restore_player.hpp"
 
 namespace restore_player_test {
 

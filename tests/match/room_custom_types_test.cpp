@@ -3,7 +3,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "match/room_custom_types.hpp"
+#include "match/sync/room_custom_types.hpp"
 #include "platform/room/room_client.hpp"
 
 namespace room_custom_types_test {

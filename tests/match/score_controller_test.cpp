@@ -10,11 +10,11 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
-#include "match/bot_parts.hpp"
 #include "match/car_combat_link.hpp"
-#include "match/game_manager.hpp"
-#include "match/launcher.hpp"
-#include "match/score_controller.hpp"
+#include "match/hud/score_controller.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/launcher.hpp"
 #include "net/netwowk_data.hpp"
 
 namespace score_controller_test {

@@ -9,9 +9,9 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "match/bot_parts.hpp"
-#include "match/game_manager.hpp"
-#include "match/show_hide_manager.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/show_hide_manager.hpp"
 #include "platform/room/testing/room_clients.hpp"
 
 namespace show_hide_manager_test {

@@ -13,7 +13,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
-#include "match/sync_transform.hpp"
+#include "match/sync/sync_transform.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
 

@@ -9,8 +9,8 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/slider.hpp"
-#include "match/player_data.hpp"
-#include "match/team_controller.hpp"
+#include "match/team/player_data.hpp"
+#include "match/team/team_controller.hpp"
 
 namespace team_scores_test {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "match/player_data.hpp"
-#include "match/ui_play_game_manager.hpp"
+#include "match/hud/ui_play_game_manager.hpp"
+#include "match/team/player_data.hpp"
 
 namespace team_texts_test {
 

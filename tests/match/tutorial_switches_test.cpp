@@ -14,11 +14,11 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "match/bot_parts.hpp"
-#include "match/launcher.hpp"
-#include "match/objects_manager.hpp"
-#include "match/tutorial.hpp"
-#include "match/tutorial_manager.hpp"
+#include "match/arena/objects_manager.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/manager/launcher.hpp"
+#include "match/tutorial/tutorial.hpp"
+#include "match/tutorial/tutorial_manager.hpp"
 
 namespace tutorial_switches_test {
 

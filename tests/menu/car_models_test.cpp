@@ -15,7 +15,7 @@
 #include "menu/cars/rotate_car_controller.hpp"
 #include "menu/ui_control.hpp"
 #include "net/netwowk_data.hpp"
-#include "shop/car_infor.hpp"
+#include "shop/store/car_infor.hpp"
 #include "tests/support/screens.hpp"
 
 namespace car_models_test {

@@ -27,7 +27,7 @@
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
-#include "social/user_rank.hpp"
+#include "social/ranks/user_rank.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 

@@ -24,7 +24,7 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "shop/rewards/reward_items.hpp"
-#include "social/achievement.hpp"
+#include "social/tasks/achievement.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 

@@ -25,7 +25,7 @@
 #include "menu/menu_components.hpp"
 #include "menu/menu_openings.hpp"
 #include "menu/ui_control.hpp"
-#include "social/achievement.hpp"
+#include "social/tasks/achievement.hpp"
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 

@@ -25,7 +25,7 @@
 #include "menu/ui_control.hpp"
 #include "menu/widgets/ignore_ui_raycast_when_put_away.hpp"
 #include "net/net_manager.hpp"
-#include "social/user_rank.hpp"
+#include "social/ranks/user_rank.hpp"
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 

@@ -26,8 +26,8 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "platform/kits/signin.hpp"
-#include "social/achievement.hpp"
-#include "social/mail.hpp"
+#include "social/mail/mail.hpp"
+#include "social/tasks/achievement.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 

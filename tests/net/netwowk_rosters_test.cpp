@@ -1,7 +1,7 @@
 // The connection manager's roster operations: they decode into the manager's
 // own team id and rosters, for the logged-in user, and reach the match
 // manager.
-#include "match/game_manager.hpp"
+#include "match/manager/game_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "tests/net/bot_orders_recorder.hpp"
 #include "tests/net/sc_fixture.hpp"

@@ -7,10 +7,10 @@
 #include "menu/ui_control.hpp"
 #include "net/messages/sc_garage.hpp"
 #include "net/netwowk_data.hpp"
-#include "shop/bg_item.hpp"
-#include "shop/car_infor.hpp"
-#include "shop/garage_controller.hpp"
+#include "shop/garage/garage_controller.hpp"
 #include "shop/giftcode_control.hpp"
+#include "shop/store/bg_item.hpp"
+#include "shop/store/car_infor.hpp"
 #include "tests/net/sc_fixture.hpp"
 
 namespace sc_garage_test {

@@ -1,12 +1,12 @@
 // The match rosters (team lists and bot instructions) and the match replies
 // that reach the launcher, the match manager and the lobby.
 #include "combat/player_attacked_manager.hpp"
-#include "match/choose_play_mode.hpp"
-#include "match/game_manager.hpp"
-#include "match/invited_rooms_list.hpp"
-#include "match/launcher.hpp"
-#include "match/matches.hpp"
-#include "match/tutorial.hpp"
+#include "match/lobby/choose_play_mode.hpp"
+#include "match/lobby/invited_rooms_list.hpp"
+#include "match/lobby/matches.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/launcher.hpp"
+#include "match/tutorial/tutorial.hpp"
 #include "menu/ui_control.hpp"
 #include "net/messages/server_catalogue.hpp"
 #include "net/rosters.hpp"

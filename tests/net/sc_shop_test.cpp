@@ -13,7 +13,7 @@
 #include "engine/crypto/aes.hpp"
 #include "engine/text/utf.hpp"
 #include "menu/ui_control.hpp"
-#include "shop/shop.hpp"
+#include "shop/store/shop.hpp"
 #include "tests/net/sc_fixture.hpp"
 
 namespace sc_shop_test {

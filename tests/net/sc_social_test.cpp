@@ -1,5 +1,5 @@
 // The social replies that reach a screen or, without it, the menu store.
-#include "social/friends.hpp"
+#include "social/friends/friends.hpp"
 #include "tests/net/sc_fixture.hpp"
 
 namespace sc_social_test {

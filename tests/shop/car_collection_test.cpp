@@ -11,9 +11,9 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
-#include "shop/bg_item.hpp"
-#include "shop/car_infor.hpp"
-#include "shop/car_skin_slider.hpp"
+#include "shop/store/bg_item.hpp"
+#include "shop/store/car_infor.hpp"
+#include "shop/store/car_skin_slider.hpp"
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/sent_requests.hpp"
 

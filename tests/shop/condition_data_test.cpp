@@ -1,7 +1,7 @@
 // The offer-rule asset and its kept file: the rules fill the asset by field
 // name and the engine's offers by name; the file holds them scrambled, comes
 // back in a later run, and a failed or refused save keeps what was held.
-#include "shop/condition_data.hpp"
+#include "shop/offers/condition_data.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +16,7 @@
 #include "data/serializer.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "shop/control_package_hidden.hpp"
+#include "shop/offers/control_package_hidden.hpp"
 #include "tests/support/stand_in_server.hpp"
 
 namespace condition_data_test {

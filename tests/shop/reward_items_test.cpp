@@ -11,7 +11,7 @@
 #include "menu/ui_control.hpp"
 #include "shop/rewards/panel_reward_item_mail.hpp"
 #include "shop/rewards/reward_items.hpp"
-#include "shop/shop.hpp"
+#include "shop/store/shop.hpp"
 
 namespace reward_items_test {
 

@@ -2,7 +2,7 @@
 // store has read the cars; a destroyed shop takes none.
 #include "engine/ui/canvas.hpp"
 #include "net/messages/sc_shop.hpp"
-#include "shop/shop.hpp"
+#include "shop/store/shop.hpp"
 #include "tests/net/sc_fixture.hpp"
 #include "tests/shop/reply_order_probe.hpp"
 

@@ -11,8 +11,8 @@
 #include "engine/ui/layout.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
-#include "shop/shop.hpp"
-#include "shop/shop_items.hpp"
+#include "shop/store/shop.hpp"
+#include "shop/store/shop_items.hpp"
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/sent_requests.hpp"
 

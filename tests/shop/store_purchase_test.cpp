@@ -19,7 +19,7 @@
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/purchases.hpp"
-#include "shop/shop.hpp"
+#include "shop/store/shop.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 

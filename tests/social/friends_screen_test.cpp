@@ -4,9 +4,9 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "social/friend_menu_item.hpp"
-#include "social/friends.hpp"
-#include "social/search_friends.hpp"
+#include "social/friends/friend_menu_item.hpp"
+#include "social/friends/friends.hpp"
+#include "social/friends/search_friends.hpp"
 #include "tests/social/social_screen_fixture.hpp"
 
 namespace friends_screen_test {

@@ -1,8 +1,8 @@
 // The mailbox of the shipped menu against the stand-in server's mailboxes:
 // badges, claims (one, all, twice, unanswered), gifts, reading, deleting, the
 // new-mail badge and the gift pictures.
-#include "social/mail.hpp"
-#include "social/mail_items.hpp"
+#include "social/mail/mail.hpp"
+#include "social/mail/mail_items.hpp"
 #include "tests/social/social_screen_fixture.hpp"
 
 namespace mail_screen_test {

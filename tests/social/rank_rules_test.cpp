@@ -2,8 +2,8 @@
 // header texts, the stars inside a level and the snapping of the scroll.
 #include <gtest/gtest.h>
 
-#include "social/rank_boards.hpp"
-#include "social/user_rank.hpp"
+#include "social/ranks/rank_boards.hpp"
+#include "social/ranks/user_rank.hpp"
 
 namespace rank_rules_test {
 

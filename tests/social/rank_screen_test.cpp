@@ -18,7 +18,7 @@
 #include "net/messages/cs_startup.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
-#include "social/rank.hpp"
+#include "social/ranks/rank.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/stand_in_server.hpp"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "net/messages/sc_social.hpp"
-#include "social/friend_menu_item.hpp"
-#include "social/search_friends.hpp"
+#include "social/friends/friend_menu_item.hpp"
+#include "social/friends/search_friends.hpp"
 #include "tests/net/sc_fixture.hpp"
 #include "tests/shop/reply_order_probe.hpp"
 

@@ -24,8 +24,8 @@
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
 #include "shop/rewards/reward_items.hpp"
-#include "social/achievement.hpp"
-#include "social/task_items.hpp"
+#include "social/tasks/achievement.hpp"
+#include "social/tasks/task_items.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/stand_in_server.hpp"
 

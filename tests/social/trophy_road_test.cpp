@@ -1,7 +1,7 @@
 // The trophy road's walk over the ladder, the trophies and the standing.
 #include <gtest/gtest.h>
 
-#include "social/trophy_road.hpp"
+#include "social/tasks/trophy_road.hpp"
 
 namespace trophy_road_test {
 

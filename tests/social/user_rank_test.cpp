@@ -12,7 +12,7 @@
 #include "menu/setting_profile.hpp"
 #include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
-#include "social/user_rank.hpp"
+#include "social/ranks/user_rank.hpp"
 #include "tests/support/screens.hpp"
 
 namespace user_rank_test {

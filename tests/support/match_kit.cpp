@@ -12,7 +12,7 @@
 #include "data/menu/menu_data.hpp"
 #include "engine/crypto/sha256.hpp"
 #include "engine/prefs/player_prefs.hpp"
-#include "match/launcher.hpp"
+#include "match/manager/launcher.hpp"
 #include "menu/ui_control.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "match/tutorial.hpp"
+#include "match/tutorial/tutorial.hpp"
 
 void PlayerShooter_Acher_car::Rpc_On_Off(std::int16_t attack, bool setBool) {
   if (!Loaded()) return;

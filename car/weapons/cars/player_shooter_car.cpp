@@ -9,7 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
-#include "match/object_pooler.hpp"
+#include "match/pool/object_pooler.hpp"
 #include "platform/room/network_view.hpp"
 
 PlayerShooterCar::PlayerShooterCar(std::string_view kind) : kind_(player_kinds::Named(kind)), kindName_(kind) {

@@ -4,8 +4,8 @@
 #include "car/profile_player.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "match/game_manager.hpp"
-#include "match/object_pooler.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/pool/object_pooler.hpp"
 
 namespace {
 constexpr float kCraneTurnRate = 12;

@@ -6,8 +6,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/lightning_bolt.hpp"
-#include "match/game_manager.hpp"
-#include "match/object_pooler.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/pool/object_pooler.hpp"
 
 void PlayerShooter_Lighning_car::PlayAttackSkill(std::int16_t index, bool isClick, bool canSpanwBullet) {
   switch (index) {

@@ -11,8 +11,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "match/game_manager.hpp"
-#include "match/object_pooler.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/pool/object_pooler.hpp"
 #include "platform/room/network_view.hpp"
 
 namespace {

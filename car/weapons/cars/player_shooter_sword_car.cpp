@@ -11,8 +11,8 @@
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "match/object_pooler.hpp"
-#include "match/sync_transform.hpp"
+#include "match/pool/object_pooler.hpp"
+#include "match/sync/sync_transform.hpp"
 #include "platform/room/network_view.hpp"
 
 namespace {

@@ -27,8 +27,8 @@
 #include "engine/core/registry.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "match/object_pooler.hpp"
-#include "match/sync_transform.hpp"
+#include "match/pool/object_pooler.hpp"
+#include "match/sync/sync_transform.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
 

@@ -13,7 +13,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/world.hpp"
-#include "match/object_pooler.hpp"
+#include "match/pool/object_pooler.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
 

@@ -11,11 +11,11 @@
 #include "car/weapons/player_shooter_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "match/bot_parts.hpp"
-#include "match/game_manager.hpp"
-#include "match/launcher.hpp"
-#include "match/object_pooler.hpp"
-#include "match/score_controller.hpp"
+#include "match/hud/score_controller.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/manager/game_manager.hpp"
+#include "match/manager/launcher.hpp"
+#include "match/pool/object_pooler.hpp"
 
 namespace weapontest {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/world.hpp"
-#include "shop/condition_data.hpp"
+#include "shop/offers/condition_data.hpp"
 #include "tests/fuzz/quiet_log.hpp"
 #include "tests/fuzz/scratch_folder.hpp"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "match/room_custom_types.hpp"
+#include "match/sync/room_custom_types.hpp"
 #include "platform/room/protocol.hpp"
 #include "platform/room/type_registry.hpp"
 #include "tests/fuzz/room_records.hpp"

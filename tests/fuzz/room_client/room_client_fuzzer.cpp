@@ -18,8 +18,8 @@
 
 #include "app/scenes/game_scenes.hpp"
 #include "engine/core/world.hpp"
-#include "match/launcher.hpp"
-#include "match/room_custom_types.hpp"
+#include "match/manager/launcher.hpp"
+#include "match/sync/room_custom_types.hpp"
 #include "platform/room/protocol.hpp"
 #include "platform/room/room_client.hpp"
 #include "tests/fuzz/quiet_log.hpp"

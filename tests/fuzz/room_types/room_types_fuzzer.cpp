@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "match/room_custom_types.hpp"
+#include "match/sync/room_custom_types.hpp"
 #include "platform/room/type_registry.hpp"
 #include "tests/fuzz/quiet_log.hpp"
 
