@@ -55,12 +55,15 @@ std::string_view TextAt(Node node) { return PlaceOf(node).get_string_view(); }
 
 // The place after the value at `at` (read straight off the tape: objects are
 // searched member by member, so this is the reader's inner loop).
-inline std::size_t After(const std::uint64_t* tape, std::size_t at) {
-  const std::uint64_t word = tape[at];
-  const auto type = static_cast<Type>(word >> 56);
-  if (type == Type::START_ARRAY || type == Type::START_OBJECT) return static_cast<std::uint32_t>(word);
-  const bool twoWords = type == Type::INT64 || type == Type::UINT64 || type == Type::DOUBLE;
-  return at + (twoWords ? 2 : 1);
+std::size_t After(const std::uint64_t* tape, std::size_t at) {
+  switch (static_cast<Type>(tape[at] >> 56)) {
+    case Type::START_ARRAY:
+    case Type::START_OBJECT: return static_cast<std::uint32_t>(tape[at]);
+    case Type::INT64:
+    case Type::UINT64:
+    case Type::DOUBLE: return at + 2;
+    default: return at + 1;
+  }
 }
 
 // Calls `visit(key, value)` for each member of an object, in text order.
@@ -108,7 +111,7 @@ void WarnTooDeep() {
 // This client's fast parser, kept for its buffers (they grow to the longest
 // text read). Its depth counts a value inside the innermost array or object
 // as a level, but not an empty innermost one, so a tree is measured again
-// once parsed (Deepest). Nothing when its buffers cannot be had.
+// once parsed (Measure). Nothing when its buffers cannot be had.
 simdjson::dom::parser* FastParser() {
   static eng::PerWorld<std::shared_ptr<simdjson::dom::parser>> parser;
   std::shared_ptr<simdjson::dom::parser>& held = *parser;
@@ -119,34 +122,56 @@ simdjson::dom::parser* FastParser() {
   return held.get();
 }
 
-// The most arrays and objects nested in a parsed tree.
-int Deepest(const Document& doc) {
-  int depth = 0, deepest = 0;
+// What a parsed tree takes: its deepest nesting of arrays and objects, and
+// the tape words and string bytes it uses.
+struct Extent {
+  int deepest = 0;
+  std::size_t words = 0;
+  std::size_t stringBytes = 0;
+};
+Extent Measure(const Document& doc) {
+  Extent extent;
+  int depth = 0;
   const std::size_t end = PlaceOf(Node{&doc, 0}).matching_brace_index();  // the root's closing word
+  extent.words = end + 1;
   for (std::size_t at = kRootPlace; at < end; ++at) {
-    switch (PlaceOf(Node{&doc, at}).tape_ref_type()) {
+    const Place place = PlaceOf(Node{&doc, at});
+    switch (place.tape_ref_type()) {
       case Type::START_ARRAY:
-      case Type::START_OBJECT: deepest = std::max(deepest, ++depth); break;
+      case Type::START_OBJECT: extent.deepest = std::max(extent.deepest, ++depth); break;
       case Type::END_ARRAY:
       case Type::END_OBJECT: --depth; break;
       case Type::INT64:
       case Type::UINT64:
       case Type::DOUBLE: ++at; break;  // the number's own word
+      case Type::STRING:               // its length (4 bytes), its bytes and a closing zero
+        extent.stringBytes = std::max<std::size_t>(
+            extent.stringBytes, place.tape_value() + sizeof(std::uint32_t) + place.get_string_length() + 1);
+        break;
       default: break;
     }
   }
-  return deepest;
+  return extent;
 }
 
-// Parses `text` into a tree of its own; a fault otherwise.
+// Parses `text` into a tree of its own, sized to what it uses (the parser's
+// own document is sized to the longest text read); a fault otherwise.
 std::shared_ptr<const Document> FastParse(simdjson::dom::parser& parser, std::string_view text, eng::JsonFault& fault) {
-  auto doc = std::make_shared<Document>();
-  const simdjson::error_code error = parser.parse_into_document(*doc, text.data(), text.size()).error();
-  if (error == simdjson::DEPTH_ERROR || (!error && Deepest(*doc) > kMaxDepth)) {
+  const simdjson::error_code error = parser.parse(text.data(), text.size()).error();
+  if (error == simdjson::DEPTH_ERROR) fault = eng::JsonFault::TooDeep;
+  if (error) return nullptr;
+  const Document& parsed = parser.doc;
+  const Extent extent = Measure(parsed);
+  if (extent.deepest > kMaxDepth) {
     fault = eng::JsonFault::TooDeep;
     return nullptr;
   }
-  if (error) return nullptr;
+  auto doc = std::make_shared<Document>();
+  doc->tape.reset(new (std::nothrow) std::uint64_t[extent.words]);
+  doc->string_buf.reset(new (std::nothrow) std::uint8_t[std::max<std::size_t>(extent.stringBytes, 1)]);
+  if (!doc->tape || !doc->string_buf) return nullptr;
+  std::memcpy(doc->tape.get(), parsed.tape.get(), extent.words * sizeof(std::uint64_t));
+  std::memcpy(doc->string_buf.get(), parsed.string_buf.get(), extent.stringBytes);
   fault = eng::JsonFault::None;
   return doc;
 }
