@@ -50,17 +50,25 @@ bool DataFolderWritable(const std::filesystem::path& data, std::string& error) {
 
 // Each run's own event log: DATA/logs/event-log-<UTC date and time>-<pid>.jsonl,
 // so runs side by side or one after another never write into one file. The
-// newest kKeptLogs stay; older ones are removed.
+// newest kKeptLogs runs stay; older ones are removed with the files beside
+// them that carry their name (the stand-ins' output and catalogue files).
 constexpr std::size_t kKeptLogs = 20;
 std::filesystem::path NewRunLogPath(const std::filesystem::path& data) {
   const auto folder = data / "logs";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  std::vector<std::filesystem::path> old;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.path().filename().string().rfind("event-log-", 0) == 0) old.push_back(entry.path());
-  std::sort(old.begin(), old.end());  // the names sort by time
-  for (std::size_t i = 0; i + kKeptLogs <= old.size(); ++i) std::filesystem::remove(old[i], ec);
+  std::vector<std::filesystem::path> logs, all;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().filename().string().rfind("event-log-", 0) != 0) continue;
+    all.push_back(entry.path());
+    if (entry.path().extension() == ".jsonl" && entry.path().stem().extension().empty()) logs.push_back(entry.path());
+  }
+  std::sort(logs.begin(), logs.end());  // the names sort by time
+  for (std::size_t i = 0; i + kKeptLogs <= logs.size(); ++i) {
+    const std::string run = logs[i].stem().string() + ".";
+    for (const auto& file : all)
+      if (file == logs[i] || file.filename().string().rfind(run, 0) == 0) std::filesystem::remove(file, ec);
+  }
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   gmtime_r(&now, &utc);
@@ -111,10 +119,9 @@ int main(int argc, char** argv) {
   std::printf("carbattle: event log %s\n", log.path().c_str());
   std::fflush(stdout);
 
-  StandIns standIns;
-  const auto logFolder = log.path().parent_path();
+  StandIns standIns(log.path());
   if (options.server.empty()) {
-    options.server = standIns.StartGameServer(logFolder, options.scenario, error);
+    options.server = standIns.StartGameServer(options.scenario, error);
     if (StopRequested()) {
       log.Write("exit", {{"reason", "signal"}, {"signal", StopSignalName(StopSignal())}});
       return static_cast<int>(RunResult::Stopped);
@@ -126,7 +133,7 @@ int main(int argc, char** argv) {
     }
     log.Write("stand_in", {{"server", options.server}});
     if (options.room.empty()) {
-      options.room = standIns.StartRoomServer(logFolder);
+      options.room = standIns.StartRoomServer();
       if (!options.room.empty()) log.Write("stand_in", {{"room", options.room}});
     }
   }

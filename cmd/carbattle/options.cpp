@@ -29,7 +29,8 @@ const char* const kRunnerUsage = R"(usage: carbattle [options]
   --realtime           real frame times (default: a fixed 1/60 s, as fast as the machine goes)
   --verbose            write the engine log to stderr
   --dump-catalogue FILE write every request's event, keys and JSON types (JSON) to FILE and exit
-Exit codes: 0 done (exit scene reached, or the game quit), 1 failure, 2 usage, 3 timeout,
+Exit codes: 0 done (exit scene reached, or the game quit), 1 failure (a failed script step too), 2 usage,
+3 timeout,
 4 stopped by SIGINT or SIGTERM (preferences saved, event log complete).)";
 
 namespace {

@@ -40,11 +40,7 @@ constexpr float kFixedFrame = eng::kClientFrameSeconds;
 // What a run that timed out was waiting for: the script's command with its
 // line, else the scene of --exit-on-scene.
 std::string WaitingFor(const Script& script, const RunnerOptions& options) {
-  if (const ScriptCommand* command = script.current()) {
-    std::string text = "script line " + std::to_string(command->line) + ": " + command->verb;
-    for (const auto& arg : command->args) text += " " + arg;
-    return text;
-  }
+  if (const ScriptCommand* command = script.current()) return DescribeCommand(*command);
   if (!options.exitOnScene.empty()) return "scene \"" + options.exitOnScene + "\" to settle";
   return "nothing (no script and no --exit-on-scene)";
 }
@@ -245,6 +241,18 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry
     last = now;
     world.Step(dt);
     script.Tick(world, [&log](Json entry) { log.Write("script", std::move(entry)); });
+    if (!script.failure().empty()) {
+      // A failed step ends the run: what follows it would run on a state the script did not expect.
+      const std::string failed = DescribeCommand(*script.current());
+      exitEntry = {{"reason", "script_failed"},
+                   {"scene", world.activeSceneName()},
+                   {"failed", failed},
+                   {"why", script.failure()},
+                   {"peakRssKb", PeakRssKb()}};
+      std::fprintf(stderr, "carbattle: %s failed: %s\n", failed.c_str(), script.failure().c_str());
+      result = RunResult::Failed;
+      break;
+    }
 
     if (!signedInLogged && SceneSettled(world, PrefsKeys::SceneMenuName)) {
       signedInLogged = true;

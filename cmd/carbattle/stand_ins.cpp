@@ -23,12 +23,17 @@ std::filesystem::path StandIns::ServerFolder() {
   return CB_SERVER_DIR;
 }
 
-std::string StandIns::StartGameServer(const std::filesystem::path& logFolder, const std::string& scenario,
-                                      std::string& error) {
+StandIns::StandIns(const std::filesystem::path& eventLog) : eventLog_(eventLog) {}
+
+std::filesystem::path StandIns::RunFile(const std::filesystem::path& eventLog, const std::string& kind) {
+  return eventLog.parent_path() / (eventLog.stem().string() + "." + kind);
+}
+
+std::string StandIns::StartGameServer(const std::string& scenario, std::string& error) {
   const auto folder = ServerFolder();
-  const auto catalogue = logFolder / "client-catalogue.json";
+  const auto catalogue = RunFile(eventLog_, "client-catalogue.json");
   if (!WriteClientCatalogue(catalogue, error)) return {};
-  violationsFile_ = logFolder / "catalogue-violations.jsonl";
+  violationsFile_ = RunFile(eventLog_, "catalogue-violations.jsonl");
   std::error_code ec;
   std::filesystem::remove(violationsFile_, ec);
   std::vector<std::string> command{"node",
@@ -40,17 +45,18 @@ std::string StandIns::StartGameServer(const std::filesystem::path& logFolder, co
                                    "--violations-file",
                                    violationsFile_.string()};
   if (!scenario.empty()) command.insert(command.end(), {"--scenario", scenario});
-  const int port =
-      game_.StartListening(command, logFolder / "stand-in-server.log", std::chrono::seconds(20), error, &StopRequested);
+  const int port = game_.StartListening(command, RunFile(eventLog_, "stand-in-server.log"), std::chrono::seconds(20),
+                                        error, &StopRequested);
   return port ? "http://127.0.0.1:" + std::to_string(port) : std::string();
 }
 
-std::string StandIns::StartRoomServer(const std::filesystem::path& logFolder) {
+std::string StandIns::StartRoomServer() {
   const auto program = ExecutableFolder() / "../roomserver/roomserver";
   if (access(program.c_str(), X_OK) != 0) return {};
   std::string error;
-  const int port = room_.StartListening({program.string(), "--address", "127.0.0.1", "--port", "0"},
-                                        logFolder / "room-server.log", std::chrono::seconds(10), error, &StopRequested);
+  const int port =
+      room_.StartListening({program.string(), "--address", "127.0.0.1", "--port", "0"},
+                           RunFile(eventLog_, "room-server.log"), std::chrono::seconds(10), error, &StopRequested);
   return port ? "ws://127.0.0.1:" + std::to_string(port) : std::string();
 }
 

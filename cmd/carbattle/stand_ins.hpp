@@ -3,6 +3,11 @@
 // given: the game server of server/ (node) and, when it is built, the room
 // server cmd/roomserver. The game server checks every request against the
 // client's own request catalogue, which the runner writes beside its log.
+//
+// Each run's files carry its event log's name (for "logs/run.jsonl":
+// logs/run.stand-in-server.log, run.room-server.log, run.client-catalogue.json,
+// run.catalogue-violations.jsonl), so runs that share a log folder never read
+// another run's port line or violations.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,11 +18,13 @@
 
 class StandIns {
  public:
+  // `eventLog`: the run's event log, whose name the stand-ins' files take.
+  explicit StandIns(const std::filesystem::path& eventLog);
   // Starts the game server with `scenario` (empty: its default); its URL, or
   // empty with `error` set.
-  std::string StartGameServer(const std::filesystem::path& logFolder, const std::string& scenario, std::string& error);
+  std::string StartGameServer(const std::string& scenario, std::string& error);
   // Starts the room server when its program exists; its URL or empty.
-  std::string StartRoomServer(const std::filesystem::path& logFolder);
+  std::string StartRoomServer();
   void StopAll();
   // The requests the game server found off the catalogue, one object each
   // ({event, problems, data}); empty when it found none or was not started.
@@ -25,8 +32,11 @@ class StandIns {
 
   // server/: $CB_SERVER_DIR, the source tree's, or beside the executable.
   static std::filesystem::path ServerFolder();
+  // The run's file of that kind beside its event log ("stand-in-server.log", ...).
+  static std::filesystem::path RunFile(const std::filesystem::path& eventLog, const std::string& kind);
 
  private:
+  std::filesystem::path eventLog_;
   std::filesystem::path violationsFile_;
   ChildProcess game_;
   ChildProcess room_;

@@ -8,6 +8,8 @@
 #include "data/json_reader.hpp"
 #include "engine/core/bounded_json.hpp"
 
+namespace json_reader_test {
+
 namespace {
 
 std::string Nested(int depth, const std::string& inner = "") {
@@ -84,3 +86,5 @@ TEST(JsonReader, AScopeParsesEachTextOnce) {
 }
 
 }  // namespace
+
+}  // namespace json_reader_test

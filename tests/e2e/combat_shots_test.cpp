@@ -26,6 +26,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace combat_shots_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -208,3 +210,5 @@ TEST(CombatShots, APickupVanishesOnEveryClientAndBuffsOnlyTheOwner) {
 }
 
 }  // namespace
+
+}  // namespace combat_shots_test

@@ -21,6 +21,9 @@
 #include "engine/crypto/sha256.hpp"
 #include "tests/support/road_requests.hpp"
 #include "tests/support/stand_in_server.hpp"
+#include "tests/support/tied_child.hpp"
+
+namespace reconnect_road_test {
 
 namespace {
 
@@ -33,21 +36,13 @@ class RunningClient {
  public:
   RunningClient(const std::vector<std::string>& args, const std::string& logFile, const std::string& outputFile)
       : logFile_(logFile) {
-    std::vector<char*> argv;
     std::vector<std::string> all = {CB_CARBATTLE, "--pref", "FinishTut=1"};  // the tutorial is done
     all.insert(all.end(), args.begin(), args.end());
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_ = fork();
-    if (pid_ == 0) {
-      const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (out >= 0) {
-        dup2(out, STDOUT_FILENO);
-        dup2(out, STDERR_FILENO);
-      }
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
+    cbtest::ChildIo io;
+    io.out = cbtest::OutputFile(outputFile);
+    io.errToOut = true;
+    pid_ = cbtest::SpawnTied(all, io);
+    if (io.out >= 0) close(io.out);
   }
   ~RunningClient() {
     if (pid_ <= 0) return;
@@ -176,3 +171,5 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
 }
 
 }  // namespace
+
+}  // namespace reconnect_road_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace runner_help_test {
+
 namespace {
 
 struct Output {
@@ -67,3 +69,5 @@ TEST(RunnerHelp, AnUnknownOptionIsNamedWithTheNearestKnownOne) {
 }
 
 }  // namespace
+
+}  // namespace runner_help_test

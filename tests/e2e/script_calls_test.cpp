@@ -19,6 +19,8 @@
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
 
+namespace script_calls_test {
+
 namespace {
 
 TEST(ScriptCalls, TheParserTakesKnownEntryPointsAndRefusesTheRest) {
@@ -58,22 +60,27 @@ TEST(ScriptCalls, TheParserTakesKnownEntryPointsAndRefusesTheRest) {
 }
 
 TEST(ScriptCalls, TheShippedScriptsParse) {
-  for (const char* name : {"demo_match.txt", "free_for_all.txt", "car_weapons.txt"}) {
-    SCOPED_TRACE(name);
+  int scripts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(CB_SCRIPTS_DIR)) {
+    if (entry.path().extension() != ".txt") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++scripts;
     Script script;
     std::string error;
-    EXPECT_TRUE(script.Load((std::filesystem::path(CB_SCRIPTS_DIR) / name).string(), error)) << error;
+    EXPECT_TRUE(script.Load(entry.path().string(), error)) << error;
   }
+  EXPECT_GE(scripts, 16);
 }
 
-// Runs every command of `text` in `world`; the event-log entries, in order.
+// Runs the commands of `text` in `world` up to the end or the first that
+// fails; the event-log entries, in order.
 std::vector<nlohmann::ordered_json> RunScript(eng::World& world, const std::string& text) {
   Script script;
   std::string error;
   EXPECT_TRUE(script.Parse(text, error)) << error;
   std::vector<nlohmann::ordered_json> entries;
   script.Tick(world, [&](nlohmann::ordered_json entry) { entries.push_back(std::move(entry)); });
-  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(script.finished(), script.failure().empty()) << "a failed step stops the script at its line";
   return entries;
 }
 
@@ -81,11 +88,14 @@ TEST(ScriptCalls, ACallReachesTheObjectOfTheSceneOrFailsWithoutIt) {
   eng::Log::SetEnabled(false);
   eng::World world;
   auto entries = RunScript(world, "set-car 4\ncall GameManager.LeaveRoom false\ncall Launcher.StartDemoGame");
-  ASSERT_EQ(entries.size(), 3u);
+  ASSERT_EQ(entries.size(), 2u) << "nothing runs after the failed call";
   EXPECT_EQ(*Launcher::carID, 4);
   EXPECT_EQ(entries[0]["ok"], true);
   EXPECT_EQ(entries[1]["ok"], false) << "no match manager in the scene";
-  EXPECT_EQ(entries[2]["ok"], false) << "no launcher in the scene";
+  EXPECT_EQ(entries[1]["reason"], "GameManager.LeaveRoom did not run (its object is not in the scene)");
+  entries = RunScript(world, "call Launcher.StartDemoGame");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["ok"], false) << "no launcher in the scene";
 
   // A manager that never starts: a started one without a room would load the menu scene.
   eng::GameObject* manager = world.CreateObject("GameManager");
@@ -100,36 +110,42 @@ TEST(ScriptCalls, ACallReachesTheObjectOfTheSceneOrFailsWithoutIt) {
 }
 
 // A scene wait with a limit gives up after that much game time, and the
-// script goes on.
-TEST(ScriptCalls, ASceneWaitWithALimitFailsOnceItPasses) {
+// script stops there: the next line never runs, however long it is ticked.
+TEST(ScriptCalls, ASceneWaitWithALimitFailsOnceItPassesAndStopsTheScript) {
   eng::World world;
+  *Launcher::carID = 1;
   Script script;
   std::string error;
-  ASSERT_TRUE(script.Parse("wait-scene GamePlayIO 2\nset-car 9", error)) << error;
+  ASSERT_TRUE(script.Parse("wait 0.5\nwait-scene GamePlayIO 2\nset-car 9", error)) << error;
   std::vector<nlohmann::ordered_json> entries;
   double failedAt = -1;
-  for (int frame = 0; frame < 100 && !script.finished(); ++frame) {
+  for (int frame = 0; frame < 100; ++frame) {
     world.Step(0.1f);
     script.Tick(world, [&](nlohmann::ordered_json entry) {
-      if (entries.empty()) failedAt = world.clock().time;
+      failedAt = world.clock().time;
       entries.push_back(std::move(entry));
     });
   }
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0]["ok"], false);
-  EXPECT_NEAR(failedAt, 2.1, 0.15);
-  EXPECT_EQ(*Launcher::carID, 9);
+  EXPECT_EQ(entries[1]["ok"], false);
+  EXPECT_EQ(entries[1]["reason"], "the scene was still \"\" after 2 s");
+  EXPECT_EQ(script.failure(), entries[1]["reason"]);
+  ASSERT_NE(script.current(), nullptr);
+  EXPECT_EQ(DescribeCommand(*script.current()), "script line 2: wait-scene GamePlayIO 2");
+  EXPECT_NEAR(failedAt, 2.6, 0.15);
+  EXPECT_FALSE(script.finished());
+  EXPECT_EQ(*Launcher::carID, 1) << "the line after the failed wait never ran";
 }
 
 // A report logs the named object's state, and fails without the object.
 TEST(ScriptCalls, AReportLogsTheOwnCarAndTheSkillPanelOrFailsWithoutThem) {
   eng::Log::SetEnabled(false);
   eng::World world;
-  auto entries = RunScript(world, "report own-car\nreport skill-hud");
-  ASSERT_EQ(entries.size(), 2u);
-  for (const auto& entry : entries) {
-    EXPECT_EQ(entry["ok"], false) << entry.dump();
-    EXPECT_FALSE(entry.contains("state"));
+  for (const char* name : {"own-car", "skill-hud"}) {
+    auto entries = RunScript(world, std::string("report ") + name);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["ok"], false) << entries[0].dump();
+    EXPECT_FALSE(entries[0].contains("state"));
   }
 
   eng::GameObject* hudObject = world.CreateObject("SkillPanel");
@@ -143,22 +159,30 @@ TEST(ScriptCalls, AReportLogsTheOwnCarAndTheSkillPanelOrFailsWithoutThem) {
   PlayerController::LocalPlayerInstance = car;  // as the driving marks the owner's car
   driving->speed = 7;
   driving->isDead = true;
-  entries = RunScript(world, "report own-car\nreport skill-hud");
+  auto entries = RunScript(world, "report own-car\nreport skill-hud");
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0]["ok"], true);
   EXPECT_EQ(entries[0]["state"],
             (nlohmann::ordered_json{
                 {"name", "Car_Rinho"}, {"position", {1.5, 0, -4}}, {"speed", 7}, {"velocity", 0}, {"isDead", true}}));
   EXPECT_EQ(entries[1]["ok"], true);
-  EXPECT_EQ(entries[1]["state"], (nlohmann::ordered_json{{"isSetActived", false}, {"car", nullptr}, {"skills", 0}}))
+  EXPECT_EQ(
+      entries[1]["state"],
+      (nlohmann::ordered_json{
+          {"isSetActived", false}, {"car", nullptr}, {"skills", 0}, {"cooldowns", nlohmann::ordered_json::array()}}))
       << "an unbound panel names no car";
 
   hud->isSetActived = true;
   weapons->skills.resize(4);
   entries = RunScript(world, "report skill-hud");
   ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0]["state"], (nlohmann::ordered_json{{"isSetActived", true}, {"car", "Car_Rinho"}, {"skills", 4}}));
+  EXPECT_EQ(entries[0]["state"], (nlohmann::ordered_json{{"isSetActived", true},
+                                                         {"car", "Car_Rinho"},
+                                                         {"skills", 4},
+                                                         {"cooldowns", nlohmann::ordered_json::array()}}));
   eng::Log::SetEnabled(true);
 }
 
 }  // namespace
+
+}  // namespace script_calls_test

@@ -14,6 +14,9 @@
 #include "engine/crypto/sha256.hpp"
 #include "tests/support/road_requests.hpp"
 #include "tests/support/stand_in_server.hpp"
+#include "tests/support/tied_child.hpp"
+
+namespace startup_road_test {
 
 namespace {
 
@@ -58,13 +61,14 @@ class StartupRoad : public ::testing::Test {
 
   ClientRun RunClient(const std::string& extra, const std::string& serverUrl = {}) {
     const std::string logFile = data + "/events-" + std::to_string(++runs) + ".jsonl";
-    const std::string command = std::string(CB_CARBATTLE) + " --server " +
-                                (serverUrl.empty() ? server.Url() : serverUrl) + " --data " + data + " --device-id " +
-                                kDeviceId + " --pref FinishTut=1 --log " + logFile + " --timeout 60 " + extra + " > " +
-                                data + "/stdout.txt 2>&1";
+    std::vector<std::string> args = {CB_CARBATTLE, "--server", serverUrl.empty() ? server.Url() : serverUrl,
+                                     "--data",     data,       "--device-id",
+                                     kDeviceId,    "--pref",   "FinishTut=1",
+                                     "--log",      logFile,    "--timeout",
+                                     "60"};
+    for (std::string& word : cbtest::Words(extra)) args.push_back(std::move(word));
     ClientRun run;
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = cbtest::RunTied(args, data + "/stdout.txt");
     std::ifstream in(logFile);
     for (std::string line; std::getline(in, line);) {
       Json entry = Json::parse(line, nullptr, false);
@@ -225,3 +229,5 @@ TEST_F(StartupRoad, UpdateButtonQuitsTheClient) {
 }
 
 }  // namespace
+
+}  // namespace startup_road_test

@@ -26,6 +26,8 @@
 #include "tests/support/road_requests.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace two_clients_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -226,3 +228,5 @@ TEST_F(TwoClients, EachReachesItsOwnFilledMenuAndKeepsItsOwnState) {
 }
 
 }  // namespace
+
+}  // namespace two_clients_test

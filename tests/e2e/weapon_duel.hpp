@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "car/player_controller.hpp"
+#include "car/profile_player.hpp"
 #include "car/weapons/player_shooter_manager.hpp"
 #include "combat/bullet.hpp"
 #include "combat/player_attacked_manager.hpp"
@@ -124,5 +125,19 @@ struct Duel {
   }
   int Frames(float seconds) const { return static_cast<int>(seconds / 0.05f); }
 };
+
+// Changes skill `skill` of the shooter's car in the match data of both
+// clients, before any of that skill's effects first loaded its numbers.
+inline void EditSkill(Duel& d, int skill, const std::function<void(GenericCarSkills&)>& edit) {
+  for (int client : {0, 1})
+    d.kit.On(client, [&](eng::World& w) {
+      const auto* profile = CarOf(w, d.actors[kShooter])->GetComponent<ProfilePlayer>();
+      for (GenericUserInfor& user : GameManager::Instance->listGenericUsers)
+        if (user.userID == profile->userID && user.listCar)
+          for (GenericCarInfor& car : *user.listCar)
+            if (car.car_id == profile->carID && car.skills && skill < static_cast<int>(car.skills->size()))
+              edit((*car.skills)[static_cast<std::size_t>(skill)]);
+    });
+}
 
 }  // namespace cbtest::duel

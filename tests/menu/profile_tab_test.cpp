@@ -28,6 +28,8 @@
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
 
+namespace profile_tab_test {
+
 namespace {
 
 constexpr std::string_view kProfile = "CanvasMenu/CanvasMainMenu/TapProfile";
@@ -447,3 +449,5 @@ TEST(StarWidgets, SetStarLightsWhiteThenYellowAndARankFlashEndsAfterItsWait) {
 }
 
 }  // namespace
+
+}  // namespace profile_tab_test

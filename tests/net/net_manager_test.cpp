@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace net_manager_test {
+
 namespace {
 
 using OSNet::Dictionary;
@@ -204,3 +206,5 @@ TEST_F(NetManagerTest, LoadEventsMakesOneInstancePerServerClass) {
 }
 
 }  // namespace
+
+}  // namespace net_manager_test

@@ -11,6 +11,7 @@
 #include "net/netwowk_data.hpp"
 #include "net/wire/dictionary_utils.hpp"
 #include "platform/socketio/socket_client.hpp"
+#include "tests/support/deliver_replies.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +23,14 @@
 #include <utility>
 #include <vector>
 
+namespace stand_in_server_test {
+
 namespace {
 
 using namespace std::chrono_literals;
 using OSNet::NetManager;
 
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    if (plat::sio::Manager* manager = NetManager::Instance().manager()) manager->Wait(20ms);
-    NetManager::Instance().DispatchEvents();
-  }
-  return true;
-}
+using cbtest::PumpUntil;
 
 TEST(NetManagerStandInServer, SentMessageArrivesInFieldOrderAndRepliesReachTheirInstance) {
   cbtest::StandInServer server{cbtest::StrictOptions()};
@@ -127,14 +122,21 @@ std::vector<std::pair<std::string, Json>> EncodedRequests(OSNet::TypeList<M...>)
   return {{std::string(M::kEvent), OSNet::DictionaryUtils::encode(M{})}...};
 }
 
-// Every request as the client's codec writes it passes the check.
+// Every request of the client's catalogue, as its codec writes it, reaches
+// the server whole and in order, and passes the check.
 TEST(StrictStandInServer, EveryRequestAsTheCodecWritesItPasses) {
   cbtest::StandInServer server{cbtest::StrictOptions()};
   RawClient client(server.Url());
   const auto requests = EncodedRequests(OSNet::ClientMessages{});
-  ASSERT_EQ(requests.size(), 104u);
+  ASSERT_FALSE(requests.empty());
   for (const auto& [event, payload] : requests) ASSERT_TRUE(client.manager.Emit(event, payload)) << event;
   ASSERT_TRUE(WaitForCount(server, client, requests.size()));
+  const auto received = server.Received();
+  ASSERT_EQ(received.size(), requests.size());
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_EQ(received[i].event, requests[i].first);
+    EXPECT_EQ(received[i].data, requests[i].second) << requests[i].first;
+  }
   for (const auto& violation : server.Violations()) ADD_FAILURE() << violation.Describe();
 }
 
@@ -276,3 +278,5 @@ TEST(NetManagerStandInServer, WssTrustsTheCaOfTheSettingAndSaysWhyACertificateIs
 }
 
 }  // namespace
+
+}  // namespace stand_in_server_test

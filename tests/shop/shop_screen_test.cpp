@@ -15,6 +15,8 @@
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace shop_screen_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -177,3 +179,5 @@ TEST_F(ShopScreenTest, AChestRevealPutsItsCarsInTheRowsOfTheRewardRule) {
 }
 
 }  // namespace
+
+}  // namespace shop_screen_test

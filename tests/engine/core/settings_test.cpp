@@ -9,6 +9,8 @@
 #include "engine/core/settings.hpp"
 #include "engine/core/settings_json.hpp"
 
+namespace settings_test {
+
 using eng::Settings;
 
 TEST(Settings, TypedSetReadsBackOnlyAsItsKind) {
@@ -96,3 +98,5 @@ TEST(Settings, RefusesWhatIsNoJsonObjectNamingTheFile) {
   EXPECT_EQ(s.GetString("a"), "b");
   EXPECT_FALSE(s.Has("0"));
 }
+
+}  // namespace settings_test
