@@ -8,6 +8,11 @@
 // (about 20 KB, checked by its digest and decoded from the data folder).
 // Goal: a whole burst under 1 ms, and at most 12 times a bare parse of the
 // same texts by the fast JSON parser in the same run (over_bare_parse).
+// Measured on a loaded machine, side by side in one run: 0.69-0.71 ms CPU a
+// burst, 7.9-8.3 times the bare parse, 48 reader parses (before, with every
+// text copied into map-based trees and many payloads parsed a second time by
+// the packet layer: 1.62-1.76 ms, 18-20 times; callgrind 12.9 M instructions
+// and 108 fast parses a burst, now 6.1 M and 73: 25 frames and 48 texts).
 // reader_parses: the JSON texts data/'s reader parsed a burst (the texts
 // inside the replies' fields and the catalogue; the packet layer parses each
 // frame once besides): each text once, however many reactions read it.
