@@ -12,10 +12,12 @@
 //   (which is how decoders test whether a key is present);
 // - a value read as text is its string, or the text form of a number or flag,
 //   or the compact JSON of an array or object.
+// - of a key repeated in an object the last value counts.
 // Parsing never throws: text that does not parse, or that nests arrays and
 // objects deeper than kMaxDepth, gives nothing.
-// The JSON library stays in json_reader.cpp: a value here is a view into a
-// tree that Parse() returns, valid while that tree lives.
+// The JSON library stays in json_reader.cpp: a value here is a view into the
+// fast parser's own tree (no copy into another one), valid while the Tree
+// that Parse() returns, or a copy of it, lives.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -45,6 +47,14 @@ class List;
 // Turns views into the library's values and back (json_reader.cpp).
 struct Access;
 
+// Where a value sits in its parsed tree (json_reader.cpp reads the tree).
+struct Node {
+  const void* tree = nullptr;  // nullptr: no value
+  std::size_t at = 0;
+};
+// The place of the value that follows the value at `node` in its array.
+std::size_t NextPlace(Node node);
+
 // One value of a parsed tree, or nothing (reads as a JSON null).
 class Json {
  public:
@@ -53,11 +63,12 @@ class Json {
  private:
   friend class List;
   friend struct Access;
-  explicit Json(const void* node) : node_(node) {}
-  const void* node_ = nullptr;
+  explicit Json(Node node) : node_(node) {}
+  Node node_;
 };
 
-// The elements of an array, in order (a view, like Json).
+// The elements of an array, in order (a view, like Json). Elements are read
+// one after the other: indexing walks from the first.
 class List {
  public:
   class iterator {
@@ -68,9 +79,9 @@ class List {
     using pointer = void;
     using reference = Json;
     iterator() = default;
-    Json operator*() const { return Json(at_); }
+    Json operator*() const { return Json(node_); }
     iterator& operator++() {
-      at_ = static_cast<const char*>(at_) + stride_;
+      node_.at = NextPlace(node_);
       return *this;
     }
     iterator operator++(int) {
@@ -78,31 +89,35 @@ class List {
       ++*this;
       return was;
     }
-    bool operator==(const iterator& other) const { return at_ == other.at_; }
+    bool operator==(const iterator& other) const { return node_.at == other.node_.at; }
 
    private:
     friend class List;
-    iterator(const void* at, std::size_t stride) : at_(at), stride_(stride) {}
-    const void* at_ = nullptr;
-    std::size_t stride_ = 0;
+    explicit iterator(Node node) : node_(node) {}
+    Node node_;
   };
 
   List() = default;
-  iterator begin() const { return {first_, stride_}; }
-  iterator end() const { return {static_cast<const char*>(first_) + count_ * stride_, stride_}; }
+  iterator begin() const { return iterator(first_); }
+  iterator end() const { return iterator(Node{first_.tree, end_}); }
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  Json operator[](std::size_t index) const { return Json(static_cast<const char*>(first_) + index * stride_); }
+  Json operator[](std::size_t index) const {
+    iterator at = begin();
+    for (std::size_t i = 0; i < index && i < count_; ++i) ++at;
+    return *at;
+  }
 
  private:
   friend struct Access;
-  List(const void* first, std::size_t count, std::size_t stride) : first_(first), count_(count), stride_(stride) {}
-  const void* first_ = nullptr;
+  List(Node first, std::size_t end, std::size_t count) : first_(first), end_(end), count_(count) {}
+  Node first_;
+  std::size_t end_ = 0;
   std::size_t count_ = 0;
-  std::size_t stride_ = 0;
 };
 
 // A parsed text that holds its tree; empty for a text that gave none.
+// Copies share the tree, which never changes once parsed.
 class Tree {
  public:
   Tree() = default;
@@ -124,6 +139,21 @@ class Tree {
 // malformed).
 Tree Parse(std::string_view text, Fault* why = nullptr);
 Tree Parse(const rec::Text& text);
+
+// While one lives (around one reply's decoding and reactions), a text that
+// was parsed in it gives the same tree again rather than a second parse: the
+// store and the screens that read one field of a reply share one tree. Scopes
+// nest; the trees are let go when the outermost one ends.
+class ParseScope {
+ public:
+  ParseScope();
+  ~ParseScope();
+  ParseScope(const ParseScope&) = delete;
+  ParseScope& operator=(const ParseScope&) = delete;
+};
+// How many texts this client parsed so far (a text given again in a parse
+// scope is not parsed again), for the benchmarks and tests.
+std::int64_t TextsParsed();
 // True for an absent or empty text.
 inline bool IsEmpty(const rec::Text& text) { return !text || text->empty(); }
 

@@ -1,5 +1,6 @@
 // Decoding of the car catalogue file "car_profile.json" and of the shipped car
 // descriptions "JsonConfig/garage" into the menu's data store.
+#include <algorithm>
 #include <tuple>
 
 #include "data/json_reader.hpp"
@@ -48,10 +49,16 @@ const auto kClassKeys =
                     K("class_name", &CarClassInfor::className));
 
 // The skill ids of a profile entry, "101,102,103,104"; a piece that does not
-// parse counts as -1.
+// parse counts as -1. The list is read as one JSON text (an array); only
+// when a piece is not a value of its own is each piece read by itself.
 std::vector<int> SkillIds(const rec::Text& text) {
   std::vector<int> ids;
   if (!text) return ids;
+  const std::size_t pieces = static_cast<std::size_t>(std::count(text->begin(), text->end(), ',')) + 1;
+  if (const jr::Tree list = jr::Parse(std::string_view("[" + *text + "]")); list && jr::Count(*list) == pieces) {
+    for (const jr::Json id : jr::Elements(*list)) ids.push_back(jr::IsInteger(id) ? jr::Int(id) : -1);
+    return ids;
+  }
   std::string_view rest = *text;
   for (;;) {
     auto comma = rest.find(',');

@@ -1,5 +1,6 @@
 #include "net/net_manager.hpp"
 
+#include "data/json_reader.hpp"
 #include "engine/core/log.hpp"
 #include "net/messages/server_catalogue.hpp"
 #include "net/netwowk_data.hpp"
@@ -148,6 +149,9 @@ void NetManager::HandleEvent(std::string_view event, const Dictionary& payload) 
   if (!message) return;
   ++dispatching_;
   try {
+    // The decoders and every reaction of this reply share the trees of the
+    // JSON texts it carries: each is parsed once.
+    const jr::ParseScope oneParsePerText;
     const std::string name(message->ClassName());
     // Only a log that writes it gets the shown text: a large reply costs more to show than to decode.
     if (eng::Log::Enabled())

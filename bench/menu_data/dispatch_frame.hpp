@@ -3,6 +3,7 @@
 // parser and handed to the connection manager's dispatch, which decodes it
 // into its message and runs the handler.
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "net/net_manager.hpp"
@@ -15,7 +16,7 @@ inline void Dispatch(const std::string& frame) {
   auto engine = packet::ParseEngine(frame);
   const auto& message = std::get<packet::EnginePacket>(engine);
   auto socket = packet::ParseSocket(message.data);
-  auto event = packet::ReadEvent(std::get<packet::SocketPacket>(socket));
+  auto event = packet::ReadEvent(std::move(std::get<packet::SocketPacket>(socket)));
   auto& read = std::get<packet::Event>(event);
   OSNet::NetManager::Instance().HandleEvent(read.name, read.argument);
 }

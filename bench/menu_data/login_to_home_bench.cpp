@@ -35,6 +35,13 @@
 // Run: build/release/bench/menu_data/login_to_home_bench --benchmark_filter=BM_LoginToHome
 //      (add --benchmark_format=json for the library's memory columns).
 // Goal: the whole road under 5 ms, well inside the three frames it spans.
+// The client is a returning player: its tutorial is done before the menu
+// loads (a fresh player's start requests wait for the tutorial).
+// Measured with each reply text parsed once into the fast parser's own tree,
+// on a loaded machine: 2.2-3.2 ms CPU per road (before, with the replies'
+// texts copied into map-based trees: 4.2-6.2 ms), 2,005 allocations, 634 KB
+// allocated, peak 286 KB (the parsed trees are larger than map-based ones
+// while they live). Earlier figures:
 // Measured (RelWithDebInfo, AMD EPYC build machine with a load average of
 // about 25 and a disk shared with other builds, 12 KB of frames, 3 frames to
 // the drawn home): 2.7 ms CPU per road, 17-19 ms wall, of which the rest is
@@ -66,6 +73,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/prefs/player_prefs.hpp"
+#include "match/tutorial/tutorial_names.hpp"
 #include "menu/box_bonus_item.hpp"
 #include "menu/main_menu.hpp"
 #include "menu/ui_control.hpp"
@@ -133,7 +142,8 @@ std::vector<eng::Template> Downloaded(const std::array<std::string_view, N>& nam
   return templates;
 }
 
-// One client in the menu, its login sent, waiting for the reply.
+// One client in the menu, its tutorial done and its login sent, waiting for
+// the reply.
 class MenuClient {
  public:
   explicit MenuClient(bool logged) {
@@ -160,6 +170,10 @@ class MenuClient {
     NetwowkData::instance_ = net_;
     world_->DontDestroyOnLoad(netObject);
     OSNet::NetManager::Instance().Start(kQuietServer);
+    // A returning player: the tutorial is done, so the menu sends its start
+    // requests at once (a fresh player's are held back by the tutorial).
+    eng::PlayerPrefs::SetInt(TutorialKey::FinishTuTorial, 1);
+    eng::PlayerPrefs::Save();
 
     world_->LoadScene(PrefsKeys::SceneMenuName);
     for (int i = 0; i < 3; ++i) world_->Step(kFrameSeconds);

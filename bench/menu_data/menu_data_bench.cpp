@@ -8,6 +8,14 @@
 // (about 20 KB, checked by its digest and decoded from the data folder).
 // Goal: a whole burst under 1 ms, and at most 12 times a bare parse of the
 // same texts by the fast JSON parser in the same run (over_bare_parse).
+// Measured on a loaded machine, side by side in one run: 0.69-0.71 ms CPU a
+// burst, 7.9-8.3 times the bare parse, 48 reader parses (before, with every
+// text copied into map-based trees and many payloads parsed a second time by
+// the packet layer: 1.62-1.76 ms, 18-20 times; callgrind 12.9 M instructions
+// and 108 fast parses a burst, now 6.1 M and 73: 25 frames and 48 texts).
+// reader_parses: the JSON texts data/'s reader parsed a burst (the texts
+// inside the replies' fields and the catalogue; the packet layer parses each
+// frame once besides): each text once, however many reactions read it.
 // fsyncs_first and fsyncs: the flushes to disk (counted by the program's own
 // fsync, sync_counter.cpp) of the first burst with the end of its frame, where
 // the preferences it changed are written, and of a burst that repeats it
@@ -32,6 +40,7 @@
 #include "bench/menu_data/dispatch_frame.hpp"
 #include "bench/menu_data/sync_counter.hpp"
 #include "common/in_app_purchase.hpp"
+#include "data/json_reader.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -191,13 +200,15 @@ void MenuBurst(benchmark::State& state, bool logged) {
   state.counters["fsyncs"] = burstSyncs();
   eng::Log::SetEnabled(logged);
   eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
+  const std::int64_t parsedBefore = jr::TextsParsed();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     menu.Burst();
     benchmark::DoNotOptimize(MenuData::_menuData->listDailyTasks.data());
   }
-  const double burstSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                              static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  const double bursts = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  const double burstSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / bursts;
+  state.counters["reader_parses"] = static_cast<double>(jr::TextsParsed() - parsedBefore) / bursts;
   eng::Log::SetSink({});
   eng::Log::SetEnabled(false);
   menu.CheckFilled();  // a second reply replaces the lists, never appends

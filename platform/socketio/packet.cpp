@@ -3,6 +3,7 @@
 #include "platform/socketio/payload_json.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace plat::sio::packet {
 namespace {
@@ -168,14 +169,31 @@ Parsed<SocketPacket> ParseSocket(std::string_view data, const ParseLimits& limit
   return packet;
 }
 
+namespace {
+
+// Why a packet is no event, or nothing when it is one.
+std::optional<ParseError> NotAnEvent(const SocketPacket& packet) {
+  if (packet.type != SocketType::Event) return ParseError{"not an event packet"};
+  if (!packet.data.is_array() || packet.data.empty()) return ParseError{"event payload is not a non-empty array"};
+  if (!packet.data.front().is_string()) return ParseError{"event name is not a string"};
+  return std::nullopt;
+}
+
+}  // namespace
+
 Parsed<Event> ReadEvent(const SocketPacket& packet) {
-  if (packet.type != SocketType::Event) return Fail("not an event packet");
-  if (!packet.data.is_array() || packet.data.empty()) return Fail("event payload is not a non-empty array");
-  const auto& name = packet.data.front();
-  if (!name.is_string()) return Fail("event name is not a string");
+  if (auto error = NotAnEvent(packet)) return *error;
   Event event;
-  event.name = name.get<std::string>();
+  event.name = packet.data.front().get<std::string>();
   event.argument = packet.data.size() > 1 ? packet.data[1] : OrderedJson();
+  return event;
+}
+
+Parsed<Event> ReadEvent(SocketPacket&& packet) {
+  if (auto error = NotAnEvent(packet)) return *error;
+  Event event;
+  event.name = std::move(packet.data.front().get_ref<std::string&>());
+  if (packet.data.size() > 1) event.argument = std::move(packet.data[1]);
   return event;
 }
 

@@ -77,6 +77,8 @@ struct Event {
   nlohmann::ordered_json argument;  // null when the event has no argument
 };
 Parsed<Event> ReadEvent(const SocketPacket& packet);
+// The same, taking the argument out of the packet rather than copying it.
+Parsed<Event> ReadEvent(SocketPacket&& packet);
 
 // Deepest nesting of arrays and objects in a JSON text (strings skipped).
 // Stops counting past `limit` and returns limit + 1.

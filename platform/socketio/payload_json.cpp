@@ -29,12 +29,18 @@ simdjson::dom::parser* FastParser(int max_depth) {
   return parser.get();
 }
 
-// An integer "-0" in the text (not "-0.5" or "-0e1"); strings may give false
-// alarms, which only cost the slower parse.
+// An integer "-0" in the text (not "-0.5" or "-0e1"). A number starts the
+// text or follows '[', ',' or ':' (white space aside), so the "-0" of a date
+// ("2024-05-02") is no alarm; strings may still give false alarms, which only
+// cost the slower parse.
 bool HasNegativeZero(std::string_view text) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
   for (std::size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
     const char next = at + 2 < text.size() ? text[at + 2] : ' ';
-    if (next != '.' && next != 'e' && next != 'E') return true;
+    if (next == '.' || next == 'e' || next == 'E') continue;
+    std::size_t before = at;
+    while (before > 0 && isSpace(text[before - 1])) --before;
+    if (before == 0 || text[before - 1] == '[' || text[before - 1] == ',' || text[before - 1] == ':') return true;
   }
   return false;
 }

@@ -3,6 +3,7 @@
 #include "platform/socketio/backoff.hpp"
 
 #include <array>
+#include <utility>
 
 namespace plat::sio {
 namespace {
@@ -183,7 +184,7 @@ void Session::OnSocketPacket(std::string_view data) {
     Log(eng::LogLevel::Warning, "socket.io: dropped packet (" + error->message + "): " + Excerpt(data));
     return;
   }
-  const auto& socket_packet = std::get<packet::SocketPacket>(parsed);
+  auto& socket_packet = std::get<packet::SocketPacket>(parsed);
   if (socket_packet.nsp != "/") {
     Log(eng::LogLevel::Warning, "socket.io: packet for namespace " + Excerpt(socket_packet.nsp) + " dropped");
     return;
@@ -213,7 +214,7 @@ void Session::OnSocketPacket(std::string_view data) {
       Report("error", Json{{"message", message}});
       break;
     }
-    case packet::SocketType::Event: OnEvent(socket_packet); break;
+    case packet::SocketType::Event: OnEvent(std::move(socket_packet)); break;
     case packet::SocketType::Ack:
     case packet::SocketType::BinaryEvent:
     case packet::SocketType::BinaryAck:
@@ -250,12 +251,12 @@ void Session::OnJoined(const Json& data) {
   }
 }
 
-void Session::OnEvent(const packet::SocketPacket& socket_packet) {
+void Session::OnEvent(packet::SocketPacket&& socket_packet) {
   if (state_ != State::Open) {
     Log(eng::LogLevel::Warning, "socket.io: event before the connection dropped");
     return;
   }
-  auto parsed = packet::ReadEvent(socket_packet);
+  auto parsed = packet::ReadEvent(std::move(socket_packet));
   if (auto* error = std::get_if<packet::ParseError>(&parsed)) {
     Refuse("event dropped: " + error->message);
     return;

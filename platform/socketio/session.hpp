@@ -47,7 +47,7 @@ class Session {
   void OnClosed(std::uint64_t generation, const std::string& reason, CloseKind kind);
   void OnOpenPacket(std::string_view data);
   void OnSocketPacket(std::string_view data);
-  void OnEvent(const packet::SocketPacket& socket_packet);
+  void OnEvent(packet::SocketPacket&& socket_packet);
   void OnJoined(const Json& data);
 
   void StartWatchdog();

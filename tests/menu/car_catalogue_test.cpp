@@ -153,6 +153,7 @@ TEST_F(CarCatalogueTest, SkillIdTextsJoinThePoolPieceByPiece) {
     const char* entry;  // the "skill_id" member of the profile entry, or none
     std::vector<int> skills;
   } cases[] = {
+      {R"("skill_id": "[3,7]",)", {}},  // one value across two pieces
       {R"("skill_id": "3,,x,7",)", {3, 7}},
       {R"("skill_id": "5,5",)", {5, 5}},
       {R"("skill_id": "7,42,3",)", {7, 3}},  // 42 is not in the pool

@@ -1,6 +1,7 @@
 // NetManager: sending and its log, dispatch of server events into the reused
 // instance, the failure path and its report, and the catalogue registration.
 #include "net/net_manager.hpp"
+#include "data/json_reader.hpp"
 #include "data/records/account_records.hpp"
 #include "engine/core/log.hpp"
 #include "net/messages/client_catalogue.hpp"
@@ -123,6 +124,22 @@ TEST_F(NetManagerTest, EventsDecodeIntoTheOneInstanceAndKeepAbsentFields) {
 
   net.HandleEvent("unknown_event", Dictionary::parse(R"({"status": 1})"));
   EXPECT_TRUE(reported.empty());
+}
+
+// A reply's handler and reactions that read one JSON text of it share one
+// parse; the next reply's text is parsed again.
+TEST_F(NetManagerTest, EachTextOfAReplyIsParsedOnce) {
+  SCProbe& probe = RegisterProbe();
+  std::vector<int> counts;
+  probe.onData = [&] {
+    for (int i = 0; i < 3; ++i) counts.push_back(jr::Int(jr::Elements(*jr::Parse(probe.uid))[1]));
+  };
+  const std::int64_t before = jr::TextsParsed();
+  NetManager::Instance().HandleEvent("probe", Dictionary::parse(R"({"uid": "[1,2]"})"));
+  EXPECT_EQ(jr::TextsParsed() - before, 1);
+  NetManager::Instance().HandleEvent("probe", Dictionary::parse(R"({"uid": "[1,2]"})"));
+  EXPECT_EQ(jr::TextsParsed() - before, 2);
+  EXPECT_EQ(counts, std::vector<int>(6, 2));
 }
 
 TEST_F(NetManagerTest, ReceivedLogsShowTokensAsStars) {

@@ -141,6 +141,8 @@ TEST(PayloadRead, GivesTheTreeParsersTreeAndRefusals) {
       R"({"a":1,"b":2,"a":3})",  // a repeated key: first place, last value
       wide,                      // repeats in an object past the searched size
       R"([18446744073709551615, 9223372036854775808, -9223372036854775808, 0, -0, 0.0])",
+      R"({"day":"2024-05-02","n":0,"m": -0})",  // a date's "-0" beside a real one
+      R"({"day":"2024-05-02","n":0,"s":"\":-0"})",
       "[123456789012345678901234567890]",  // past 64 bits: a double
       R"("just a string")",
       "[1e400]",
