@@ -10,8 +10,10 @@ The binaries come from CTest's own list (`ctest --show-only=json-v1`): each
 test's command names its executable; an executable is run once, with the
 working folder and environment of its first test. Left out, and named in the
 output: the fuzz corpus replay drivers (label "fuzz_replay"; CTest runs them
-on their corpora) and any executable whose tests pass it arguments other than
-GoogleTest's own (it cannot run without them).
+on their corpora), any executable whose tests pass it arguments other than
+GoogleTest's own (it cannot run without them), and the tests labelled
+"scripts" (each runs a client process of its own, which meets no other test's
+leftovers; CTest runs them).
 
 Usage: run_binaries_whole.py [build folder, default build/release]
 Jobs: CB_JOBS, else the number of cores. Each binary's output goes to
@@ -39,7 +41,7 @@ def properties(test):
 
 def binaries(build, tests):
     """(runnable, skipped): runnable maps an executable to (cwd, env); skipped maps it to why."""
-    runnable, skipped = {}, {}
+    runnable, skipped, leave_out = {}, {}, {}
     build = build.resolve()
     for test in tests:
         command = test.get("command") or []
@@ -55,22 +57,31 @@ def binaries(build, tests):
         if any(not arg.startswith("--gtest_") for arg in command[1:]):
             skipped.setdefault(exe, "needs arguments: " + " ".join(command[1:]))
             continue
+        if "scripts" in (props.get("LABELS") or []):
+            # A shipped script's run is a client process of its own: it meets
+            # no other test's leftovers, and CTest runs it (again when it fails).
+            leave_out.setdefault(exe, []).append(test["name"])
+            continue
         if exe not in runnable:
             env = dict(os.environ)
             for pair in props.get("ENVIRONMENT") or []:
                 key, _, value = pair.partition("=")
                 env[key] = value
-            runnable[exe] = (props.get("WORKING_DIRECTORY") or str(exe.parent), env)
+            runnable[exe] = (props.get("WORKING_DIRECTORY") or str(exe.parent), env, None)
     for exe in runnable:
         skipped.pop(exe, None)
+    for exe, names in leave_out.items():
+        if exe in runnable:
+            cwd, env, _ = runnable[exe]
+            runnable[exe] = (cwd, env, "--gtest_filter=-" + ":".join(sorted(names)))
     return runnable, skipped
 
 
-def run(exe, cwd, env, log, timeout):
+def run(exe, cwd, env, extra, log, timeout):
     started = time.monotonic()
     with open(log, "w") as out:
         try:
-            rc = subprocess.run([str(exe)], cwd=cwd, env=env, stdout=out, stderr=subprocess.STDOUT,
+            rc = subprocess.run([str(exe)] + ([extra] if extra else []), cwd=cwd, env=env, stdout=out, stderr=subprocess.STDOUT,
                                 timeout=timeout).returncode
         except subprocess.TimeoutExpired:
             out.write(f"\n** timed out after {timeout} s\n")
@@ -92,8 +103,8 @@ def main():
         print(f"skipped  {exe.name}: {why}")
     failed = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-        futures = {pool.submit(run, exe, cwd, env, logs / f"{exe.name}.log", timeout): exe
-                   for exe, (cwd, env) in sorted(runnable.items())}
+        futures = {pool.submit(run, exe, cwd, env, extra, logs / f"{exe.name}.log", timeout): exe
+                   for exe, (cwd, env, extra) in sorted(runnable.items())}
         for future in concurrent.futures.as_completed(futures):
             exe = futures[future]
             rc, seconds = future.result()

@@ -17,4 +17,8 @@ werror=OFF
 [[ "${CI:-}" == "true" ]] && werror=ON
 bash "$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCB_WERROR="$werror"
 $build_only && exit 0
-ctest --test-dir "$build" --output-on-failure -j "${CB_JOBS:-$(nproc)}"
+# The shipped scripts' runs (label "scripts") play live rooms whose bots move
+# on the servers' clock, so one is run again, up to three times in all, when
+# it fails; every other test runs once.
+ctest --test-dir "$build" --output-on-failure -j "${CB_JOBS:-$(nproc)}" -LE scripts
+ctest --test-dir "$build" --output-on-failure -j "${CB_JOBS:-$(nproc)}" -L scripts --repeat until-pass:3

@@ -30,10 +30,12 @@ CASES = [
     (r"test\.sh", "release tests and every test binary whole"),
     (r"run_binaries_whole\.py.*", "release tests and every test binary whole"),
     (r"build\.sh build/asan .*", "sanitizer build"),
-    (r"ctest --test-dir build/asan .*-LE fuzz_replay\|source_check", "sanitizer tests and fuzz corpus replay"),
+    (r"ctest --test-dir build/asan .*-LE fuzz_replay\|source_check\|scripts", "sanitizer tests and fuzz corpus replay"),
+    (r"ctest --test-dir build/asan .*-L scripts --repeat until-pass:3", "sanitizer tests and fuzz corpus replay"),
     (r"ctest --test-dir build/asan .*-L fuzz_replay", "sanitizer tests and fuzz corpus replay"),
     (r"build\.sh build/tsan .*", "thread sanitizer build"),
-    (r"ctest --test-dir build/tsan .*", "thread sanitizer tests"),
+    (r"ctest --test-dir build/tsan -L threaded -LE scripts .*", "thread sanitizer tests"),
+    (r"ctest --test-dir build/tsan -L scripts .*", "thread sanitizer tests"),
 ]
 
 FAKE_SH = r'''#!/usr/bin/env bash

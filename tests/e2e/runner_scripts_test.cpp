@@ -282,9 +282,14 @@ TEST_F(ShippedScript, CarWeaponsEveryWeaponCarCastsItsFourSkills) {
     EXPECT_EQ(bound["isSetActived"], true);
     EXPECT_EQ(bound["skills"], 4);
     EXPECT_EQ(bound["cooldowns"], Json::array({0, 0, 0, 0})) << "nothing cast yet";
+    // A tap starts its slot's cooldown; a charge that goes off by itself (the
+    // Panther's mine and bomb) starts it when it does, by one of the car's
+    // later reports.
     for (int slot = 0; slot < 4; ++slot) {
-      const Json& after = huds[5 * car + 1 + slot];
-      EXPECT_GT(after["cooldowns"][slot].get<double>(), 0) << "slot " << slot << ": " << after.dump();
+      bool started = false;
+      for (int later = 1 + slot; later < 5 && !started; ++later)
+        started = huds[5 * car + later]["cooldowns"][slot].get<double>() > 0;
+      EXPECT_TRUE(started) << "slot " << slot << ": " << huds[5 * car + 1 + slot].dump();
     }
   }
   // Each room asked for its own car's data.

@@ -104,6 +104,7 @@ TEST(Settings, RefusesWhatIsNoJsonObjectNamingTheFile) {
 
 // A present key read as another kind logs an error naming the key, once.
 TEST(Settings, AKeyReadAsAnotherKindIsLoggedOnceByName) {
+  eng::Log::SetEnabled(true);  // whatever a test before left it at
   std::vector<std::string> errors;
   eng::Log::SetSink([&errors](eng::LogLevel level, std::string_view text) {
     if (level == eng::LogLevel::Error) errors.emplace_back(text);
