@@ -70,3 +70,14 @@ function(cb_make_client_archive target)
     endif()
   endforeach()
 endfunction()
+
+# cb_client_program(<target>): link options of the programs the runner
+# starts. With lld, the static initialisers (.text.startup) and the cold code
+# keep sections of their own instead of sitting beside each file's functions:
+# the start then reads a few pages of code instead of some in every file
+# (the client's --help touches 16 MB instead of 19 MB).
+function(cb_client_program target)
+  if(CB_LLD)
+    target_link_options(${target} PRIVATE -Wl,-z,keep-text-section-prefix)
+  endif()
+endfunction()
