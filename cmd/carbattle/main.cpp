@@ -111,27 +111,43 @@ int main(int argc, char** argv) {
   std::printf("carbattle: event log %s\n", log.path().c_str());
   std::fflush(stdout);
 
+  // The stand-in servers start while the client sets itself up (its world,
+  // scenes and settings); the client waits for them before it connects.
   StandIns standIns;
-  const auto logFolder = log.path().parent_path();
+  AwaitServers awaitServers;
   if (options.server.empty()) {
-    options.server = standIns.StartGameServer(logFolder, options.scenario, error);
-    if (StopRequested()) {
-      log.Write("exit", {{"reason", "signal"}, {"signal", StopSignalName(StopSignal())}});
-      return static_cast<int>(RunResult::Stopped);
-    }
-    if (options.server.empty()) {
+    const auto logFolder = log.path().parent_path();
+    if (!standIns.LaunchGameServer(logFolder, options.scenario, error)) {
       log.Write("error", {{"text", error}});
       std::fprintf(stderr, "carbattle: %s\n", error.c_str());
       return 1;
     }
-    log.Write("stand_in", {{"server", options.server}});
-    if (options.room.empty()) {
-      options.room = standIns.StartRoomServer(logFolder);
-      if (!options.room.empty()) log.Write("stand_in", {{"room", options.room}});
-    }
+    const bool startRoom = options.room.empty();
+    if (startRoom) standIns.LaunchRoomServer(logFolder);
+    awaitServers = [&standIns, &log, startRoom](RunnerOptions& resolved,
+                                                nlohmann::ordered_json& ended) -> std::optional<RunResult> {
+      std::string failure;
+      resolved.server = standIns.AwaitGameServer(failure);
+      if (StopRequested()) {
+        ended = {{"reason", "signal"}, {"signal", StopSignalName(StopSignal())}};
+        return RunResult::Stopped;
+      }
+      if (resolved.server.empty()) {
+        log.Write("error", {{"text", failure}});
+        std::fprintf(stderr, "carbattle: %s\n", failure.c_str());
+        ended = {{"reason", "failed"}, {"error", failure}};
+        return RunResult::Failed;
+      }
+      log.Write("stand_in", {{"server", resolved.server}});
+      if (startRoom) {
+        resolved.room = standIns.AwaitRoomServer();
+        if (!resolved.room.empty()) log.Write("stand_in", {{"room", resolved.room}});
+      }
+      return std::nullopt;
+    };
   }
   nlohmann::ordered_json exitEntry = {{"reason", "failed"}};
-  RunResult result = RunClient(options, log, exitEntry);
+  RunResult result = RunClient(options, log, exitEntry, awaitServers);
   standIns.StopAll();
   const auto violations = standIns.CatalogueViolations();
   for (const auto& violation : violations) log.Write("catalogue_violation", violation);

@@ -23,11 +23,11 @@ std::filesystem::path StandIns::ServerFolder() {
   return CB_SERVER_DIR;
 }
 
-std::string StandIns::StartGameServer(const std::filesystem::path& logFolder, const std::string& scenario,
-                                      std::string& error) {
+bool StandIns::LaunchGameServer(const std::filesystem::path& logFolder, const std::string& scenario,
+                                std::string& error) {
   const auto folder = ServerFolder();
   const auto catalogue = logFolder / "client-catalogue.json";
-  if (!WriteClientCatalogue(catalogue, error)) return {};
+  if (!WriteClientCatalogue(catalogue, error)) return false;
   violationsFile_ = logFolder / "catalogue-violations.jsonl";
   std::error_code ec;
   std::filesystem::remove(violationsFile_, ec);
@@ -40,17 +40,25 @@ std::string StandIns::StartGameServer(const std::filesystem::path& logFolder, co
                                    "--violations-file",
                                    violationsFile_.string()};
   if (!scenario.empty()) command.insert(command.end(), {"--scenario", scenario});
-  const int port =
-      game_.StartListening(command, logFolder / "stand-in-server.log", std::chrono::seconds(20), error, &StopRequested);
+  return game_.Start(command, logFolder / "stand-in-server.log", error);
+}
+
+std::string StandIns::AwaitGameServer(std::string& error) {
+  const int port = game_.AwaitPort(std::chrono::seconds(20), error, &StopRequested);
   return port ? "http://127.0.0.1:" + std::to_string(port) : std::string();
 }
 
-std::string StandIns::StartRoomServer(const std::filesystem::path& logFolder) {
+void StandIns::LaunchRoomServer(const std::filesystem::path& logFolder) {
   const auto program = ExecutableFolder() / "../roomserver/roomserver";
-  if (access(program.c_str(), X_OK) != 0) return {};
+  if (access(program.c_str(), X_OK) != 0) return;
   std::string error;
-  const int port = room_.StartListening({program.string(), "--address", "127.0.0.1", "--port", "0"},
-                                        logFolder / "room-server.log", std::chrono::seconds(10), error, &StopRequested);
+  room_.Start({program.string(), "--address", "127.0.0.1", "--port", "0"}, logFolder / "room-server.log", error);
+}
+
+std::string StandIns::AwaitRoomServer() {
+  if (!room_.running()) return {};
+  std::string error;
+  const int port = room_.AwaitPort(std::chrono::seconds(10), error, &StopRequested);
   return port ? "ws://127.0.0.1:" + std::to_string(port) : std::string();
 }
 
