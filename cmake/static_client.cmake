@@ -8,6 +8,13 @@
 # are added to the build.
 option(CB_STATIC_CLIENT "Link the client with the game's libraries statically when they are shared" ON)
 
+# The project's archives are thin: they name the objects instead of copying
+# them (the client's archives would otherwise copy about 320 MB of objects
+# with their debug information on every build). Nothing here ships an
+# archive; the linker reads the objects where they were built.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 # cb_client_library(<target>): <target> (a library of this project) gets an
 # archive variant for the client, made at the end of its folder's
 # CMakeLists.txt, once the folder has added all its link dependencies (its
