@@ -12,29 +12,29 @@ void RegisterAppComponents() {
   eng::scene::Describe<LoaddingManager>("LoaddingManager");
   eng::scene::Describe<LoadingAnimScript>("LoadingAnimScript");
   eng::scene::Describe<DownLoadAsset>("DownLoadAsset")
-      .Field("txtTips", &DownLoadAsset::txtTips)
-      .Field("txtsize", &DownLoadAsset::txtsize)
-      .Field("popupReconnect", &DownLoadAsset::popupReconnect)
-      .Field("popupUpdateGame", &DownLoadAsset::popupUpdateGame)
-      .Field("popupQuitGame", &DownLoadAsset::popupQuitGame)
-      .Field("panelMaintaince", &DownLoadAsset::panelMaintaince)
-      .Field("isOffPopupReconnect", &DownLoadAsset::isOffPopupReconnect)
-      .Field("connectsever", &DownLoadAsset::connectsever)
-      .Method("ClickReconnect", &DownLoadAsset::ClickReconnect)
-      .Method("UpdateGame", &DownLoadAsset::UpdateGame)
-      .Method("QuitGame", &DownLoadAsset::QuitGame)
-      .Method("ShowPopupReconnect", &DownLoadAsset::ShowPopupReconnect)
-      .Method("HideDisconnectPopup", &DownLoadAsset::HideDisconnectPopup);
+      .Field<&DownLoadAsset::txtTips>()
+      .Field<&DownLoadAsset::txtsize>()
+      .Field<&DownLoadAsset::popupReconnect>()
+      .Field<&DownLoadAsset::popupUpdateGame>()
+      .Field<&DownLoadAsset::popupQuitGame>()
+      .Field<&DownLoadAsset::panelMaintaince>()
+      .Field<&DownLoadAsset::isOffPopupReconnect>()
+      .Field<&DownLoadAsset::connectsever>()
+      .Method<&DownLoadAsset::ClickReconnect>()
+      .Method<&DownLoadAsset::UpdateGame>()
+      .Method<&DownLoadAsset::QuitGame>()
+      .Method<&DownLoadAsset::ShowPopupReconnect>()
+      .Method<&DownLoadAsset::HideDisconnectPopup>();
   eng::scene::Describe<MenuSoundManager>("MenuSoundManager")
-      .Field("musicMenu", &MenuSoundManager::musicMenu)
-      .Field("soundClick", &MenuSoundManager::soundClick)
-      .Field("soundPlayClick", &MenuSoundManager::soundPlayClick)
-      .Field("soundClaimBonusClick", &MenuSoundManager::soundClaimBonusClick)
-      .Field("listBoxesOpenSounds", &MenuSoundManager::listBoxesOpenSounds)
-      .Field("listMenuTabsSounds", &MenuSoundManager::listMenuTabsSounds)
-      .Method("ButtonClicked", &MenuSoundManager::ButtonClicked)
-      .Method("ButtonPlaySoundOn", &MenuSoundManager::ButtonPlaySoundOn)
-      .Method("ButtonClaimClicked", &MenuSoundManager::ButtonClaimClicked);
+      .Field<&MenuSoundManager::musicMenu>()
+      .Field<&MenuSoundManager::soundClick>()
+      .Field<&MenuSoundManager::soundPlayClick>()
+      .Field<&MenuSoundManager::soundClaimBonusClick>()
+      .Field<&MenuSoundManager::listBoxesOpenSounds>()
+      .Field<&MenuSoundManager::listMenuTabsSounds>()
+      .Method<&MenuSoundManager::ButtonClicked>()
+      .Method<&MenuSoundManager::ButtonPlaySoundOn>()
+      .Method<&MenuSoundManager::ButtonClaimClicked>();
   eng::scene::Describe<UIStart>("UIStart");
   RegisterAudioManagerFields();
 }

@@ -8,12 +8,12 @@
 
 void RegisterAudioManagerFields() {
   auto manager = eng::scene::Describe<AudioManager>("AudioManager");
-  manager.Field("stateSound", &AudioManager::stateSound)
-      .Field("stateMusic", &AudioManager::stateMusic)
-      .Field("slMusic", &AudioManager::slMusic)
-      .Field("slSFX", &AudioManager::slSFX)
-      .Method("PlayBgMusic1", &AudioManager::PlayBgMusic1)
-      .Method("PlayClickSound", &AudioManager::PlayClickSound);
+  manager.Field<&AudioManager::stateSound>()
+      .Field<&AudioManager::stateMusic>()
+      .Field<&AudioManager::slMusic>()
+      .Field<&AudioManager::slSFX>()
+      .Method<&AudioManager::PlayBgMusic1>()
+      .Method<&AudioManager::PlayClickSound>();
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     const auto id = static_cast<SoundId>(i);
     const std::string name = InfoOf(id).field;
@@ -23,6 +23,6 @@ void RegisterAudioManagerFields() {
     });
     if (fields.current) manager.Field("crr" + name, fields.current);
   }
-  eng::scene::Describe<SoundLoop>("SoundLoop").Field("owner", &SoundLoop::owner);
-  eng::scene::Describe<SoundEngine>("SoundEngine").Field("owner", &SoundEngine::owner);
+  eng::scene::Describe<SoundLoop>("SoundLoop").Field<&SoundLoop::owner>();
+  eng::scene::Describe<SoundEngine>("SoundEngine").Field<&SoundEngine::owner>();
 }

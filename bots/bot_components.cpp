@@ -14,24 +14,22 @@
 void RegisterBotComponents() {
   RegisterBotCarComponents();
   eng::scene::Describe<BotAttackedManager>("BotAttackedManager")
-      .Field("allObj_Off", &AttackedManager::allObj_Off)
-      .Field("txtScore", &AttackedManager::txtScore);
+      .Field<&AttackedManager::allObj_Off>()
+      .Field<&AttackedManager::txtScore>();
   eng::scene::Describe<HealthBot>("HealthBot");
   eng::scene::Describe<DecisionBot>("DecisionBot");
   eng::scene::Describe<DetectedBullet>("DetectedBullet");
   eng::scene::Describe<CatchBodyCollider>("CatchBodyCollider");
-  eng::scene::Describe<BotManager>("BotManager")
-      .Field("bots", &BotManager::bots)
-      .Field("spawnPoints", &BotManager::spawnPoints);
+  eng::scene::Describe<BotManager>("BotManager").Field<&BotManager::bots>().Field<&BotManager::spawnPoints>();
   eng::scene::Describe<SetWaypointLine>("SetWaypointLine")
-      .Field("waypoints", &SetWaypointLine::waypoints)
-      .Field("pathObject", &SetWaypointLine::pathObject);
+      .Field<&SetWaypointLine::waypoints>()
+      .Field<&SetWaypointLine::pathObject>();
   eng::scene::Describe<TransformViewBot>("TransformViewBot")
-      .Field("m_SynchronizePosition", &TransformViewBot::m_SynchronizePosition)
-      .Field("m_SynchronizeRotation", &TransformViewBot::m_SynchronizeRotation)
-      .Field("m_SynchronizeScale", &TransformViewBot::m_SynchronizeScale)
-      .Field("botHealth", &TransformViewBot::botHealth)
-      .Field("profile", &TransformViewBot::profile);
+      .Field<&TransformViewBot::m_SynchronizePosition>()
+      .Field<&TransformViewBot::m_SynchronizeRotation>()
+      .Field<&TransformViewBot::m_SynchronizeScale>()
+      .Field<&TransformViewBot::botHealth>()
+      .Field<&TransformViewBot::profile>();
   // The bots' driving over the navigation mesh.
   eng::scene::Describe<eng::NavMeshAgent>("NavMeshAgent")
       .Property("speed", &eng::NavMeshAgent::SetSpeed)
@@ -42,9 +40,9 @@ void RegisterBotComponents() {
       .Property("baseOffset", &eng::NavMeshAgent::SetBaseOffset)
       .Property("autoBraking", &eng::NavMeshAgent::SetAutoBraking);
   eng::scene::Describe<SyncAttributeBot>("SyncAttributeBot")
-      .Field("rateSend", &SyncAttributeBot::rateSend)
-      .Field("m_SynchronizeHealth", &SyncAttributeBot::m_SynchronizeHealth)
-      .Field("m_SynchronizeProfile", &SyncAttributeBot::m_SynchronizeProfile)
-      .Field("m_SynchronizeListCar", &SyncAttributeBot::m_SynchronizeListCar)
-      .Field("m_SynchronizeState", &SyncAttributeBot::m_SynchronizeState);
+      .Field<&SyncAttributeBot::rateSend>()
+      .Field<&SyncAttributeBot::m_SynchronizeHealth>()
+      .Field<&SyncAttributeBot::m_SynchronizeProfile>()
+      .Field<&SyncAttributeBot::m_SynchronizeListCar>()
+      .Field<&SyncAttributeBot::m_SynchronizeState>();
 }

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kArrived = 0.2f;  // squared distance of an arrival
 constexpr float kDecisionEvery = 0.2f;
+constexpr float kDriveProgress = 0.1f;  // units nearer that count as progress
+constexpr float kDriveStall = 3;        // seconds without progress that end a drive
 
 bool TeamMatch() {
   const GameManager* match = GameManager::Instance.get();
@@ -43,6 +45,15 @@ void BotController::SwitchState(STATE state, int type) {
   currentRoutine = {};
   const unsigned mine = ++switchCount_;
   eng::Routine routine = StateRoutine(state, type);
+  // A state the map gives nothing to do (no hide or event points, a flag
+  // state outside a team match) passes on to the planner's next state, so
+  // the bot is never parked in it for the rest of the battle; the fight
+  // loop closes the chain.
+  for (int hops = 0; !routine.valid() && hops < DecisionBot::kStateCount; ++hops) {
+    state = hops + 1 < DecisionBot::kStateCount && decisionBot ? decisionBot->Check(state) : S::ATTACK;
+    currentState = state;
+    routine = StateRoutine(state, 0);
+  }
   if (!routine.valid()) return;
   eng::RoutineHandle handle = StartCoroutine(std::move(routine));
   // A first step that switched again leaves the inner routine current.
@@ -120,9 +131,20 @@ eng::Routine BotController::StateRoutine(STATE state, int type) {
 }
 
 eng::Routine BotController::DriveTo(eng::Vector3 point) {
+  // A point the bot cannot reach (off the mesh, inside an obstacle, above
+  // the ground) ends the drive once the bot has come no nearer for a while,
+  // so the state goes on instead of waiting there for the rest of the battle.
+  float nearest = eng::Vector3::Distance(transform().position(), point), stalled = 0;
   while ((transform().position() - point).sqrMagnitude() > kArrived) {
     SetNavDestination(point);
     co_await eng::NextFrame();
+    const float now = eng::Vector3::Distance(transform().position(), point);
+    if (now < nearest - kDriveProgress) {
+      nearest = now;
+      stalled = 0;
+    } else if ((stalled += world().clock().deltaTime) >= kDriveStall) {
+      co_return;
+    }
   }
 }
 

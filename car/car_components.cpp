@@ -27,57 +27,57 @@ namespace {
 template <class Car>
 eng::scene::Describe<Car> DescribeDriver(const char* name) {
   eng::scene::Describe<Car> d(name);
-  d.Field("rid", &PlayerController::rid)
-      .Field("anim", &PlayerController::anim)
-      .Field("bodyMesh", &PlayerController::bodyMesh)
-      .Field("audionIdle", &PlayerController::audionIdle)
-      .Field("cameraDeltaPos", &PlayerController::cameraDeltaPos)
-      .Field("cameraDeltaPos1", &PlayerController::cameraDeltaPos1)
-      .Field("speedCollision", &PlayerController::speedCollision);
+  d.template Field<&PlayerController::rid>()
+      .template Field<&PlayerController::anim>()
+      .template Field<&PlayerController::bodyMesh>()
+      .template Field<&PlayerController::audionIdle>()
+      .template Field<&PlayerController::cameraDeltaPos>()
+      .template Field<&PlayerController::cameraDeltaPos1>()
+      .template Field<&PlayerController::speedCollision>();
   return d;
 }
 
 template <class Stick>
 void DescribeGunStick(const char* name) {
-  eng::scene::Describe<Stick>(name).Field("coolTime", &Joystick_GunRotate::coolTime);
+  eng::scene::Describe<Stick>(name).template Field<&Joystick_GunRotate::coolTime>();
 }
 
 // The skill panel: its manager, slots, controls and drop zone.
 void RegisterSkillPanelComponents() {
   eng::scene::Describe<SkillPlayerInGame>("SkillPlayerInGame")
-      .Field("exitControl", &SkillPlayerInGame::exitControl)
-      .Field("groupControl", &SkillPlayerInGame::groupControl)
-      .Field("skills", &SkillPlayerInGame::skills)
-      .Field("joystickSkill01", &SkillPlayerInGame::joystickSkill01)
-      .Field("joystickSkill02", &SkillPlayerInGame::joystickSkill02)
-      .Field("joystickSkill03", &SkillPlayerInGame::joystickSkill03)
-      .Field("btnMove", &SkillPlayerInGame::btnMove)
-      .Field("btnSkill0", &SkillPlayerInGame::btnSkill0)
-      .Field("btnSkill1", &SkillPlayerInGame::btnSkill1)
-      .Field("btnSkill2", &SkillPlayerInGame::btnSkill2)
-      .Field("btnSkill3", &SkillPlayerInGame::btnSkill3)
-      .Method("ResetControl", &SkillPlayerInGame::ResetControl);
+      .Field<&SkillPlayerInGame::exitControl>()
+      .Field<&SkillPlayerInGame::groupControl>()
+      .Field<&SkillPlayerInGame::skills>()
+      .Field<&SkillPlayerInGame::joystickSkill01>()
+      .Field<&SkillPlayerInGame::joystickSkill02>()
+      .Field<&SkillPlayerInGame::joystickSkill03>()
+      .Field<&SkillPlayerInGame::btnMove>()
+      .Field<&SkillPlayerInGame::btnSkill0>()
+      .Field<&SkillPlayerInGame::btnSkill1>()
+      .Field<&SkillPlayerInGame::btnSkill2>()
+      .Field<&SkillPlayerInGame::btnSkill3>()
+      .Method<&SkillPlayerInGame::ResetControl>();
   eng::scene::Describe<Skillattributes>("Skillattributes")
-      .Field("index", &Skillattributes::index)
-      .Field("buffEffect", &Skillattributes::buffEffect)
-      .Field("imgBuff", &Skillattributes::imgBuff)
-      .Field("imgCoolDownTwice", &Skillattributes::imgCoolDownTwice);
+      .Field<&Skillattributes::index>()
+      .Field<&Skillattributes::buffEffect>()
+      .Field<&Skillattributes::imgBuff>()
+      .Field<&Skillattributes::imgCoolDownTwice>();
   eng::scene::Describe<CooldownButton>("CooldownButton")
       .Requires("Image")
-      .Field("imgCover", &CooldownButton::imgCover)
-      .Field("txtTime", &CooldownButton::txtTime)
-      .Field("coolTime", &CooldownButton::coolTime);
+      .Field<&CooldownButton::imgCover>()
+      .Field<&CooldownButton::txtTime>()
+      .Field<&CooldownButton::coolTime>();
   eng::scene::Describe<Joystick_GunRotate_direction>("Joystick_GunRotate_direction")
-      .Field("background", &Joystick_GunRotate_direction::background)
-      .Field("handle", &Joystick_GunRotate_direction::handle)
-      .Field("imgCover", &Joystick_GunRotate_direction::imgCover)
-      .Field("txtTime", &Joystick_GunRotate_direction::txtTime)
-      .Field("panelRegion", &Joystick_GunRotate_direction::panelRegion)
-      .Field("coolTime", &Joystick_GunRotate_direction::coolTime);
+      .Field<&Joystick_GunRotate_direction::background>()
+      .Field<&Joystick_GunRotate_direction::handle>()
+      .Field<&Joystick_GunRotate_direction::imgCover>()
+      .Field<&Joystick_GunRotate_direction::txtTime>()
+      .Field<&Joystick_GunRotate_direction::panelRegion>()
+      .Field<&Joystick_GunRotate_direction::coolTime>();
   eng::scene::Describe<ExitruntimeControl>("ExitruntimeControl");
   eng::scene::Describe<SkillButtonCotrol>("SkillButtonCotrol")
-      .Method("SkillsMouseDown", &SkillButtonCotrol::SkillsMouseDown)
-      .Method("SkillsMouseUp", &SkillButtonCotrol::SkillsMouseUp);
+      .Method<&SkillButtonCotrol::SkillsMouseDown>()
+      .Method<&SkillButtonCotrol::SkillsMouseUp>();
 }
 
 }  // namespace
@@ -94,31 +94,31 @@ void RegisterCarComponents() {
   DescribeDriver<Player_Lighning_Car>("Player_Lighning_Car");
   DescribeDriver<Player_Panther_car>("Player_Panther_car");
   DescribeDriver<Player_Poison_car>("Player_Poison_car");
-  DescribeDriver<Player_Rhino_car>("Player_Rhino_car").Field("isFire", &Player_Rhino_car::isFire);
+  DescribeDriver<Player_Rhino_car>("Player_Rhino_car").Field<&Player_Rhino_car::isFire>();
   DescribeDriver<Player_Rhino_diller>("Player_Rhino_diller");
   DescribeDriver<Player_Rocket_car>("Player_Rocket_car");
   DescribeDriver<Player_Sword_car>("Player_Sword_car");
   eng::scene::Describe<FixedJoystick>("FixedJoystick")
-      .Field("background", &FixedJoystick::background)
-      .Field("handle", &FixedJoystick::handle)
-      .Field("handleRange", &FixedJoystick::handleRange)
-      .Field("gTarget", &FixedJoystick::gTarget);
+      .Field<&FixedJoystick::background>()
+      .Field<&FixedJoystick::handle>()
+      .Field<&FixedJoystick::handleRange>()
+      .Field<&FixedJoystick::gTarget>();
   eng::scene::Describe<JoyStick_Control>("JoyStick_Control");
   DescribeGunStick<Joystick_GunRotate>("Joystick_GunRotate");
   DescribeGunStick<Joystick_GunRotate_Region>("Joystick_GunRotate_Region");
   RegisterCarWeaponComponents();
-  eng::scene::Describe<LineDir>("LineDir").Field("height", &LineDir::height);
-  eng::scene::Describe<LineReg>("LineReg").Field("sphere", &LineReg::sphere);
-  eng::scene::Describe<CameraFollow>("CameraFollow").Field("target", &CameraFollow::target);
+  eng::scene::Describe<LineDir>("LineDir").Field<&LineDir::height>();
+  eng::scene::Describe<LineReg>("LineReg").Field<&LineReg::sphere>();
+  eng::scene::Describe<CameraFollow>("CameraFollow").Field<&CameraFollow::target>();
   eng::scene::Describe<ClimbButtonControl>("ClimbButtonControl")
-      .Field("buttonClimbBonus", &ClimbButtonControl::buttonClimbBonus)
-      .Method("EnableClimbButton", &ClimbButtonControl::EnableClimbButton)
-      .Method("DisableClimbButton", &ClimbButtonControl::DisableClimbButton);
+      .Field<&ClimbButtonControl::buttonClimbBonus>()
+      .Method<&ClimbButtonControl::EnableClimbButton>()
+      .Method<&ClimbButtonControl::DisableClimbButton>();
   eng::scene::Describe<PhotonTransformViewPlayer>("PhotonTransformViewPlayer")
-      .Field("profile_", &PhotonTransformViewPlayer::profile_)
-      .Field("m_SynchronizePosition", &PhotonTransformViewPlayer::m_SynchronizePosition)
-      .Field("m_SynchronizeRotation", &PhotonTransformViewPlayer::m_SynchronizeRotation)
-      .Field("m_SynchronizeScale", &PhotonTransformViewPlayer::m_SynchronizeScale)
-      .Field("valueTr", &PhotonTransformViewPlayer::valueTr);
+      .Field<&PhotonTransformViewPlayer::profile_>()
+      .Field<&PhotonTransformViewPlayer::m_SynchronizePosition>()
+      .Field<&PhotonTransformViewPlayer::m_SynchronizeRotation>()
+      .Field<&PhotonTransformViewPlayer::m_SynchronizeScale>()
+      .Field<&PhotonTransformViewPlayer::valueTr>();
   RegisterSkillPanelComponents();
 }

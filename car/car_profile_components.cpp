@@ -97,27 +97,27 @@ class ProfileView : public CarProfileView {
 
 void RegisterCarProfileComponents() {
   eng::scene::Describe<LevelController>("LevelController")
-      .Field("listLevel1Objects", &LevelController::listLevel1Objects)
-      .Field("listLevel2Objects", &LevelController::listLevel2Objects)
-      .Field("listLevel3Objects", &LevelController::listLevel3Objects)
+      .Field<&LevelController::listLevel1Objects>()
+      .Field<&LevelController::listLevel2Objects>()
+      .Field<&LevelController::listLevel3Objects>()
       .Setter<std::vector<std::string>>("listMats",
                                         [](LevelController& look, std::vector<std::string> names) {
                                           look.listMats.clear();
                                           for (std::string& name : names)
                                             look.listMats.push_back(std::make_shared<eng::Material>(std::move(name)));
                                         })
-      .Field("bodyMesh", &LevelController::bodyMesh);
+      .Field<&LevelController::bodyMesh>();
   eng::scene::Describe<ProfilePlayer>("ProfilePlayer")
-      .Field("listLevels", &ProfilePlayer::listLevels)
-      .Field("level", &ProfilePlayer::level)
-      .Field("star", &ProfilePlayer::star)
-      .Field("timeout", &ProfilePlayer::timeout)
-      .Field("levelController", &ProfilePlayer::levelController);
+      .Field<&ProfilePlayer::listLevels>()
+      .Field<&ProfilePlayer::level>()
+      .Field<&ProfilePlayer::star>()
+      .Field<&ProfilePlayer::timeout>()
+      .Field<&ProfilePlayer::levelController>();
   eng::scene::Describe<SyncAttributePlayer>("SyncAttributePlayer")
-      .Field("profile", &SyncAttributePlayer::profile)
-      .Field("rateSend", &SyncAttributePlayer::rateSend)
-      .Field("m_SynchronizeHealth", &SyncAttributePlayer::m_SynchronizeHealth)
-      .Field("m_SynchronizeProfile", &SyncAttributePlayer::m_SynchronizeProfile);
+      .Field<&SyncAttributePlayer::profile>()
+      .Field<&SyncAttributePlayer::rateSend>()
+      .Field<&SyncAttributePlayer::m_SynchronizeHealth>()
+      .Field<&SyncAttributePlayer::m_SynchronizeProfile>();
 }
 
 void RegisterCarProfileView() { CarProfileView::Provide<ProfileView>(); }

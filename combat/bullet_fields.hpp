@@ -6,20 +6,20 @@
 template <class T>
 eng::scene::Describe<T> DescribeBullet(const char* name) {
   eng::scene::Describe<T> d(name);
-  d.Field("carID", &Bullet::carID)
-      .Field("skillIndex", &Bullet::skillIndex)
-      .Field("tagEffect", &Bullet::tagEffect)
-      .Field("isCrane", &Bullet::isCrane)
-      .Field("isSetParticle", &Bullet::isSetParticle)
-      .Field("isOnlyGetData", &Bullet::isOnlyGetData)
-      .Field("catchTriggerStay", &Bullet::catchTriggerStay)
-      .Field("dontDisable", &Bullet::dontDisable)
-      .Field("isTriggerMap", &Bullet::isTriggerMap)
-      .Field("speed", &Bullet::speed)
-      .Field("typeTurret", &Bullet::typeTurret)
-      .Field("offset", &Bullet::offset)
-      .Field("alpha", &Bullet::alpha)
-      .Field("addRange", &Bullet::addRange)
-      .Field("vectorStart", &Bullet::vectorStart);
+  d.template Field<&Bullet::carID>()
+      .template Field<&Bullet::skillIndex>()
+      .template Field<&Bullet::tagEffect>()
+      .template Field<&Bullet::isCrane>()
+      .template Field<&Bullet::isSetParticle>()
+      .template Field<&Bullet::isOnlyGetData>()
+      .template Field<&Bullet::catchTriggerStay>()
+      .template Field<&Bullet::dontDisable>()
+      .template Field<&Bullet::isTriggerMap>()
+      .template Field<&Bullet::speed>()
+      .template Field<&Bullet::typeTurret>()
+      .template Field<&Bullet::offset>()
+      .template Field<&Bullet::alpha>()
+      .template Field<&Bullet::addRange>()
+      .template Field<&Bullet::vectorStart>();
   return d;
 }

@@ -27,29 +27,29 @@ namespace {
 template <class T>
 void DescribeShaped(const char* name) {
   DescribeBullet<T>(name)
-      .Field("ring", &ShapedBullet::ring)
-      .Field("bomb", &ShapedBullet::bomb)
-      .Field("glow", &ShapedBullet::glow)
-      .Field("smoke", &ShapedBullet::smoke)
-      .Field("fire", &ShapedBullet::fire)
-      .Field("fire1", &ShapedBullet::fire1)
-      .Field("fire2", &ShapedBullet::fire2)
-      .Field("fire3", &ShapedBullet::fire3)
-      .Field("fire4", &ShapedBullet::fire4)
-      .Field("ice1", &ShapedBullet::ice1)
-      .Field("ice2", &ShapedBullet::ice2)
-      .Field("poison1", &ShapedBullet::poison1)
-      .Field("poison2", &ShapedBullet::poison2)
-      .Field("poison3", &ShapedBullet::poison3)
-      .Field("poison4", &ShapedBullet::poison4)
-      .Field("poison5", &ShapedBullet::poison5)
-      .Field("poison6", &ShapedBullet::poison6)
-      .Field("rocket1", &ShapedBullet::rocket1)
-      .Field("rocket2", &ShapedBullet::rocket2)
-      .Field("rocket3", &ShapedBullet::rocket3)
-      .Field("rocket4", &ShapedBullet::rocket4)
-      .Field("rocket5", &ShapedBullet::rocket5)
-      .Field("coll", &ShapedBullet::coll);
+      .template Field<&ShapedBullet::ring>()
+      .template Field<&ShapedBullet::bomb>()
+      .template Field<&ShapedBullet::glow>()
+      .template Field<&ShapedBullet::smoke>()
+      .template Field<&ShapedBullet::fire>()
+      .template Field<&ShapedBullet::fire1>()
+      .template Field<&ShapedBullet::fire2>()
+      .template Field<&ShapedBullet::fire3>()
+      .template Field<&ShapedBullet::fire4>()
+      .template Field<&ShapedBullet::ice1>()
+      .template Field<&ShapedBullet::ice2>()
+      .template Field<&ShapedBullet::poison1>()
+      .template Field<&ShapedBullet::poison2>()
+      .template Field<&ShapedBullet::poison3>()
+      .template Field<&ShapedBullet::poison4>()
+      .template Field<&ShapedBullet::poison5>()
+      .template Field<&ShapedBullet::poison6>()
+      .template Field<&ShapedBullet::rocket1>()
+      .template Field<&ShapedBullet::rocket2>()
+      .template Field<&ShapedBullet::rocket3>()
+      .template Field<&ShapedBullet::rocket4>()
+      .template Field<&ShapedBullet::rocket5>()
+      .template Field<&ShapedBullet::coll>();
 }
 
 void RegisterBulletComponents() {
@@ -70,19 +70,19 @@ void RegisterBulletComponents() {
   DescribeShaped<Bullet_Rocket_car2>("Bullet_Rocket_car2");
   DescribeShaped<Bullet_SwordCar3_Pentagon>("Bullet_SwordCar3_Pentagon");
   DescribeBullet<Bullet_Crane_car4>("Bullet_Crane_car4")
-      .Field("objmodel", &Bullet_Crane_car4::objmodel)
-      .Field("_shecolider", &Bullet_Crane_car4::_shecolider);
+      .Field<&Bullet_Crane_car4::objmodel>()
+      .Field<&Bullet_Crane_car4::_shecolider>();
   DescribeBullet<Bullet_Lightning2>("Bullet_Lightning2")
-      .Field("thunder1", &Bullet_Lightning2::thunder1)
-      .Field("thunder2", &Bullet_Lightning2::thunder2)
-      .Field("thunder3", &Bullet_Lightning2::thunder3)
-      .Field("thunder4", &Bullet_Lightning2::thunder4)
-      .Field("thunder5", &Bullet_Lightning2::thunder5)
-      .Field("thunder6", &Bullet_Lightning2::thunder6)
-      .Field("endThunder1", &Bullet_Lightning2::endThunder1)
-      .Field("endThunder2", &Bullet_Lightning2::endThunder2)
-      .Field("endThunder3", &Bullet_Lightning2::endThunder3)
-      .Field("coll", &Bullet_Lightning2::coll);
+      .Field<&Bullet_Lightning2::thunder1>()
+      .Field<&Bullet_Lightning2::thunder2>()
+      .Field<&Bullet_Lightning2::thunder3>()
+      .Field<&Bullet_Lightning2::thunder4>()
+      .Field<&Bullet_Lightning2::thunder5>()
+      .Field<&Bullet_Lightning2::thunder6>()
+      .Field<&Bullet_Lightning2::endThunder1>()
+      .Field<&Bullet_Lightning2::endThunder2>()
+      .Field<&Bullet_Lightning2::endThunder3>()
+      .Field<&Bullet_Lightning2::coll>();
   DescribeBullet<Bullet_Ice_car2>("Bullet_Ice_car2");
   DescribeBullet<Bullet_PantherCar1>("Bullet_PantherCar1");
 }
@@ -90,15 +90,15 @@ void RegisterBulletComponents() {
 }  // namespace
 
 void RegisterCombatComponents() {
-  eng::scene::Describe<ArrivalTarget>("ArrivalTarget").Field("TargetID", &ArrivalTarget::TargetID);
+  eng::scene::Describe<ArrivalTarget>("ArrivalTarget").Field<&ArrivalTarget::TargetID>();
   eng::scene::Describe<PlayerAttackedManager>("PlayerAttackedManager")
-      .Field("allObj_Off", &PlayerAttackedManager::allObj_Off)
-      .Field("anim", &PlayerAttackedManager::anim)
-      .Field("healthbar", &PlayerAttackedManager::healthbar)
-      .Field("BGNormal", &PlayerAttackedManager::BGNormal)
-      .Field("BGEnemy", &PlayerAttackedManager::BGEnemy)
-      .Field("miniMapRender", &PlayerAttackedManager::miniMapRender)
-      .Field("txtScore", &PlayerAttackedManager::txtScore);
+      .Field<&PlayerAttackedManager::allObj_Off>()
+      .Field<&PlayerAttackedManager::anim>()
+      .Field<&PlayerAttackedManager::healthbar>()
+      .Field<&PlayerAttackedManager::BGNormal>()
+      .Field<&PlayerAttackedManager::BGEnemy>()
+      .Field<&PlayerAttackedManager::miniMapRender>()
+      .Field<&PlayerAttackedManager::txtScore>();
   RegisterBulletComponents();
   RegisterBulletVariantComponents();
   RegisterSampleComponents();
@@ -107,7 +107,7 @@ void RegisterCombatComponents() {
   eng::scene::Describe<DameItem>("DameItem");
   eng::scene::Describe<DefItem>("DefItem");
   eng::scene::Describe<CreItem>("CreItem");
-  eng::scene::Describe<RepairController>("RepairController").Field("teamID", &RepairController::teamID);
+  eng::scene::Describe<RepairController>("RepairController").Field<&RepairController::teamID>();
   eng::scene::Describe<SupportItem>("SupportItem");
   eng::scene::Describe<HealthBarManager>("HealthBarManager")
       .Setter<std::vector<std::string>>("spriteBars",

@@ -12,10 +12,10 @@ void RegisterCommonComponents() {
   // Registers the store products once they are known; the scene only places it.
   eng::scene::Describe<InAppPurchase>("InAppPurchase");
   eng::scene::Describe<StarCustom>("StarCustom")
-      .Field("ImgStarsWhite", &StarCustom::ImgStarsWhite)
-      .Field("ImgStarsYelow", &StarCustom::ImgStarsYelow);
+      .Field<&StarCustom::ImgStarsWhite>()
+      .Field<&StarCustom::ImgStarsYelow>();
   eng::scene::Describe<StarItem>("StarItem")
-      .Field("imgGold", &StarItem::imgGold)
-      .Field("imgRankDown", &StarItem::imgRankDown)
-      .Field("imgRankUp", &StarItem::imgRankUp);
+      .Field<&StarItem::imgGold>()
+      .Field<&StarItem::imgRankDown>()
+      .Field<&StarItem::imgRankUp>();
 }

@@ -24,24 +24,23 @@ void RegisterMatchSceneComponents() {
   eng::scene::Describe<L>("GamePlayLoadingManager")
       .Setter<Names>("listIOSprites", Pictures(&L::listIOSprites))
       .Setter<Names>("listTeamSprites", Pictures(&L::listTeamSprites))
-      .Field("LoadingBG", &L::LoadingBG);
-  eng::scene::Describe<WindowManager>("WindowManager").Field("scoreBoard", &WindowManager::scoreBoard);
+      .Field<&L::LoadingBG>();
+  eng::scene::Describe<WindowManager>("WindowManager").Field<&WindowManager::scoreBoard>();
   eng::scene::Describe<Billboard>("Billboard");
   eng::scene::Describe<InstanceParticleMap>("InstanceParticleMap")
-      .Field("renCage1", &InstanceParticleMap::renCage1)
-      .Field("renCage2", &InstanceParticleMap::renCage2)
-      .Field("renCage3", &InstanceParticleMap::renCage3)
-      .Field("parFlags", &InstanceParticleMap::parFlags);
+      .Field<&InstanceParticleMap::renCage1>()
+      .Field<&InstanceParticleMap::renCage2>()
+      .Field<&InstanceParticleMap::renCage3>()
+      .Field<&InstanceParticleMap::parFlags>();
   eng::scene::Describe<ScoreManager>("ScoreManager");
-  eng::scene::Describe<PlayerScoreList>("PlayerScoreList")
-      .Field("playerScoreEntryPrefab", &PlayerScoreList::playerScoreEntryPrefab);
+  eng::scene::Describe<PlayerScoreList>("PlayerScoreList").Field<&PlayerScoreList::playerScoreEntryPrefab>();
   eng::scene::Describe<UIInGame>("UIInGame")
-      .Field("panelSettingInGame", &UIInGame::panelSettingInGame)
-      .Field("panelEndGameTeamMode", &UIInGame::panelEndGameTeamMode)
-      .Field("shawdowObj", &UIInGame::shawdowObj)
-      .Field("txtBtnShadow", &UIInGame::txtBtnShadow)
-      .Method("BtnSettingInGame", &UIInGame::BtnSettingInGame)
-      .Method("BtnContinueInGame", &UIInGame::BtnContinueInGame)
-      .Method("BtnShadow", &UIInGame::BtnShadow)
-      .Method("ShowEndGameTeamMode", &UIInGame::ShowEndGameTeamMode);
+      .Field<&UIInGame::panelSettingInGame>()
+      .Field<&UIInGame::panelEndGameTeamMode>()
+      .Field<&UIInGame::shawdowObj>()
+      .Field<&UIInGame::txtBtnShadow>()
+      .Method<&UIInGame::BtnSettingInGame>()
+      .Method<&UIInGame::BtnContinueInGame>()
+      .Method<&UIInGame::BtnShadow>()
+      .Method<&UIInGame::ShowEndGameTeamMode>();
 }

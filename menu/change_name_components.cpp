@@ -5,29 +5,29 @@
 
 void RegisterChangeNameComponents() {
   eng::scene::Describe<ChangeNameControl>("ChangeNameControl")
-      .Field("inputName", &ChangeNameControl::inputName)
-      .Field("buttonContiue", &ChangeNameControl::buttonContiue)
-      .Field("buttonClose", &ChangeNameControl::buttonClose)
-      .Field("txtResult", &ChangeNameControl::txtResult)
-      .Field("colorNot", &ChangeNameControl::colorNot)
-      .Field("colorError", &ChangeNameControl::colorError)
-      .Method("CheckName", &ChangeNameControl::CheckName)
-      .Method("ChangeNameClicked", &ChangeNameControl::ChangeNameClicked)
-      .Method("CloseDialog", &ChangeNameControl::CloseDialog);
+      .Field<&ChangeNameControl::inputName>()
+      .Field<&ChangeNameControl::buttonContiue>()
+      .Field<&ChangeNameControl::buttonClose>()
+      .Field<&ChangeNameControl::txtResult>()
+      .Field<&ChangeNameControl::colorNot>()
+      .Field<&ChangeNameControl::colorError>()
+      .Method<&ChangeNameControl::CheckName>()
+      .Method<&ChangeNameControl::ChangeNameClicked>()
+      .Method<&ChangeNameControl::CloseDialog>();
   eng::scene::Describe<ChangeNameItem>("ChangeNameItem")
-      .Field("txtValue", &ChangeNameItem::txtValue)
-      .Field("rectPanel", &ChangeNameItem::rectPanel)
-      .Field("imgPanel", &ChangeNameItem::imgPanel)
-      .Field("timeMove", &ChangeNameItem::timeMove)
-      .Field("timeLive", &ChangeNameItem::timeLive)
-      .Field("MinusOffest", &ChangeNameItem::MinusOffest);
+      .Field<&ChangeNameItem::txtValue>()
+      .Field<&ChangeNameItem::rectPanel>()
+      .Field<&ChangeNameItem::imgPanel>()
+      .Field<&ChangeNameItem::timeMove>()
+      .Field<&ChangeNameItem::timeLive>()
+      .Field<&ChangeNameItem::MinusOffest>();
 }
 
 void DescribeProfileRename(eng::scene::Describe<TabMenuProfile>& profile) {
-  profile.Field("panelchangeName", &TabMenuProfile::panelchangeName)
-      .Field("changeNameItemTemplate", &TabMenuProfile::changeNameItemTemplate)
-      .Field("panelRenameFail", &TabMenuProfile::panelRenameFail)
-      .Field("txtRenameFail", &TabMenuProfile::txtRenameFail)
+  profile.Field<&TabMenuProfile::panelchangeName>()
+      .Field<&TabMenuProfile::changeNameItemTemplate>()
+      .Field<&TabMenuProfile::panelRenameFail>()
+      .Field<&TabMenuProfile::txtRenameFail>()
       .Method("ClickChangeName", static_cast<void (TabMenuProfile::*)(int)>(&TabMenuProfile::ClickChangeName))
-      .Method("CloseRenameFail", &TabMenuProfile::CloseRenameFail);
+      .Method<&TabMenuProfile::CloseRenameFail>();
 }

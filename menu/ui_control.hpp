@@ -43,8 +43,8 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
 
   // The persistent tab screens: the screen switcher puts them away by
   // resetting and disabling their animator, never by deactivating them.
-  static constexpr std::array<std::string_view, 5> arrayActiveTapsNames = {"TapCarInfor", "TapMainMenu", "TapProfile",
-                                                                           "TapSetting", "CanvasTutorial"};
+  static constexpr auto arrayActiveTapsNames =
+      std::to_array<std::string_view>({"TapCarInfor", "TapMainMenu", "TapProfile", "TapSetting", "CanvasTutorial"});
 
   // Scene-supplied: the menu canvas (its direct children are the screens and
   // the bars), the home screen and the scene's match launcher. The numbered
@@ -231,8 +231,14 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   // 5 shop, 6 car details, 7 team lobby; the garage's 14 is never stored).
   int menuIndex = 0;
   int getmenuIndex() const { return menuIndex; }
-  // Shows screen `screenNumber` of `screenMenu` and puts the others away.
+  // Shows screen `screenNumber` of `screenMenu` and hides the others: a tab
+  // screen is put away (its animator reset and stopped), any other deactivated.
   void ActiveScreenMenu(int screenNumber, bool isShowListPlayers);
+  // Opens screen `index` by its declaration alone (a button's "argument"):
+  // refused in the team lobby when it is locked there, its back number
+  // stored, its bars set, the rack shown or hidden, its bottom state played.
+  // A number no screen declares is logged and changes nothing.
+  void ButtonShowScreen(int index) { OpenDeclared(index); }
   // Puts every screen of the menu canvas away and hides the canvas.
   void ResetMenu();
   // Hides every child of the menu canvas but the tab screens.
@@ -315,6 +321,8 @@ class UIcontrol : public eng::Component, public MenuSpriteTables {
   // tab, the title, the top bar's flags; then the screen shows and the log
   // names it (followed by `logSuffix`).
   void OpenScreen(int number, bool isShowListPlayers = false, std::string_view logSuffix = {});
+  // ButtonShowScreen's steps; false when the screen is undeclared or locked.
+  bool OpenDeclared(int number);
   void ApplyTab(int number);
   void ApplyTitle(int number);
   void ApplyTopFlags(int number);

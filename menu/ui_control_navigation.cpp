@@ -66,25 +66,27 @@ void UIcontrol::ActiveScreenMenu(int screenNumber, bool isShowListPlayers) {
     return;
   }
   eng::GameObject& target = *shown;
-  if (target.activeSelf() && EnabledAnimator(target)) return;  // already showing
+  auto* targetAnimator = target.GetComponent<eng::Animator>();
+  if (target.activeSelf() && (!targetAnimator || targetAnimator->enabled())) return;  // already showing
   if (!TutorialFinished() && screenNumber == kHome) {
     TutorialManager* tutorial = TutorialManager::Instance.get();
     if (tutorial && tutorial->CheckShowGarage()) return;
   }
+  // A tab screen lives on put away (a stopped animator is put away already);
+  // any other screen leaves, whether or not it has an animator.
   for (const eng::Ref<eng::GameObject>& screen : screenMenu) {
     eng::GameObject* object = screen.get();
-    if (!object) continue;
-    eng::Animator* animator = EnabledAnimator(*object);
-    if (!animator) continue;
-    if (IsTabName(object->name()))
-      PutAway(*animator);
-    else
+    if (!object || object == &target) continue;
+    auto* animator = object->GetComponent<eng::Animator>();
+    if (IsTabName(object->name()) && animator) {
+      if (animator->enabled()) PutAway(*animator);
+    } else {
       object->SetActive(false);
+    }
   }
   target.SetActive(true);
   if (TutorialFinished()) screen::Show(listPlayersObjects, isShowListPlayers);
-  if (auto* animator = target.GetComponent<eng::Animator>(); animator && !animator->enabled())
-    animator->SetEnabled(true);
+  if (targetAnimator && !targetAnimator->enabled()) targetAnimator->SetEnabled(true);
 }
 
 void UIcontrol::ResetMenu() {
@@ -141,6 +143,19 @@ void UIcontrol::OpenScreen(int number, bool isShowListPlayers, std::string_view 
   ActiveScreenMenu(number, isShowListPlayers);
   const MenuScreen* declared = Declaration(number);
   eng::Log::Info("menu screen: " + (declared ? declared->name : std::to_string(number)) + std::string(logSuffix));
+}
+
+bool UIcontrol::OpenDeclared(int number) {
+  const MenuScreen* declared = Declaration(number);
+  if (!declared) {
+    eng::Log::Warning("menu screen " + std::to_string(number) + " is declared by no screen");
+    return false;
+  }
+  if (declared->lobbyLocked && ReadStoredIndexIsLobby()) return false;
+  if (declared->backIndex) StoreMenuIndex(*declared->backIndex);
+  OpenScreen(number, declared->showCarModels);
+  if (declared->bottomState) PlayBottom(*declared->bottomState);
+  return true;
 }
 
 void UIcontrol::ApplyTab(int number) {
@@ -233,10 +248,7 @@ void UIcontrol::ButtonShowHome() {
   eng::Log::Info("menu screen: " + (Declaration(kHome) ? Declaration(kHome)->name : std::string("home")));
 }
 
-void UIcontrol::ButtonShowAchievement() {
-  StoreMenuIndex(1);
-  OpenScreen(kTasks);
-}
+void UIcontrol::ButtonShowAchievement() { OpenDeclared(kTasks); }
 
 void UIcontrol::ButtonShowTrophy() {
   ButtonShowAchievement();
@@ -255,8 +267,7 @@ void UIcontrol::ButtonShowTrophy() {
 }
 
 void UIcontrol::ButtonShowCarList(int filter) {
-  StoreMenuIndex(3);
-  OpenScreen(kCollection);
+  OpenDeclared(kCollection);
   if (BGItem* list = BGItem::instance.get()) list->ButtonFilterClicked(filter);
 }
 
@@ -289,8 +300,7 @@ void UIcontrol::ButtonCarInforExit() {
 }
 
 void UIcontrol::ButtonShowRank() {
-  StoreMenuIndex(2);
-  OpenScreen(kRank);
+  if (!OpenDeclared(kRank)) return;
   if (NetwowkData* net = NetwowkData::instance_.get()) net->BtnRank();
 }
 
@@ -300,9 +310,8 @@ void UIcontrol::ButtonShowShop(int tab) {
     ShowAnimatorObject(animBtnBottomMenu, true);
     if (eng::Animator* bottom = animBtnBottomMenu.get()) bottom->Rebind();
   }
-  StoreMenuIndex(5);
   if (eng::Animator* camera = animCamera.get()) camera->SetBool("isHome", true);
-  OpenScreen(kShop);
+  OpenDeclared(kShop);
   if (tab < 0) return;
   if (Shop* shop = Shop::shop.get())
     shop->GetMoreGemOrCoin(tab);
@@ -311,21 +320,14 @@ void UIcontrol::ButtonShowShop(int tab) {
         Shop::shop, [tab](Shop& up) { up.GetMoreGemOrCoin(tab); }, 0.2));
 }
 
-void UIcontrol::ButtonShowFriendList() {
-  StoreMenuIndex(4);
-  OpenScreen(kFriends);
-}
+void UIcontrol::ButtonShowFriendList() { OpenDeclared(kFriends); }
 
-void UIcontrol::ButtonShowFormSetting() {
-  if (ReadStoredIndexIsLobby()) return;
-  OpenScreen(kSetting);
-  PlayBottom("CarInfor");
-}
+void UIcontrol::ButtonShowFormSetting() { OpenDeclared(kSetting); }
 
 void UIcontrol::ButtonShowFormProfile() {
   if (ReadStoredIndexIsLobby())
     if (Matches* lobby = Matches::instance.get()) lobby->ShowSettingProfile();
-  OpenScreen(kProfile);
+  OpenDeclared(kProfile);
   screen::Show(secondCamera, true);
   if (TabMenuProfile* profile = TabMenuProfile::Instance.get()) profile->ShowUserProfile();
   ShowAnimatorObject(animBtnBottomMenu, false);
@@ -336,13 +338,11 @@ void UIcontrol::ButtonShowMail() {
   if (eng::GameObject* mail = panelMail.get())
     if (auto* animator = mail->GetComponent<eng::Animator>()) animator->SetEnabled(true);
   StoreMenuIndex(menuIndex);
-  OpenScreen(kMail);
+  OpenDeclared(kMail);
 }
 
 void UIcontrol::ButtonShowAutoBonus() {
-  if (ReadStoredIndexIsLobby()) return;
-  OpenScreen(kAutoBonus);
-  PlayBottom("CarInfor");
+  if (!OpenDeclared(kAutoBonus)) return;
   screen::Show(panelAutoBonus, true);
   if (menuIndex == 6 || menuIndex == 0) screen::Show(listPlayersObjects, false);
 }
@@ -351,8 +351,7 @@ void UIcontrol::ButtonShowGarage() {
   menuIndex = 14;
   if (eng::Animator* camera = animCamera.get()) camera->SetBool("isHome", false);
   screen::Show(PanelBackground, false);
-  OpenScreen(kGarage, true);
-  PlayBottom("CarInfor");
+  OpenDeclared(kGarage);
 }
 
 void UIcontrol::ButtonBackClicked() {

@@ -5,11 +5,11 @@
 
 void RegisterNetComponents() {
   eng::scene::Describe<NetwowkData>("NetwowkData")
-      .Field("panelNotInternet", &NetwowkData::panelNotInternet)
-      .Field("listSpriteBG", &NetwowkData::listSpriteBG)
-      .Field("imgBG", &NetwowkData::imgBG)
-      .Field("listCarIDUsing", &NetwowkData::listCarIDUsing)
-      .Method("ClosePopupNoInternet", &NetwowkData::ClosePopupNoInternet)
-      .Method("HidePopupReconnect", &NetwowkData::HidePopupReconnect)
-      .Method("QuitGame", &NetwowkData::QuitGame);
+      .Field<&NetwowkData::panelNotInternet>()
+      .Field<&NetwowkData::listSpriteBG>()
+      .Field<&NetwowkData::imgBG>()
+      .Field<&NetwowkData::listCarIDUsing>()
+      .Method<&NetwowkData::ClosePopupNoInternet>()
+      .Method<&NetwowkData::HidePopupReconnect>()
+      .Method<&NetwowkData::QuitGame>();
 }

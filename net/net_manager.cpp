@@ -67,13 +67,18 @@ void NetManager::Start(std::string_view uri) {
   options.auto_connect = false;
   options.query = std::make_shared<plat::sio::QueryParams>();
   options.make_transport = MakeTransport;
-  if (eng::World* world = eng::World::Current())
-    options.ca_file = world->app().settings.GetString(NetSettings::kCaFile);
+  if (eng::World* world = eng::World::Current()) {
+    const auto& settings = world->app().settings;
+    options.ca_file = settings.GetString(NetSettings::kCaFile);
+    const long long maxBytes = settings.GetInt(NetSettings::kMaxMessageBytes, 0);
+    if (maxBytes > 0) options.max_message_bytes = static_cast<std::size_t>(maxBytes);
+  }
   // An earlier connection of this instance is not closed: its owner may still
   // use it, and its replies keep reaching their handlers.
   if (manager_) earlier_.push_back(std::move(manager_));
   manager_ = std::make_unique<plat::sio::Manager>(std::string(uri), std::move(options));
-  manager_->SetExceptionHook([this](const std::string& what) { ReportException(what); });
+  // The socket has logged what it refused: the handler alone hears of it.
+  manager_->SetExceptionHook([this](const std::string& what) { NotifyException(what); });
   if (OnStartListening) OnStartListening(*manager_);
   if (messages_.empty()) {
     LoadEvents();
@@ -160,6 +165,10 @@ void NetManager::HandleEvent(std::string_view event, const Dictionary& payload) 
 
 void NetManager::ReportException(std::string_view what) {
   eng::Log::Error("NetManager exception: " + std::string(what));
+  NotifyException(what);
+}
+
+void NetManager::NotifyException(std::string_view what) {
   if (!OnException) return;
   try {
     OnException(what);

@@ -92,6 +92,8 @@ class NetManager {
   // Reports an exception of the connection layer: logs it as an error, then
   // calls OnException when set.
   void ReportException(std::string_view what);
+  // Calls OnException alone, for what was logged already (the socket's refusals).
+  void NotifyException(std::string_view what);
 
   // Set by the owner before Start: registers its own connection handlers.
   std::function<void(plat::sio::Manager&)> OnStartListening;

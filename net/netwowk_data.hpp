@@ -36,6 +36,8 @@ struct NetSettings {
   static constexpr const char* kCarProfileFirstWait = "net.carProfileFirstWaitSeconds";
   // An extra trusted CA (PEM file) for a wss game server; empty: the system's store only.
   static constexpr const char* kCaFile = "net.caFile";
+  // The largest Socket.IO message taken from the game server (bytes; default 1 MB).
+  static constexpr const char* kMaxMessageBytes = "net.maxMessageBytes";
 };
 
 class NetwowkData : public eng::Component {

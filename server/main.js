@@ -5,7 +5,7 @@
 // "LISTENING <port>" line on stdout.
 //
 // Control channel (HTTP, JSON bodies and answers):
-//   GET  /control/status                   port, connected clients
+//   GET  /control/status                   port, connected clients, received count, unsent packets
 //   POST /control/rules     {on, replies:[{event, data}|{event, echo:true}], once?}
 //                           (shorthand: {on, event, data, once?} for one reply)
 //   POST /control/reset     {received?: true}  drop every rule (and the log)
@@ -156,6 +156,13 @@ function main() {
       port: server.address().port,
       clients: clients().map((socket) => ({ sid: socket.id, query: socket.handshake.query })),
       received: script.received.length,
+      // Packets not yet handed to the network (a socket's write buffer, or a
+      // write still in flight), so a caller can wait for every reply.
+      unsent: clients().reduce((n, socket) => {
+        const conn = socket.conn;
+        if (!conn) return n;
+        return n + conn.writeBuffer.length + (conn.transport && !conn.transport.writable ? 1 : 0);
+      }, 0),
     }),
     'POST /control/rules': (body) => {
       const replies = body.replies !== undefined ? body.replies : [{ event: body.event, data: body.data }];

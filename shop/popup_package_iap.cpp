@@ -164,39 +164,39 @@ void PopupPackageIapManager::ShowPopupType(const PackageSolution& package) {
 void RegisterOfferComponents() {
   using D = DefinePopupCondition;
   eng::scene::Describe<D>("DefinePopupCondition")
-      .Field("txtTitle", &D::txtTitle)
-      .Field("txtDescription", &D::txtDescription)
-      .Field("txtEncourage", &D::txtEncourage)
-      .Field("txtTimeLeft", &D::txtTimeLeft)
-      .Field("txtSalePercent", &D::txtSalePercent)
-      .Field("txtPriceOrigin", &D::txtPriceOrigin)
-      .Field("txtPriceSale", &D::txtPriceSale)
-      .Field("purchaseID", &D::purchaseID)
-      .Field("itemConditions", &D::itemConditions)
-      .Method("BuyPakage", &D::BuyPakage)
-      .Method("Close", &D::Close);
+      .Field<&D::txtTitle>()
+      .Field<&D::txtDescription>()
+      .Field<&D::txtEncourage>()
+      .Field<&D::txtTimeLeft>()
+      .Field<&D::txtSalePercent>()
+      .Field<&D::txtPriceOrigin>()
+      .Field<&D::txtPriceSale>()
+      .Field<&D::purchaseID>()
+      .Field<&D::itemConditions>()
+      .Method<&D::BuyPakage>()
+      .Method<&D::Close>();
   eng::scene::Describe<PopupPackageIapManager>("PopupPackageIapManager")
-      .Field("layoutType_01", &PopupPackageIapManager::layoutType_01)
-      .Field("layoutType_02", &PopupPackageIapManager::layoutType_02)
-      .Field("layoutType_03", &PopupPackageIapManager::layoutType_03);
+      .Field<&PopupPackageIapManager::layoutType_01>()
+      .Field<&PopupPackageIapManager::layoutType_02>()
+      .Field<&PopupPackageIapManager::layoutType_03>();
   const auto sprite = [](eng::ui::Sprite ItemCondition::*member) {
     return [member](ItemCondition& c, std::string name) { c.*member = {std::move(name), {}}; };
   };
   eng::scene::Describe<ItemCondition>("ItemCondition")
-      .Field("txtNumberItem", &ItemCondition::txtNumberItem)
-      .Field("ImgiconItem", &ItemCondition::ImgiconItem)
-      .Field("ImgBgItem", &ItemCondition::ImgBgItem)
-      .Field("plusLeft", &ItemCondition::plusLeft)
-      .Field("plusRight", &ItemCondition::plusRight)
-      .Field("starItem", &ItemCondition::starItem)
+      .Field<&ItemCondition::txtNumberItem>()
+      .Field<&ItemCondition::ImgiconItem>()
+      .Field<&ItemCondition::ImgBgItem>()
+      .Field<&ItemCondition::plusLeft>()
+      .Field<&ItemCondition::plusRight>()
+      .Field<&ItemCondition::starItem>()
       .Setter<std::string>("spriteBgItem", sprite(&ItemCondition::spriteBgItem))
       .Setter<std::string>("spriteIconGem", sprite(&ItemCondition::spriteIconGem))
       .Setter<std::string>("spriteIconCoin", sprite(&ItemCondition::spriteIconCoin))
       .Setter<std::string>("spriteIconRandomCard", sprite(&ItemCondition::spriteIconRandomCard));
   eng::scene::Describe<ControlPackageHidden>("ControlPackageHidden")
-      .Field("shop", &ControlPackageHidden::shop)
-      .Field("parentPopup", &ControlPackageHidden::parentPopup)
-      .Method("CallEventHome", &ControlPackageHidden::CallEventHome)
-      .Method("CallEventShop", &ControlPackageHidden::CallEventShop)
-      .Method("CallEventGara", &ControlPackageHidden::CallEventGara);
+      .Field<&ControlPackageHidden::shop>()
+      .Field<&ControlPackageHidden::parentPopup>()
+      .Method<&ControlPackageHidden::CallEventHome>()
+      .Method<&ControlPackageHidden::CallEventShop>()
+      .Method<&ControlPackageHidden::CallEventGara>();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 #include "common/in_app_purchase.hpp"
@@ -150,7 +151,8 @@ void Shop::BindCarsGridData(int gemRefreshValue, int maxRefreshValue, int curRef
   currentDate = currentDateText;
   nextDate = nextDateText;
   screen::Show(btnRefresh, true);
-  remainRefresh = std::max(maxRefresh - curRefresh, 0);
+  remainRefresh =
+      static_cast<int>(std::clamp<long long>(0LL + maxRefresh - curRefresh, 0, std::numeric_limits<int>::max()));
   screen::ShowText(txtRefreshGem, std::to_string(gemRefresh));
   if (const LocalizationManager* manager = LocalizationManager::instance.get()) {
     languageID = ShopLanguageId();

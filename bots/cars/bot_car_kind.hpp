@@ -73,4 +73,8 @@ const BotCarKind& Lightning();
 const BotCarKind& Ice();
 const BotCarKind& Health();
 const BotCarKind& Ancher();
+
+// The kinds by name ("Ice", ...): the eleven car types' and the variants that
+// name a base kind and change only what differs; nullptr for any other name.
+const BotCarKind* Named(std::string_view name);
 }  // namespace bot_kinds

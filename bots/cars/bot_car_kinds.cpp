@@ -1,5 +1,6 @@
 #include "bots/cars/bot_car_kind.hpp"
 
+#include "car/weapons/kind_table.hpp"
 #include "combat/bullet_name.hpp"
 
 namespace bot_kinds {
@@ -124,6 +125,42 @@ const BotCarKind& Ancher() {
       {"skill_01", "", "", ""},
       true};
   return k;
+}
+
+namespace {
+
+template <const BotCarKind& (*Of)()>
+BotCarKind Copy() {
+  return Of();
+}
+
+// The variants: the Ice car's with a straight fourth shot in place of its ground area.
+void FrostChanges(BotCarKind& k) {
+  k.types[3] = S;
+  for (BotShot& shot : k.shots)
+    if (shot.attack == 4) shot.spawnRotation = shot.measureOffset = true;
+}
+
+const std::array<KindRow<BotCarKind>, 12> kRows{{
+    {"Sword", "", Copy<Sword>},
+    {"Rhino", "", Copy<Rhino>},
+    {"Fire", "", Copy<Fire>},
+    {"Poison", "", Copy<Poison>},
+    {"Panther", "", Copy<Panther>},
+    {"Crane", "", Copy<Crane>},
+    {"Rocket", "", Copy<Rocket>},
+    {"Lightning", "", Copy<Lightning>},
+    {"Ice", "", Copy<Ice>},
+    {"Health", "", Copy<Health>},
+    {"Ancher", "", Copy<Ancher>},
+    {"IceFrost", "Ice", nullptr, FrostChanges},
+}};
+
+}  // namespace
+
+const BotCarKind* Named(std::string_view name) {
+  static const KindTable<BotCarKind> table(kRows);
+  return table.Find(name);
 }
 
 }  // namespace bot_kinds

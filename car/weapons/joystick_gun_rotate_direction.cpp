@@ -84,7 +84,7 @@ void Joystick_GunRotate_direction::OnPointerDown(eng::ui::PointerEventData&) {
   isDown = true;
   if (numberPointer != 3 && numberPointer != 4) return;
   isClick = true;
-  timeDown = world().clock().Now();
+  timeDown = world().clock().realtimeSinceStartup;
   magnitude = 0;
   StopCoroutine(holdRoutine_);
   holdRoutine_ = StartCoroutine(RunUntilHold());
@@ -126,8 +126,8 @@ void Joystick_GunRotate_direction::OnDrag(eng::ui::PointerEventData& e) {
 
 eng::Routine Joystick_GunRotate_direction::RunUntilHold() {
   const auto held = [this] {
-    timeSpan = world().clock().Now() - timeDown;
-    return timeSpan.count();
+    timeSpan = world().clock().realtimeSinceStartup - timeDown;
+    return timeSpan;
   };
   while (held() <= SkillControl::timeClickThreshold && isDown && isClick) co_await eng::NextFrame();
   if (isDown && isClick) {

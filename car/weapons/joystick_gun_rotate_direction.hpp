@@ -84,8 +84,8 @@ class Joystick_GunRotate_direction : public plat::kits::Joystick {
   eng::Color colorUp{0, 0, 0, 0};
   eng::Color colorDown{1, 1, 1, 1};
   float timeCount = 0;
-  std::chrono::system_clock::time_point timeDown;
-  std::chrono::duration<double> timeSpan{};
+  double timeDown = 0;  // the engine's unscaled time of the press
+  double timeSpan = 0;  // seconds held
   float magnitude = 0;
   bool isClick = false;
   bool isClickDownTwice = false;

@@ -26,6 +26,7 @@
 #include "engine/math/vector.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/graphic.hpp"
+#include "match/car_combat_link.hpp"
 #include "platform/room/serialize_stream.hpp"
 
 class PlayerController;
@@ -155,6 +156,12 @@ class PlayerShooterManager : public eng::Component, public IPlayerShooter {
   // The damage bonus a projectile of that skill carries: its entry of
   // listPercentDameSkills when above 0, else 0.
   float PercentDameOf(int skillIndex) const;
+  // What a projectile of this car carries: the car as its owner, the
+  // profile's star and user, `percentDame` as its bonus, and the team in a
+  // team match. Empty without a profile.
+  CarCombatLink::Shot ShotOfCar(float percentDame);
+  // The key of this car's own projectiles in the pool: user id, "_", car id.
+  std::string PoolKey() const;
   // The pool tag of a skill's projectile; empty for an index outside the list.
   std::string BulletNameOf(int skillIndex) const;
   // The skill's aim joystick (skills 1 to 3): the car's own copy, else the

@@ -20,7 +20,7 @@ bool PlayerShooterManager::SpawnBullet(eng::GameObject* bullet, eng::Animator* a
   if (!nameAnim.empty() && anim) anim->Play(nameAnim);
   eng::GameObject* shot = bullet;
   if (!tagBlet.empty()) {
-    shot = pool->GetBullet(p->userID + "_" + std::to_string(p->carID), tagBlet);
+    shot = pool->GetBullet(PoolKey(), tagBlet);
     if (!shot) {
       eng::Log::Warning("weapons: no projectile \"" + tagBlet + "\" in the pool; nothing fired");
       return false;
@@ -28,20 +28,32 @@ bool PlayerShooterManager::SpawnBullet(eng::GameObject* bullet, eng::Animator* a
     shot->transform().SetPositionAndRotation(blSpawnPos, blspawnRot);
   }
   if (!shot) return false;
-  CarCombatLink::Shot fill;
-  fill.owner = &gameObject();
-  fill.isBot = false;
-  fill.star = p->star;
+  CarCombatLink::Shot fill = ShotOfCar(perCentAddDame);
   fill.typeTurret = typeTurret;
   fill.offset = offset;
   fill.alpha = alpha;
-  fill.percentBuffDame = perCentAddDame;
-  fill.userID = p->userID;
-  if (const GameManager* manager = GameManager::Instance.get(); manager && manager->modeGame == ModeType::TEAM)
-    fill.teamID = p->teamID;
   CarCombatLink::Get().ArmProjectile(*shot, fill);
   shot->SetActive(true);
   return true;
+}
+
+std::string PlayerShooterManager::PoolKey() const {
+  const ProfilePlayer* p = profile.get();
+  return p ? p->userID + "_" + std::to_string(p->carID) : std::string();
+}
+
+CarCombatLink::Shot PlayerShooterManager::ShotOfCar(float percentDame) {
+  CarCombatLink::Shot fill;
+  const ProfilePlayer* p = profile.get();
+  if (!p) return fill;
+  fill.owner = &gameObject();
+  fill.isBot = false;
+  fill.star = p->star;
+  fill.userID = p->userID;
+  fill.percentBuffDame = percentDame;
+  if (const GameManager* manager = GameManager::Instance.get(); manager && manager->modeGame == ModeType::TEAM)
+    fill.teamID = p->teamID;
+  return fill;
 }
 
 void PlayerShooterManager::InsLineReg(int index) {

@@ -42,7 +42,7 @@ void SkillPlayerInGame::Awake() {
                      static_cast<bool>(joystickSkill03)};
   isSetActived = false;
   ShowControls(false);
-  lastPress = world().clock().Now();
+  lastPress = world().clock().realtimeSinceStartup;
 }
 
 IPlayerShooter* SkillPlayerInGame::shooting() const { return dynamic_cast<IPlayerShooter*>(shooting_.get()); }
@@ -158,8 +158,8 @@ void SkillPlayerInGame::SilentControl(bool isSilent, bool _isStun) {
 
 bool SkillPlayerInGame::CanUseSKill(int skillIndex) {
   std::scoped_lock lock(**objLock);
-  const auto now = world().clock().Now();
-  if (now - lastPress < kPressGap) return false;
+  const double now = world().clock().realtimeSinceStartup;
+  if (now - lastPress < kPressGapSeconds) return false;
   lastPress = now;
   if (skillIndex < 0 || skillIndex >= static_cast<int>(skills.size())) return false;
   if (onceActiveSKill) return false;

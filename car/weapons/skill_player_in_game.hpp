@@ -21,8 +21,9 @@ class Skillattributes;
 class SkillPlayerInGame : public eng::Component {
  public:
   static inline eng::PerWorld<eng::Ref<SkillPlayerInGame>> _instance;
-  // Shortest gap between two accepted presses.
-  static constexpr std::chrono::milliseconds kPressGap{300};
+  // Shortest gap between two accepted presses, on the engine's unscaled
+  // clock: a run of fixed frames keeps it in frames, as fast as they go.
+  static constexpr double kPressGapSeconds = 0.3;
 
   eng::Ref<eng::GameObject> exitControl;  // the drop zone that cancels an aim
   bool isSetActived = false;
@@ -61,7 +62,8 @@ class SkillPlayerInGame : public eng::Component {
   eng::GameObject* playerIG() const { return playerIG_.get(); }
   IPlayerShooter* shooting() const;
   bool pressActive() const { return onceActiveSKill; }
-  std::chrono::system_clock::time_point lastPressTime() const { return lastPress; }
+  // The engine's unscaled time of the last press that passed the gap.
+  double lastPressTime() const { return lastPress; }
 
  private:
   static constexpr std::size_t kMaskSlots = 4;
@@ -78,6 +80,6 @@ class SkillPlayerInGame : public eng::Component {
   std::vector<eng::Ref<eng::ui::CanvasGroup>> listCanvas;
   bool onceActiveSKill = false;
   bool isStun = false;
-  std::chrono::system_clock::time_point lastPress;
+  double lastPress = 0;
   std::array<bool, 3> stickFromScene_{};  // which of the three sticks the scene set
 };

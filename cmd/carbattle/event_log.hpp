@@ -45,7 +45,11 @@ class EventLog {
   const std::filesystem::path& path() const { return path_; }
   // Where each entry reads its frame from, at the moment it is written (a
   // drag steps several frames inside one script command).
-  void SetFrameSource(std::function<unsigned long long()> source) { frameSource_ = std::move(source); }
+  // Replacing a source keeps the frame it reached for the entries after it.
+  void SetFrameSource(std::function<unsigned long long()> source) {
+    if (frameSource_) lastFrame_ = frameSource_();
+    frameSource_ = std::move(source);
+  }
 
   // Writes {"ms", "frame", "type", ...fields}.
   void Write(std::string_view type, nlohmann::ordered_json fields = nlohmann::ordered_json::object());

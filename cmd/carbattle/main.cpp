@@ -1,6 +1,6 @@
 // The client runner: one headless client of the game. Without --server it
-// starts the stand-in game server (and the room server when built) on
-// loopback and plays against them. It prints where its event log is. A
+// starts the stand-in game server on loopback, and without --room the room
+// server (when built), and plays against them. It prints where its event log is. A
 // request that the stand-in server finds off the request catalogue is written
 // to the event log ("catalogue_violation") and fails the run.
 #include <unistd.h>
@@ -50,17 +50,25 @@ bool DataFolderWritable(const std::filesystem::path& data, std::string& error) {
 
 // Each run's own event log: DATA/logs/event-log-<UTC date and time>-<pid>.jsonl,
 // so runs side by side or one after another never write into one file. The
-// newest kKeptLogs stay; older ones are removed.
+// newest kKeptLogs runs stay; older ones are removed with the files beside
+// them that carry their name (the stand-ins' output and catalogue files).
 constexpr std::size_t kKeptLogs = 20;
 std::filesystem::path NewRunLogPath(const std::filesystem::path& data) {
   const auto folder = data / "logs";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  std::vector<std::filesystem::path> old;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.path().filename().string().rfind("event-log-", 0) == 0) old.push_back(entry.path());
-  std::sort(old.begin(), old.end());  // the names sort by time
-  for (std::size_t i = 0; i + kKeptLogs <= old.size(); ++i) std::filesystem::remove(old[i], ec);
+  std::vector<std::filesystem::path> logs, all;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().filename().string().rfind("event-log-", 0) != 0) continue;
+    all.push_back(entry.path());
+    if (entry.path().extension() == ".jsonl" && entry.path().stem().extension().empty()) logs.push_back(entry.path());
+  }
+  std::sort(logs.begin(), logs.end());  // the names sort by time
+  for (std::size_t i = 0; i + kKeptLogs <= logs.size(); ++i) {
+    const std::string run = logs[i].stem().string() + ".";
+    for (const auto& file : all)
+      if (file == logs[i] || file.filename().string().rfind(run, 0) == 0) std::filesystem::remove(file, ec);
+  }
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   gmtime_r(&now, &utc);
@@ -112,40 +120,44 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   // The stand-in servers start while the client sets itself up (its world,
-  // scenes and settings); the client waits for them before it connects.
-  StandIns standIns;
+  // scenes and settings); the client waits for them before it connects. A
+  // room service for the matches starts with or without a game server of ours.
+  StandIns standIns(log.path());
+  const bool startGame = options.server.empty();
+  const bool startRoom = options.room.empty();
+  if (startGame && !standIns.LaunchGameServer(options.scenario, error)) {
+    log.Write("error", {{"text", error}});
+    std::fprintf(stderr, "carbattle: %s\n", error.c_str());
+    return 1;
+  }
+  if (startRoom) standIns.LaunchRoomServer();
   AwaitServers awaitServers;
-  if (options.server.empty()) {
-    const auto logFolder = log.path().parent_path();
-    if (!standIns.LaunchGameServer(logFolder, options.scenario, error)) {
-      log.Write("error", {{"text", error}});
-      std::fprintf(stderr, "carbattle: %s\n", error.c_str());
-      return 1;
-    }
-    const bool startRoom = options.room.empty();
-    if (startRoom) standIns.LaunchRoomServer(logFolder);
-    awaitServers = [&standIns, &log, startRoom](RunnerOptions& resolved,
-                                                nlohmann::ordered_json& ended) -> std::optional<RunResult> {
-      std::string failure;
-      resolved.server = standIns.AwaitGameServer(failure);
-      if (StopRequested()) {
+  if (startGame || startRoom)
+    awaitServers = [&standIns, &log, startGame, startRoom](RunnerOptions& resolved,
+                                                           nlohmann::ordered_json& ended) -> std::optional<RunResult> {
+      const auto stopped = [&ended] {
         ended = {{"reason", "signal"}, {"signal", StopSignalName(StopSignal())}};
         return RunResult::Stopped;
+      };
+      if (startGame) {
+        std::string failure;
+        resolved.server = standIns.AwaitGameServer(failure);
+        if (StopRequested()) return stopped();
+        if (resolved.server.empty()) {
+          log.Write("error", {{"text", failure}});
+          std::fprintf(stderr, "carbattle: %s\n", failure.c_str());
+          ended = {{"reason", "failed"}, {"error", failure}};
+          return RunResult::Failed;
+        }
+        log.Write("stand_in", {{"server", resolved.server}});
       }
-      if (resolved.server.empty()) {
-        log.Write("error", {{"text", failure}});
-        std::fprintf(stderr, "carbattle: %s\n", failure.c_str());
-        ended = {{"reason", "failed"}, {"error", failure}};
-        return RunResult::Failed;
-      }
-      log.Write("stand_in", {{"server", resolved.server}});
       if (startRoom) {
         resolved.room = standIns.AwaitRoomServer();
+        if (StopRequested()) return stopped();
         if (!resolved.room.empty()) log.Write("stand_in", {{"room", resolved.room}});
       }
       return std::nullopt;
     };
-  }
   nlohmann::ordered_json exitEntry = {{"reason", "failed"}};
   RunResult result = RunClient(options, log, exitEntry, awaitServers);
   standIns.StopAll();

@@ -1,6 +1,7 @@
 #include "cmd/carbattle/options.hpp"
 
 #include "cmd/carbattle/preference_value.hpp"
+#include "platform/socketio/uri.hpp"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +11,10 @@
 #include <vector>
 
 const char* const kRunnerUsage = R"(usage: carbattle [options]
-  --server URL         game server (default: start the stand-in server of server/ on loopback)
-  --room URL           room service, ws://host:port (default: start cmd/roomserver when built)
+  --server URL         game server, http(s):// or ws(s)://host[:port] (default: start the stand-in
+                       server of server/ on loopback)
+  --room URL           room service, ws://host:port (default: start cmd/roomserver on loopback when
+                       built, also with --server; without one a match cannot be joined)
   --scenario NAME      the stand-in server's scenario (server/scenarios/NAME.js; default: "default");
                        only without --server
   --data DIR           the client's persistent folder (default: ~/.local/share/carbattle)
@@ -29,7 +32,8 @@ const char* const kRunnerUsage = R"(usage: carbattle [options]
   --realtime           real frame times (default: a fixed 1/60 s, as fast as the machine goes)
   --verbose            write the engine log to stderr
   --dump-catalogue FILE write every request's event, keys and JSON types (JSON) to FILE and exit
-Exit codes: 0 done (exit scene reached, or the game quit), 1 failure, 2 usage, 3 timeout,
+Exit codes: 0 done (exit scene reached, or the game quit), 1 failure (a failed script step too), 2 usage,
+3 timeout,
 4 stopped by SIGINT or SIGTERM (preferences saved, event log complete).)";
 
 namespace {
@@ -135,6 +139,9 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       if (!end || *end != '\0' || !(o.timeout >= 0)) return fail("--timeout needs a number of seconds");
     }
   }
+  // An address the connection cannot use would only show as a timeout.
+  if (!o.server.empty() && !plat::sio::ParseUri(o.server))
+    return fail("--server needs an http, https, ws or wss address with a host, not \"" + o.server + "\"");
   if (!o.scenario.empty() && !o.server.empty())
     return fail("--scenario picks the stand-in server's; --server names another");
   return parsed;

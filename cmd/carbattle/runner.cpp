@@ -8,12 +8,14 @@
 
 #include "app/composition.hpp"
 #include "app/download_asset.hpp"
+#include "app/known_settings.hpp"
 #include "app/scenes/game_scenes.hpp"
 #include "cmd/carbattle/preference_value.hpp"
 #include "cmd/carbattle/script.hpp"
 #include "cmd/carbattle/stop_signal.hpp"
 #include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/graphic.hpp"
@@ -40,11 +42,7 @@ constexpr float kFixedFrame = eng::kClientFrameSeconds;
 // What a run that timed out was waiting for: the script's command with its
 // line, else the scene of --exit-on-scene.
 std::string WaitingFor(const Script& script, const RunnerOptions& options) {
-  if (const ScriptCommand* command = script.current()) {
-    std::string text = "script line " + std::to_string(command->line) + ": " + command->verb;
-    for (const auto& arg : command->args) text += " " + arg;
-    return text;
-  }
+  if (const ScriptCommand* command = script.current()) return DescribeCommand(*command);
   if (!options.exitOnScene.empty()) return "scene \"" + options.exitOnScene + "\" to settle";
   return "nothing (no script and no --exit-on-scene)";
 }
@@ -193,6 +191,10 @@ RunResult RunClient(RunnerOptions options, EventLog& log, Json& exitEntry, const
   TraceEngineLog trace(log, options.verbose);
   auto& settings = world.app().settings;
   if (!options.settings.empty() && !settings.LoadFile(options.settings)) return RunResult::Failed;
+  if (const std::string fault = eng::CheckSettings(settings, KnownSettings()); !fault.empty()) {
+    eng::Log::Error("the settings file " + options.settings + ": " + fault);
+    return RunResult::Failed;
+  }
   if (awaitServers)
     if (const auto ended = awaitServers(options, exitEntry)) return *ended;
   settings.Set(NetSettings::kServerUrl, options.server);
@@ -254,6 +256,18 @@ RunResult RunClient(RunnerOptions options, EventLog& log, Json& exitEntry, const
     last = now;
     world.Step(dt);
     script.Tick(world, [&log](Json entry) { log.Write("script", std::move(entry)); });
+    if (!script.failure().empty()) {
+      // A failed step ends the run: what follows it would run on a state the script did not expect.
+      const std::string failed = DescribeCommand(*script.current());
+      exitEntry = {{"reason", "script_failed"},
+                   {"scene", world.activeSceneName()},
+                   {"failed", failed},
+                   {"why", script.failure()},
+                   {"peakRssKb", PeakRssKb()}};
+      std::fprintf(stderr, "carbattle: %s failed: %s\n", failed.c_str(), script.failure().c_str());
+      result = RunResult::Failed;
+      break;
+    }
 
     if (!signedInLogged && SceneSettled(world, PrefsKeys::SceneMenuName)) {
       signedInLogged = true;

@@ -1,8 +1,12 @@
 #include "cmd/carbattle/script.hpp"
 
+#include <cmath>
 #include <fstream>
+#include <iomanip>
+#include <limits>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "cmd/carbattle/script_calls.hpp"
 #include "cmd/carbattle/script_reports.hpp"
@@ -26,6 +30,48 @@ bool ToNumber(const std::string& text, double& out) {
   } catch (...) {
     return false;
   }
+}
+
+// The numbers a verb takes, each with the range the runner can use: a number
+// outside it (or not finite) is refused before it reaches a cast.
+struct NumberRule {
+  std::string_view verb;
+  std::size_t arg;
+  double min, max;
+  bool whole;
+  std::string_view what;
+};
+constexpr double kMaxSeconds = 1e9;
+constexpr double kMaxDrag = 1e6;  // pixels
+constexpr NumberRule kNumberRules[] = {
+    {"wait", 0, 0, kMaxSeconds, false, "a number of seconds"},
+    {"wait-scene", 1, 0, kMaxSeconds, false, "a number of seconds"},
+    {"drag", 1, -kMaxDrag, kMaxDrag, false, "a distance in pixels"},
+    {"drag", 2, -kMaxDrag, kMaxDrag, false, "a distance in pixels"},
+    {"drag", 3, 1, 1e6, false, "a number of frames"},
+    {"set-car", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), true, "a car id"},
+};
+
+std::string Plain(double value) {
+  std::ostringstream out;
+  out << std::setprecision(10) << value;
+  return out.str();
+}
+
+// Why the command's numbers are refused; empty when they are fine.
+std::string NumberError(const ScriptCommand& command) {
+  for (const NumberRule& rule : kNumberRules) {
+    if (rule.verb != command.verb || rule.arg >= command.args.size()) continue;
+    double value = 0;
+    if (!ToNumber(command.args[rule.arg], value) || (rule.whole && value != std::trunc(value))) {
+      return std::string(rule.what) + " is expected";
+    }
+    if (!(value >= rule.min && value <= rule.max)) {
+      return std::string(rule.what) + " from " + Plain(rule.min) + " to " + Plain(rule.max) + " is expected, not " +
+             command.args[rule.arg];
+    }
+  }
+  return {};
 }
 }  // namespace
 
@@ -55,16 +101,8 @@ bool Script::Parse(const std::string& text, std::string& error) {
       error = "script line " + std::to_string(number) + ": cannot read \"" + line + "\"";
       return false;
     }
-    double unused = 0;
-    if ((command.verb == "wait" && !ToNumber(command.args[0], unused)) ||
-        (command.verb == "wait-scene" && count > 1 && !ToNumber(command.args[1], unused)) ||
-        (command.verb == "drag" && !(ToNumber(command.args[1], unused) && ToNumber(command.args[2], unused) &&
-                                     (count < 4 || ToNumber(command.args[3], unused))))) {
-      error = "script line " + std::to_string(number) + ": a number is expected in \"" + line + "\"";
-      return false;
-    }
-    if (command.verb == "set-car" && !(ToNumber(command.args[0], unused) && unused == static_cast<int>(unused))) {
-      error = "script line " + std::to_string(number) + ": a car id is expected in \"" + line + "\"";
+    if (const std::string refused = NumberError(command); !refused.empty()) {
+      error = "script line " + std::to_string(number) + ": " + refused + " in \"" + line + "\"";
       return false;
     }
     if (command.verb == "call") {
@@ -95,12 +133,32 @@ bool Script::Parse(const std::string& text, std::string& error) {
   return true;
 }
 
+namespace {
+std::string PressFailure(const std::string& path, const eng::ui::PressOutcome& outcome) {
+  switch (outcome.result) {
+    case eng::ui::PressResult::Pressed: return {};
+    case eng::ui::PressResult::NotFound: return "no active object at " + path;
+    case eng::ui::PressResult::NoRect: return path + " has no rectangle on a screen-space canvas";
+    case eng::ui::PressResult::Blocked:
+      return "the tap went to " + (outcome.hitPath.empty() ? std::string("nothing") : outcome.hitPath);
+    case eng::ui::PressResult::NotInteractable: return path + " is not interactable";
+  }
+  return "the tap did not reach " + path;
+}
+}  // namespace
+
+std::string DescribeCommand(const ScriptCommand& command) {
+  std::string text = "script line " + std::to_string(command.line) + ": " + command.verb;
+  for (const auto& arg : command.args) text += " " + arg;
+  return text;
+}
+
 void Script::Tick(eng::World& world, const std::function<void(nlohmann::ordered_json)>& report) {
   auto& events = world.service<eng::ui::EventSystem>();
-  while (next_ < commands_.size() && !quit_) {
+  while (next_ < commands_.size() && !quit_ && failure_.empty()) {
     const ScriptCommand& c = commands_[next_];
     nlohmann::ordered_json entry = {{"line", c.line}, {"command", c.verb}, {"args", c.args}};
-    bool ok = true;
+    std::string failure;
     if (c.verb == "wait") {
       if (waitUntil_ < 0) waitUntil_ = world.clock().time + std::stod(c.args[0]);
       if (world.clock().time < waitUntil_) return;
@@ -110,34 +168,43 @@ void Script::Tick(eng::World& world, const std::function<void(nlohmann::ordered_
         if (c.args.size() < 2) return;
         if (waitUntil_ < 0) waitUntil_ = world.clock().time + std::stod(c.args[1]);
         if (world.clock().time < waitUntil_) return;
-        ok = false;  // the limit passed first; the script goes on
+        failure = "the scene was still \"" + world.activeSceneName() + "\" after " + c.args[1] + " s";
       }
       waitUntil_ = -1;
     } else if (c.verb == "wait-object") {
       if (!world.Find(c.args[0])) return;
     } else if (c.verb == "press") {
       const eng::ui::PressOutcome outcome = events.PressByPath(c.args[0]);
-      ok = static_cast<bool>(outcome);
+      failure = PressFailure(c.args[0], outcome);
       if (!outcome.hitPath.empty()) entry["hit"] = outcome.hitPath;
     } else if (c.verb == "type") {
-      ok = events.TypeText(c.args[0], c.rest);
+      if (!events.TypeText(c.args[0], c.rest)) failure = "no input field to type into at " + c.args[0];
     } else if (c.verb == "drag") {
       const int frames = c.args.size() > 3 ? std::max(1, static_cast<int>(std::stod(c.args[3]))) : 10;
-      ok = events.DragByPath(
-          c.args[0], {static_cast<float>(std::stod(c.args[1])), static_cast<float>(std::stod(c.args[2]))}, frames);
+      if (!events.DragByPath(
+              c.args[0], {static_cast<float>(std::stod(c.args[1])), static_cast<float>(std::stod(c.args[2]))}, frames))
+        failure = "no object to drag at " + c.args[0];
     } else if (c.verb == "call") {
-      ok = FindScriptCall(c.args[0])->run(world, {c.args.begin() + 1, c.args.end()});
+      if (!FindScriptCall(c.args[0])->run(world, {c.args.begin() + 1, c.args.end()}))
+        failure = c.args[0] + " did not run (its object is not in the scene)";
     } else if (c.verb == "report") {
       nlohmann::ordered_json state = nlohmann::ordered_json::object();
-      ok = FindScriptReport(c.args[0])->read(world, state);
-      if (ok) entry["state"] = std::move(state);
+      if (FindScriptReport(c.args[0])->read(world, state))
+        entry["state"] = std::move(state);
+      else
+        failure = "nothing to report: the object of \"" + c.args[0] + "\" is not in the scene";
     } else if (c.verb == "set-car") {
       SetScriptCar(world, static_cast<int>(std::stod(c.args[0])));
     } else if (c.verb == "quit") {
       quit_ = true;
     }
-    entry["ok"] = ok;
+    entry["ok"] = failure.empty();
+    if (!failure.empty()) entry["reason"] = failure;
     report(std::move(entry));
+    if (!failure.empty()) {
+      failure_ = std::move(failure);
+      return;
+    }
     ++next_;
   }
 }

@@ -8,7 +8,7 @@
 //   drag PATH DX DY [FRAMES]   drag from the object's centre by (DX, DY) pixels (default 10 frames)
 //   wait SECONDS               wait this much game time
 //   wait-scene NAME [SECONDS]  wait until NAME is the active scene (at most SECONDS of game
-//                              time: then it fails and the script goes on)
+//                              time: then it fails)
 //   wait-object PATH           wait until an active object is found at PATH
 //   call NAME [ARGS...]        call a named entry point of the game (table: script_calls.hpp)
 //   report NAME                log the state of a named object under "state" (table:
@@ -18,11 +18,17 @@
 //
 // PATH is a hierarchy path from a root object, e.g. "CanvasDownload/PopupReconnect/BtnReconnect".
 //
+// A command that fails (a press that does not reach its button, a call or
+// report without its object, a scene wait past its limit) stops the script
+// there: its event-log entry says "ok": false with the "reason", and the
+// runner ends the run at once (exit code 1) naming the line.
+//
 // Ready-made scripts are in cmd/carbattle/scripts/; `--script NAME` finds one
 // there by its file name when NAME is not a file:
 //   demo_match.txt     a demo match with car 1, played until its clock sends the client back to the menu
 //   car_weapons.txt    free-for-all rooms with each weapon car (Acher to Rocket), each
-//                      casting every skill from the skill panel and reporting its hits
+//                      casting every skill with a tap on the skill panel and reporting
+//                      the cooldowns the casts start and its hits
 //   free_for_all.txt   a free-for-all room, left after 30 seconds
 //   combat_road.txt    a free-for-all room: shots at the nearest car, a death with the replay,
 //                      a death with the paid revival
@@ -34,8 +40,8 @@
 //   team_lobby.txt     a team room from the mode choice, a friend invited, his answering
 //                      invitation accepted on the received list, and the way out home
 //   tutorial.txt       the first-run tutorial from a fresh data folder, through its match to
-//                      the menu's auto-battle hint and the skip that ends it (run with --realtime:
-//                      the skill panel's press gap is on the wall clock)
+//                      the menu's auto-battle hint and the skip that ends it (its README
+//                      command runs it in real time)
 //   shop_and_cars.txt  the shop (a daily car, a gem pack through the store, a chest) and the
 //                      car list (sorts, car 12's upgrade, a skin change of car 1); run it
 //                      with --scenario seasoned
@@ -68,13 +74,19 @@ class Script {
   // Runs what can run now. `report` gets one event-log entry per finished or failed command.
   void Tick(eng::World& world, const std::function<void(nlohmann::ordered_json)>& report);
   bool finished() const { return next_ >= commands_.size(); }
-  // The command that runs or waits now; null once the script is done.
+  // The command that runs or waits now (or the one that failed); null once the script is done.
   const ScriptCommand* current() const { return finished() ? nullptr : &commands_[next_]; }
   bool quitRequested() const { return quit_; }
+  // Why the current command failed; empty while none has. Nothing runs after it.
+  const std::string& failure() const { return failure_; }
 
  private:
   std::vector<ScriptCommand> commands_;
   std::size_t next_ = 0;
   double waitUntil_ = -1;
   bool quit_ = false;
+  std::string failure_;
 };
+
+// "script line 12: press A/B", the command as its line reads.
+std::string DescribeCommand(const ScriptCommand& command);

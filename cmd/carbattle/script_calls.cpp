@@ -78,6 +78,26 @@ bool FireAtNearest(eng::World& world, const Args&) {
   return true;
 }
 
+// Puts the own car METRES from the nearest other car on the ground plane,
+// facing it, as a player does who drives up to it: what it casts next has
+// that car in reach.
+bool ApproachNearest(eng::World& world, const Args& args) {
+  const auto metres = eng::text::ParseFloat(args[0]);
+  eng::GameObject* car = MatchOwnCar();
+  eng::GameObject* target = car ? NearestTarget(world, *car) : nullptr;
+  if (!metres || !(*metres >= 0) || !target) return false;
+  const eng::Vector3 own = car->transform().position();
+  eng::Vector3 to = target->transform().position() - own;
+  to.y = 0;
+  const float distance = to.magnitude();
+  if (distance <= 0) return true;
+  const eng::Vector3 along = to / distance;
+  const eng::Vector3 at = target->transform().position() - along * *metres;
+  car->transform().SetPosition({at.x, own.y, at.z});
+  car->transform().SetRotation(eng::Quaternion::Euler(0, std::atan2(along.x, along.z) * 180.f / 3.14159265f, 0));
+  return true;
+}
+
 // A tap of skill N (0 the basic attack, 1 to 3 the skills) of the own car,
 // as the skill panel sends it: aimed skills aim at the nearest enemy in reach.
 bool CastSkill(eng::World&, const Args& args) {
@@ -167,6 +187,7 @@ const std::vector<ScriptCall>& ScriptCalls() {
       {"Launcher.StartTutGame", 0, 0, CB_LAUNCHER_CALL(StartTutGame)},
       {"GameManager.LeaveRoom", 1, 1, &LeaveRoom},
       {"OwnCar.FireAtNearest", 0, 0, &FireAtNearest},
+      {"OwnCar.ApproachNearest", 1, 1, &ApproachNearest},
       {"OwnCar.CastSkill", 1, 1, &CastSkill},
       {"OwnCar.TakeHit", 1, 1, &TakeHit},
       {"Bot.TakeHit", 1, 1, &BotTakeHit},

@@ -8,6 +8,7 @@
 //   Launcher.StartTutGame            the tutorial match
 //   GameManager.LeaveRoom true|false leave the running match (true: as the account asks)
 //   OwnCar.FireAtNearest             turn the own car to the nearest other car and cast its basic attack
+//   OwnCar.ApproachNearest METRES    put the own car METRES from the nearest other car, facing it
 //   OwnCar.CastSkill N               a tap of the own car's skill N (0 basic attack, 1 to 3)
 //   OwnCar.TakeHit DAMAGE            a hit of DAMAGE on the own car through its hit entry (no shooter)
 //   Bot.TakeHit DAMAGE               a hit of DAMAGE on the first living bot this client runs (no shooter)

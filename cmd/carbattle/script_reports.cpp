@@ -1,13 +1,17 @@
 #include "cmd/carbattle/script_reports.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bots/bot_attacked_manager.hpp"
 #include "bots/bot_controller.hpp"
 #include "car/player_controller.hpp"
 #include "car/profile_player.hpp"
+#include "car/weapons/cooldown_button.hpp"
+#include "car/weapons/joystick_gun_rotate_direction.hpp"
 #include "car/weapons/player_shooter_manager.hpp"
 #include "car/weapons/skill_player_in_game.hpp"
+#include "car/weapons/skillattributes.hpp"
 #include "combat/attacked_manager.hpp"
 #include "combat/bullet.hpp"
 #include "combat/player_attacked_manager.hpp"
@@ -128,6 +132,20 @@ bool ReadSkillHud(eng::World&, Json& state) {
   state["car"] = car ? Json(car->name()) : Json();
   const auto* weapons = car ? car->GetComponent<PlayerShooterManager>() : nullptr;
   state["skills"] = weapons ? weapons->skills.size() : 0u;
+  // Each slot's cooldown left on its shown control: a cast starts it.
+  Json cooldowns = Json::array();
+  for (const auto& slot : hud->skills) {
+    float left = 0;
+    if (const Skillattributes* s = slot.get(); s && s->skillType >= 1 && s->skillType < s->transform().childCount()) {
+      const eng::GameObject& control = s->transform().GetChild(s->skillType)->gameObject();
+      if (const auto* button = control.GetComponentInChildren<CooldownButton>())
+        left = button->remaining();
+      else if (const auto* stick = control.GetComponentInChildren<Joystick_GunRotate_direction>())
+        left = stick->remaining();
+    }
+    cooldowns.push_back(std::round(static_cast<double>(left) * 100) / 100);
+  }
+  state["cooldowns"] = cooldowns;
   return true;
 }
 

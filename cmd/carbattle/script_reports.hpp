@@ -10,7 +10,8 @@
 //   victory-panel  the free-for-all victory panel: shown, the figures it shows,
 //              whether the paid revival is offered and how many revivals are left
 //   skill-hud  the skill panel: isSetActived, the name of the car it is bound
-//              to (null while unbound) and that car's weapon slot count
+//              to (null while unbound), that car's weapon slot count and each
+//              slot's cooldown left in seconds ("cooldowns"; a cast starts it)
 //   weapon-hits the own car's shots: its projectiles in flight, its shown
 //              effect objects, the shared pool's explosions last credited to
 //              it (its charges hand it on), and each other car's health and

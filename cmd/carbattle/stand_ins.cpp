@@ -23,12 +23,17 @@ std::filesystem::path StandIns::ServerFolder() {
   return CB_SERVER_DIR;
 }
 
-bool StandIns::LaunchGameServer(const std::filesystem::path& logFolder, const std::string& scenario,
-                                std::string& error) {
+StandIns::StandIns(const std::filesystem::path& eventLog) : eventLog_(eventLog) {}
+
+std::filesystem::path StandIns::RunFile(const std::filesystem::path& eventLog, const std::string& kind) {
+  return eventLog.parent_path() / (eventLog.stem().string() + "." + kind);
+}
+
+bool StandIns::LaunchGameServer(const std::string& scenario, std::string& error) {
   const auto folder = ServerFolder();
-  const auto catalogue = logFolder / "client-catalogue.json";
+  const auto catalogue = RunFile(eventLog_, "client-catalogue.json");
   if (!WriteClientCatalogue(catalogue, error)) return false;
-  violationsFile_ = logFolder / "catalogue-violations.jsonl";
+  violationsFile_ = RunFile(eventLog_, "catalogue-violations.jsonl");
   std::error_code ec;
   std::filesystem::remove(violationsFile_, ec);
   std::vector<std::string> command{"node",
@@ -40,7 +45,7 @@ bool StandIns::LaunchGameServer(const std::filesystem::path& logFolder, const st
                                    "--violations-file",
                                    violationsFile_.string()};
   if (!scenario.empty()) command.insert(command.end(), {"--scenario", scenario});
-  return game_.Start(command, logFolder / "stand-in-server.log", error);
+  return game_.Start(command, RunFile(eventLog_, "stand-in-server.log"), error);
 }
 
 std::string StandIns::AwaitGameServer(std::string& error) {
@@ -48,11 +53,12 @@ std::string StandIns::AwaitGameServer(std::string& error) {
   return port ? "http://127.0.0.1:" + std::to_string(port) : std::string();
 }
 
-void StandIns::LaunchRoomServer(const std::filesystem::path& logFolder) {
+void StandIns::LaunchRoomServer() {
   const auto program = ExecutableFolder() / "../roomserver/roomserver";
   if (access(program.c_str(), X_OK) != 0) return;
   std::string error;
-  room_.Start({program.string(), "--address", "127.0.0.1", "--port", "0"}, logFolder / "room-server.log", error);
+  room_.Start({program.string(), "--address", "127.0.0.1", "--port", "0"}, RunFile(eventLog_, "room-server.log"),
+              error);
 }
 
 std::string StandIns::AwaitRoomServer() {

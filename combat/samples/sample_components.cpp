@@ -68,12 +68,11 @@ void CatchHide::OnTriggerEnter(eng::Collider& other) { LogContact("trigger enter
 void CatchHide::OnTriggerExit(eng::Collider& other) { LogContact("trigger exit:", other); }
 
 void RegisterSampleComponents() {
-  eng::scene::Describe<TestLightningCarBl>("TestLightningCarBl")
-      .Field("LightningTemplate", &TestLightningCarBl::LightningTemplate);
-  eng::scene::Describe<Nucleon>("Nucleon").Field("attractionForce", &Nucleon::attractionForce);
+  eng::scene::Describe<TestLightningCarBl>("TestLightningCarBl").Field<&TestLightningCarBl::LightningTemplate>();
+  eng::scene::Describe<Nucleon>("Nucleon").Field<&Nucleon::attractionForce>();
   eng::scene::Describe<NucleonSpawner>("NucleonSpawner")
-      .Field("timeBetweenSpawns", &NucleonSpawner::timeBetweenSpawns)
-      .Field("spawnDistance", &NucleonSpawner::spawnDistance)
-      .Field("nucleonTemplates", &NucleonSpawner::nucleonTemplates);
+      .Field<&NucleonSpawner::timeBetweenSpawns>()
+      .Field<&NucleonSpawner::spawnDistance>()
+      .Field<&NucleonSpawner::nucleonTemplates>();
   eng::scene::Describe<CatchHide>("CatchHide");
 }

@@ -13,11 +13,11 @@ void RegisterDataComponents() {
       .Setter<std::string>("spriteGoldStar", [](MenuData& d, std::string name) {
         d.store().spriteGoldStar = eng::ui::Sprite{std::move(name)};
       });
-  eng::scene::Describe<CarID>("CarID").Field("carID", &CarID::carID);
+  eng::scene::Describe<CarID>("CarID").Field<&CarID::carID>();
   eng::scene::Describe<PurchaseID>("PurchaseID")
-      .Field("purchaseID", &PurchaseID::purchaseID)
-      .Field("purchaseType", &PurchaseID::purchaseType)
-      .Field("purchaseValue", &PurchaseID::purchaseValue)
-      .Field("rewardType", &PurchaseID::rewardType)
-      .Field("rewardValue", &PurchaseID::rewardValue);
+      .Field<&PurchaseID::purchaseID>()
+      .Field<&PurchaseID::purchaseType>()
+      .Field<&PurchaseID::purchaseValue>()
+      .Field<&PurchaseID::rewardType>()
+      .Field<&PurchaseID::rewardValue>();
 }

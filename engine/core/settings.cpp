@@ -8,6 +8,7 @@
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/settings_json.hpp"
+#include "engine/core/settings_rules.hpp"
 
 namespace eng {
 
@@ -70,16 +71,27 @@ const Settings::Value* Settings::Find(std::string_view key) const {
 
 bool Settings::Has(std::string_view key) const { return Find(key) != nullptr; }
 
+void Settings::ReportKind(std::string_view key, const Value& value, std::string_view wanted) const {
+  if (reported_.contains(key)) return;
+  reported_.emplace(key);
+  Log::Error("setting \"" + std::string(key) + "\" holds " + std::string(DescribeSettingValue(value)) + ", not " +
+             std::string(wanted) + "; its default is used");
+}
+
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
   auto* v = Find(key);
-  auto* text = v ? std::get_if<std::string>(v) : nullptr;
-  return text ? *text : std::string(fallback);
+  if (!v) return std::string(fallback);
+  if (auto* text = std::get_if<std::string>(v)) return *text;
+  ReportKind(key, *v, "text");
+  return std::string(fallback);
 }
 
 long long Settings::GetInt(std::string_view key, long long fallback) const {
   auto* v = Find(key);
-  auto* number = v ? std::get_if<long long>(v) : nullptr;
-  return number ? *number : fallback;
+  if (!v) return fallback;
+  if (auto* number = std::get_if<long long>(v)) return *number;
+  ReportKind(key, *v, "an integer");
+  return fallback;
 }
 
 double Settings::GetDouble(std::string_view key, double fallback) const {
@@ -87,13 +99,16 @@ double Settings::GetDouble(std::string_view key, double fallback) const {
   if (!v) return fallback;
   if (auto* d = std::get_if<double>(v)) return *d;
   if (auto* i = std::get_if<long long>(v)) return static_cast<double>(*i);
+  ReportKind(key, *v, "a number");
   return fallback;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) const {
   auto* v = Find(key);
-  auto* flag = v ? std::get_if<bool>(v) : nullptr;
-  return flag ? *flag : fallback;
+  if (!v) return fallback;
+  if (auto* flag = std::get_if<bool>(v)) return *flag;
+  ReportKind(key, *v, "true or false");
+  return fallback;
 }
 
 }  // namespace eng

@@ -4,14 +4,17 @@
 // their defaults in the code that reads them.
 //
 // Values are text, integers, numbers or booleans; a key read as another kind
-// gives the fallback (an integer also reads as a number). A file key holding
-// an array, an object or null is present (Has) but reads as the fallback.
+// gives the fallback (an integer also reads as a number) and logs an error
+// naming the key, once per key. A file key holding an array, an object or
+// null is present (Has) but reads as the fallback. settings_rules.hpp checks
+// a whole settings object against a table of known keys.
 // Merging a parsed JSON object lives in settings_json.hpp, so this header
 // stays free of the JSON library.
 #include <concepts>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +39,8 @@ class Settings {
   double GetDouble(std::string_view key, double fallback = 0) const;
   bool GetBool(std::string_view key, bool fallback = false) const;
   bool Has(std::string_view key) const;
+  // The stored value of `key`, of any kind; nullptr when absent.
+  const Value* Find(std::string_view key) const;
 
   // Typed setters. The templates keep a text literal from turning into a
   // bool and an int from being ambiguous between integer and number.
@@ -55,8 +60,10 @@ class Settings {
   void Put(std::string_view key, Value value);
 
  private:
-  const Value* Find(std::string_view key) const;
+  // Logs (once per key) that a present key was read as another kind.
+  void ReportKind(std::string_view key, const Value& value, std::string_view wanted) const;
   std::map<std::string, Value, std::less<>> values_;
+  mutable std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace eng

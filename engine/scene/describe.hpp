@@ -2,8 +2,8 @@
 // Declares a component's field table once, for descriptions to read:
 //
 //   eng::scene::Describe<DownLoadAsset>("DownLoadAsset")
-//       .Field("txtTips", &DownLoadAsset::txtTips)
-//       .Method("ClickReconnect", &DownLoadAsset::ClickReconnect);
+//       .Field<&DownLoadAsset::txtTips>()
+//       .Method<&DownLoadAsset::ClickReconnect>();
 //
 // Each kind of row also comes as `.Field<&DownLoadAsset::txtTips>()`, named
 // after the member itself; the named form is for a key that differs from it.

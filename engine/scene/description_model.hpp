@@ -61,9 +61,10 @@ struct Description {
   std::vector<ObjectDesc> roots;     // a template has exactly one; an animator none
   AnimatorControllerPtr controller;  // an animator's
   std::string file;
-  std::string base;      // a template's base: its roots come from the base with `changes` applied
-  Value changes;         // such a template's "object": what it changes in the base's object
-  bool refused = false;  // a template read with a fault: kept only so that its variants know it
+  std::filesystem::path path;  // the file read: includes in a template's changes are found beside it
+  std::string base;            // a template's base: its roots come from the base with `changes` applied
+  Value changes;               // such a template's "object": what it changes in the base's object
+  bool refused = false;        // a template read with a fault: kept only so that its variants know it
 };
 
 // The object a "@path" names in a description's index of paths. A scene's

@@ -404,6 +404,7 @@ std::shared_ptr<Description> ReadTemplate(const Value& v, const Place& at, const
   auto d = std::make_shared<Description>();
   d->kind = Description::Kind::Template;
   d->file = at.shown;
+  d->path = at.path;
   const Value& name = Required(v, "template", at, entry);
   if (!name.isString() || name.string().empty()) Refuse(at, entry, "\"template\" must be a name");
   d->name = name.string();
@@ -440,7 +441,7 @@ std::shared_ptr<Description> ApplyBase(const Description& base, const Descriptio
   d->roots = base.roots;
   d->changes = Value();
   std::vector<std::filesystem::path> noIncludes;
-  const Place at{variant.file, variant.file, &noIncludes};
+  const Place at{variant.path, variant.file, &noIncludes};
   try {
     ObjectDesc& root = d->roots.front();
     if (const Value* name = variant.changes.Find("name")) root.name = ReadName(*name, at, "objects/" + root.name);

@@ -31,33 +31,31 @@ Describe<T> Widget(std::string name) {
 
 template <class T>
 void GraphicFields(Describe<T>& d) {
-  d.Field("color", &Graphic::color)
-      .Field("material", &Graphic::material)
-      .Field("raycastTarget", &Graphic::raycastTarget);
+  d.template Field<&Graphic::color>().template Field<&Graphic::material>().template Field<&Graphic::raycastTarget>();
 }
 
 // A selectable takes the graphic of its object as its target, as a new one does.
 template <class T>
 void SelectableFields(Describe<T>& d) {
-  d.Field("targetGraphic", &Selectable::targetGraphic)
-      .Property("interactable", &Selectable::SetInteractable)
-      .OnAdd([](T& s) { s.targetGraphic = s.template GetComponent<Graphic>(); });
+  d.template Field<&Selectable::targetGraphic>().Property("interactable", &Selectable::SetInteractable).OnAdd([](T& s) {
+    s.targetGraphic = s.template GetComponent<Graphic>();
+  });
 }
 
 template <class T>
 void LayoutGroupFields(Describe<T>& d) {
-  d.Field("padding", &LayoutGroup::padding).Field("childAlignment", &LayoutGroup::childAlignment);
+  d.template Field<&LayoutGroup::padding>().template Field<&LayoutGroup::childAlignment>();
 }
 
 template <class T>
 void LineLayoutFields(Describe<T>& d) {
   LayoutGroupFields(d);
-  d.Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
-      .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
-      .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
-      .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
-      .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight)
-      .Field("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement);
+  d.template Field<&HorizontalOrVerticalLayoutGroup::spacing>()
+      .template Field<&HorizontalOrVerticalLayoutGroup::childControlWidth>()
+      .template Field<&HorizontalOrVerticalLayoutGroup::childControlHeight>()
+      .template Field<&HorizontalOrVerticalLayoutGroup::childForceExpandWidth>()
+      .template Field<&HorizontalOrVerticalLayoutGroup::childForceExpandHeight>()
+      .template Field<&HorizontalOrVerticalLayoutGroup::reverseArrangement>();
 }
 
 }  // namespace
@@ -74,24 +72,24 @@ void RegisterUiComponents() {
       .Property("offsetMax", &RectTransform::SetOffsetMax);
 
   Widget<Canvas>("Canvas")
-      .Field("renderMode", &Canvas::renderMode)
-      .Field("overrideSorting", &Canvas::overrideSorting)
-      .Field("sortingOrder", &Canvas::sortingOrder);
+      .Field<&Canvas::renderMode>()
+      .Field<&Canvas::overrideSorting>()
+      .Field<&Canvas::sortingOrder>();
   Describe<CanvasGroup>("CanvasGroup")
-      .Field("alpha", &CanvasGroup::alpha)
-      .Field("interactable", &CanvasGroup::interactable)
-      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+      .Field<&CanvasGroup::alpha>()
+      .Field<&CanvasGroup::interactable>()
+      .Field<&CanvasGroup::blocksRaycasts>()
+      .Field<&CanvasGroup::ignoreParentGroups>();
 
   {
     auto image = Widget<Image>("Image");
     GraphicFields(image);
     image.Setter<std::string>("sprite", [](Image& i, std::string name) { i.SetSprite(Sprite{std::move(name)}); })
-        .Field("type", &Image::type)
-        .Field("fillMethod", &Image::fillMethod)
-        .Field("fillOrigin", &Image::fillOrigin)
-        .Field("fillClockwise", &Image::fillClockwise)
-        .Field("preserveAspect", &Image::preserveAspect)
+        .Field<&Image::type>()
+        .Field<&Image::fillMethod>()
+        .Field<&Image::fillOrigin>()
+        .Field<&Image::fillClockwise>()
+        .Field<&Image::preserveAspect>()
         .Property("fillAmount", &Image::SetFillAmount);
   }
   {
@@ -99,81 +97,79 @@ void RegisterUiComponents() {
     GraphicFields(text);
     text.Property("text", &Text::SetText)
         .Property("fontSize", &Text::SetFontSize)
-        .Field("alignment", &Text::alignment)
-        .Field("fontStyle", &Text::fontStyle)
-        .Field("supportRichText", &Text::supportRichText)
-        .Field("font", &Text::font);
+        .Field<&Text::alignment>()
+        .Field<&Text::fontStyle>()
+        .Field<&Text::supportRichText>()
+        .Field<&Text::font>();
   }
-  Describe<Outline>("Outline")
-      .Field("effectColor", &Outline::effectColor)
-      .Field("effectDistance", &Outline::effectDistance);
+  Describe<Outline>("Outline").Field<&Outline::effectColor>().Field<&Outline::effectDistance>();
 
   {
     auto button = Widget<Button>("Button");
     SelectableFields(button);
-    button.Event("onClick", &Button::onClick);
+    button.Event<&Button::onClick>();
   }
   {
     auto toggle = Widget<Toggle>("Toggle");
     SelectableFields(toggle);
-    toggle.Field("graphic", &Toggle::graphic)
+    toggle.Field<&Toggle::graphic>()
         .Property("isOn", &Toggle::SetIsOnWithoutNotify)
         .Setter<Ref<ToggleGroup>>("group", [](Toggle& t, const Ref<ToggleGroup>& g) { t.SetGroup(g.get()); })
-        .Event("onValueChanged", &Toggle::onValueChanged);
+        .Event<&Toggle::onValueChanged>();
   }
-  Describe<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+  Describe<ToggleGroup>("ToggleGroup").Field<&ToggleGroup::allowSwitchOff>();
   {
     auto slider = Widget<Slider>("Slider");
     SelectableFields(slider);
-    slider.Field("fillRect", &Slider::fillRect)
-        .Field("handleRect", &Slider::handleRect)
-        .Field("direction", &Slider::direction)
+    slider.Field<&Slider::fillRect>()
+        .Field<&Slider::handleRect>()
+        .Field<&Slider::direction>()
         .Property("minValue", &Slider::SetMinValue)
         .Property("maxValue", &Slider::SetMaxValue)
         .Property("wholeNumbers", &Slider::SetWholeNumbers)
         .Property("value", &Slider::SetValueWithoutNotify)
-        .Event("onValueChanged", &Slider::onValueChanged);
+        .Event<&Slider::onValueChanged>();
   }
   {
     auto bar = Widget<Scrollbar>("Scrollbar");
     SelectableFields(bar);
-    bar.Field("handleRect", &Scrollbar::handleRect)
-        .Field("direction", &Scrollbar::direction)
+    bar.Field<&Scrollbar::handleRect>()
+        .Field<&Scrollbar::direction>()
         .Property("size", &Scrollbar::SetSize)
         .Property("numberOfSteps", &Scrollbar::SetNumberOfSteps)
         .Property("value", &Scrollbar::SetValueWithoutNotify)
-        .Event("onValueChanged", &Scrollbar::onValueChanged);
+        .Event<&Scrollbar::onValueChanged>();
   }
   Widget<ScrollRect>("ScrollRect")
-      .Field("content", &ScrollRect::content)
-      .Field("viewport", &ScrollRect::viewport)
-      .Field("horizontal", &ScrollRect::horizontal)
-      .Field("vertical", &ScrollRect::vertical)
-      .Field("movementType", &ScrollRect::movementType)
-      .Field("elasticity", &ScrollRect::elasticity)
-      .Field("inertia", &ScrollRect::inertia)
-      .Field("decelerationRate", &ScrollRect::decelerationRate)
+      .Field<&ScrollRect::content>()
+      .Field<&ScrollRect::viewport>()
+      .Field<&ScrollRect::horizontal>()
+      .Field<&ScrollRect::vertical>()
+      .Field<&ScrollRect::movementType>()
+      .Field<&ScrollRect::elasticity>()
+      .Field<&ScrollRect::inertia>()
+      .Field<&ScrollRect::decelerationRate>()
       .Setter<Ref<Scrollbar>>("horizontalScrollbar",
                               [](ScrollRect& s, const Ref<Scrollbar>& b) { s.SetHorizontalScrollbar(b.get()); })
       .Setter<Ref<Scrollbar>>("verticalScrollbar",
                               [](ScrollRect& s, const Ref<Scrollbar>& b) { s.SetVerticalScrollbar(b.get()); })
-      .Event("onValueChanged", &ScrollRect::onValueChanged);
+      .Event<&ScrollRect::onValueChanged>();
   {
     auto input = Widget<InputField>("InputField");
     SelectableFields(input);
-    input.Field("textComponent", &InputField::textComponent)
-        .Field("placeholder", &InputField::placeholder)
-        .Field("characterLimit", &InputField::characterLimit)
+    input.Field<&InputField::textComponent>()
+        .Field<&InputField::placeholder>()
+        .Field<&InputField::characterLimit>()
         .Property("text", &InputField::SetTextWithoutNotify)
-        .Event("onValueChanged", &InputField::onValueChanged)
-        .Event("onEndEdit", &InputField::onEndEdit)
-        .Method("ActivateInputField", &InputField::ActivateInputField);
+        .Event<&InputField::onValueChanged>()
+        .Event<&InputField::onEndEdit>()
+        .Method<&InputField::ActivateInputField>();
   }
   {
     auto dropdown = Widget<Dropdown>("Dropdown");
     SelectableFields(dropdown);
-    dropdown.Field("captionText", &Dropdown::captionText)
-        .Field("captionImage", &Dropdown::captionImage)
+    dropdown.Field<&Dropdown::captionText>()
+        .Field<&Dropdown::captionImage>()
         .Setter<std::vector<std::string>>("options",
                                           [](Dropdown& d, const std::vector<std::string>& texts) {
                                             std::vector<OptionData> options;
@@ -181,7 +177,7 @@ void RegisterUiComponents() {
                                             d.SetOptions(std::move(options));
                                           })
         .Property("value", &Dropdown::SetValueWithoutNotify)
-        .Event("onValueChanged", &Dropdown::onValueChanged);
+        .Event<&Dropdown::onValueChanged>();
   }
   {
     auto row = Widget<HorizontalLayoutGroup>("HorizontalLayoutGroup");
@@ -190,12 +186,12 @@ void RegisterUiComponents() {
     LineLayoutFields(column);
     auto grid = Widget<GridLayoutGroup>("GridLayoutGroup");
     LayoutGroupFields(grid);
-    grid.Field("cellSize", &GridLayoutGroup::cellSize)
-        .Field("spacing", &GridLayoutGroup::spacing)
-        .Field("startCorner", &GridLayoutGroup::startCorner)
-        .Field("startAxis", &GridLayoutGroup::startAxis)
-        .Field("constraint", &GridLayoutGroup::constraint)
-        .Field("constraintCount", &GridLayoutGroup::constraintCount);
+    grid.Field<&GridLayoutGroup::cellSize>()
+        .Field<&GridLayoutGroup::spacing>()
+        .Field<&GridLayoutGroup::startCorner>()
+        .Field<&GridLayoutGroup::startAxis>()
+        .Field<&GridLayoutGroup::constraint>()
+        .Field<&GridLayoutGroup::constraintCount>();
   }
   Widget<LayoutElement>("LayoutElement")
       .Field("ignoreLayout", &LayoutElement::ignore)
@@ -207,25 +203,23 @@ void RegisterUiComponents() {
       .Field("flexibleHeight", &LayoutElement::flexibleH)
       .Field("layoutPriority", &LayoutElement::priority);
   Widget<ContentSizeFitter>("ContentSizeFitter")
-      .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
-      .Field("verticalFit", &ContentSizeFitter::verticalFit);
+      .Field<&ContentSizeFitter::horizontalFit>()
+      .Field<&ContentSizeFitter::verticalFit>();
   Widget<PageView>("PageView")
-      .Field("scrollRect", &PageView::scrollRect)
-      .Field("pagination", &PageView::pagination)
-      .Field("nextButton", &PageView::nextButton)
-      .Field("prevButton", &PageView::prevButton)
-      .Field("startingPage", &PageView::startingPage)
-      .Field("transitionSpeed", &PageView::transitionSpeed)
-      .Field("fastSwipeThreshold", &PageView::fastSwipeThreshold)
-      .Field("distributePages", &PageView::distributePages)
-      .Event("onPageChanged", &PageView::onPageChanged)
-      .Event("onSelectionChangeStart", &PageView::onSelectionChangeStart)
-      .Event("onSelectionChangeEnd", &PageView::onSelectionChangeEnd)
-      .Method("NextPage", &PageView::NextPage)
-      .Method("PreviousPage", &PageView::PreviousPage);
-  Widget<OcclusionList>("OcclusionList")
-      .Field("scrollRect", &OcclusionList::scrollRect)
-      .Field("margin", &OcclusionList::margin);
+      .Field<&PageView::scrollRect>()
+      .Field<&PageView::pagination>()
+      .Field<&PageView::nextButton>()
+      .Field<&PageView::prevButton>()
+      .Field<&PageView::startingPage>()
+      .Field<&PageView::transitionSpeed>()
+      .Field<&PageView::fastSwipeThreshold>()
+      .Field<&PageView::distributePages>()
+      .Event<&PageView::onPageChanged>()
+      .Event<&PageView::onSelectionChangeStart>()
+      .Event<&PageView::onSelectionChangeEnd>()
+      .Method<&PageView::NextPage>()
+      .Method<&PageView::PreviousPage>();
+  Widget<OcclusionList>("OcclusionList").Field<&OcclusionList::scrollRect>().Field<&OcclusionList::margin>();
 }
 
 }  // namespace eng::scene

@@ -24,9 +24,9 @@ void ColliderFields(Describe<T>& d) {
 
 template <class T>
 void RendererFields(Describe<T>& d) {
-  d.Field("sortingOrder", &Renderer::sortingOrder)
-      .Field("sortingLayerName", &Renderer::sortingLayerName)
-      .Field("visibleToCameras", &Renderer::visibleToCameras);
+  d.template Field<&Renderer::sortingOrder>()
+      .template Field<&Renderer::sortingLayerName>()
+      .template Field<&Renderer::visibleToCameras>();
 }
 
 // A curve written as [value] (one constant) or [lower, upper] (two constants).
@@ -58,14 +58,10 @@ void RegisterEffectComponents() {
         if (action >= 0 && action <= static_cast<int>(ParticleStopAction::Callback))
           p.main.stopAction = static_cast<ParticleStopAction>(action);
       });
-  Describe<LightningBolt>("LightningBolt")
-      .Field("startObject", &LightningBolt::startObject)
-      .Field("endObject", &LightningBolt::endObject);
+  Describe<LightningBolt>("LightningBolt").Field<&LightningBolt::startObject>().Field<&LightningBolt::endObject>();
   auto line = Describe<LineRenderer>("LineRenderer");
   RendererFields(line);
-  line.Field("useWorldSpace", &LineRenderer::useWorldSpace)
-      .Field("startWidth", &LineRenderer::startWidth)
-      .Field("endWidth", &LineRenderer::endWidth);
+  line.Field<&LineRenderer::useWorldSpace>().Field<&LineRenderer::startWidth>().Field<&LineRenderer::endWidth>();
 }
 
 }  // namespace
@@ -73,27 +69,27 @@ void RegisterEffectComponents() {
 void RegisterWorldComponents() {
   RegisterEffectComponents();
   Describe<Camera>("Camera")
-      .Field("cullingMask", &Camera::cullingMask)
-      .Field("backgroundColor", &Camera::backgroundColor)
-      .Field("fieldOfView", &Camera::fieldOfView)
-      .Field("nearClipPlane", &Camera::nearClipPlane)
-      .Field("farClipPlane", &Camera::farClipPlane)
-      .Field("orthographic", &Camera::orthographic)
-      .Field("orthographicSize", &Camera::orthographicSize)
-      .Field("depth", &Camera::depth);
+      .Field<&Camera::cullingMask>()
+      .Field<&Camera::backgroundColor>()
+      .Field<&Camera::fieldOfView>()
+      .Field<&Camera::nearClipPlane>()
+      .Field<&Camera::farClipPlane>()
+      .Field<&Camera::orthographic>()
+      .Field<&Camera::orthographicSize>()
+      .Field<&Camera::depth>();
   {
     auto mesh = Describe<MeshRenderer>("MeshRenderer");
     RendererFields(mesh);
-    mesh.Field("mesh", &MeshRenderer::mesh);
+    mesh.Field<&MeshRenderer::mesh>();
     auto skinned = Describe<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     RendererFields(skinned);
-    skinned.Field("mesh", &SkinnedMeshRenderer::mesh);
+    skinned.Field<&SkinnedMeshRenderer::mesh>();
     auto sprite = Describe<SpriteRenderer>("SpriteRenderer");
     RendererFields(sprite);
-    sprite.Field("sprite", &SpriteRenderer::sprite)
-        .Field("color", &SpriteRenderer::color)
-        .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY);
+    sprite.Field<&SpriteRenderer::sprite>()
+        .Field<&SpriteRenderer::color>()
+        .Field<&SpriteRenderer::flipX>()
+        .Field<&SpriteRenderer::flipY>();
   }
   {
     auto box = Describe<BoxCollider>("BoxCollider");
@@ -117,22 +113,22 @@ void RegisterWorldComponents() {
       .Property("constraints", &Rigidbody::SetConstraints)
       .Property("freezeRotation", &Rigidbody::SetFreezeRotation);
   Describe<Animator>("Animator")
-      .Field("speed", &Animator::speed)
-      .Field("keepStateOnDisable", &Animator::keepStateOnDisable)
-      .Field("unscaledTime", &Animator::unscaledTime)
+      .Field<&Animator::speed>()
+      .Field<&Animator::keepStateOnDisable>()
+      .Field<&Animator::unscaledTime>()
       .Setter<ControllerName>("controller", [](Animator& a, const ControllerName& c) {
         a.SetController(c.name.empty() ? nullptr : FindAnimatorController(c.name));
       });
   Describe<AudioSource>("AudioSource")
-      .Field("mute", &AudioSource::mute)
-      .Field("loop", &AudioSource::loop)
-      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Field<&AudioSource::mute>()
+      .Field<&AudioSource::loop>()
+      .Field<&AudioSource::playOnAwake>()
       .Property("volume", &AudioSource::SetVolume)
       .Property("pitch", &AudioSource::SetPitch)
-      .Method("Play", &AudioSource::Play)
-      .Method("Stop", &AudioSource::Stop)
-      .Method("Pause", &AudioSource::Pause)
-      .Method("UnPause", &AudioSource::UnPause);
+      .Method<&AudioSource::Play>()
+      .Method<&AudioSource::Stop>()
+      .Method<&AudioSource::Pause>()
+      .Method<&AudioSource::UnPause>();
 }
 
 void RegisterEngineComponents() {

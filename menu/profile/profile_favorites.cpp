@@ -21,12 +21,18 @@ namespace R = RovarkGenericInfor;
 
 namespace {
 
-// One favourite, or nothing when the element is no object or its last-use
-// date is missing or does not parse.
-std::optional<R::ItemfavorityInfor> ReadFavorite(const jr::Json& element) {
-  if (!jr::IsObject(element)) return std::nullopt;
+// One favourite, or nothing (with the reason in `why`) when the element is no
+// object or its last-use date is missing or does not parse.
+std::optional<R::ItemfavorityInfor> ReadFavorite(const jr::Json& element, std::string& why) {
+  if (!jr::IsObject(element)) {
+    why = "it is not an object";
+    return std::nullopt;
+  }
   const auto lastUse = eng::text::ParseDateTime(rec::TextView(jr::Str(element, "lasteduseDate")));
-  if (!lastUse) return std::nullopt;
+  if (!lastUse) {
+    why = "its \"lasteduseDate\" is missing or does not parse";
+    return std::nullopt;
+  }
   R::ItemfavorityInfor car;
   car.carid = jr::Int(element, "carId");
   car.playingTime = rec::TextString(jr::Str(element, "playingTime"));
@@ -74,11 +80,14 @@ void TabMenuProfile::DecodeFavority(const std::string& time, const std::string& 
   curentTimeFavotite = *now;
   const auto parsed = jr::Parse(std::string_view(jsonfavority));
   if (!parsed) return;
+  std::size_t index = 0;
   for (const jr::Json& element : jr::Elements(*parsed)) {
-    if (auto car = ReadFavorite(element))
+    std::string why;
+    if (auto car = ReadFavorite(element, why))
       listitemfavorityinfo.push_back(std::move(*car));
     else
-      eng::Log::Warning("Data Faill");
+      eng::Log::Warning("favourites: entry " + std::to_string(index) + " skipped: " + why);
+    ++index;
   }
 }
 

@@ -157,7 +157,10 @@ void RoomClient::OnNetworkPhase() {
       std::string reason = e.reason, kick = kickReason_;
       // What arrived before the close is still handled, then the close.
       pending_.push_back(std::function<void()>([this, connecting, reason, kick, error = e.error] {
-        Log::Warning("room: link closed: " + reason + (kick.empty() ? "" : " (" + kick + ")"));
+        // A link that never opened names the address it tried.
+        const std::string where =
+            connecting ? " (room service " + settings_.serverAddress + ":" + std::to_string(settings_.port) + ")" : "";
+        Log::Warning("room: link closed: " + reason + (kick.empty() ? "" : " (" + kick + ")") + where);
         DisconnectCause cause =
             connecting && kick.empty()
                 ? DisconnectCause::ExceptionOnConnect

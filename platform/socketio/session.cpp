@@ -192,9 +192,11 @@ void Session::OnSocketPacket(std::string_view data) {
     case packet::SocketType::Connect: OnJoined(socket_packet.data); break;
     case packet::SocketType::Disconnect:
       if (state_ == State::Open) {
+        Log(eng::LogLevel::Warning, "socket.io: link closed by the server (a namespace disconnect)");
         Stop();
         Report("disconnect", Json{{"reason", "io server disconnect"}});
       } else {
+        Log(eng::LogLevel::Warning, "socket.io: the server refused the connection (a disconnect before the join)");
         Stop();
         Report("error", Json{{"message", "server refused the connection"}});
       }

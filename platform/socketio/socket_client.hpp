@@ -120,10 +120,11 @@ struct Options {
 
   // Time allowed for TCP connect + TLS + WebSocket handshake + open packet.
   std::chrono::milliseconds connect_timeout{20000};
-  // Largest incoming message; a bigger one closes the transport, logged as an
-  // error with the limit (and, when reconnection is on, the client connects
-  // again).
-  std::size_t max_message_bytes = 8u << 20;
+  // Largest incoming message, the usual server default (1 MB): one huge event
+  // would stall a frame and hold its size several times over while decoded. A
+  // bigger one closes the transport, logged as an error with the limit (and,
+  // when reconnection is on, the client connects again).
+  std::size_t max_message_bytes = 1'000'000;
   // Deepest JSON nesting accepted in an incoming event.
   int max_json_depth = 64;
   std::size_t max_buffered_emits = 1024;

@@ -22,10 +22,10 @@ namespace plat::sio {
 
 struct TransportRequest {
   Endpoint endpoint;
-  std::string target;                        // request path and query of the WebSocket handshake
-  std::string ca_file;                       // extra trusted CA, PEM; empty for none
-  std::chrono::milliseconds timeout{20000};  // TCP + TLS + WebSocket handshake
-  std::size_t max_message_bytes = 8u << 20;
+  std::string target;                         // request path and query of the WebSocket handshake
+  std::string ca_file;                        // extra trusted CA, PEM; empty for none
+  std::chrono::milliseconds timeout{20000};   // TCP + TLS + WebSocket handshake
+  std::size_t max_message_bytes = 1'000'000;  // the usual server default (1 MB)
 };
 
 enum class CloseKind {

@@ -68,9 +68,12 @@ function gameData() {
   };
 }
 
-// The same device always gets the same user.
+// The same device always gets the same user. The id and name show in every
+// log, so they come from a hash of the device's login token (the SHA-256 of
+// the device id), never from the token itself.
 function userFor(deviceId) {
-  const digest = crypto.createHash('sha256').update(String(deviceId || 'anonymous')).digest('hex');
+  const sha256 = (text) => crypto.createHash('sha256').update(text).digest('hex');
+  const digest = sha256(sha256(String(deviceId || 'anonymous')));
   return { uid: `u${digest.slice(0, 12)}`, name: `Player${digest.slice(0, 4)}` };
 }
 

@@ -122,6 +122,9 @@ function leaveIoRoom(uid) {
   if (!room) return;
   room.members = room.members.filter((member) => member !== uid);
   if (room.master === uid) room.master = room.members[0] || '';
+  // The last player gone, the room's bots go with it (they lived on the
+  // players' clients): the next player in finds the room empty.
+  if (room.members.length === 0) room.bots = [];
 }
 
 // The next team room's id: the one a test asked for ("nextTeamRoom"), when

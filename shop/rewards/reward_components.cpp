@@ -14,23 +14,23 @@ namespace {}  // namespace
 
 void RegisterRewardComponents() {
   eng::scene::Describe<PopupRewardController>("PopupRewardController")
-      .Field("isScale", &PopupRewardController::isScale)
-      .Field("rewardItem", &PopupRewardController::rewardItem)
-      .Field("content", &PopupRewardController::content)
-      .Field("confirmButton", &PopupRewardController::confirmButton)
-      .Field("rewardScrollView", &PopupRewardController::rewardScrollView)
-      .Field("startPos", &PopupRewardController::startPos)
-      .Field("centerPos", &PopupRewardController::centerPos)
-      .Field("listTransformTarget", &PopupRewardController::listTransformTarget)
-      .Field("txtTitle", &PopupRewardController::txtTitle)
-      .Method("ClosePopupReward", &PopupRewardController::ClosePopupReward);
+      .Field<&PopupRewardController::isScale>()
+      .Field<&PopupRewardController::rewardItem>()
+      .Field<&PopupRewardController::content>()
+      .Field<&PopupRewardController::confirmButton>()
+      .Field<&PopupRewardController::rewardScrollView>()
+      .Field<&PopupRewardController::startPos>()
+      .Field<&PopupRewardController::centerPos>()
+      .Field<&PopupRewardController::listTransformTarget>()
+      .Field<&PopupRewardController::txtTitle>()
+      .Method<&PopupRewardController::ClosePopupReward>();
   eng::scene::Describe<DailyRewardItem>("DailyRewardItem")
-      .Field("imgReward", &DailyRewardItem::imgReward)
-      .Field("txtValue", &DailyRewardItem::txtValue);
+      .Field<&DailyRewardItem::imgReward>()
+      .Field<&DailyRewardItem::txtValue>();
   eng::scene::Describe<ItemOpenCard>("ItemOpenCard")
-      .Field("itemBG", &ItemOpenCard::itemBG)
-      .Field("imgBorder", &ItemOpenCard::imgBorder)
-      .Field("txtQuantity", &ItemOpenCard::txtQuantity)
+      .Field<&ItemOpenCard::itemBG>()
+      .Field<&ItemOpenCard::imgBorder>()
+      .Field<&ItemOpenCard::txtQuantity>()
       .Setter<std::vector<std::string>>("listCoins",
                                         [](ItemOpenCard& c, std::vector<std::string> names) {
                                           c.listCoins = eng::ui::SpritesNamed(std::move(names));
@@ -39,31 +39,31 @@ void RegisterRewardComponents() {
         c.listGems = eng::ui::SpritesNamed(std::move(names));
       });
   eng::scene::Describe<ItemSpecialOpenCard>("ItemSpecialOpenCard")
-      .Field("imgItem", &ItemSpecialOpenCard::imgItem)
-      .Field("txtQuantity", &ItemSpecialOpenCard::txtQuantity)
-      .Field("efectNewCar", &ItemSpecialOpenCard::efectNewCar);
+      .Field<&ItemSpecialOpenCard::imgItem>()
+      .Field<&ItemSpecialOpenCard::txtQuantity>()
+      .Field<&ItemSpecialOpenCard::efectNewCar>();
   eng::scene::Describe<ItemBonus>("ItemBonus")
-      .Field("imgCar", &ItemBonus::imgCar)
-      .Field("imgCoinGem", &ItemBonus::imgCoinGem)
-      .Field("txtQuantity", &ItemBonus::txtQuantity);
+      .Field<&ItemBonus::imgCar>()
+      .Field<&ItemBonus::imgCoinGem>()
+      .Field<&ItemBonus::txtQuantity>();
   eng::scene::Describe<CollectItem>("CollectItem")
-      .Field("target", &CollectItem::target)
-      .Field("timeCase1", &CollectItem::timeCase1)
-      .Field("timeCase2", &CollectItem::timeCase2)
-      .Field("timeCase3", &CollectItem::timeCase3)
-      .Field("isCoin", &CollectItem::isCoin);
+      .Field<&CollectItem::target>()
+      .Field<&CollectItem::timeCase1>()
+      .Field<&CollectItem::timeCase2>()
+      .Field<&CollectItem::timeCase3>()
+      .Field<&CollectItem::isCoin>();
   eng::scene::Describe<PanelRewardItemMail>("PanelRewardItemMail")
-      .Field("imgBorder", &PanelRewardItemMail::imgBorder)
-      .Field("imgItem", &PanelRewardItemMail::imgItem)
-      .Field("imgPanel", &PanelRewardItemMail::imgPanel)
-      .Field("rectPanel", &PanelRewardItemMail::rectPanel)
-      .Field("rectBorder", &PanelRewardItemMail::rectBorder)
-      .Field("rectItem", &PanelRewardItemMail::rectItem)
-      .Field("txtQuantity", &PanelRewardItemMail::txtQuantity)
-      .Field("txtValue", &PanelRewardItemMail::txtValue)
-      .Field("txtCoins", &PanelRewardItemMail::txtCoins)
-      .Field("txtGems", &PanelRewardItemMail::txtGems)
-      .Field("timeMove", &PanelRewardItemMail::timeMove)
-      .Field("timeLive", &PanelRewardItemMail::timeLive)
-      .Field("MinusOffest", &PanelRewardItemMail::MinusOffest);
+      .Field<&PanelRewardItemMail::imgBorder>()
+      .Field<&PanelRewardItemMail::imgItem>()
+      .Field<&PanelRewardItemMail::imgPanel>()
+      .Field<&PanelRewardItemMail::rectPanel>()
+      .Field<&PanelRewardItemMail::rectBorder>()
+      .Field<&PanelRewardItemMail::rectItem>()
+      .Field<&PanelRewardItemMail::txtQuantity>()
+      .Field<&PanelRewardItemMail::txtValue>()
+      .Field<&PanelRewardItemMail::txtCoins>()
+      .Field<&PanelRewardItemMail::txtGems>()
+      .Field<&PanelRewardItemMail::timeMove>()
+      .Field<&PanelRewardItemMail::timeLive>()
+      .Field<&PanelRewardItemMail::MinusOffest>();
 }

@@ -17,6 +17,8 @@
 #include "match/object_pooler.hpp"
 #include "shop/auto_bonus_control.hpp"
 
+namespace audio_manager_test {
+
 namespace {
 
 constexpr float kTemplateVolume = 0.6f;
@@ -315,3 +317,5 @@ TEST(RandomSoundTest, PicksAnewOnEachSwitchOn) {
 }
 
 }  // namespace
+
+}  // namespace audio_manager_test

@@ -14,6 +14,8 @@
 #include "match/room_custom_types.hpp"
 #include "tests/support/http_test_server.hpp"
 
+namespace download_asset_chain_test {
+
 namespace {
 
 constexpr const char* kMatchTemplate = "Car_Ice";  // one of the match car templates
@@ -96,3 +98,5 @@ TEST_F(DownloadChain, ANewListStopsTheRunningChainAndStartsAtItsFirstEntryWithAn
 }
 
 }  // namespace
+
+}  // namespace download_asset_chain_test

@@ -10,6 +10,8 @@
 #include "app/download_asset.hpp"
 #include "engine/core/world.hpp"
 
+namespace download_asset_test {
+
 namespace {
 
 TEST(DownLoadAssetNames, CarIdsNameTheirEntryAndOutOfRangeIdsTheFirst) {
@@ -87,3 +89,5 @@ TEST_F(DownLoadAssetWorld, TipTextsOfTheShippedFileAndATooDeepFileGivesNor) {
 }
 
 }  // namespace
+
+}  // namespace download_asset_test

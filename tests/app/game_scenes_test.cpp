@@ -40,6 +40,8 @@
 #include "social/new_friend_request.hpp"
 #include "tests/support/screens.hpp"
 
+namespace game_scenes_test {
+
 namespace {
 
 template <class T>
@@ -222,3 +224,5 @@ TEST_F(GameScenesTest, MenuSceneHoldsTheShellHomeScreenAndStore) {
 }
 
 }  // namespace
+
+}  // namespace game_scenes_test

@@ -7,6 +7,8 @@
 #include "engine/ui/graphic.hpp"
 #include "match/game_play_loading_manager.hpp"
 
+namespace loading_screen_test {
+
 namespace {
 
 struct LoadingScreenTest : ::testing::Test {
@@ -108,3 +110,5 @@ TEST_F(LoadingScreenTest, OverlayShowsChosenPictureFadesAndHides) {
 }
 
 }  // namespace
+
+}  // namespace loading_screen_test

@@ -16,6 +16,8 @@
 #include "social/friends.hpp"
 #include "social/search_friends.hpp"
 
+namespace reply_analytics_test {
+
 namespace {
 
 using P = plat::kits::AnalyticsParameter;
@@ -76,3 +78,5 @@ TEST_F(ReplyAnalyticsTest, RepliesLogThroughTheEventLog) {
 }
 
 }  // namespace
+
+}  // namespace reply_analytics_test

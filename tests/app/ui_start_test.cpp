@@ -3,6 +3,8 @@
 #include "app/ui_start.hpp"
 #include "platform/kits/ads.hpp"
 
+namespace ui_start_test {
+
 namespace {
 
 TEST(UIStartTest, StartsTheAdKitWithTheConfiguredKeyAndForwardsPauses) {
@@ -22,3 +24,5 @@ TEST(UIStartTest, StartsTheAdKitWithTheConfiguredKeyAndForwardsPauses) {
 }
 
 }  // namespace
+
+}  // namespace ui_start_test

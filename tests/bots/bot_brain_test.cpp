@@ -1,6 +1,8 @@
 // A bot's thinking on its owner: dodging a projectile flying at it, the
 // readiness of its attacks, its aim by IQ tier, its timed bonuses, the
-// position search of a walled-in bot and the team states the flag sets.
+// position search of a walled-in bot, the team states the flag sets, a hurt
+// bot's retreat or pickup and the pause between shooting turns.
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,8 +10,12 @@
 #include "bots/bot_attacked_manager.hpp"
 #include "bots/bot_sensors.hpp"
 #include "combat/bullet.hpp"
+#include "engine/nav/nav_sources.hpp"
 #include "match/flag.hpp"
+#include "match/match_constants.hpp"
 #include "tests/bots/bot_world.hpp"
+
+namespace bot_brain_test {
 
 namespace {
 
@@ -265,3 +271,138 @@ TEST_F(BotBrain, TheFollowPointLiesNearTheMateEvenWithNoHidePointThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hurt bot (health at or below its profile's percentage) drives to a pickup
+// within reach, else runs from its target; a healthy one closes in.
+TEST_F(BotBrain, AHurtBotTakesANearbyPickupElseRetreatsAndAHealthyOneAttacks) {
+  w.CreateObject("Ground")->AddComponent<eng::NavMeshGround>(eng::Vector2{80, 80});
+  struct Row {
+    int healthPercent;
+    bool pickup;
+    const char* expect;  // "pickup", "retreat" or "attack"
+  };
+  const Row rows[] = {{20, true, "pickup"}, {20, false, "retreat"}, {90, true, "attack"}, {90, false, "attack"}};
+  const Vector3 targetAt{0, 0, 6}, pickupAt{-4, 0, -3};
+  eng::GameObject* target = AddTarget("Target", targetAt);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.healthPercent << "% pickup " << row.pickup);
+    eng::GameObject* item = nullptr;
+    if (row.pickup) {
+      item = w.CreateObject("Item");
+      item->SetTag(std::string(TagName::ItemHealth));
+      item->transform().SetPosition(pickupAt);
+      item->AddComponent<eng::SphereCollider>(0.5f)->SetTrigger(true);
+    }
+    BotController* bot = AddBot("Bot", -1, {0, 0, 0});
+    auto* health = bot->gameObject().AddComponent<BotAttackedManager>();
+    bot->botHealth = health;
+    Steps(2);
+    health->maxHealth = 1000;
+    health->currentHealth = row.healthPercent * 10;
+    bot->profile->profileAI.percentHealth = 30;
+    bot->profile->profileAI.rateFight = 0;  // a hurt bot never stays to fight
+    bot->profile->profileAI.isGetHealth = false;
+    bot->StartCoroutine(bot->MoveLoop(S::ATTACK));
+    Seconds(0.5f);
+    ASSERT_EQ(bot->player.get(), target);
+    const Vector3 goal = bot->nav->destination(), here = bot->transform().position();
+    const std::string expect = row.expect;
+    if (expect == "pickup") {
+      EXPECT_LT((goal - pickupAt).magnitude(), 0.5f) << goal.x << "," << goal.z;
+    } else if (expect == "retreat") {
+      // 10 to 15 units from the target; an attack stays 2 to 3 from the bot.
+      EXPECT_GE((goal - targetAt).magnitude(), 9.5f) << goal.x << "," << goal.z;
+    } else {
+      EXPECT_LE((goal - here).magnitude(), 3.5f) << goal.x << "," << goal.z;
+    }
+    w.Destroy(&bot->gameObject());
+    if (item) w.Destroy(item);
+    Steps(1);
+  }
+}
+
+// Between two shooting turns a bot waits its tier's delay, however short its
+// cooldowns (a basic attack also keeps its turn busy for 1.1 s): a clever bot
+// shoots more often, and no tier at the cooldown's pace.
+TEST_F(BotBrain, ShootingTurnsArePacedByTheTiersDelayNotByTheCooldown) {
+  constexpr float kWindow = 10;
+  const struct {
+    int iq;
+    float delay;
+  } rows[] = {{10, 2.0f}, {95, 0.8f}};
+  eng::GameObject* target = AddTarget("Target", {0, 0, 5});
+  std::vector<std::size_t> counts;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.iq);
+    BotController* bot = AddBot("Shooter", -1, {0, 0, 0}, row.iq);
+    Steps(2);
+    ASSERT_FLOAT_EQ(bot->delayAttack, row.delay);
+    bot->rangeSKill = {1e4f, 0, 0, 0};  // only the basic attack reaches
+    bot->coolDown = {0.1f, 100, 100, 100};
+    bot->player = target;
+    std::vector<float> shots;
+    for (int i = 0; i < static_cast<int>(kWindow / kStep); ++i) {
+      const bool ready = bot->canAttack[0];
+      Steps(1);
+      if (ready && !bot->canAttack[0]) shots.push_back(static_cast<float>(i) * kStep);
+    }
+    ASSERT_GE(shots.size(), 3u);
+    for (std::size_t k = 1; k < shots.size(); ++k) {
+      EXPECT_GE(shots[k] - shots[k - 1], row.delay) << "turn " << k;
+      EXPECT_LE(shots[k] - shots[k - 1], std::max(row.delay, 1.1f) + 0.8f + 0.1f) << "turn " << k;
+    }
+    counts.push_back(shots.size());
+    w.Destroy(&bot->gameObject());
+    Steps(1);
+  }
+  EXPECT_GT(counts[1], counts[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// A state the arena gives nothing to do (no hide or event points, a flag
+// outside a team match) hands the bot on through the planner to the fight,
+// instead of parking it there for the rest of the battle.
+TEST_F(BotBrain, AStateWithNothingToDoOnTheMapHandsOnToTheFight) {
+  BotController* bot = AddBot("Bot", 1, {0, 0, 0});
+  AddBot("Enemy", 0, {0, 0, 8});
+  Steps(3);
+  for (const S state :
+       {S::GETITEM, S::GETITEMANDDEFENSE, S::HIDEOWN, S::HIDESIDE, S::TOWARDFLAG, S::STEALFLAG, S::GETFLAG}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    bot->StartAState(state);
+    EXPECT_EQ(bot->GetCurrrentState(), S::ATTACK);
+    Steps(2);
+    EXPECT_EQ(bot->GetCurrrentState(), S::ATTACK);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A drive to a point the bot cannot reach (here off the mesh) ends once the
+// bot comes no nearer, and the state goes on to the next.
+TEST_F(BotBrain, ADriveToAPointOffTheMeshEndsAndTheStateGoesOn) {
+  w.CreateObject("Ground")->AddComponent<eng::NavMeshGround>(eng::Vector2{30, 30});
+  eng::GameObject* far = w.CreateObject("Event");
+  far->transform().SetPosition({200, 0, 0});
+  arena->events = {far, far};
+  BotController* bot = AddBot("Bot", 1, {0, 0, 0});
+  AddBot("Enemy", 0, {0, 0, 8});  // so the fight that follows stays a fight
+  Steps(3);
+  bot->StartAState(S::GETITEM);
+  EXPECT_EQ(bot->GetCurrrentState(), S::GETITEM);
+  Seconds(2);
+  EXPECT_EQ(bot->GetCurrrentState(), S::GETITEM) << "still on its way";
+  Seconds(20);
+  EXPECT_EQ(bot->GetCurrrentState(), S::ATTACK);
+}
+
+}  // namespace
+
+}  // namespace bot_brain_test

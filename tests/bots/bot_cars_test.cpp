@@ -22,6 +22,8 @@
 #include "engine/render/lightning_bolt.hpp"
 #include "tests/bots/bot_car_room.hpp"
 
+namespace bot_cars_test {
+
 namespace {
 
 using namespace bctest;
@@ -315,3 +317,5 @@ TEST(BotCars, TheRhinoHornEffectsMoveOutWithTheBasicReach) {
 }
 
 }  // namespace
+
+}  // namespace bot_cars_test

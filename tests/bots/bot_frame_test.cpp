@@ -10,6 +10,8 @@
 #include "engine/core/world.hpp"
 #include "match/bot_parts.hpp"
 
+namespace bot_frame_test {
+
 namespace {
 
 constexpr float kFrame = 0.05f;
@@ -118,3 +120,5 @@ TEST(BotManagerList, DeleteByOneBasedPositionAndRefuseOutOfRange) {
 }
 
 }  // namespace
+
+}  // namespace bot_frame_test

@@ -1,6 +1,7 @@
 // A bot's combat state on its own: defence clamped to 0..1, the healing zone
 // in steps of a fifth of the maximum, a poison without a tick interval that
-// deals nothing, assists inside 20 s, and status effects on its controller.
+// deals nothing, assists inside 20 s, status effects on its controller, and
+// the score and kills a respawn keeps.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "match/bot_parts.hpp"
+
+namespace bot_health_test {
 
 namespace {
 
@@ -118,4 +121,22 @@ TEST_F(BotHealth, SlowStunAndSilenceActOnTheControllerAndEnd) {
   EXPECT_TRUE(ctrl->canAttack[1] && ctrl->canAttack[2] && ctrl->canAttack[3]);
 }
 
+// A free-for-all respawn draws 0 to 4: only a 0 (one in five) starts the bot's
+// score and kills again; deaths are kept either way.
+TEST_F(BotHealth, ARespawnResetsScoreAndKillsOnlyOnTheOneDrawInFive) {
+  for (std::int16_t ran = 0; ran < 5; ++ran) {
+    SCOPED_TRACE(ran);
+    health->score = 40;
+    health->kill = 4;
+    health->deathNm = 2;
+    health->RpcReSpawnBot(ran, {});
+    EXPECT_EQ(health->score, ran == 0 ? 0 : 40);
+    EXPECT_EQ(health->kill, ran == 0 ? 0 : 4);
+    EXPECT_EQ(health->deathNm, 2);
+    Frames(40);
+  }
+}
+
 }  // namespace
+
+}  // namespace bot_health_test

@@ -6,6 +6,8 @@
 #include "bots/bot_controller.hpp"
 #include "match/bot_profile.hpp"
 
+namespace bot_profile_test {
+
 namespace {
 
 struct TierRow {
@@ -71,3 +73,5 @@ TEST(BotProfile, ReachSpeedAndRespawnWait) {
 }
 
 }  // namespace
+
+}  // namespace bot_profile_test

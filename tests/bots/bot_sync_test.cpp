@@ -22,6 +22,8 @@
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
 
+namespace bot_sync_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -322,3 +324,5 @@ TEST(BotSync, OwnersCallsFromAnotherClientAreIgnoredKillCreditIsNot) {
 }
 
 }  // namespace
+
+}  // namespace bot_sync_test

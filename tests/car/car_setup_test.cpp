@@ -13,6 +13,8 @@
 #include "match/game_manager.hpp"
 #include "match/restore_player.hpp"
 
+namespace car_setup_test {
+
 namespace {
 
 struct CarSetupTest : cbtest::CarWorld {};
@@ -139,3 +141,5 @@ TEST_F(CarSetupTest, TheClimbButtonShowsAndHidesThroughItsBoundCalls) {
 }
 
 }  // namespace
+
+}  // namespace car_setup_test

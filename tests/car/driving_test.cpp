@@ -6,6 +6,8 @@
 #include "car/driving/yaw.hpp"
 #include "car_fixture.hpp"
 
+namespace driving_test {
+
 using eng::Vector2;
 using eng::Vector3;
 
@@ -266,3 +268,5 @@ TEST_F(DrivingTest, KeyboardTurnSizeUsesTheShortWayRound) {
 }
 
 }  // namespace
+
+}  // namespace driving_test

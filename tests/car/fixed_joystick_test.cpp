@@ -5,6 +5,8 @@
 #include "car_fixture.hpp"
 #include "match/tutorial.hpp"
 
+namespace fixed_joystick_test {
+
 using eng::Vector2;
 
 namespace {
@@ -98,3 +100,5 @@ TEST_F(FixedJoystickTest, TheTutorialStartsBrightAndHearsEveryTouch) {
 }
 
 }  // namespace
+
+}  // namespace fixed_joystick_test

@@ -8,6 +8,8 @@
 #include "match/match_constants.hpp"
 #include "match/restore_player.hpp"
 
+namespace hiding_areas_test {
+
 using eng::Vector3;
 
 namespace {
@@ -173,3 +175,5 @@ TEST(ConvertTagToLayer, MapsEachHidingAreaToItsHiddenLayer) {
 }
 
 }  // namespace
+
+}  // namespace hiding_areas_test

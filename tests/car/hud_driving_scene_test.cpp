@@ -17,6 +17,8 @@
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
+namespace hud_driving_scene_test {
+
 namespace {
 
 // The spawned car; its owner names it after the player.
@@ -132,3 +134,5 @@ TEST(HudDrivingScene, TheMatchBindsTheSkillPanelToEachNewOwnCar) {
 }
 
 }  // namespace
+
+}  // namespace hud_driving_scene_test

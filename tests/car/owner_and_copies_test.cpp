@@ -12,6 +12,8 @@
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
 
+namespace owner_and_copies_test {
+
 using namespace plat::room;
 
 namespace {
@@ -73,3 +75,5 @@ TEST(OwnerAndCopies, OnlyTheOwnerDrivesAndItSendsEachFlameChangeOnce) {
 }
 
 }  // namespace
+
+}  // namespace owner_and_copies_test

@@ -30,6 +30,8 @@
 #include "platform/room/type_registry.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
+namespace pose_sync_test {
+
 namespace {
 
 // The one shipped car of a client; the owner names it after its player, and
@@ -364,3 +366,5 @@ TEST(PoseSync, AShippedCarsCopyReadsTheIdsAndLeavesThePoseToSyncTransform) {
 }
 
 }  // namespace
+
+}  // namespace pose_sync_test

@@ -19,6 +19,8 @@
 #include "engine/render/renderer.hpp"
 #include "match/game_manager.hpp"
 
+namespace profile_player_test {
+
 namespace {
 
 using Item = ProfilePlayer::LevelItem;
@@ -362,3 +364,5 @@ TEST(ProfileReceive, UnusableOwnerDataIsIgnoredAndUsableDataTakenOnce) {
 }
 
 }  // namespace
+
+}  // namespace profile_player_test

@@ -22,6 +22,8 @@
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
+namespace profile_sync_test {
+
 namespace {
 
 // The one shipped car of a client; the owner names it after its player, and
@@ -185,3 +187,5 @@ TEST(ProfileSync, AShippedCarsCopyLearnsItsOwnerAndFollowsIt) {
 }
 
 }  // namespace
+
+}  // namespace profile_sync_test

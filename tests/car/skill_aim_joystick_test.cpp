@@ -6,6 +6,8 @@
 
 #include "skill_panel_fixture.hpp"
 
+namespace skill_aim_joystick_test {
+
 namespace {
 
 using eng::Vector2;
@@ -177,3 +179,5 @@ TEST_F(SkillAimJoystickTest, ATwoUseSkillOpensAWindowAfterAnAimedRelease) {
 }
 
 }  // namespace
+
+}  // namespace skill_aim_joystick_test

@@ -11,6 +11,8 @@
 #include "match/tutorial.hpp"
 #include "skill_panel_fixture.hpp"
 
+namespace skill_panel_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -231,3 +233,5 @@ TEST(SkillCooldownTextTest, WholeSecondsAboveOneOneDecimalBelow) {
 }
 
 }  // namespace
+
+}  // namespace skill_panel_test

@@ -4,6 +4,8 @@
 
 #include "car_fixture.hpp"
 
+namespace stand_alone_sticks_test {
+
 using eng::Vector2;
 
 namespace {
@@ -56,3 +58,5 @@ TEST_F(GunStickTest, TheRegionStickChargesForFiveSeconds) {
 }
 
 }  // namespace
+
+}  // namespace stand_alone_sticks_test

@@ -12,6 +12,8 @@
 #include "match/health_player.hpp"
 #include "skill_panel_fixture.hpp"
 
+namespace status_masks_test {
+
 namespace {
 
 struct StatusMasks : cbtest::SkillPanelWorld {
@@ -86,3 +88,5 @@ TEST_F(StatusMasks, AProjectileOutsideTheTableOrOnALaterContactBringsNoEffect) {
 }
 
 }  // namespace
+
+}  // namespace status_masks_test

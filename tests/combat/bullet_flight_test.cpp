@@ -10,6 +10,8 @@
 #include "data/menu/menu_data.hpp"
 #include "shot_world.hpp"
 
+namespace bullet_flight_test {
+
 namespace {
 
 using shottest::RecordingCar;
@@ -236,3 +238,5 @@ TEST(BulletArea, TicksOnFirstContactTheNextStepThenEveryThirdOfASecond) {
 }
 
 }  // namespace
+
+}  // namespace bullet_flight_test

@@ -16,6 +16,8 @@
 #include "match/health_player.hpp"
 #include "match/tutorial.hpp"
 
+namespace health_and_shields_test {
+
 namespace {
 
 constexpr float kFrame = 0.05f;
@@ -269,3 +271,5 @@ TEST(TutorialEnemy, ADeadEnemyTakesNoFurtherHitAndCountsNoDamage) {
 }
 
 }  // namespace
+
+}  // namespace health_and_shields_test

@@ -14,6 +14,8 @@
 #include "match/destroy_pool.hpp"
 #include "tests/combat/charge_world.hpp"
 
+namespace hit_boxes_test {
+
 namespace {
 
 using shottest::ChargeWorld;
@@ -201,3 +203,5 @@ TEST(PoisonShot, LeavesAnImpactOfHalfASecondWhereItEnds) {
 }
 
 }  // namespace
+
+}  // namespace hit_boxes_test

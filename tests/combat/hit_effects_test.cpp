@@ -17,6 +17,8 @@
 #include "match/health_player.hpp"
 #include "tests/combat/shipped_car_room.hpp"
 
+namespace hit_effects_test {
+
 namespace {
 
 using combattest::ShippedCarRoom;
@@ -140,3 +142,5 @@ TEST(HitEffects, TheShippedMatchScenesPoolEveryEffectTheCombatCodeShows) {
 }
 
 }  // namespace
+
+}  // namespace hit_effects_test

@@ -22,6 +22,8 @@
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/combat/combat_test_car.hpp"
 
+namespace hits_between_clients_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -181,3 +183,5 @@ TEST_F(TwoCars, StateCallsFromAClientThatMayNotSendThemAreIgnored) {
 }
 
 }  // namespace
+
+}  // namespace hits_between_clients_test

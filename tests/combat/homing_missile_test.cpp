@@ -13,6 +13,8 @@
 #include "engine/physics/collider.hpp"
 #include "tests/combat/shot_world.hpp"
 
+namespace homing_missile_test {
+
 namespace {
 
 using shottest::ShotWorld;
@@ -171,3 +173,5 @@ TEST(StationaryFields, AFieldHitsAtContactThenEveryIntervalAndEndsEmpty) {
 }
 
 }  // namespace
+
+}  // namespace homing_missile_test

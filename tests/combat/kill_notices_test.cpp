@@ -26,6 +26,8 @@
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/combat/combat_test_car.hpp"
 
+namespace kill_notices_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -256,3 +258,5 @@ TEST_F(KillNotices, OwnBannerLightsAtMostFiveImagesAndTypeZeroOnlyRecordsTheSoun
 }
 
 }  // namespace
+
+}  // namespace kill_notices_test

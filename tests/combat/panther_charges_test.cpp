@@ -12,6 +12,8 @@
 #include "net/netwowk_data.hpp"
 #include "tests/combat/charge_world.hpp"
 
+namespace panther_charges_test {
+
 namespace {
 
 using shottest::ChargeWorld;
@@ -197,3 +199,5 @@ TEST(PantherCharges, WithNoExplosionToBeHadTheChargeStillEnds) {
 }
 
 }  // namespace
+
+}  // namespace panther_charges_test

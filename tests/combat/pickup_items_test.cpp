@@ -13,6 +13,8 @@
 #include "engine/physics/rigidbody.hpp"
 #include "tests/combat/shipped_car_room.hpp"
 
+namespace pickup_items_test {
+
 namespace {
 
 using combattest::kShippedCarHP;
@@ -139,3 +141,5 @@ TEST(Pickups, MapGeometryABotsSensorAndADeadCarTakeNothing) {
 }
 
 }  // namespace
+
+}  // namespace pickup_items_test

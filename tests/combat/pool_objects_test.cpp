@@ -8,6 +8,8 @@
 #include "net/netwowk_data.hpp"
 #include "shot_world.hpp"
 
+namespace pool_objects_test {
+
 namespace {
 
 using shottest::kImpactTag;
@@ -163,3 +165,5 @@ TEST(PoolBullets, AThousandShotsKeepAsManyProjectilesAsFlyAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace pool_objects_test

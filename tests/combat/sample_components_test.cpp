@@ -14,6 +14,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/lightning_bolt.hpp"
 
+namespace sample_components_test {
+
 namespace {
 
 constexpr float kStep = 0.02f;
@@ -109,3 +111,5 @@ TEST(CatchHide, WritesEachTriggerContactToTheLog) {
 }
 
 }  // namespace
+
+}  // namespace sample_components_test

@@ -12,6 +12,8 @@
 #include "engine/physics/collider.hpp"
 #include "tests/combat/shot_world.hpp"
 
+namespace shaped_bullets_test {
+
 namespace {
 
 using shottest::ShotWorld;
@@ -164,3 +166,5 @@ TEST(LightningBeam, ACarCrossingTwiceIsHitTwiceOneRestingInItOnce) {
 }
 
 }  // namespace
+
+}  // namespace shaped_bullets_test

@@ -20,6 +20,8 @@
 #include "match/ui_play_game_manager.hpp"
 #include "tests/combat/combat_test_car.hpp"
 
+namespace status_and_revival_test {
+
 namespace {
 
 constexpr float kFrame = 0.05f;
@@ -179,3 +181,5 @@ TEST_F(OwnCar, TheFreeRespawnResetsTheLifesCountersAndThePaidRevivalKeepsThem) {
 }
 
 }  // namespace
+
+}  // namespace status_and_revival_test

@@ -29,6 +29,8 @@
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/combat/combat_test_car.hpp"
 
+namespace streaks_and_zones_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -260,3 +262,5 @@ TEST_F(CarsInAZone, TheFirstOfTwoActivationsClaimsTheFlagOnEveryClientAndACancel
 }
 
 }  // namespace
+
+}  // namespace streaks_and_zones_test

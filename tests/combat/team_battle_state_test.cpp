@@ -26,6 +26,8 @@
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/combat/combat_test_car.hpp"
 
+namespace team_battle_state_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -160,3 +162,5 @@ TEST_F(TeamCars, ASupportIsCreditedWithinTwentySecondsOfTheVictimsLastHit) {
 }
 
 }  // namespace
+
+}  // namespace team_battle_state_test

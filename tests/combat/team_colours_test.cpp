@@ -25,6 +25,8 @@
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/combat/combat_test_car.hpp"
 
+namespace team_colours_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -176,3 +178,5 @@ TEST(TeamColours, ACopysBarShowsATeamMateInTeamBattlesAndAnEnemyElsewhere) {
 }
 
 }  // namespace
+
+}  // namespace team_colours_test

@@ -13,6 +13,8 @@
 #include "engine/core/world.hpp"
 #include "match/car_tallies.hpp"
 
+namespace team_end_report_test {
+
 namespace {
 
 struct TeamEnd : ::testing::Test {
@@ -114,3 +116,5 @@ TEST_F(TeamEnd, TalliesBoundToAKeeperSurviveTheCarAndCarZeroCollectsNoDamage) {
 }
 
 }  // namespace
+
+}  // namespace team_end_report_test

@@ -10,6 +10,8 @@
 #include "common/singleton.hpp"
 #include "engine/core/world.hpp"
 
+namespace event_bus_test {
+
 using namespace DravonixSDK::Others;
 
 namespace {
@@ -158,3 +160,5 @@ TEST(SingletonBase, FindsOrCreatesAndPrefersTheLastCreated) {
   world.Step(0.016f);
   EXPECT_EQ(Manager::Instance(), made);  // a destroyed one counts as absent
 }
+
+}  // namespace event_bus_test

@@ -6,6 +6,8 @@
 #include "common/manage_event_log.hpp"
 #include "net/netwowk_data.hpp"
 
+namespace event_log_test {
+
 namespace {
 
 using P = plat::kits::AnalyticsParameter;
@@ -151,3 +153,5 @@ TEST_F(EventLogTest, UserIdAndPropertiesInOrder) {
 }
 
 }  // namespace
+
+}  // namespace event_log_test

@@ -15,6 +15,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace localization_test {
+
 namespace {
 
 // Languages at positions 0..3 with ids 1, 5, 7, 9: position 1 and id 5 are
@@ -255,3 +257,5 @@ TEST_F(LocalizationTest, LanguageListReadsAsEveryReplyAndTooDeepTextsAreRefused)
 }
 
 }  // namespace
+
+}  // namespace localization_test

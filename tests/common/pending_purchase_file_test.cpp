@@ -12,6 +12,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 
+namespace pending_purchase_file_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -99,3 +101,5 @@ TEST(WriteFileLog, AppendsLinesInTheDataFolderAndRefusesFolderParts) {
 }
 
 }  // namespace
+
+}  // namespace pending_purchase_file_test

@@ -7,6 +7,8 @@
 #include "common/tool_date_time.hpp"
 #include "engine/prefs/player_prefs.hpp"
 
+namespace prefs_keys_test {
+
 namespace {
 struct PrefsKeysTest : ::testing::Test {
   eng::World world;
@@ -58,3 +60,5 @@ TEST_F(PrefsKeysTest, BuiltInKeysComeFromSettingsWithShippedDefaults) {
   EXPECT_TRUE(ConstantPath::dataGameConditionsDirectory().ends_with("/0a9048523/26485986799/"));
   EXPECT_EQ(PrefsKeys::hashDataCondition, std::string());
 }
+
+}  // namespace prefs_keys_test

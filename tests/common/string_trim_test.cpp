@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace string_trim_test {
+
 namespace {
 
 TEST(BlankText, UnicodeWhiteSpaceIsTrimmedAndOnlyItCountsAsBlank) {
@@ -33,3 +35,5 @@ TEST(BlankText, UnicodeWhiteSpaceIsTrimmedAndOnlyItCountsAsBlank) {
 }
 
 }  // namespace
+
+}  // namespace string_trim_test

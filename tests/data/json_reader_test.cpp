@@ -7,6 +7,8 @@
 #include "data/json_reader.hpp"
 #include "engine/core/bounded_json.hpp"
 
+namespace json_reader_test {
+
 namespace {
 
 std::string Nested(int depth, const std::string& inner = "") {
@@ -37,3 +39,5 @@ TEST(JsonReader, NestingBoundMatchesTheEnginesBoundOnBothParsers) {
 }
 
 }  // namespace
+
+}  // namespace json_reader_test

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace json_writer_test {
+
 namespace {
 
 using jr::Builder;
@@ -42,3 +44,5 @@ TEST(JsonWriter, AnArrayOrObjectIsEmptyUntilSomethingIsAdded) {
 }
 
 }  // namespace
+
+}  // namespace json_writer_test

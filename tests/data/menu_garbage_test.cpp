@@ -4,6 +4,8 @@
 
 #include "tests/data/menu_fixture.hpp"
 
+namespace menu_garbage_test {
+
 using menutest::MenuFixture;
 
 TEST_F(MenuFixture, EveryDecoderSurvivesGarbageAndKeepsTheOtherAreas) {
@@ -81,3 +83,5 @@ TEST_F(MenuFixture, GarbageLeavesAreasThatOnlyChangeOnGoodData) {
   EXPECT_EQ(store().garageSlots->size(), 1u);
   EXPECT_EQ(store().listDailyLoginItems.size(), 1u);
 }
+
+}  // namespace menu_garbage_test

@@ -4,6 +4,8 @@
 #include "shop/shop.hpp"
 #include "tests/data/menu_fixture.hpp"
 
+namespace menu_offers_shop_test {
+
 using menutest::MenuFixture;
 
 TEST_F(MenuFixture, TrackingReplacesThePlayerRecordFirst) {
@@ -153,3 +155,5 @@ TEST_F(ShopFixture, MissingListTextsLeaveEmptyLists) {
   EXPECT_TRUE(store().listCoinsItems.empty());
   EXPECT_TRUE(store().listChestsItems.empty());
 }
+
+}  // namespace menu_offers_shop_test

@@ -6,6 +6,8 @@
 #include "social/achievement.hpp"
 #include "tests/data/menu_fixture.hpp"
 
+namespace menu_rewards_test {
+
 using menutest::MenuFixture;
 namespace R = RovarkGenericInfor;
 
@@ -258,3 +260,5 @@ TEST_F(RewardFixture, LevelUpPassesFifteenValuesInOrder) {
   EXPECT_EQ(text("PanelLevelUpInfor/TxtCoin"), "1<color=#1EF33C>(+-1)</color>/0s");
   EXPECT_EQ(text("PanelLevelUpInfor/TxtCarPart"), "0<color=#1EF33C>(+0)</color>/15s");
 }
+
+}  // namespace menu_rewards_test

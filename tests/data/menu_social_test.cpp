@@ -6,6 +6,8 @@
 #include "social/new_friend_request.hpp"
 #include "tests/data/menu_fixture.hpp"
 
+namespace menu_social_test {
+
 using menutest::MenuFixture;
 namespace R = RovarkGenericInfor;
 
@@ -188,3 +190,5 @@ TEST_F(TaskFixture, EmptyRefreshReplyReloadsTheDailyTab) {
   EXPECT_EQ(Items(kDaily), 2);
   store().ShowDailyTaskValue();  // the prices show in the confirmation panel when it opens
 }
+
+}  // namespace menu_social_test

@@ -12,6 +12,8 @@
 #include "tests/data/menu_fixture.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace menu_store_test {
+
 using menutest::MenuFixture;
 using RovarkGenericInfor::GenericCarSkillsDetail;
 
@@ -260,3 +262,5 @@ TEST(MenuCalculations, SkillText) {
   };
   for (const auto& c : cases) EXPECT_EQ(MenuData::GetSkillText(c.templ, skill, 3), c.expected);
 }
+
+}  // namespace menu_store_test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace records_test {
+
 namespace {
 
 using BotInfor::BotCar;
@@ -127,3 +129,5 @@ TEST(Records, ShopEntryAndCarItemTagsAreSceneComponents) {
 }
 
 }  // namespace
+
+}  // namespace records_test

@@ -12,6 +12,8 @@
 
 #include "data/serializer.hpp"
 
+namespace serializer_test {
+
 namespace {
 
 using namespace Tavlin::Tools::Data;
@@ -327,3 +329,5 @@ TEST_F(ScratchFolder, SerializerCloseClosesTheFile) {
 }
 
 }  // namespace
+
+}  // namespace serializer_test

@@ -26,6 +26,8 @@
 #include "tests/support/match_kit.hpp"
 #include "tests/support/screens.hpp"
 
+namespace account_answers_test {
+
 namespace {
 
 using cbtest::MatchKit;
@@ -373,3 +375,5 @@ TEST(AccountAnswers, AnInvitedFriendGetsTheInvitationList) {
 }
 
 }  // namespace
+
+}  // namespace account_answers_test

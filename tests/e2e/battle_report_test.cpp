@@ -16,6 +16,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace battle_report_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -84,3 +86,5 @@ TEST(BattleReport, TheMasterOfTwoPlayersReportsBothAndTheBotsThoughOneOwnsNoCar)
 TEST(BattleReport, TheMasterOfAFullRoomReportsAllFourAndNoBot) { ExpectEveryPlayerAndBotReported(4, false); }
 
 }  // namespace
+
+}  // namespace battle_report_test

@@ -14,6 +14,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace bot_cars_match_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -84,3 +86,5 @@ TEST(BotCarsMatch, FiveBotTypesFightAMinuteAndTheirShotsShowOnBothClients) {
 }
 
 }  // namespace
+
+}  // namespace bot_cars_match_test

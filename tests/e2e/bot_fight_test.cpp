@@ -13,6 +13,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace bot_fight_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -83,3 +85,5 @@ TEST(BotFight, AFreeForAllBotDrivesShootsAndDiesOnEveryClient) {
 }
 
 }  // namespace
+
+}  // namespace bot_fight_test

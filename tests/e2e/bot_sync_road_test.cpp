@@ -15,6 +15,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace bot_sync_road_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -190,3 +192,5 @@ TEST(BotSyncRoad, ADeadBotTakesNoSecondDeathOrKillCredit) {
 }
 
 }  // namespace
+
+}  // namespace bot_sync_road_test

@@ -18,6 +18,8 @@
 #include "tests/e2e/team_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace bot_team_road_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -295,3 +297,5 @@ TEST(BotTeamRoad, TheNewMasterResumesABotsStateLessTheTimeSpentAndItsBotsFight) 
 }
 
 }  // namespace
+
+}  // namespace bot_team_road_test

@@ -1,10 +1,11 @@
-// The casts of the Acher, Crane, Fire, Health, Ice and Lightning cars as two
-// whole clients see them: a tap with no enemy in reach fires nothing and
-// frees the skill's stick, a blocked joystick release fires nothing while
-// the buffs play whatever the block says, the killing gun's bonus reaches
-// the next basic shot on both clients, the flame waits for the server's
-// relay, the heal is the owner's alone, the ice area lands on the owner's
+// The casts of the weapon cars as two whole clients see them: a tap with no
+// enemy in reach fires nothing and frees the skill's stick, a blocked
+// joystick release fires nothing while the buffs play whatever the block
+// says, the Acher's killing gun and the Fire car's red gun raise the next
+// basic shots on both clients, the flame waits for the server's relay, the
+// heal is the owner's alone, the ice and poison areas land on the owner's
 // last aim point and the aura lengthens the basic attack on every copy.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -20,15 +21,19 @@
 #include "car/weapons/cars/player_shooter_health_car.hpp"
 #include "car/weapons/cars/player_shooter_ice_car.hpp"
 #include "car/weapons/cars/player_shooter_lighning_car.hpp"
+#include "car/weapons/cars/player_shooter_rhino_car.hpp"
 #include "car/weapons/joystick_gun_rotate_direction.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/lightning_bolt.hpp"
 #include "tests/e2e/weapon_duel.hpp"
 
+namespace car_weapon_skills_test {
+
 namespace {
 
 using cbtest::duel::CarOf;
 using cbtest::duel::Duel;
+using cbtest::duel::EditSkill;
 using cbtest::duel::kShooter;
 using cbtest::duel::kVictim;
 
@@ -40,20 +45,6 @@ PlayerShooterManager* WeaponsOf(eng::World& w, int actor) {
 template <class W>
 W* Weapon(eng::World& w, int actor) {
   return dynamic_cast<W*>(WeaponsOf(w, actor));
-}
-
-// Changes skill `skill` of the shooter's car in the match data of both
-// clients, before any of that skill's effects first loaded its numbers.
-void EditSkill(Duel& d, int skill, const std::function<void(GenericCarSkills&)>& edit) {
-  for (int client : {0, 1})
-    d.kit.On(client, [&](eng::World& w) {
-      const auto* profile = CarOf(w, d.actors[kShooter])->GetComponent<ProfilePlayer>();
-      for (GenericUserInfor& user : GameManager::Instance->listGenericUsers)
-        if (user.userID == profile->userID && user.listCar)
-          for (GenericCarInfor& car : *user.listCar)
-            if (car.car_id == profile->carID && car.skills && skill < static_cast<int>(car.skills->size()))
-              edit((*car.skills)[static_cast<std::size_t>(skill)]);
-    });
 }
 
 // The victim far out of every reach, on its own client (its copy follows).
@@ -85,9 +76,11 @@ struct BlockedCar {
   friend void PrintTo(const BlockedCar& car, std::ostream* os) { *os << car.name; }
   const char* name;
   int carId;
-  std::vector<int> aimed;  // taps that need an enemy in reach; releases a block stops
-  int buff;                // a skill that plays whatever the block says
+  std::vector<int> aimed;    // taps that need an enemy in reach; a blocked release frees the turret
+  std::vector<int> stopped;  // other releases a block stops
+  int buff;                  // a skill that plays whatever the block says
   EffectOf effect;
+  std::vector<int> moreTaps = {};  // taps that need an enemy, beyond the aimed skills
 };
 
 template <class W>
@@ -102,7 +95,9 @@ TEST_P(BlockedCasts, NoEnemyOrASilenceFiresNothingButTheBuffStillPlays) {
   Duel d(car.carId);
   ASSERT_TRUE(d.Ready());
   SendVictimAway(d);
-  for (int skill : car.aimed) {
+  std::vector<int> taps = car.aimed;
+  taps.insert(taps.end(), car.moreTaps.begin(), car.moreTaps.end());
+  for (int skill : taps) {
     SCOPED_TRACE("skill " + std::to_string(skill));
     // A tap with nobody in reach: nothing flies, and the owner's stick is free again.
     d.kit.On(kShooter, [&](eng::World& w) {
@@ -123,17 +118,22 @@ TEST_P(BlockedCasts, NoEnemyOrASilenceFiresNothingButTheBuffStillPlays) {
     });
     EXPECT_EQ(pointer, 3) << "the owner's stick is reset";
   }
-  // Silenced: releases of the aimed skills fire nowhere and free the turret.
+  // Silenced: releases fire nowhere; those of the aimed skills free the turret.
   d.kit.On(kShooter, [&](eng::World& w) { CarOf(w, d.actors[kShooter])->isSlient = true; });
-  for (int skill : car.aimed) {
+  std::vector<int> released = car.aimed;
+  released.insert(released.end(), car.stopped.begin(), car.stopped.end());
+  for (int skill : released) {
     SCOPED_TRACE("silenced skill " + std::to_string(skill));
     for (int client : {0, 1})
       d.kit.On(client, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->canRotate = false; });
+    const eng::Vector3 before = d.PositionOf(kShooter, kShooter);
     d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->AttackSk(skill, false); });
     for (int i = 0; i < d.Frames(1); ++i) {
       d.kit.Step();
       ASSERT_EQ(FlyingAnywhere(d), 0) << "a blocked release fires on no client";
     }
+    EXPECT_LT((d.PositionOf(kShooter, kShooter) - before).magnitude(), 0.5f) << "no dash either";
+    if (std::find(car.aimed.begin(), car.aimed.end(), skill) == car.aimed.end()) continue;
     for (int client : {0, 1})
       EXPECT_TRUE(d.kit.Get<bool>(client, [&](eng::World& w) { return WeaponsOf(w, d.actors[kShooter])->canRotate; }))
           << "client " << client << " may turn the turret again";
@@ -154,28 +154,36 @@ TEST_P(BlockedCasts, NoEnemyOrASilenceFiresNothingButTheBuffStillPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SixCars, BlockedCasts,
-    ::testing::Values(BlockedCar{"Acher", 11, {1, 3}, 2, Field(&PlayerShooter_Acher_car::KillingGun)},
-                      BlockedCar{"Crane", 12, {3}, 1, Field(&PlayerShooter_Crane_car::ironShield)},
-                      BlockedCar{"Fire", 1, {3}, 2, Field(&PlayerShooter_Fire_car::red_Gun)},
-                      BlockedCar{"Health", 5, {3}, 2, Field(&PlayerShooter_Health_car::flashGun3)},
-                      BlockedCar{"Ice", 9, {1, 2, 3}, 0, nullptr},
-                      BlockedCar{"Lightning", 3, {1, 3}, 2, Field(&PlayerShooter_Lighning_car::lightningAttack)}),
+    ElevenCars, BlockedCasts,
+    ::testing::Values(BlockedCar{"Acher", 11, {1, 3}, {}, 2, Field(&PlayerShooter_Acher_car::KillingGun)},
+                      BlockedCar{"Crane", 12, {3}, {2}, 1, Field(&PlayerShooter_Crane_car::ironShield)},
+                      BlockedCar{"Fire", 1, {3}, {}, 2, Field(&PlayerShooter_Fire_car::red_Gun)},
+                      BlockedCar{"Health", 5, {3}, {}, 2, Field(&PlayerShooter_Health_car::flashGun3)},
+                      BlockedCar{"Ice", 9, {1, 2, 3}, {}, 0, nullptr},
+                      BlockedCar{"Lightning", 3, {1, 3}, {}, 2, Field(&PlayerShooter_Lighning_car::lightningAttack)},
+                      BlockedCar{"Panther", 4, {1, 2, 3}, {}, 0, nullptr},
+                      BlockedCar{"Poison", 6, {1, 2, 3}, {}, 0, nullptr},
+                      BlockedCar{"Rhino", 2, {1, 3}, {}, 2, Field(&PlayerShooter_Rhino_car::effectSkill03Right)},
+                      BlockedCar{"Rocket", 13, {1, 2, 3}, {}, 0, nullptr},
+                      // The star dash's blocked release sends nothing at all, so no copy frees its turret.
+                      BlockedCar{"Sword", 16, {1}, {2, 3}, 0, nullptr, {3}}),
     [](const ::testing::TestParamInfo<BlockedCar>& info) { return info.param.name; });
 
-// On client `client`, the first active projectile tagged `tag` (none: -1).
+// On client `client`, the first active projectile of the shooter tagged `tag` (none: -1).
 float BonusOfFlying(Duel& d, int client, const std::string& tag) {
   return d.kit.Get<float>(client, [&](eng::World& w) {
+    const eng::GameObject* shooter = &CarOf(w, d.actors[kShooter])->gameObject();
     for (auto* bullet : w.FindObjectsOfType<Bullet>())
-      if (bullet->gameObject().activeSelf() && bullet->gameObject().CompareTag(tag)) return bullet->percentBuffDame;
+      if (bullet->gameObject().activeSelf() && bullet->owner.get() == shooter && bullet->gameObject().CompareTag(tag))
+        return bullet->percentBuffDame;
     return -1.0f;
   });
 }
 
-// Taps the basic attack and answers the bonus its projectile carries on each
+// Taps skill `skill` and answers the bonus its projectile carries on each
 // client; `step` moves every client one frame.
-std::vector<float> BasicShotBonus(Duel& d, const std::string& tag, const std::function<void()>& step) {
-  d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->AttackSk(0, true); });
+std::vector<float> ShotBonus(Duel& d, int skill, const std::string& tag, const std::function<void()>& step) {
+  d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->AttackSk(skill, true); });
   std::vector<float> seen = {-1, -1};
   for (int i = 0; i < d.Frames(1) && (seen[0] < 0 || seen[1] < 0); ++i) {
     step();
@@ -185,16 +193,29 @@ std::vector<float> BasicShotBonus(Duel& d, const std::string& tag, const std::fu
   return seen;
 }
 
-TEST(AcherWeapon, TheKillingGunRaisesOnlyTheNextBasicShotsForItsTime) {
+// A buff gun that raises the basic attack's damage for its time.
+struct BonusGun {
+  friend void PrintTo(const BonusGun& gun, std::ostream* os) { *os << gun.name; }
+  const char* name;
+  int carId;
+  EffectOf gun;
+  std::string basicTag;
+  float shownAtTimeZero;  // seconds the gun shows when its time is 0
+};
+
+class BonusGuns : public ::testing::TestWithParam<BonusGun> {};
+
+TEST_P(BonusGuns, TheGunRaisesOnlyTheNextBasicShotsForItsTime) {
+  const BonusGun& car = GetParam();
   struct Case {
     const char* what;
     float activeTime;
     float shown;        // seconds the gun stays visible
     float bonusInShot;  // the bonus of a basic shot fired 0.5 s after the cast
   };
-  for (const Case& c : {Case{"a 2 s gun", 2, 2, 0.5f}, Case{"a gun of time 0", 0, 3, 0}}) {
+  for (const Case& c : {Case{"a 2 s gun", 2, 2, 0.5f}, Case{"a gun of time 0", 0, car.shownAtTimeZero, 0}}) {
     SCOPED_TRACE(c.what);
-    Duel d(11);
+    Duel d(car.carId);
     ASSERT_TRUE(d.Ready());
     SendVictimAway(d);
     EditSkill(d, 2, [&](GenericCarSkills& skill) {
@@ -206,12 +227,11 @@ TEST(AcherWeapon, TheKillingGunRaisesOnlyTheNextBasicShotsForItsTime) {
     const auto step = [&] {
       d.kit.Step();
       for (int client : {0, 1})
-        frames[client] += d.kit.Get<bool>(client, [&](eng::World& w) {
-          return Weapon<PlayerShooter_Acher_car>(w, d.actors[kShooter])->KillingGun->activeSelf();
-        });
+        frames[client] += d.kit.Get<bool>(
+            client, [&](eng::World& w) { return car.gun(*WeaponsOf(w, d.actors[kShooter]))->activeSelf(); });
     };
     for (int i = 0; i < d.Frames(0.5f); ++i) step();
-    const std::vector<float> bonus = BasicShotBonus(d, "Bullet_Acher_car1", step);
+    const std::vector<float> bonus = ShotBonus(d, 0, car.basicTag, step);
     for (int i = 0; i < d.Frames(4); ++i) step();
     for (int client : {0, 1}) {
       EXPECT_FLOAT_EQ(bonus[client], c.bonusInShot) << "client " << client;
@@ -219,10 +239,16 @@ TEST(AcherWeapon, TheKillingGunRaisesOnlyTheNextBasicShotsForItsTime) {
     }
     // Once the gun is gone, so is the basic shot's bonus.
     d.kit.Step(d.Frames(1));
-    const std::vector<float> after = BasicShotBonus(d, "Bullet_Acher_car1", [&] { d.kit.Step(); });
+    const std::vector<float> after = ShotBonus(d, 0, car.basicTag, [&] { d.kit.Step(); });
     for (int client : {0, 1}) EXPECT_FLOAT_EQ(after[client], 0) << "client " << client;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoCars, BonusGuns,
+    ::testing::Values(BonusGun{"Acher", 11, Field(&PlayerShooter_Acher_car::KillingGun), "Bullet_Acher_car1", 3},
+                      BonusGun{"Fire", 1, Field(&PlayerShooter_Fire_car::red_Gun), "Bullet_Fire_car1", 0}),
+    [](const ::testing::TestParamInfo<BonusGun>& info) { return info.param.name; });
 
 TEST(FireWeapon, TheFlameShowsOnlyWhenTheServerRelaysItAndGoesOutAfterItsTime) {
   Duel d(1);
@@ -301,11 +327,23 @@ TEST(HealthWeapon, TheHealIsAShareOfTheMaximumTruncatedAndTheOwnersAlone) {
   }
 }
 
-TEST(IceWeapon, AJoystickAreaLandsOnTheOwnersLastAimPointOnEveryClient) {
-  Duel d(9);
+// A ground area placed with the area marker, by a joystick release.
+struct GroundArea {
+  friend void PrintTo(const GroundArea& car, std::ostream* os) { *os << car.name; }
+  const char* name;
+  int carId;
+  int skill;
+  std::string tag;
+};
+
+class GroundAreas : public ::testing::TestWithParam<GroundArea> {};
+
+TEST_P(GroundAreas, AJoystickAreaLandsOnTheOwnersLastAimPointOnEveryClient) {
+  const GroundArea& car = GetParam();
+  Duel d(car.carId);
   ASSERT_TRUE(d.Ready());
   SendVictimAway(d);
-  EditSkill(d, 3, [](GenericCarSkills& skill) { skill.active_time = 2000; });  // the area's lifetime
+  EditSkill(d, car.skill, [](GenericCarSkills& skill) { skill.active_time = 2000; });  // the area's lifetime
   const eng::Vector3 aim = d.spot + eng::Vector3{3, 0.05f, 7};
   d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->blSpawnPos2 = aim; });
   ASSERT_TRUE(d.kit.StepUntil(
@@ -316,14 +354,14 @@ TEST(IceWeapon, AJoystickAreaLandsOnTheOwnersLastAimPointOnEveryClient) {
       },
       d.Frames(1)))
       << "the aim point rides the owner's periodic state";
-  d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->AttackSk(3, false); });
+  d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->AttackSk(car.skill, false); });
   for (int client : {0, 1}) {
     eng::Vector3 at{-1, -1, -1};
     EXPECT_TRUE(d.kit.StepUntil(
         [&] {
           at = d.kit.Get<eng::Vector3>(client, [&](eng::World& w) {
             for (auto* bullet : w.FindObjectsOfType<Bullet>())
-              if (bullet->gameObject().activeSelf() && bullet->gameObject().CompareTag("Bullet_Ice_Car4"))
+              if (bullet->gameObject().activeSelf() && bullet->gameObject().CompareTag(car.tag))
                 return bullet->transform().position();
             return eng::Vector3{-1, -1, -1};
           });
@@ -334,6 +372,11 @@ TEST(IceWeapon, AJoystickAreaLandsOnTheOwnersLastAimPointOnEveryClient) {
     EXPECT_LT((at - aim).magnitude(), 1e-3f) << "client " << client;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoCars, GroundAreas,
+                         ::testing::Values(GroundArea{"Ice", 9, 3, "Bullet_Ice_Car4"},
+                                           GroundArea{"Poison", 6, 1, "Bullet_Poison_car2"}),
+                         [](const ::testing::TestParamInfo<GroundArea>& info) { return info.param.name; });
 
 TEST(LightningWeapon, TheAuraLengthensTheBasicAttackOnEveryCopyForItsTime) {
   Duel d(3);
@@ -426,3 +469,5 @@ TEST(LightningWeapon, TheBoltFollowsTheNewerSparkShotAndHidesAfterTheOlderEnds) 
 }
 
 }  // namespace
+
+}  // namespace car_weapon_skills_test

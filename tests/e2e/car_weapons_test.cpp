@@ -2,7 +2,10 @@
 // ordinary car: each of the car's damaging casts flies on both clients, is
 // judged by the victim owner's hit entry (its client takes the hit points,
 // the shooter's client shows the same figure) and its projectiles go back to
-// the pool; the crane hook pulls its catch toward the crane.
+// the pool; only the first of the Panther's two missiles deals damage, its
+// charges' explosions spare their shooter, and the crane hook pulls its
+// catch toward the crane.
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -10,12 +13,16 @@
 
 #include "car/player_controller.hpp"
 #include "car/weapons/cars/player_shooter_crane_car.hpp"
+#include "combat/bullets/bullet_panther_car1.hpp"
 #include "tests/e2e/weapon_duel.hpp"
+
+namespace car_weapons_test {
 
 namespace {
 
 using cbtest::duel::CarOf;
 using cbtest::duel::Duel;
+using cbtest::duel::EditSkill;
 using cbtest::duel::Flying;
 using cbtest::duel::kShooter;
 using cbtest::duel::kVictim;
@@ -59,15 +66,76 @@ TEST_P(CarWeapons, EachDamagingCastHitsTheOtherCarThroughItsOwnersHitEntry) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SixCars, CarWeapons,
+INSTANTIATE_TEST_SUITE_P(ShootingCars, CarWeapons,
                          ::testing::Values(WeaponCar{"Acher", 11, {0, 1, 3}}, WeaponCar{"Crane", 12, {0, 2, 3}},
                                            WeaponCar{"Fire", 1, {0, 3}}, WeaponCar{"Health", 5, {0, 3}},
-                                           WeaponCar{"Ice", 9, {0, 1, 2, 3}}, WeaponCar{"Lightning", 3, {0, 1, 3}}),
+                                           WeaponCar{"Ice", 9, {0, 1, 2, 3}}, WeaponCar{"Lightning", 3, {0, 1, 3}},
+                                           WeaponCar{"Poison", 6, {0, 1, 2, 3}}),
                          [](const ::testing::TestParamInfo<WeaponCar>& info) { return info.param.name; });
 // The Panther's missile, and its mine laid under the other car, which goes
 // off half a second after the car touches it and hands its explosion the shooter.
 INSTANTIATE_TEST_SUITE_P(Charges, CarWeapons, ::testing::Values(WeaponCar{"Panther", 4, {0, 1}}),
                          [](const ::testing::TestParamInfo<WeaponCar>& info) { return info.param.name; });
+
+// The shooter's live missiles on client `client`: whether each deals damage, and its damage.
+struct Missile {
+  bool hasDame;
+  int damage;
+};
+std::vector<Missile> MissilesOf(Duel& d, int client) {
+  return d.kit.Get<std::vector<Missile>>(client, [&](eng::World& w) {
+    const eng::GameObject* shooter = &CarOf(w, d.actors[kShooter])->gameObject();
+    std::vector<Missile> live;
+    for (auto* m : w.FindObjectsOfType<Bullet_PantherCar1>())
+      if (m->gameObject().activeInHierarchy() && m->owner.get() == shooter)
+        live.push_back({m->hasDame, m->damageSkill});
+    return live;
+  });
+}
+
+TEST(PantherWeapon, BothMissilesFlyOnEveryClientButOnlyTheFirstDealsDamage) {
+  Duel d(4);
+  ASSERT_TRUE(d.Ready());
+  const int before = d.Health(kVictim, kVictim);
+  d.Tap(0);
+  int strongest = 0;
+  bool seenBoth[2] = {false, false};
+  ASSERT_TRUE(d.kit.StepUntil(
+      [&] {
+        for (int client : {0, 1}) {
+          const std::vector<Missile> live = MissilesOf(d, client);
+          if (live.size() == 2) {
+            seenBoth[client] = true;
+            EXPECT_NE(live[0].hasDame, live[1].hasDame) << "one damaging missile of two, client " << client;
+          }
+          for (const Missile& m : live)
+            if (client == kVictim && m.hasDame) strongest = std::max(strongest, m.damage);
+        }
+        return seenBoth[0] && seenBoth[1] && MissilesOf(d, 0).empty() && MissilesOf(d, 1).empty();
+      },
+      d.Frames(6)))
+      << "both missiles fly on both clients and end";
+  d.kit.Step(d.Frames(0.5f));
+  const int taken = before - d.Health(kVictim, kVictim);
+  const int oneHit =
+      d.kit.Get<int>(kVictim, [&](eng::World& w) { return CarOf(w, d.actors[kVictim])->CalculateDamage(strongest); });
+  EXPECT_GT(taken, 0);
+  EXPECT_EQ(taken, oneHit) << "the victim takes the first missile's hit only";
+}
+
+TEST(PantherWeapon, AChargesExplosionHurtsTheCarsAroundButNeverItsShooter) {
+  Duel d(4);
+  ASSERT_TRUE(d.Ready());
+  // A blast wide enough to take in the shooter standing 6 units away.
+  EditSkill(d, 1, [](GenericCarSkills& skill) { skill.active_area = 8000; });
+  const int shooterFull = d.Health(kShooter, kShooter);
+  const int before = d.Health(kVictim, kVictim);
+  d.Tap(1);  // the mine under the other car, which sets it off
+  ASSERT_TRUE(d.kit.StepUntil([&] { return d.Health(kVictim, kVictim) < before; }, d.Frames(4)));
+  d.kit.Step(d.Frames(1));
+  EXPECT_EQ(d.Health(kShooter, kShooter), shooterFull) << "the blast spares its shooter";
+  EXPECT_EQ(d.Health(kVictim, kShooter), shooterFull);
+}
 
 TEST(CraneHook, PullsItsCatchTowardTheFiringPointOnTheVictimsClient) {
   Duel d(12);
@@ -99,3 +167,5 @@ TEST(CraneHook, PullsItsCatchTowardTheFiringPointOnTheVictimsClient) {
 }
 
 }  // namespace
+
+}  // namespace car_weapons_test

@@ -17,6 +17,8 @@
 #include "net/netwowk_data.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace catalogue_relogin_test {
+
 namespace {
 
 // The cars of the stand-in server's catalogue file.
@@ -99,3 +101,5 @@ TEST_F(CatalogueRelogin, EveryNewLoginKeepsOneCopyOfTheCatalogue) {
 }
 
 }  // namespace
+
+}  // namespace catalogue_relogin_test

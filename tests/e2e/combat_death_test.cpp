@@ -24,6 +24,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace combat_death_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -298,3 +300,5 @@ INSTANTIATE_TEST_SUITE_P(CombatDeath, PausedOwner, ::testing::Values(false, true
                          });
 
 }  // namespace
+
+}  // namespace combat_death_test

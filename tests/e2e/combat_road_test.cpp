@@ -16,6 +16,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace combat_road_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -110,3 +112,5 @@ TEST(CombatRoad, AKillOnTheVictimsClientCreditsTheShooterOnBothAndOwnersPing) {
 }
 
 }  // namespace
+
+}  // namespace combat_road_test

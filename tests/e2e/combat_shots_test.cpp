@@ -26,6 +26,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace combat_shots_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -143,9 +145,9 @@ int Flying(eng::World& w) {
 TEST(CombatShots, AShotHitsTheOtherCarOnEveryClientAndItsProjectileIsReused) {
   TwoCars two;
   const eng::Vector3 spot{400, 0, 400};
-  // The shot leaves the turret at the height of a car's roof, so on one level
-  // it only skims the other car; that car stands a little higher.
-  ASSERT_TRUE(two.Ready(spot, {0, 0.2f, 8}));
+  // Far from the room's bots, the other car stands ahead on the same level:
+  // the shot leaves the turret at 1 m and meets its body.
+  ASSERT_TRUE(two.Ready(spot, {0, 0, 8}));
   const int shooter = two.actors[0], victim = two.actors[1];
   auto hitsOn = [&](int i) { return two.kit.Get<int>(i, [&](eng::World& w) { return Probe(w, victim)->hits; }); };
 
@@ -208,3 +210,5 @@ TEST(CombatShots, APickupVanishesOnEveryClientAndBuffsOnlyTheOwner) {
 }
 
 }  // namespace
+
+}  // namespace combat_shots_test

@@ -15,6 +15,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace demo_match_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -97,3 +99,5 @@ INSTANTIATE_TEST_SUITE_P(Seeds, DemoMatch,
                                            DemoCase{7, true}));
 
 }  // namespace
+
+}  // namespace demo_match_test

@@ -15,6 +15,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace free_fight_end_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -71,3 +73,5 @@ TEST(FreeFightEnd, TheMainMenuCountdownEndsTheRunAtTheServerAndGoesHome) {
 }
 
 }  // namespace
+
+}  // namespace free_fight_end_test

@@ -19,6 +19,8 @@
 #include "tests/support/match_kit.hpp"
 #include "tests/support/screens.hpp"
 
+namespace friends_road_test {
+
 namespace {
 
 using cbtest::MatchKit;
@@ -199,3 +201,5 @@ TEST_F(FriendsRoad, TwoUsersBecomeFriendsThroughSearchRequestAndAccept) {
 }
 
 }  // namespace
+
+}  // namespace friends_road_test

@@ -23,6 +23,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace match_cars_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -269,3 +271,5 @@ TEST(MatchCars, ATapOfTheOwnCarIsAimedByEveryClientAtTheNearestCar) {
 }
 
 }  // namespace
+
+}  // namespace match_cars_test

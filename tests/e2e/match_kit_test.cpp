@@ -14,6 +14,8 @@
 #include "net/netwowk_data.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace match_kit_test {
+
 namespace {
 
 using cbtest::MatchKit;
@@ -200,3 +202,5 @@ TEST(MatchKit, ATeamRoomsMembersAllGetTheRoomAndTheBattle) {
 }
 
 }  // namespace
+
+}  // namespace match_kit_test

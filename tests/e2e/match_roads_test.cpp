@@ -13,6 +13,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace match_roads_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -136,3 +138,5 @@ TEST(MatchRoads, TheNextMasterReportsADepartedMasterAndFillsItsPlaceWithABot) {
 }
 
 }  // namespace
+
+}  // namespace match_roads_test

@@ -20,6 +20,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace menu_entry_road_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -170,3 +172,5 @@ TEST_F(MenuEntryRoad, LoginOverAnotherDeviceThenNoticesPongAndLogout) {
 }
 
 }  // namespace
+
+}  // namespace menu_entry_road_test

@@ -18,6 +18,8 @@
 #include "net/netwowk_data.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace playable_cars_road_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -112,3 +114,5 @@ TEST_F(PlayableCarsRoad, ShopKeepsThePlayableCarsOfTheDayAndOfTheRefresh) {
 }
 
 }  // namespace
+
+}  // namespace playable_cars_road_test

@@ -20,7 +20,11 @@
 
 #include "engine/crypto/sha256.hpp"
 #include "tests/support/road_requests.hpp"
+#include "tests/support/stand_in_accounts.hpp"
 #include "tests/support/stand_in_server.hpp"
+#include "tests/support/tied_child.hpp"
+
+namespace reconnect_road_test {
 
 namespace {
 
@@ -33,21 +37,13 @@ class RunningClient {
  public:
   RunningClient(const std::vector<std::string>& args, const std::string& logFile, const std::string& outputFile)
       : logFile_(logFile) {
-    std::vector<char*> argv;
     std::vector<std::string> all = {CB_CARBATTLE, "--pref", "FinishTut=1"};  // the tutorial is done
     all.insert(all.end(), args.begin(), args.end());
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_ = fork();
-    if (pid_ == 0) {
-      const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (out >= 0) {
-        dup2(out, STDOUT_FILENO);
-        dup2(out, STDERR_FILENO);
-      }
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
+    cbtest::ChildIo io;
+    io.out = cbtest::OutputFile(outputFile);
+    io.errToOut = true;
+    pid_ = cbtest::SpawnTied(all, io);
+    if (io.out >= 0) close(io.out);
   }
   ~RunningClient() {
     if (pid_ <= 0) return;
@@ -166,7 +162,7 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
   // It heard the login first, then the road to the filled menu, each request
   // whole; the car catalogue is the copy kept at the first visit.
   ASSERT_EQ(server.WaitForReceived("tracking_condition_get", 1, 30s).size(), 1u);
-  const std::string uid = "u" + eng::crypto::Sha256Hex(kDeviceId).substr(0, 12);  // scenarios/default.js
+  const std::string uid = cbtest::StandInUid(kDeviceId);
   EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(server.Received())),
             cbtest::DeviceLoginRoad(uid, kDeviceId, eng::crypto::Sha256Hex(kDeviceId), "push-token-0001",
                                     cbtest::Catalogue::Kept));
@@ -176,3 +172,5 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
 }
 
 }  // namespace
+
+}  // namespace reconnect_road_test

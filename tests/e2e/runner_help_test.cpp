@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace runner_help_test {
+
 namespace {
 
 struct Output {
@@ -45,7 +47,8 @@ TEST(RunnerHelp, PointsOnlyAtDocumentsThatExist) {
 }
 
 // A mistyped option is named as unknown (never as one missing its value),
-// with the nearest known option when one is close; exit code 2 (usage).
+// with the nearest known option when one is close, and a value the runner
+// cannot use is named; exit code 2 (usage).
 TEST(RunnerHelp, AnUnknownOptionIsNamedWithTheNearestKnownOne) {
   struct Row {
     const char* args;
@@ -56,6 +59,12 @@ TEST(RunnerHelp, AnUnknownOptionIsNamedWithTheNearestKnownOne) {
       {"--sever http://127.0.0.1:1", "carbattle: unknown option --sever (did you mean --server?)"},
       {"--frobnicate-everything", "carbattle: unknown option --frobnicate-everything"},
       {"--timeout", "carbattle: missing value for --timeout"},
+      // A server address that cannot be used ends the run at once, not at the timeout.
+      {"--server not-a-url --timeout 600",
+       "carbattle: --server needs an http, https, ws or wss address with a host, not \"not-a-url\""},
+      {"--server ftp://127.0.0.1:1",
+       "carbattle: --server needs an http, https, ws or wss address with a host, not \"ftp://127.0.0.1:1\""},
+      {"--server http://", "carbattle: --server needs an http, https, ws or wss address with a host, not \"http://\""},
   };
   for (const Row& row : rows) {
     std::string command = CB_CARBATTLE;
@@ -67,3 +76,5 @@ TEST(RunnerHelp, AnUnknownOptionIsNamedWithTheNearestKnownOne) {
 }
 
 }  // namespace
+
+}  // namespace runner_help_test

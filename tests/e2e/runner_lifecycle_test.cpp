@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,8 +24,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/stand_in_server.hpp"
+#include "tests/support/tied_child.hpp"
 
-extern char** environ;
+namespace runner_lifecycle_test {
 
 namespace {
 
@@ -92,17 +92,13 @@ class Runner {
     std::vector<std::string> args = {CB_CARBATTLE, "--data", data_, "--log", LogPath(), "--device-id", kDeviceId};
     if (tutorialDone_) args.insert(args.end(), {"--pref", "FinishTut=1"});
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (data_ + "/stdout.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (data_ + "/stderr.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    cbtest::ChildIo io;
+    io.out = cbtest::OutputFile(data_ + "/stdout.txt");
+    io.err = cbtest::OutputFile(data_ + "/stderr.txt");
+    pid_ = cbtest::SpawnTied(args, io);
+    close(io.out);
+    close(io.err);
+    ASSERT_GT(pid_, 0);
   }
   // Runs to the end; the exit code (-1 when it ended by a signal).
   int Run(const std::vector<std::string>& extra) {
@@ -239,6 +235,14 @@ TEST_F(RunnerLifecycle, AnUnreadableSettingsFileStopsTheRunNamingTheFile) {
       {"no json", "{\"a\":", "is not valid JSON"},
       {"huge number", "{\"a\":1,\"room.url\":" + std::string(5000, '7') + "}",
        "holds a number out of range (the value of \"room.url\")"},
+      // A known key of the wrong kind or beyond its range is named.
+      {"app id a number", R"({"room_app_id":5})", "setting \"room_app_id\" must be text, not an integer"},
+      {"cipher key a number", R"({"purchase_file_key":5})", "setting \"purchase_file_key\" must be text"},
+      {"negative byte limit", R"({"web.textMaxBytes":-1})", "setting \"web.textMaxBytes\" must be at least 1, not -1"},
+      {"byte limit a fraction", R"({"web.fileMaxBytes":1.5})", "\"web.fileMaxBytes\" must be an integer, not a number"},
+      {"scramble key too big", R"({"offer_rules_key":1024})", "\"offer_rules_key\" must be from 1 to 1023, not 1024"},
+      {"flag as text", R"({"kits.ads.available":"yes"})", "\"kits.ads.available\" must be true or false, not text"},
+      {"wait as an object", R"({"net.deviceIdWaitSeconds":{}})", "must be a number, not a list, an object or null"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -308,6 +312,10 @@ TEST_F(RunnerLifecycle, AFreshDataFolderStopsAtTheMenuWhereTheTutorialBegins) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back().value("type", ""), "exit");
   EXPECT_EQ(log.back().value("reason", ""), "scene") << log.back().dump();
+  // A game server of its own is no reason to go without a room service.
+  const std::vector<Json> standIns = runner.OfType("stand_in");
+  ASSERT_EQ(standIns.size(), 1u);
+  EXPECT_TRUE(standIns[0].contains("room")) << standIns[0].dump();
   bool began = false;
   for (const auto& e : runner.OfType("analytics")) began = began || e.value("name", "") == "tutorial_begin";
   EXPECT_TRUE(began) << "the run stopped before the tutorial began";
@@ -414,11 +422,10 @@ TEST_F(RunnerLifecycle, AnUnusableDataFolderEndsTheRunAtOnce) {
     SCOPED_TRACE(bad);
     const std::string log = folder + "/elsewhere.jsonl";
     std::filesystem::remove(log);
-    const std::string command = std::string(CB_CARBATTLE) + " --data " + bad + " --log " + log +
-                                " --server http://127.0.0.1:9 --timeout 30 2>" + folder + "/err.txt";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << "1: refused at once; 3 would be the timeout";
+    const int exitCode = cbtest::RunTied(
+        {CB_CARBATTLE, "--data", bad, "--log", log, "--server", "http://127.0.0.1:9", "--timeout", "30"},
+        folder + "/err.txt");
+    EXPECT_EQ(exitCode, 1) << "1: refused at once; 3 would be the timeout";
     EXPECT_NE(ReadText(folder + "/err.txt").find("the data folder " + bad), std::string::npos)
         << ReadText(folder + "/err.txt");
     EXPECT_NE(ReadText(log).find("\"exit\""), std::string::npos) << ReadText(log);
@@ -457,6 +464,73 @@ TEST_F(RunnerLifecycle, ATimeoutNamesWhatTheRunWaitedForInItsLastLine) {
       EXPECT_GE(entry.value("frame", std::uint64_t{0}), frame) << entry.dump();
       frame = entry.value("frame", std::uint64_t{0});
     }
+  }
+}
+
+// Each line carries the frame it happened in: in a fixed-frame run (1/60 s
+// a frame) a script's waits put its next lines that many frames later, and
+// the lines of one frame share its number.
+TEST_F(RunnerLifecycle, EachLineCarriesTheFrameTheScriptsWaitsImply) {
+  cbtest::StandInServer server;
+  const std::string script = Write("frames.txt", "wait-scene Menu\nwait 1\nset-car 2\nwait 0.5\nset-car 3\nquit\n");
+  Runner runner(folder);
+  ASSERT_EQ(runner.Run({"--server", server.Url(), "--timeout", "60", "--script", script}), 0) << runner.Stderr();
+  std::vector<std::uint64_t> frames;  // of the script lines, in order
+  std::uint64_t menuFrame = 0;
+  for (const Json& entry : runner.Log()) {
+    if (entry.value("type", "") == "scene" && entry.value("name", "") == "Menu") menuFrame = entry["frame"];
+    if (entry.value("type", "") == "script") frames.push_back(entry["frame"]);
+  }
+  ASSERT_EQ(frames.size(), 6u);
+  EXPECT_GT(menuFrame, 1u) << "the menu loads after the start-up scene's frames";
+  EXPECT_EQ(frames[0], menuFrame) << "the scene wait ends in the frame the scene loaded";
+  EXPECT_GE(frames[1] - frames[0], 60u) << "1 s";
+  EXPECT_LE(frames[1] - frames[0], 61u);
+  EXPECT_EQ(frames[2], frames[1]) << "a command that does not wait runs in the same frame";
+  EXPECT_GE(frames[3] - frames[2], 30u) << "0.5 s";
+  EXPECT_LE(frames[3] - frames[2], 31u);
+  EXPECT_EQ(frames[5], frames[3]);
+  EXPECT_GT(runner.Log().back().value("frame", std::uint64_t{0}), frames[5]) << "the exit comes after the last frame";
+}
+
+// A script step that fails ends the run at once (exit code 1, not the
+// timeout's 3), naming its line and the reason on stderr and in the "exit"
+// line; nothing after it runs.
+TEST_F(RunnerLifecycle, AFailedScriptStepEndsTheRunAtOnceNamingItsLine) {
+  cbtest::StandInServer server;
+  struct Case {
+    std::string script;
+    std::string failed;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"wait-scene Menu\npress CanvasMenu/Nope\nset-car 2\nquit\n", "script line 2: press CanvasMenu/Nope",
+       "no active object at CanvasMenu/Nope"},
+      {"wait-scene Menu\nwait-scene GamePlayIO 1\nset-car 2\nquit\n", "script line 2: wait-scene GamePlayIO 1",
+       "the scene was still \"Menu\" after 1 s"},
+      {"wait-scene Menu\n\nreport own-car\nset-car 2\n", "script line 3: report own-car",
+       "nothing to report: the object of \"own-car\" is not in the scene"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failed);
+    Runner runner(folder);
+    ASSERT_EQ(runner.Run({"--server", server.Url(), "--timeout", "120", "--script", Write("failing.txt", c.script)}), 1)
+        << runner.Stderr();
+    EXPECT_NE(runner.Stderr().find(c.failed + " failed: " + c.why), std::string::npos) << runner.Stderr();
+    const std::vector<Json> log = runner.Log();
+    ASSERT_FALSE(log.empty());
+    const Json& exit = log.back();
+    EXPECT_EQ(exit.value("type", ""), "exit");
+    EXPECT_EQ(exit.value("reason", ""), "script_failed");
+    EXPECT_EQ(exit.value("failed", ""), c.failed);
+    EXPECT_EQ(exit.value("why", ""), c.why);
+    std::vector<Json> steps;
+    for (const Json& entry : log)
+      if (entry.value("type", "") == "script") steps.push_back(entry);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back().value("ok", true), false);
+    EXPECT_EQ(steps.back().value("reason", ""), c.why);
+    for (const Json& step : steps) EXPECT_NE(step.value("command", ""), "set-car") << "ran after the failed step";
   }
 }
 
@@ -594,3 +668,5 @@ TEST_F(RunnerLifecycle, AFloodOfLargeEventsNeitherOutlastsTheTimeoutNorFloodsThe
 }
 
 }  // namespace
+
+}  // namespace runner_lifecycle_test

@@ -19,6 +19,8 @@
 #include "match/game_manager.hpp"
 #include "match/launcher.hpp"
 
+namespace script_calls_test {
+
 namespace {
 
 TEST(ScriptCalls, TheParserTakesKnownEntryPointsAndRefusesTheRest) {
@@ -41,7 +43,19 @@ TEST(ScriptCalls, TheParserTakesKnownEntryPointsAndRefusesTheRest) {
       {"set-car 1.5", "a car id is expected"},
       {"set-car 2 3", "line 1: cannot read"},
       {"wait-scene Menu 900", ""},
-      {"wait-scene Menu soon", "a number is expected"},
+      {"wait-scene Menu soon", "a number of seconds is expected"},
+      // Numbers out of their range, named with the line.
+      {"wait 1\nset-car 1444444444444444",
+       "line 2: a car id from -2147483648 to 2147483647 is expected, not 1444444444444444"},
+      {"set-car -2147483649", "a car id from"},
+      {"set-car -2147483648", ""},
+      {"wait nan", "a number of seconds from 0 to 1000000000 is expected, not nan"},
+      {"wait -1", "a number of seconds from 0"},
+      {"wait-scene Menu inf", "a number of seconds from 0"},
+      {"drag Button 1e300 0", "a distance in pixels from -1000000 to 1000000 is expected, not 1e300"},
+      {"drag Button 10 -20 1e12", "a number of frames from 1 to 1000000"},
+      {"drag Button 10 -20 5", ""},
+      {"drag Button 10 up", "a distance in pixels is expected"},
       {"report own-car\nreport skill-hud", ""},
       {"wait 1\nreport own-cars", "line 2: nothing to report named \"own-cars\""},
       {"report", "line 1: cannot read"},
@@ -58,22 +72,27 @@ TEST(ScriptCalls, TheParserTakesKnownEntryPointsAndRefusesTheRest) {
 }
 
 TEST(ScriptCalls, TheShippedScriptsParse) {
-  for (const char* name : {"demo_match.txt", "free_for_all.txt", "car_weapons.txt"}) {
-    SCOPED_TRACE(name);
+  int scripts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(CB_SCRIPTS_DIR)) {
+    if (entry.path().extension() != ".txt") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++scripts;
     Script script;
     std::string error;
-    EXPECT_TRUE(script.Load((std::filesystem::path(CB_SCRIPTS_DIR) / name).string(), error)) << error;
+    EXPECT_TRUE(script.Load(entry.path().string(), error)) << error;
   }
+  EXPECT_GE(scripts, 16);
 }
 
-// Runs every command of `text` in `world`; the event-log entries, in order.
+// Runs the commands of `text` in `world` up to the end or the first that
+// fails; the event-log entries, in order.
 std::vector<nlohmann::ordered_json> RunScript(eng::World& world, const std::string& text) {
   Script script;
   std::string error;
   EXPECT_TRUE(script.Parse(text, error)) << error;
   std::vector<nlohmann::ordered_json> entries;
   script.Tick(world, [&](nlohmann::ordered_json entry) { entries.push_back(std::move(entry)); });
-  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(script.finished(), script.failure().empty()) << "a failed step stops the script at its line";
   return entries;
 }
 
@@ -81,11 +100,14 @@ TEST(ScriptCalls, ACallReachesTheObjectOfTheSceneOrFailsWithoutIt) {
   eng::Log::SetEnabled(false);
   eng::World world;
   auto entries = RunScript(world, "set-car 4\ncall GameManager.LeaveRoom false\ncall Launcher.StartDemoGame");
-  ASSERT_EQ(entries.size(), 3u);
+  ASSERT_EQ(entries.size(), 2u) << "nothing runs after the failed call";
   EXPECT_EQ(*Launcher::carID, 4);
   EXPECT_EQ(entries[0]["ok"], true);
   EXPECT_EQ(entries[1]["ok"], false) << "no match manager in the scene";
-  EXPECT_EQ(entries[2]["ok"], false) << "no launcher in the scene";
+  EXPECT_EQ(entries[1]["reason"], "GameManager.LeaveRoom did not run (its object is not in the scene)");
+  entries = RunScript(world, "call Launcher.StartDemoGame");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["ok"], false) << "no launcher in the scene";
 
   // A manager that never starts: a started one without a room would load the menu scene.
   eng::GameObject* manager = world.CreateObject("GameManager");
@@ -100,36 +122,42 @@ TEST(ScriptCalls, ACallReachesTheObjectOfTheSceneOrFailsWithoutIt) {
 }
 
 // A scene wait with a limit gives up after that much game time, and the
-// script goes on.
-TEST(ScriptCalls, ASceneWaitWithALimitFailsOnceItPasses) {
+// script stops there: the next line never runs, however long it is ticked.
+TEST(ScriptCalls, ASceneWaitWithALimitFailsOnceItPassesAndStopsTheScript) {
   eng::World world;
+  *Launcher::carID = 1;
   Script script;
   std::string error;
-  ASSERT_TRUE(script.Parse("wait-scene GamePlayIO 2\nset-car 9", error)) << error;
+  ASSERT_TRUE(script.Parse("wait 0.5\nwait-scene GamePlayIO 2\nset-car 9", error)) << error;
   std::vector<nlohmann::ordered_json> entries;
   double failedAt = -1;
-  for (int frame = 0; frame < 100 && !script.finished(); ++frame) {
+  for (int frame = 0; frame < 100; ++frame) {
     world.Step(0.1f);
     script.Tick(world, [&](nlohmann::ordered_json entry) {
-      if (entries.empty()) failedAt = world.clock().time;
+      failedAt = world.clock().time;
       entries.push_back(std::move(entry));
     });
   }
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0]["ok"], false);
-  EXPECT_NEAR(failedAt, 2.1, 0.15);
-  EXPECT_EQ(*Launcher::carID, 9);
+  EXPECT_EQ(entries[1]["ok"], false);
+  EXPECT_EQ(entries[1]["reason"], "the scene was still \"\" after 2 s");
+  EXPECT_EQ(script.failure(), entries[1]["reason"]);
+  ASSERT_NE(script.current(), nullptr);
+  EXPECT_EQ(DescribeCommand(*script.current()), "script line 2: wait-scene GamePlayIO 2");
+  EXPECT_NEAR(failedAt, 2.6, 0.15);
+  EXPECT_FALSE(script.finished());
+  EXPECT_EQ(*Launcher::carID, 1) << "the line after the failed wait never ran";
 }
 
 // A report logs the named object's state, and fails without the object.
 TEST(ScriptCalls, AReportLogsTheOwnCarAndTheSkillPanelOrFailsWithoutThem) {
   eng::Log::SetEnabled(false);
   eng::World world;
-  auto entries = RunScript(world, "report own-car\nreport skill-hud");
-  ASSERT_EQ(entries.size(), 2u);
-  for (const auto& entry : entries) {
-    EXPECT_EQ(entry["ok"], false) << entry.dump();
-    EXPECT_FALSE(entry.contains("state"));
+  for (const char* name : {"own-car", "skill-hud"}) {
+    auto entries = RunScript(world, std::string("report ") + name);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["ok"], false) << entries[0].dump();
+    EXPECT_FALSE(entries[0].contains("state"));
   }
 
   eng::GameObject* hudObject = world.CreateObject("SkillPanel");
@@ -143,22 +171,30 @@ TEST(ScriptCalls, AReportLogsTheOwnCarAndTheSkillPanelOrFailsWithoutThem) {
   PlayerController::LocalPlayerInstance = car;  // as the driving marks the owner's car
   driving->speed = 7;
   driving->isDead = true;
-  entries = RunScript(world, "report own-car\nreport skill-hud");
+  auto entries = RunScript(world, "report own-car\nreport skill-hud");
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0]["ok"], true);
   EXPECT_EQ(entries[0]["state"],
             (nlohmann::ordered_json{
                 {"name", "Car_Rinho"}, {"position", {1.5, 0, -4}}, {"speed", 7}, {"velocity", 0}, {"isDead", true}}));
   EXPECT_EQ(entries[1]["ok"], true);
-  EXPECT_EQ(entries[1]["state"], (nlohmann::ordered_json{{"isSetActived", false}, {"car", nullptr}, {"skills", 0}}))
+  EXPECT_EQ(
+      entries[1]["state"],
+      (nlohmann::ordered_json{
+          {"isSetActived", false}, {"car", nullptr}, {"skills", 0}, {"cooldowns", nlohmann::ordered_json::array()}}))
       << "an unbound panel names no car";
 
   hud->isSetActived = true;
   weapons->skills.resize(4);
   entries = RunScript(world, "report skill-hud");
   ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0]["state"], (nlohmann::ordered_json{{"isSetActived", true}, {"car", "Car_Rinho"}, {"skills", 4}}));
+  EXPECT_EQ(entries[0]["state"], (nlohmann::ordered_json{{"isSetActived", true},
+                                                         {"car", "Car_Rinho"},
+                                                         {"skills", 4},
+                                                         {"cooldowns", nlohmann::ordered_json::array()}}));
   eng::Log::SetEnabled(true);
 }
 
 }  // namespace
+
+}  // namespace script_calls_test

@@ -16,6 +16,8 @@
 #include "tests/support/match_kit.hpp"
 #include "tests/support/screens.hpp"
 
+namespace stand_in_garage_test {
+
 namespace {
 
 using cbtest::MatchKit;
@@ -110,3 +112,5 @@ TEST(StandInGarage, AfterAMatchTheMenuHoldsTheCarsAgainAndTheAutoBonusPanelLists
 }
 
 }  // namespace
+
+}  // namespace stand_in_garage_test

@@ -11,6 +11,8 @@
 #include "menu/tab_menu_profile.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace stand_in_profile_test {
+
 namespace {
 
 using cbtest::MatchKit;
@@ -51,3 +53,5 @@ TEST(StandInProfile, TheHistoryAndTheFavouritesFillTheProfileTab) {
 }
 
 }  // namespace
+
+}  // namespace stand_in_profile_test

@@ -13,7 +13,11 @@
 
 #include "engine/crypto/sha256.hpp"
 #include "tests/support/road_requests.hpp"
+#include "tests/support/stand_in_accounts.hpp"
 #include "tests/support/stand_in_server.hpp"
+#include "tests/support/tied_child.hpp"
+
+namespace startup_road_test {
 
 namespace {
 
@@ -38,7 +42,7 @@ struct ClientRun {
 };
 
 // The stand-in server's user for a device id (scenarios/default.js).
-std::string UidOf(const std::string& deviceId) { return "u" + eng::crypto::Sha256Hex(deviceId).substr(0, 12); }
+std::string UidOf(const std::string& deviceId) { return cbtest::StandInUid(deviceId); }
 
 // True when `wanted` appears in `names` in this order (other names may come between).
 bool InOrder(const std::vector<std::string>& names, const std::vector<std::string>& wanted) {
@@ -58,13 +62,14 @@ class StartupRoad : public ::testing::Test {
 
   ClientRun RunClient(const std::string& extra, const std::string& serverUrl = {}) {
     const std::string logFile = data + "/events-" + std::to_string(++runs) + ".jsonl";
-    const std::string command = std::string(CB_CARBATTLE) + " --server " +
-                                (serverUrl.empty() ? server.Url() : serverUrl) + " --data " + data + " --device-id " +
-                                kDeviceId + " --pref FinishTut=1 --log " + logFile + " --timeout 60 " + extra + " > " +
-                                data + "/stdout.txt 2>&1";
+    std::vector<std::string> args = {CB_CARBATTLE, "--server", serverUrl.empty() ? server.Url() : serverUrl,
+                                     "--data",     data,       "--device-id",
+                                     kDeviceId,    "--pref",   "FinishTut=1",
+                                     "--log",      logFile,    "--timeout",
+                                     "60"};
+    for (std::string& word : cbtest::Words(extra)) args.push_back(std::move(word));
     ClientRun run;
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = cbtest::RunTied(args, data + "/stdout.txt");
     std::ifstream in(logFile);
     for (std::string line; std::getline(in, line);) {
       Json entry = Json::parse(line, nullptr, false);
@@ -108,7 +113,8 @@ TEST_F(StartupRoad, FreshStartReachesSignedInMenuWithTheRequestsInOrder) {
 
   // The event log shows the same sends with the token hidden.
   EXPECT_TRUE(InOrder(run.Names("sent", "event"), {"asset", "login2", "car_profile"}));
-  for (const auto& e : run.log) EXPECT_EQ(e.dump().find(token), std::string::npos) << "token in the log: " << e.dump();
+  // Nor does any part of it: the user id the server gave is no piece of the token.
+  for (const auto& e : run.log) EXPECT_EQ(e.dump().find(token.substr(0, 12)), std::string::npos) << e.dump();
 }
 
 // The second start asks for the stored asset version and decodes the car
@@ -225,3 +231,5 @@ TEST_F(StartupRoad, UpdateButtonQuitsTheClient) {
 }
 
 }  // namespace
+
+}  // namespace startup_road_test

@@ -12,6 +12,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/support/match_kit.hpp"
 
+namespace store_after_match_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -59,3 +61,5 @@ TEST(StoreAfterMatch, PricesShowAndAPurchaseGoesThroughAfterADemoMatch) {
 }
 
 }  // namespace
+
+}  // namespace store_after_match_test

@@ -24,6 +24,8 @@
 #include "tests/e2e/match_road_helpers.hpp"
 #include "tests/e2e/team_road_helpers.hpp"
 
+namespace team_battle_test {
+
 namespace {
 
 using cbtest::IntoOneTeamBattle;
@@ -70,8 +72,8 @@ Reward RewardOf(MatchKit& kit, int i) {
 }
 
 // The result titles in the stored display language (the second of the table).
-constexpr const char* kVictory = "CHIẾN THẮNG";
-constexpr const char* kDefeat = "THẤT BẠI";
+constexpr const char* kVictory = "VICTORY";
+constexpr const char* kDefeat = "DEFEAT";
 
 std::string Title(MatchKit& kit, int i) {
   return kit.Get<std::string>(i,
@@ -267,3 +269,5 @@ TEST(TeamBattle, TheClockEndsTheBattleOnEveryClientAndTheWinnersGainAPoint) {
 }
 
 }  // namespace
+
+}  // namespace team_battle_test

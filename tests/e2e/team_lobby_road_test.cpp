@@ -22,6 +22,8 @@
 #include "tests/support/match_kit.hpp"
 #include "tests/support/screens.hpp"
 
+namespace team_lobby_road_test {
+
 namespace {
 
 using cbtest::kRoadFrames;
@@ -203,3 +205,5 @@ TEST(TeamLobbyRoad, AKickedMemberGoesHomeAndTheOwnerLeaves) {
 }
 
 }  // namespace
+
+}  // namespace team_lobby_road_test

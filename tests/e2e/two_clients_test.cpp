@@ -24,7 +24,10 @@
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "tests/support/road_requests.hpp"
+#include "tests/support/stand_in_accounts.hpp"
 #include "tests/support/stand_in_server.hpp"
+
+namespace two_clients_test {
 
 namespace {
 
@@ -92,8 +95,8 @@ Held Read(eng::World& world) {
 }
 
 // The stand-in server's user for a device id (scenarios/default.js).
-std::string UidOf(const std::string& deviceId) { return "u" + eng::crypto::Sha256Hex(deviceId).substr(0, 12); }
-std::string NameOf(const std::string& deviceId) { return "Player" + eng::crypto::Sha256Hex(deviceId).substr(0, 4); }
+std::string UidOf(const std::string& deviceId) { return cbtest::StandInUid(deviceId); }
+std::string NameOf(const std::string& deviceId) { return cbtest::StandInName(deviceId); }
 
 class TwoClients : public ::testing::Test {
  protected:
@@ -226,3 +229,5 @@ TEST_F(TwoClients, EachReachesItsOwnFilledMenuAndKeepsItsOwnState) {
 }
 
 }  // namespace
+
+}  // namespace two_clients_test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "car/player_controller.hpp"
+#include "car/profile_player.hpp"
 #include "car/weapons/player_shooter_manager.hpp"
 #include "combat/bullet.hpp"
 #include "combat/player_attacked_manager.hpp"
@@ -49,12 +50,12 @@ inline int Flying(eng::World& w) {
 }
 
 // Client 0 drives the weapon car, client 1 an ordinary car standing `gap`
-// in front of it, higher so shots at roof height meet its body.
+// in front of it on the same level.
 struct Duel {
   MatchKit kit;
   int actors[2] = {-1, -1};
   eng::Vector3 spot{400, 0, 400};
-  eng::Vector3 gap{0, 0.5f, 6};
+  eng::Vector3 gap{0, 0, 6};
 
   explicit Duel(int carId) : kit({{"weapons-device-a", carId}, {"weapons-device-b", 2}}) {}
 
@@ -124,5 +125,19 @@ struct Duel {
   }
   int Frames(float seconds) const { return static_cast<int>(seconds / 0.05f); }
 };
+
+// Changes skill `skill` of the shooter's car in the match data of both
+// clients, before any of that skill's effects first loaded its numbers.
+inline void EditSkill(Duel& d, int skill, const std::function<void(GenericCarSkills&)>& edit) {
+  for (int client : {0, 1})
+    d.kit.On(client, [&](eng::World& w) {
+      const auto* profile = CarOf(w, d.actors[kShooter])->GetComponent<ProfilePlayer>();
+      for (GenericUserInfor& user : GameManager::Instance->listGenericUsers)
+        if (user.userID == profile->userID && user.listCar)
+          for (GenericCarInfor& car : *user.listCar)
+            if (car.car_id == profile->carID && car.skills && skill < static_cast<int>(car.skills->size()))
+              edit((*car.skills)[static_cast<std::size_t>(skill)]);
+    });
+}
 
 }  // namespace cbtest::duel

@@ -12,6 +12,8 @@
 #include "match/auto_bonus_car_select.hpp"
 #include "tests/menu/shipped_menu.hpp"
 
+namespace auto_bonus_car_select_test {
+
 namespace {
 
 using RovarkGenericInfor::CarUserDetail;
@@ -150,3 +152,5 @@ TEST_F(AutoBonusCarSelectTest, AvailabilityGarageFirstThenDurabilityThenFree) {
 }
 
 }  // namespace
+
+}  // namespace auto_bonus_car_select_test

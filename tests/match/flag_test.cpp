@@ -16,6 +16,8 @@
 #include "match/match_constants.hpp"
 #include "match/team_controller.hpp"
 
+namespace flag_test {
+
 namespace {
 
 // The local player's car as the flag's buttons reach it.
@@ -151,3 +153,5 @@ TEST_F(OneFlag, ItsButtonsReachTheRegisteredCarAndItsLinkReadsTheBar) {
 }
 
 }  // namespace
+
+}  // namespace flag_test

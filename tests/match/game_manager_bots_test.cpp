@@ -9,6 +9,8 @@
 
 #include "tests/match/game_manager_scene.hpp"
 
+namespace game_manager_bots_test {
+
 namespace {
 
 using namespace gmtest;
@@ -260,3 +262,5 @@ TEST(GameManagerBots, ABotSpawnsAtItsTeamsPointsHoweverFewTheyAre) {
 }
 
 }  // namespace
+
+}  // namespace game_manager_bots_test

@@ -12,6 +12,8 @@
 #include "match/game_manager.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
+namespace game_manager_car_data_test {
+
 namespace {
 
 struct Loaded {
@@ -121,3 +123,5 @@ TEST(GameManagerCarData, ThePlayerAnswerLetsTheOwnCarStopWaitingForItsRecords) {
 }
 
 }  // namespace
+
+}  // namespace game_manager_car_data_test

@@ -10,6 +10,8 @@
 #include "match/health_player.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
+namespace game_manager_reports_test {
+
 namespace {
 
 using namespace gmtest;
@@ -98,3 +100,5 @@ TEST(GameManagerReports, APausedMasterSendsNothing) {
 }
 
 }  // namespace
+
+}  // namespace game_manager_reports_test

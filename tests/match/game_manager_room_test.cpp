@@ -11,6 +11,8 @@
 #include "match/player_data.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
+namespace game_manager_room_test {
+
 namespace {
 
 using namespace gmtest;
@@ -281,3 +283,5 @@ TEST(GameManagerRoom, BotsForARoomLeftAsItsLastPlayerAreIgnored) {
 }
 
 }  // namespace
+
+}  // namespace game_manager_room_test

@@ -17,6 +17,8 @@
 #include "match/score_controller.hpp"
 #include "tests/match/game_manager_scene.hpp"
 
+namespace game_manager_start_test {
+
 namespace {
 
 using namespace gmtest;
@@ -398,3 +400,5 @@ TEST(GameManagerStart, TheDemoEndStopsEveryCarOfTheScoreboard) {
 }
 
 }  // namespace
+
+}  // namespace game_manager_start_test

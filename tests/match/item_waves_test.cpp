@@ -18,6 +18,8 @@
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/support/shipped_scenes.hpp"
 
+namespace item_waves_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -285,3 +287,5 @@ TEST(ItemWaves, TwoPointsAreAlwaysDifferentAndEveryPairComesUp) {
 }
 
 }  // namespace
+
+}  // namespace item_waves_test

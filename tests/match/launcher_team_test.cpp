@@ -12,6 +12,8 @@
 #include "match/matches.hpp"
 #include "tests/match/launcher_fixture.hpp"
 
+namespace launcher_team_test {
+
 namespace {
 
 using launchertest::Json;
@@ -236,3 +238,5 @@ TEST(LauncherTeam, ALostConnectionGivesTheBattleUp) {
 }
 
 }  // namespace
+
+}  // namespace launcher_team_test

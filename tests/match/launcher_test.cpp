@@ -15,6 +15,8 @@
 #include "tests/match/launcher_fixture.hpp"
 #include "tests/support/screens.hpp"
 
+namespace launcher_test {
+
 namespace {
 
 using launchertest::Json;
@@ -273,3 +275,5 @@ TEST(LauncherInvitation, AnotherRegionReconnectsThereAndJoinsWithoutGivingUpABat
 }
 
 }  // namespace
+
+}  // namespace launcher_test

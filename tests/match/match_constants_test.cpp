@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace match_constants_test {
+
 TEST(MatchConstants, PickupTagsInWaveOrderAndOddTextsLetterForLetter) {
   const std::vector<std::string_view> items(TagName::ListItems.begin(), TagName::ListItems.end());
   EXPECT_EQ(items, (std::vector<std::string_view>{"ItemHealth", "ArmItem", "CreItem", "DameItem", "SpeedItem"}));
@@ -26,3 +28,5 @@ TEST(MatchConstants, ByteColoursDivideBy255) {
   const eng::Color cage = TextureColor::colorGreen1.ToColor();
   EXPECT_FLOAT_EQ(cage.a, 123.0f / 255.0f);
 }
+
+}  // namespace match_constants_test

@@ -31,6 +31,8 @@
 #include "match/ui_play_game_manager.hpp"
 #include "net/netwowk_data.hpp"
 
+namespace match_scene_components_test {
+
 namespace {
 
 struct SceneParts : ::testing::Test {
@@ -356,3 +358,5 @@ TEST_F(SceneParts, AResultRowFillsWhenItsDataArrivesOrShowsNoDataAfterFiveAndAHa
 }
 
 }  // namespace
+
+}  // namespace match_scene_components_test

@@ -31,6 +31,8 @@
 #include "match/tutorial.hpp"
 #include "match/ui_play_game_manager.hpp"
 
+namespace match_scenes_test {
+
 namespace {
 
 struct MatchScenesTest : ::testing::Test {
@@ -252,3 +254,5 @@ TEST_F(MatchScenesTest, TheFloatingTextAndTheRespawnLabelComeFromEachScenesPool)
 }
 
 }  // namespace
+
+}  // namespace match_scenes_test

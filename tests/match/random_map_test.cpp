@@ -20,6 +20,8 @@
 #include "platform/room/testing/room_clients.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace random_map_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -289,3 +291,5 @@ TEST(MapChoice, TheDebugSyncRateControlTunesTheTransformSyncOfEachPlayersCar) {
 }
 
 }  // namespace
+
+}  // namespace random_map_test

@@ -12,6 +12,8 @@
 #include "match/bot_parts.hpp"
 #include "match/restore_player.hpp"
 
+namespace restore_player_test {
+
 namespace {
 
 // A bot brain that notes each rebuild in a shared log, by car name.
@@ -215,3 +217,5 @@ TEST_F(RegistryTest, HideLayersReachTheBotsOfTheCarsTeamOnly) {
 }
 
 }  // namespace
+
+}  // namespace restore_player_test

@@ -6,6 +6,8 @@
 #include "match/room_custom_types.hpp"
 #include "platform/room/room_client.hpp"
 
+namespace room_custom_types_test {
+
 using namespace plat::room;
 
 namespace {
@@ -146,3 +148,5 @@ TEST(RoomCustomTypes, TheRoomServiceOfAClientGetsThemOnce) {
 }
 
 }  // namespace
+
+}  // namespace room_custom_types_test

@@ -5,6 +5,8 @@
 
 #include "platform/room/testing/room_clients.hpp"
 
+namespace room_master_handover_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -39,3 +41,5 @@ TEST(RoomMasterHandOver, TheMasterLeavingActiveOrInactiveHandsTheRoleToAPlayerSt
 }
 
 }  // namespace
+
+}  // namespace room_master_handover_test

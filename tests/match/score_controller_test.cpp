@@ -17,6 +17,8 @@
 #include "match/score_controller.hpp"
 #include "net/netwowk_data.hpp"
 
+namespace score_controller_test {
+
 namespace {
 
 // A car's combat counters as the combat layer would report them.
@@ -178,3 +180,5 @@ TEST_F(Board, AScoreTextSplitsIntoItsTwoChildren) {
 }
 
 }  // namespace
+
+}  // namespace score_controller_test

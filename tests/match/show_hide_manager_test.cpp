@@ -14,6 +14,8 @@
 #include "match/show_hide_manager.hpp"
 #include "platform/room/testing/room_clients.hpp"
 
+namespace show_hide_manager_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -139,3 +141,5 @@ TEST(ShowHideManager, ADeadBotKeepsItsPartsAsTheyAre) {
 }
 
 }  // namespace
+
+}  // namespace show_hide_manager_test

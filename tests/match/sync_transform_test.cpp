@@ -17,6 +17,8 @@
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
 
+namespace sync_transform_test {
+
 namespace {
 
 using eng::Quaternion;
@@ -208,3 +210,5 @@ TEST_F(SyncTransformRoom, ABotChangingHandsKeepsItsMovementAndGlidesFromWhereItS
 }
 
 }  // namespace
+
+}  // namespace sync_transform_test

@@ -36,6 +36,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace team_lobby_test {
+
 namespace {
 
 using cbtest::InMenuCanvas;
@@ -521,3 +523,5 @@ TEST_F(TeamLobbyTest, OneRowPerRoomAcceptHandsItToTheLauncherDenyClosesTheList) 
 }
 
 }  // namespace
+
+}  // namespace team_lobby_test

@@ -12,6 +12,8 @@
 #include "match/player_data.hpp"
 #include "match/team_controller.hpp"
 
+namespace team_scores_test {
+
 namespace {
 
 struct TeamScores : ::testing::Test {
@@ -76,3 +78,5 @@ TEST_F(TeamScores, EachClientSeesItsOwnTeamOnTheOwnSidesWidgets) {
 }
 
 }  // namespace
+
+}  // namespace team_scores_test

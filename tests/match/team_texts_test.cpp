@@ -6,6 +6,8 @@
 #include "match/player_data.hpp"
 #include "match/ui_play_game_manager.hpp"
 
+namespace team_texts_test {
+
 namespace {
 
 TEST(TeamTexts, ClocksAndSurvivalTimes) {
@@ -59,3 +61,5 @@ TEST(TeamTexts, ABotRowTakesItsMostDeadCarAndFallsBackToTheFirst) {
 }
 
 }  // namespace
+
+}  // namespace team_texts_test

@@ -27,6 +27,8 @@
 #include "net/netwowk_data.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace tutorial_steps_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -534,3 +536,5 @@ INSTANTIATE_TEST_SUITE_P(Replies, EndBattleReply,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace tutorial_steps_test

@@ -20,6 +20,8 @@
 #include "match/tutorial.hpp"
 #include "match/tutorial_manager.hpp"
 
+namespace tutorial_switches_test {
+
 namespace {
 
 std::string Shown(eng::World& w, std::initializer_list<const char*> names) {
@@ -146,3 +148,5 @@ TEST_F(TargetTest, BotsAndOtherBodiesChangeNothingAndACarWithoutControllerStillC
 }
 
 }  // namespace
+
+}  // namespace tutorial_switches_test

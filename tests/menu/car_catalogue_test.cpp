@@ -11,6 +11,8 @@
 #include "net/netwowk_data.hpp"
 #include "tests/support/screens.hpp"
 
+namespace car_catalogue_test {
+
 namespace {
 struct CarCatalogueTest : ::testing::Test {
   eng::World world;
@@ -221,3 +223,5 @@ TEST_F(CarCatalogueTest, ShippedDescriptionsCoverEveryCarInBothLanguages) {
   EXPECT_TRUE(MenuData::_menuData->listGenericCarsDescriptions.empty());
   *SettingProfile::languageCode = "en";
 }
+
+}  // namespace car_catalogue_test

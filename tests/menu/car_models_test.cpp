@@ -18,6 +18,8 @@
 #include "shop/car_infor.hpp"
 #include "tests/support/screens.hpp"
 
+namespace car_models_test {
+
 namespace {
 
 using RovarkGenericInfor::CarUserDetail;
@@ -361,3 +363,5 @@ TEST_F(HomeCarCardTest, WithoutGarageDataTheStoredDurabilityShowsAndTheRowIsLeft
 }
 
 }  // namespace
+
+}  // namespace car_models_test

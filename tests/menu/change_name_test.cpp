@@ -31,6 +31,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace change_name_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -381,3 +383,5 @@ TEST_F(ChangeNameTest, ANoticeWithEmptySpansStaysFiniteAndStillEnds) {
 }
 
 }  // namespace
+
+}  // namespace change_name_test

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -14,8 +13,11 @@
 #include "net/messages/cs_profile.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
+#include "tests/support/deliver_replies.hpp"
 #include "tests/support/screens.hpp"
 #include "tests/support/stand_in_server.hpp"
+
+namespace home_chest_server_test {
 
 namespace {
 
@@ -52,16 +54,7 @@ struct HomeChestServerTest : ::testing::Test {
     eng::Log::SetEnabled(true);
     EXPECT_TRUE(server.Violations().empty());
   }
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      OSNet::NetManager::Instance().DispatchEvents();
-      world.Step(0.02f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-  }
+  bool RunUntil(const std::function<bool()>& done) { return cbtest::PumpUntil(done, std::chrono::seconds(10), &world); }
   BoxBonusItem* Slot(int slot) { return cbtest::At(world, SlotPath(slot))->GetComponent<BoxBonusItem>(); }
   int Rows(const std::string& row) { return cbtest::ChildCountAt(world, kHome + "/TapBonuses/" + row); }
 };
@@ -102,3 +95,5 @@ TEST_F(HomeChestServerTest, SlotsInEveryStateThenTheReadyChestOpensAndItsSlotEmp
 }
 
 }  // namespace
+
+}  // namespace home_chest_server_test

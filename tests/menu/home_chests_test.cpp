@@ -28,6 +28,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace home_chests_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -601,3 +603,5 @@ TEST_F(HomeChestsTest, TrophyChestsRevealOneByOneThenTheTrophyTabReturns) {
 }
 
 }  // namespace
+
+}  // namespace home_chests_test

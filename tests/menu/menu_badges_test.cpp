@@ -11,6 +11,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace menu_badges_test {
+
 namespace {
 
 using RovarkGenericInfor::CurrentUserTropies;
@@ -217,3 +219,5 @@ TEST_F(MenuBadgesTest, GarageBadgeAndRepairWaitsOnePerSlotAcrossDecodings) {
 }
 
 }  // namespace
+
+}  // namespace menu_badges_test

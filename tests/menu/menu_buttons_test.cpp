@@ -1,7 +1,7 @@
 // Every screen of the shipped menu opens from a button: the Menu scene's
 // description (with its includes) is walked for the buttons' calls, and each
-// public opening operation of the menu shell must be among them unless it is
-// listed here as one that only code calls. The new buttons are pressed as a
+// public opening operation of the menu shell, and each declared screen, must
+// be reached by them unless listed here as one that only code opens. The new buttons are pressed as a
 // player taps them, so a panel covering one fails too. Also: the chest slots'
 // ready animations and the bars hidden until the home opens.
 #include <gtest/gtest.h>
@@ -23,10 +23,13 @@
 #include "engine/ui/event_system.hpp"
 #include "menu/box_bonus_item.hpp"
 #include "menu/menu_components.hpp"
+#include "menu/menu_openings.hpp"
 #include "menu/ui_control.hpp"
 #include "social/achievement.hpp"
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
+
+namespace menu_buttons_test {
 
 namespace {
 
@@ -39,31 +42,45 @@ nlohmann::json ReadJson(const fs::path& file) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-// The "Type.Method" of every button click in the objects, includes followed
-// relative to the file that names them.
-void CollectClicks(const nlohmann::json& objects, const fs::path& folder, std::set<std::string>& calls) {
+// What the Menu scene's buttons call and which screens it declares.
+struct MenuButtons {
+  std::set<std::string> calls;          // "Type.Method" of every click
+  std::set<int> openedByNumber;         // the arguments of "UIcontrol.ButtonShowScreen" clicks
+  std::map<int, std::string> declared;  // MenuScreen index → its object's name
+};
+
+// Walks the objects, includes followed relative to the file that names them.
+void Collect(const nlohmann::json& objects, const fs::path& folder, MenuButtons& out) {
   if (!objects.is_array()) return;
   for (const auto& object : objects) {
     if (object.contains("include")) {
       const fs::path piece = folder / object["include"].get<std::string>();
-      CollectClicks(ReadJson(piece).value("objects", nlohmann::json::array()), piece.parent_path(), calls);
+      Collect(ReadJson(piece).value("objects", nlohmann::json::array()), piece.parent_path(), out);
       continue;
     }
     for (const auto& component : object.value("components", nlohmann::json::array())) {
-      if (component.value("type", "") != "Button") continue;
       const auto fields = component.value("fields", nlohmann::json::object());
-      for (const auto& entry : fields.value("onClick", nlohmann::json::array())) calls.insert(entry.value("call", ""));
+      if (component.value("type", "") == "MenuScreen")
+        out.declared[fields.value("index", -1)] = object.value("name", "");
+      if (component.value("type", "") != "Button") continue;
+      for (const auto& entry : fields.value("onClick", nlohmann::json::array())) {
+        out.calls.insert(entry.value("call", ""));
+        if (entry.value("call", "") == "UIcontrol.ButtonShowScreen")
+          out.openedByNumber.insert(entry.value("argument", -1));
+      }
     }
-    CollectClicks(object.value("children", nlohmann::json::array()), folder, calls);
+    Collect(object.value("children", nlohmann::json::array()), folder, out);
   }
 }
 
-std::set<std::string> MenuSceneClicks() {
+MenuButtons MenuSceneButtons() {
   const fs::path scene = fs::path(CB_CONTENT_DIR) / "scenes" / "Menu.json";
-  std::set<std::string> calls;
-  CollectClicks(ReadJson(scene).value("objects", nlohmann::json::array()), scene.parent_path(), calls);
-  return calls;
+  MenuButtons out;
+  Collect(ReadJson(scene).value("objects", nlohmann::json::array()), scene.parent_path(), out);
+  return out;
 }
+
+std::set<std::string> MenuSceneClicks() { return MenuSceneButtons().calls; }
 
 // The public operations of the menu shell named Button... or Show...: read
 // from its header, so a new one is checked without touching this test.
@@ -113,7 +130,8 @@ TEST(MenuButtonsTest, EveryOpeningOperationOfTheShellIsOnAButtonOrListedAsCodeOn
   const std::set<std::string> openers = ShellOpeners();
   ASSERT_TRUE(openers.contains("ButtonShowHome") && openers.contains("ShowMainLobbyPanel")) << "the header was read";
   for (const std::string& opener : openers) {
-    if (kCodeOnly.contains(opener)) continue;
+    // The opening by number is checked screen by screen below.
+    if (kCodeOnly.contains(opener) || opener == "ButtonShowScreen") continue;
     EXPECT_TRUE(clicks.contains("UIcontrol." + opener)) << opener << " opens a screen no button of the menu reaches";
   }
   for (const auto& [name, why] : kCodeOnly) EXPECT_TRUE(openers.contains(name)) << name << " is no opener any more";
@@ -129,6 +147,23 @@ TEST(MenuButtonsTest, EveryOpeningOperationOfTheShellIsOnAButtonOrListedAsCodeOn
   for (const char* start : {"ChoosePlayMode.ButtonFreeFight", "ChoosePlayMode.ButtonTeamMatch",
                             "CarInfor.ButtonDemoClicked", "UIcontrol.ButtonCarInforExit"})
     EXPECT_TRUE(clicks.contains(start)) << start;
+}
+
+// Every screen the Menu scene declares opens from one of its buttons: by a
+// named opening of its screen, by its number, or (listed above) from code.
+TEST(MenuButtonsTest, EveryDeclaredScreenOpensFromAButtonOrACodeOnlyOpening) {
+  const MenuButtons buttons = MenuSceneButtons();
+  ASSERT_FALSE(buttons.declared.empty());
+  for (const auto& [index, name] : buttons.declared) {
+    bool reached = buttons.openedByNumber.contains(index);
+    for (const menu_screen::Opening& opening : menu_screen::kOpenings) {
+      if (opening.screen != index) continue;
+      const std::string operation(opening.operation);
+      reached = reached || buttons.calls.contains("UIcontrol." + operation) || kCodeOnly.contains(operation);
+    }
+    EXPECT_TRUE(reached) << name << " (screen " << index << ") opens from no button of the menu";
+  }
+  for (int index : buttons.openedByNumber) EXPECT_TRUE(buttons.declared.contains(index)) << index;
 }
 
 struct MenuButtonsPressTest : cbtest::ShippedMenu {
@@ -224,3 +259,5 @@ TEST_F(MenuButtonsPressTest, TheSlotsReadyAnimationsPlayEveryChestType) {
 }
 
 }  // namespace
+
+}  // namespace menu_buttons_test

@@ -25,6 +25,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace menu_entry_test {
+
 namespace {
 
 std::shared_ptr<GameData> Wallet(std::int64_t coin, std::int64_t gem, int exp, int upgrade, int level) {
@@ -278,3 +280,5 @@ TEST_F(MenuEntryTest, ALaterControllerIsDestroyedAndTheBoundOneStays) {
   EXPECT_NE(world.Find("UIcontrol"), nullptr);
 }
 }  // namespace
+
+}  // namespace menu_entry_test

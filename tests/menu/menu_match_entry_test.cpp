@@ -37,6 +37,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace menu_match_entry_test {
+
 namespace {
 
 using cbtest::InMenuCanvas;
@@ -380,3 +382,5 @@ TEST_F(MenuMatchStartTest, TheCarDetailsDemoButtonStartsADemoWithAPlayableCar) {
 }
 
 }  // namespace
+
+}  // namespace menu_match_entry_test

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "common/prefs_keys.hpp"
@@ -16,10 +17,13 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
+#include "engine/scene/component_type.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "match/tutorial_manager.hpp"
 #include "menu/main_menu.hpp"
+#include "menu/menu_openings.hpp"
+#include "menu/menu_screen.hpp"
 #include "menu/setting_profile.hpp"
 #include "menu/tab_menu_profile.hpp"
 #include "menu/ui_control.hpp"
@@ -28,6 +32,8 @@
 #include "shop/shop.hpp"
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
+
+namespace menu_navigation_test {
 
 namespace {
 
@@ -109,6 +115,60 @@ TEST_F(MenuNavigationTest, OpeningTheShowingScreenAgainTouchesNothing) {
   ui->ActiveScreenMenu(0, false);
   EXPECT_TRUE(shop->activeSelf());
   ui->ActiveScreenMenu(2, false);
+  EXPECT_FALSE(shop->activeSelf());
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Rank"});
+}
+
+// Every screen the shipped menu declares opens by its number alone, as a
+// button's "argument" opens it: it shows, and only it.
+TEST_F(MenuNavigationTest, EveryDeclaredScreenOpensByItsNumberAlone) {
+  ASSERT_FALSE(ui->screenMenu.empty());
+  for (std::size_t number = 0; number < ui->screenMenu.size(); ++number) {
+    ASSERT_TRUE(ui->screenMenu[number]) << number;
+    const std::string name = ui->screenMenu[number]->name();
+    SCOPED_TRACE(name);
+    ui->ButtonShowScreen(number == static_cast<std::size_t>(menu_screen::kHome) ? menu_screen::kTasks
+                                                                                : menu_screen::kHome);
+    ui->ButtonShowScreen(static_cast<int>(number));
+    Run(0.05);
+    EXPECT_EQ(ShowingScreens(), std::vector<std::string>{name});
+    // A declared bottom state is one the bottom bar plays.
+    if (const auto& state = ui->screenMenu[number]->GetComponent<MenuScreen>()->bottomState) {
+      EXPECT_EQ(ui->animBtnBottomMenu->currentStateName(), *state);
+    }
+  }
+  ui->ButtonShowScreen(static_cast<int>(ui->screenMenu.size()));  // declared by none: nothing changes
+  EXPECT_EQ(ShowingScreens(), std::vector<std::string>{ui->screenMenu.back()->name()});
+}
+
+// Every named opening a button may call, called through the shell's field
+// table as a scene's button calls it, shows the screen its row names.
+TEST_F(MenuNavigationTest, EveryNamedOpeningShowsTheScreenOfItsRow) {
+  const auto shell = eng::scene::FindComponentType("UIcontrol");
+  ASSERT_TRUE(shell);
+  for (const menu_screen::Opening& opening : menu_screen::kOpenings) {
+    if (std::holds_alternative<std::monostate>(opening.call)) continue;
+    SCOPED_TRACE(std::string(opening.operation));
+    const eng::scene::MethodInfo* method = shell->Method(opening.operation);
+    ASSERT_TRUE(method);
+    ui->ButtonShowHome();
+    ui->ButtonShowScreen(opening.screen == menu_screen::kHome ? menu_screen::kTasks : menu_screen::kHome);
+    if (method->call)
+      method->call(*ui);
+    else
+      method->callWithInt(*ui, 0);
+    Run(0.05);
+    EXPECT_EQ(ShowingScreens(), std::vector<std::string>{ui->screenMenu[opening.screen]->name()});
+  }
+}
+
+// A screen whose animator is stopped, or that has none, still leaves when
+// another opens (a tab screen is put away instead).
+TEST_F(MenuNavigationTest, AScreenWithoutARunningAnimatorLeavesWhenAnotherOpens) {
+  ui->ButtonShowShop(-1);
+  eng::GameObject* shop = cbtest::At(world, InMenuCanvas("Shop"));
+  shop->GetComponent<eng::Animator>()->SetEnabled(false);
+  ui->ButtonShowRank();
   EXPECT_FALSE(shop->activeSelf());
   EXPECT_EQ(ShowingScreens(), std::vector<std::string>{"Rank"});
 }
@@ -312,3 +372,5 @@ TEST_F(MenuNavigationTest, NumberHelpersAndChildRemoval) {
 }
 
 }  // namespace
+
+}  // namespace menu_navigation_test

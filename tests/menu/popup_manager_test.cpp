@@ -13,6 +13,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace popup_manager_test {
+
 namespace {
 
 TEST(DurationTextTest, DaysAndHoursHoursAndMinutesOrMinutesAndSeconds) {
@@ -145,3 +147,5 @@ TEST_F(PopupManagerTest, UnlockButtonsAskTheServerForTheSlotAndClose) {
 }
 
 }  // namespace
+
+}  // namespace popup_manager_test

@@ -8,6 +8,8 @@
 #include "menu/ui_control.hpp"
 #include "tests/support/screens.hpp"
 
+namespace popup_reward_shell_test {
+
 namespace {
 
 // The menu shell hands rewards to the reward popup, whose items draw with the
@@ -49,3 +51,5 @@ TEST(PopupRewardShellTest, ShowPopupRewardFliesItemsDrawnFromTheShellsTables) {
 }
 
 }  // namespace
+
+}  // namespace popup_reward_shell_test

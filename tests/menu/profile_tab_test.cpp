@@ -16,6 +16,7 @@
 #include "common/stars/star_item.hpp"
 #include "data/menu/menu_data.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/text/time_span.hpp"
 #include "engine/ui/ui_factory.hpp"
@@ -27,6 +28,8 @@
 #include "social/user_rank.hpp"
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/screens.hpp"
+
+namespace profile_tab_test {
 
 namespace {
 
@@ -319,7 +322,17 @@ TEST_F(ProfileTabTest, FavouriteRowsSkipEntriesThatDoNotReadAndShowHowLongAgo) {
   const std::string favorite = "[" + Favorite(2, "2024-05-01 07:56:56", 3, 2) + R"(,{"carId":3,"kill":1},)" +
                                Favorite(1, "2024-05-02 08:15:30", 0, 0) + R"(,7,)" +
                                Favorite(3, "2024-05-02 10:00:00", 10, 10) + "]";
+  std::vector<std::string> warnings;
+  eng::Log::SetSink([&warnings](eng::LogLevel level, std::string_view text) {
+    if (level == eng::LogLevel::Warning) warnings.emplace_back(text);
+  });
+  eng::Log::SetEnabled(true);
   profile->initFavorite(kNow, favorite);
+  eng::Log::SetEnabled(false);
+  eng::Log::SetSink({});
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{"favourites: entry 1 skipped: its \"lasteduseDate\" is missing or does not parse",
+                                      "favourites: entry 3 skipped: it is not an object"}));
   ASSERT_EQ(profile->listitemfavorityinfo.size(), 3u);
   EXPECT_EQ(ShownRows(profile->listitemfavority), 3);
   const ItemFavority& first = *profile->listitemfavority[0];
@@ -447,3 +460,5 @@ TEST(StarWidgets, SetStarLightsWhiteThenYellowAndARankFlashEndsAfterItsWait) {
 }
 
 }  // namespace
+
+}  // namespace profile_tab_test

@@ -17,6 +17,8 @@
 #include "shop/rewards/reward_items.hpp"
 #include "tests/support/screens.hpp"
 
+namespace reward_display_test {
+
 namespace {
 
 constexpr const char* kLevelUp = "CanvasMenu/PopupLevelUp";
@@ -235,3 +237,5 @@ TEST_F(RewardDisplayTest, EveryRewardDisplayClosesWithAClick) {
 }
 
 }  // namespace
+
+}  // namespace reward_display_test

@@ -31,6 +31,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace setting_profile_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -404,3 +406,5 @@ TEST_F(SettingProfileTest, TabsPanelsAndButtonsDoWhatTheyArePressedFor) {
 }
 
 }  // namespace
+
+}  // namespace setting_profile_test

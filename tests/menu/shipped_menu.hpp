@@ -35,11 +35,13 @@ struct ShippedMenu : ::testing::Test {
   void SetUp() override { OpenMenu(); }
   void TearDown() override { eng::Log::SetEnabled(true); }
 
+  // The shell's piece with every screen; a test of a menu with more overrides it.
+  virtual void BuildMenu() { AddScreen(world, "menu/ui_control.json"); }
   // Builds the menu; `beforeHome` runs once the shell is up, before the home opens.
   void OpenMenu(const std::function<void(UIcontrol&)>& beforeHome = {}) {
     eng::Log::SetEnabled(false);
     eng::PlayerPrefs::SetInt("FinishTut", 1);
-    AddScreen(world, "menu/ui_control.json");
+    BuildMenu();
     world.CreateObject("MenuData")->AddComponent<MenuData>();
     ui = UIcontrol::_uiControl.get();
     ASSERT_TRUE(ui);

@@ -12,6 +12,8 @@
 #include "menu/widgets/toggle_selection.hpp"
 #include "platform/kits/analytics.hpp"
 
+namespace widgets_test {
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
@@ -171,3 +173,5 @@ TEST(ScreenNameTest, ValuesAreLoggedByName) {
 }
 
 }  // namespace
+
+}  // namespace widgets_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace catalogue_test {
+
 namespace {
 
 using namespace OSNet;
@@ -161,3 +163,5 @@ TEST(ClientWire, PayloadsCarryExactlyTheirTravellingFieldsInOrder) {
 }
 
 }  // namespace
+
+}  // namespace catalogue_test

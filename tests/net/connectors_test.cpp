@@ -5,6 +5,8 @@
 #include "engine/core/world.hpp"
 #include "net/connectors.hpp"
 
+namespace connectors_test {
+
 namespace {
 
 TEST(DeveloperConnector, DeviceIdIsTheAndroidIdAndEmptyWithoutOne) {
@@ -18,3 +20,5 @@ TEST(DeveloperConnector, DeviceIdIsTheAndroidIdAndEmptyWithoutOne) {
 }
 
 }  // namespace
+
+}  // namespace connectors_test

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+namespace dictionary_codec_test {
+
 namespace {
 
 using OSNet::DecodeError;
@@ -245,3 +247,5 @@ TEST(Extension, IsGenericListOnlyForTheRecordList) {
 }
 
 }  // namespace
+
+}  // namespace dictionary_codec_test

@@ -41,6 +41,8 @@
 #include "tests/support/shipped_scenes.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace login_road_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -804,3 +806,5 @@ TEST_F(LoginRoad, OnlyAGoodDownloadReplacesTheKeptCarCatalogue) {
 }
 
 }  // namespace
+
+}  // namespace login_road_test

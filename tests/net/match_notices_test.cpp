@@ -22,6 +22,8 @@
 #include "platform/room/room_client.hpp"
 #include "tests/support/screens.hpp"
 
+namespace match_notices_test {
+
 namespace {
 
 constexpr const char* kOtherScene = "Garage";
@@ -184,3 +186,5 @@ TEST_F(MatchNotices, LoggedOutElsewhereLeavesARunningMatch) {
 }
 
 }  // namespace
+
+}  // namespace match_notices_test

@@ -19,6 +19,8 @@
 #include "net/net_manager.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace match_replies_test {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -367,3 +369,5 @@ TEST_F(MatchReplies, FreeForAllRoomsFillToFourThenANewOneOpens) {
 }
 
 }  // namespace
+
+}  // namespace match_replies_test

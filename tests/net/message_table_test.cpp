@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace message_table_test {
+
 namespace {
 
 // clang-format off
@@ -51,3 +53,5 @@ TEST(TableMessages, AHandlerOfTheEntrysOwnRunsInsteadOfTheReactions) {
 }
 
 }  // namespace
+
+}  // namespace message_table_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace net_manager_test {
+
 namespace {
 
 using OSNet::Dictionary;
@@ -187,3 +189,5 @@ TEST_F(NetManagerTest, LoadEventsMakesOneInstancePerServerClass) {
 }
 
 }  // namespace
+
+}  // namespace net_manager_test

@@ -7,6 +7,8 @@
 #include "tests/net/sc_fixture.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace netwowk_rosters_test {
+
 namespace {
 
 using sctest::Json;
@@ -63,3 +65,5 @@ TEST_F(ManagerRosters, TeamListFillsTheManagersRostersAndItsBotsAreCreatedOnTheM
 }
 
 }  // namespace
+
+}  // namespace netwowk_rosters_test

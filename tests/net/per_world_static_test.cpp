@@ -8,6 +8,8 @@
 #include <string>
 #include <tuple>
 
+namespace per_world_static_test {
+
 namespace {
 
 using OSNet::Dictionary;
@@ -48,3 +50,5 @@ TEST(PerWorldStatic, CodecReadsAndWritesTheCurrentWorldsValue) {
   first.MakeCurrent();
   EXPECT_EQ(DictionaryUtils::encode(s)["uid"], "first-uid");
 }
+
+}  // namespace per_world_static_test

@@ -8,6 +8,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 
+namespace reactions_test {
+
 namespace {
 
 // A message type of this test alone: its reaction list starts empty.
@@ -83,3 +85,5 @@ TEST(Reactions, SubscribedScreensRunAmongTheStartUpStepsUntilTheyAreDestroyed) {
 }
 
 }  // namespace
+
+}  // namespace reactions_test

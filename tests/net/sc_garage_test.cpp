@@ -13,6 +13,8 @@
 #include "shop/giftcode_control.hpp"
 #include "tests/net/sc_fixture.hpp"
 
+namespace sc_garage_test {
+
 namespace {
 
 using sctest::Json;
@@ -163,3 +165,5 @@ TEST_F(GarageReplies, GarbageIsLoggedAndDroppedTheStoreKeepsItsData) {
 }
 
 }  // namespace
+
+}  // namespace sc_garage_test

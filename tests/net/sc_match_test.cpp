@@ -20,6 +20,8 @@
 #include <optional>
 #include <set>
 
+namespace sc_match_test {
+
 namespace {
 
 using RovarkGenericInfor::RovarkTeam;
@@ -334,3 +336,5 @@ TEST(ServerCatalogue, EachClassHasItsOwnEvent) {
 }
 
 }  // namespace
+
+}  // namespace sc_match_test

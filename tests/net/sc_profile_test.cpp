@@ -3,6 +3,8 @@
 #include "menu/change_name_control.hpp"
 #include "tests/net/sc_fixture.hpp"
 
+namespace sc_profile_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -38,3 +40,5 @@ TEST_F(ProfileReplies, RenameAnswerReachesTheDialogWhateverTheStatus) {
 }
 
 }  // namespace
+
+}  // namespace sc_profile_test

@@ -16,6 +16,8 @@
 #include "shop/shop.hpp"
 #include "tests/net/sc_fixture.hpp"
 
+namespace sc_shop_test {
+
 namespace {
 
 using sctest::Json;
@@ -140,3 +142,5 @@ TEST_F(PurchaseReplies, ChestAndRefreshRepliesReachOnlyAnExistingShop) {
 }
 
 }  // namespace
+
+}  // namespace sc_shop_test

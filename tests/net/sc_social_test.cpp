@@ -2,6 +2,8 @@
 #include "social/friends.hpp"
 #include "tests/net/sc_fixture.hpp"
 
+namespace sc_social_test {
+
 namespace {
 
 using sctest::Json;
@@ -34,3 +36,5 @@ TEST_F(SocialReplies, AnAcceptedFriendGoesToTheShownScreenOrElseToTheStore) {
 }
 
 }  // namespace
+
+}  // namespace sc_social_test

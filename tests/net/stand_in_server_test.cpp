@@ -11,9 +11,11 @@
 #include "net/netwowk_data.hpp"
 #include "net/wire/dictionary_utils.hpp"
 #include "platform/socketio/socket_client.hpp"
+#include "tests/support/deliver_replies.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -22,20 +24,14 @@
 #include <utility>
 #include <vector>
 
+namespace stand_in_server_test {
+
 namespace {
 
 using namespace std::chrono_literals;
 using OSNet::NetManager;
 
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    if (plat::sio::Manager* manager = NetManager::Instance().manager()) manager->Wait(20ms);
-    NetManager::Instance().DispatchEvents();
-  }
-  return true;
-}
+using cbtest::PumpUntil;
 
 TEST(NetManagerStandInServer, SentMessageArrivesInFieldOrderAndRepliesReachTheirInstance) {
   cbtest::StandInServer server{cbtest::StrictOptions()};
@@ -127,14 +123,21 @@ std::vector<std::pair<std::string, Json>> EncodedRequests(OSNet::TypeList<M...>)
   return {{std::string(M::kEvent), OSNet::DictionaryUtils::encode(M{})}...};
 }
 
-// Every request as the client's codec writes it passes the check.
+// Every request of the client's catalogue, as its codec writes it, reaches
+// the server whole and in order, and passes the check.
 TEST(StrictStandInServer, EveryRequestAsTheCodecWritesItPasses) {
   cbtest::StandInServer server{cbtest::StrictOptions()};
   RawClient client(server.Url());
   const auto requests = EncodedRequests(OSNet::ClientMessages{});
-  ASSERT_EQ(requests.size(), 104u);
+  ASSERT_FALSE(requests.empty());
   for (const auto& [event, payload] : requests) ASSERT_TRUE(client.manager.Emit(event, payload)) << event;
   ASSERT_TRUE(WaitForCount(server, client, requests.size()));
+  const auto received = server.Received();
+  ASSERT_EQ(received.size(), requests.size());
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_EQ(received[i].event, requests[i].first);
+    EXPECT_EQ(received[i].data, requests[i].second) << requests[i].first;
+  }
   for (const auto& violation : server.Violations()) ADD_FAILURE() << violation.Describe();
 }
 
@@ -276,3 +279,102 @@ TEST(NetManagerStandInServer, WssTrustsTheCaOfTheSettingAndSaysWhyACertificateIs
 }
 
 }  // namespace
+
+namespace {
+
+// One Socket.IO message is bounded (setting "net.maxMessageBytes", 1 MB by
+// default, the usual server limit): a bigger one closes the link with the
+// limit logged, a smaller one arrives.
+TEST(NetManagerStandInServer, AMessageOverTheLimitOfTheSettingIsRefusedWithItsReason) {
+  struct Row {
+    const char* what;
+    long long setting;  // 0: none
+    std::size_t blob;
+    bool arrives;
+    std::string limit;
+  };
+  const Row rows[] = {
+      {"default, under", 0, 900'000, true, ""},
+      {"default, over", 0, 1'100'000, false, "1000000"},
+      {"setting, over", 1000, 2000, false, "1000"},
+      {"setting, under", 1000, 500, true, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::vector<std::string> errors;
+    eng::Log::SetSink([&errors](eng::LogLevel level, std::string_view text) {
+      if (level == eng::LogLevel::Error) errors.emplace_back(text);
+    });
+    cbtest::StandInServer server;
+    eng::World world(eng::WorldConfig{});
+    world.MakeCurrent();
+    if (row.setting > 0) world.app().settings.Set(NetSettings::kMaxMessageBytes, row.setting);
+    int connects = 0;
+    bool arrived = false;
+    std::string closed;
+    NetManager& net = NetManager::Instance();
+    net.OnStartListening = [&](plat::sio::Manager& manager) {
+      manager.On("connect", [&](const plat::sio::Json&) { ++connects; });
+      manager.On("big", [&](const plat::sio::Json&) { arrived = true; });
+      manager.On("disconnect",
+                 [&](const plat::sio::Json& payload) { closed = payload.value("description", std::string()); });
+    };
+    net.Start(server.Url());
+    ASSERT_TRUE(PumpUntil([&] { return connects == 1; }));
+    server.Push("big", {{"blob", std::string(row.blob, 'x')}});
+    ASSERT_TRUE(PumpUntil([&] { return arrived || !closed.empty(); }));
+    EXPECT_EQ(arrived, row.arrives);
+    if (!row.arrives) {
+      const std::string reason = "message too large (limit " + row.limit + " bytes)";
+      EXPECT_EQ(closed, reason);
+      EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+        return e.find(reason) != std::string::npos;
+      })) << (errors.empty() ? "no error" : errors.front());
+    }
+    NetManager::Destroy();
+    eng::Log::SetSink({});
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each refusal of the server's input is one log line saying what and why, and
+// the handler still hears of it; a namespace disconnect says who closed.
+TEST(NetManagerStandInServer, ARefusedEventIsLoggedOnceAndADisconnectSaysWhy) {
+  std::vector<std::pair<eng::LogLevel, std::string>> lines;
+  eng::Log::SetSink([&lines](eng::LogLevel level, std::string_view text) {
+    if (level != eng::LogLevel::Info) lines.emplace_back(level, text);
+  });
+  cbtest::StandInServer server;
+  bool connected = false, closed = false;
+  std::vector<std::string> reported;
+  NetManager& net = NetManager::Instance();
+  net.OnException = [&](std::string_view what) { reported.emplace_back(what); };
+  net.OnStartListening = [&](plat::sio::Manager& manager) {
+    manager.On("connect", [&](const plat::sio::Json&) { connected = true; });
+    manager.On("disconnect", [&](const plat::sio::Json&) { closed = true; });
+    manager.On("good", [](const plat::sio::Json&) {});
+  };
+  net.Start(server.Url());
+  ASSERT_TRUE(PumpUntil([&] { return connected; }));
+  server.Push("login2", 42);
+  server.Push("good", {{"ok", true}});
+  ASSERT_TRUE(PumpUntil([&] { return !reported.empty(); }));
+  const std::string refusal = "socket.io: event \"login2\" dropped: payload is not a JSON object but 42";
+  EXPECT_EQ(reported, std::vector<std::string>{refusal});
+  const std::vector<std::pair<eng::LogLevel, std::string>> once = {{eng::LogLevel::Error, refusal}};
+  EXPECT_EQ(lines, once);
+
+  lines.clear();
+  server.Disconnect("deliberate");
+  ASSERT_TRUE(PumpUntil([&] { return closed; }));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().second, "socket.io: link closed by the server (a namespace disconnect)");
+  NetManager::Destroy();
+  eng::Log::SetSink({});
+}
+
+}  // namespace
+}  // namespace stand_in_server_test

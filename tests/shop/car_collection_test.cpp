@@ -17,6 +17,8 @@
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace car_collection_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -261,3 +263,5 @@ TEST_F(CarCollectionTest, ApplyingASkinTellsTheServerAndPutsItFirst) {
 }
 
 }  // namespace
+
+}  // namespace car_collection_test

@@ -4,6 +4,8 @@
 #include "engine/core/world.hpp"
 #include "shop/rewards/collect_item.hpp"
 
+namespace collect_item_test {
+
 namespace {
 
 TEST(CollectItemTest, FliesUpDropsThenReachesItsTargetAndDestroysItself) {
@@ -38,3 +40,5 @@ TEST(CollectItemTest, FliesUpDropsThenReachesItsTargetAndDestroysItself) {
 }
 
 }  // namespace
+
+}  // namespace collect_item_test

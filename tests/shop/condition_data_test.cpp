@@ -19,6 +19,8 @@
 #include "shop/control_package_hidden.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace condition_data_test {
+
 namespace {
 
 using Tavlin::Tools::Data::ConditionFile;
@@ -240,3 +242,5 @@ TEST(ConditionData, TheFolderFollowsTheAssetsName) {
 }
 
 }  // namespace
+
+}  // namespace condition_data_test

@@ -22,6 +22,8 @@
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace daily_login_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -272,3 +274,5 @@ TEST_F(DailyLoginTest, TheRewardPopupHidesItselfWithNothingCollected) {
 }
 
 }  // namespace
+
+}  // namespace daily_login_test

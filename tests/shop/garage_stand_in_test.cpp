@@ -12,6 +12,8 @@
 #include "platform/socketio/socket_client.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace garage_stand_in_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -78,3 +80,5 @@ TEST_F(GarageStandIn, AScriptedFailureWinsOnceOverTheSave) {
 }
 
 }  // namespace
+
+}  // namespace garage_stand_in_test

@@ -21,6 +21,8 @@
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace garage_test {
+
 namespace {
 
 constexpr const char* kGarage = "CanvasMenu/CanvasMainMenu/Garage";
@@ -220,3 +222,5 @@ TEST_F(GarageTest, ARepairingTileCountsItsDurabilityUpByWholePoints) {
 }
 
 }  // namespace
+
+}  // namespace garage_test

@@ -11,6 +11,8 @@
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace giftcode_test {
+
 namespace {
 
 constexpr const char* kPanel = "TapSetting/PanelGiftcode";
@@ -132,3 +134,5 @@ TEST_F(GiftcodeTest, WithoutAnAnswerTheControlsOpenAfterTenSecondsAndALateAnswer
 }
 
 }  // namespace
+
+}  // namespace giftcode_test

@@ -29,6 +29,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace package_offers_test {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -448,3 +450,5 @@ TEST_F(PackageOffersTest, BuyingThePackageAndItsOutcomes) {
 }
 
 }  // namespace
+
+}  // namespace package_offers_test

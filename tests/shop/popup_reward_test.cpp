@@ -11,6 +11,8 @@
 #include "shop/rewards/reward_items.hpp"
 #include "tests/support/screens.hpp"
 
+namespace popup_reward_test {
+
 namespace {
 
 using RovarkGenericInfor::RewardDetail;
@@ -126,3 +128,5 @@ TEST_F(PopupRewardTest, EmptyListShowsNothingAndKeepsTheTitle) {
 }
 
 }  // namespace
+
+}  // namespace popup_reward_test

@@ -13,6 +13,8 @@
 #include "shop/rewards/reward_items.hpp"
 #include "shop/shop.hpp"
 
+namespace reward_items_test {
+
 namespace {
 
 using eng::ui::Image;
@@ -278,3 +280,5 @@ TEST(GetNumberColumnTest, UpperRowShareOfTheCars) {
 }
 
 }  // namespace
+
+}  // namespace reward_items_test

@@ -6,6 +6,8 @@
 #include "tests/net/sc_fixture.hpp"
 #include "tests/shop/reply_order_probe.hpp"
 
+namespace shop_replies_test {
+
 namespace {
 
 using sctest::Json;
@@ -55,3 +57,5 @@ TEST_F(ShopReplies, TheRefreshUnlocksEveryLiveShopOnceTheStoreHasTheCars) {
 }
 
 }  // namespace
+
+}  // namespace shop_replies_test

@@ -3,6 +3,7 @@
 // sends, and the chest reveal's rows.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "shop/shop_items.hpp"
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/sent_requests.hpp"
+
+namespace shop_screen_test {
 
 namespace {
 
@@ -142,6 +145,24 @@ TEST_F(ShopScreenTest, TheRefreshShowsWhatIsLeftAndOnlyAPaidOneIsLimited) {
   EXPECT_EQ(sent.Of("refreshshop"), (std::vector<Json>{{{"uid", "u-shop"}, {"language", "en"}}}));
 }
 
+// The server's counts may be any ints: what is left never overflows.
+TEST_F(ShopScreenTest, TheRefreshesLeftHoldForAnyCountsTheServerSends) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const struct {
+    int max, cur;
+    const char* shown;
+  } cases[] = {{3, 1, "REFRESH(2)"},
+               {kMax, -1, "REFRESH(2147483647)"},
+               {kMax, kMin, "REFRESH(2147483647)"},
+               {kMin, kMax, "REFRESH(0)"},
+               {kMin, 0, "REFRESH(0)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.max) + " " + std::to_string(c.cur));
+    shop->BindCarsGridData(10, c.max, c.cur, rec::Text(""), rec::Text(""));
+    EXPECT_EQ(cbtest::TextAt(world, kShop + "TabDailyCar/BtnRefresh/TxtRefreshCount"), c.shown);
+  }
+}
+
 TEST_F(ShopScreenTest, TheCountdownShowsHoursMinutesAndSecondsWithoutTheDays) {
   shop->BindCarsGridData(10, 3, 0, rec::Text("2024-05-02 09:00:00"), rec::Text("2024-05-03 10:01:01"));
   EXPECT_EQ(cbtest::TextAt(world, kShop + "TabDailyCar/TxtNextRefresh"), "01H01:00");
@@ -177,3 +198,5 @@ TEST_F(ShopScreenTest, AChestRevealPutsItsCarsInTheRowsOfTheRewardRule) {
 }
 
 }  // namespace
+
+}  // namespace shop_screen_test

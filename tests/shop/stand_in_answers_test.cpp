@@ -23,6 +23,8 @@
 #include "platform/socketio/socket_client.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace stand_in_answers_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -45,7 +47,7 @@ struct StandInAnswers : ::testing::Test {
       manager.On("connect", [&connected](const Json&) { connected = true; });
       for (const char* event :
            {"gamedata", "endbattle", "respawn", "team_endbattle", "io_endbattle_demo", "purchase", "garage",
-            "garage_submit", "garage_finish", "io_joinroom", "io_updatebot", "language", "login2"})
+            "garage_submit", "garage_finish", "io_joinroom", "io_updatebot", "io_leaveroom", "language", "login2"})
         manager.On(event, [this, event](const Json& data) { heard[event].push_back(data); });
     };
     net.Start(server.Url());
@@ -185,6 +187,25 @@ TEST_F(StandInAnswers, BotsFillOnlyThePlacesNoPlayerHolds) {
   EXPECT_NE(join("u-room-5"), room) << "a full room takes no fifth player";
 }
 
+// The last player gone, the room's bots go too: a player who comes back to
+// the room starts against a full set of bots again.
+TEST_F(StandInAnswers, ARoomLeftByItsLastPlayerHasItsBotsAgainForTheNext) {
+  const auto startBots = [this](const std::string& uid) {
+    const int room = Ask("io_joinroom", [&] { OSNet::CSIoJoinRoom{uid, 2, "oceania"}.Send(); }).at("roomId").get<int>();
+    const Json bots = Json::parse(Ask("io_updatebot",
+                                      [&] {
+                                        OSNet::CSIoStartBattle{uid, room}.Send();
+                                      })
+                                      .at("bot")
+                                      .get<std::string>());
+    return std::pair{room, bots.size()};
+  };
+  const auto [room, first] = startBots("u-back");
+  EXPECT_EQ(first, 3u);
+  Ask("io_leaveroom", [&, room = room] { OSNet::CSIoLeaveRoom{"u-back", "u-back", room}.Send(); });
+  EXPECT_EQ(startBots("u-back").second, 3u) << "the room's old bots left with its last player";
+}
+
 // The language list names each id by the language of the shipped texts of
 // that id, so every screen (by id or by list position) reads one language;
 // a new account logs in with English and keeps the language it picks.
@@ -218,3 +239,5 @@ TEST_F(StandInAnswers, TheLanguageListMatchesTheShippedTexts) {
 }
 
 }  // namespace
+
+}  // namespace stand_in_answers_test

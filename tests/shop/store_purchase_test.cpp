@@ -23,6 +23,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace store_purchase_test {
+
 namespace {
 
 using DravonixSDK::Others::EventListener;
@@ -311,3 +313,5 @@ TEST(StoreTexts, PricesCarryTheCurrencySymbolAndASaleOfAllHasNoPriceBefore) {
 }
 
 }  // namespace
+
+}  // namespace store_purchase_test

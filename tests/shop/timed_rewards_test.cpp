@@ -23,6 +23,8 @@
 #include "tests/menu/shipped_menu.hpp"
 #include "tests/support/sent_requests.hpp"
 
+namespace timed_rewards_test {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -339,3 +341,5 @@ TEST(AutoRewardItemTest, CoinPilesByAmountAndTheFontNeverGoesBelowZero) {
 }
 
 }  // namespace
+
+}  // namespace timed_rewards_test

@@ -9,6 +9,8 @@
 #include "social/search_friends.hpp"
 #include "tests/social/social_screen_fixture.hpp"
 
+namespace friends_screen_test {
+
 namespace {
 
 using socialtest::Json;
@@ -202,3 +204,5 @@ TEST_F(FriendsScreenTest, TheAddFriendPressHandlerSendsFromTheSignedInUser) {
 }
 
 }  // namespace
+
+}  // namespace friends_screen_test

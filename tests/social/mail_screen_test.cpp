@@ -5,6 +5,8 @@
 #include "social/mail_items.hpp"
 #include "tests/social/social_screen_fixture.hpp"
 
+namespace mail_screen_test {
+
 namespace {
 
 using socialtest::Json;
@@ -281,3 +283,5 @@ TEST(MailRewardItemTest, AmountTiersAndCarPicturesInBounds) {
 }
 
 }  // namespace
+
+}  // namespace mail_screen_test

@@ -5,6 +5,8 @@
 #include "social/rank_boards.hpp"
 #include "social/user_rank.hpp"
 
+namespace rank_rules_test {
+
 namespace {
 
 TEST(RankRules, EveryTripleNamesItsBoardAndOthersTheTeamGlobalOne) {
@@ -107,3 +109,5 @@ TEST(RankRules, ScrollSnapsToTheNearestLevel) {
 }
 
 }  // namespace
+
+}  // namespace rank_rules_test

@@ -22,6 +22,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace rank_screen_test {
+
 namespace {
 
 const std::string kRank = "CanvasMenu/CanvasMainMenu/Rank";
@@ -245,3 +247,5 @@ TEST_F(RankScreenTest, TheRewardTableIsAskedOnceAndShowsItsRanges) {
 }
 
 }  // namespace
+
+}  // namespace rank_screen_test

@@ -8,6 +8,8 @@
 #include "tests/net/sc_fixture.hpp"
 #include "tests/shop/reply_order_probe.hpp"
 
+namespace social_replies_test {
+
 namespace {
 
 using sctest::Json;
@@ -78,3 +80,5 @@ TEST_F(SocialReplies, AnAddedFriendReachesEveryLiveSearchTabBeforeTheStoreKeepsI
 }
 
 }  // namespace
+
+}  // namespace social_replies_test

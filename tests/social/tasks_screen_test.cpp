@@ -29,6 +29,8 @@
 #include "tests/support/screens.hpp"
 #include "tests/support/stand_in_server.hpp"
 
+namespace tasks_screen_test {
+
 namespace {
 
 namespace R = RovarkGenericInfor;
@@ -562,3 +564,5 @@ TEST_F(TrophyRoadScreenTest, AClaimLowersTheCounterNeverBelowZeroAndKeepsTheChes
 }
 
 }  // namespace
+
+}  // namespace tasks_screen_test

@@ -3,6 +3,8 @@
 
 #include "social/trophy_road.hpp"
 
+namespace trophy_road_test {
+
 namespace R = RovarkGenericInfor;
 
 namespace {
@@ -125,3 +127,5 @@ TEST(TrophyRoad, InitialScrollPosition) {
   EXPECT_FLOAT_EQ(TrophyScrollPosition(62, 30), 0.5f);
   EXPECT_EQ(TrophyScrollPosition(62, 500), 1.0f);
 }
+
+}  // namespace trophy_road_test

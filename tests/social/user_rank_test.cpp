@@ -15,6 +15,8 @@
 #include "social/user_rank.hpp"
 #include "tests/support/screens.hpp"
 
+namespace user_rank_test {
+
 namespace {
 
 const std::string kLadder = "CanvasMenu/CanvasMainMenu/TapProfile/TabUserRank";
@@ -147,3 +149,5 @@ TEST_F(UserRankTest, StepButtonsHideAtTheEndsAndALevelPastTheLadderIsClamped) {
 }
 
 }  // namespace
+
+}  // namespace user_rank_test

@@ -1,4 +1,5 @@
 #include "tests/support/match_kit.hpp"
+#include "tests/support/stand_in_accounts.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -14,7 +15,9 @@
 #include "engine/prefs/player_prefs.hpp"
 #include "match/launcher.hpp"
 #include "menu/ui_control.hpp"
+#include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
+#include "tests/support/counting_transport.hpp"
 
 namespace cbtest {
 
@@ -24,6 +27,10 @@ struct MatchKit::ClientScript {
 };
 
 namespace {
+
+std::int64_t RoundMs(const MatchKitOptions& options) {
+  return static_cast<std::int64_t>(std::lround(options.frameSeconds * 1000.0f));
+}
 
 // Each client's world registers the shipped scenes itself.
 void RegisterScenes() {
@@ -42,14 +49,26 @@ bool Sent(const std::vector<ReceivedEvent>& received, const std::string& sid, co
 MatchKit::MatchKit(std::vector<MatchClientSetup> clients, MatchKitOptions options)
     : setups_(std::move(clients)), options_(std::move(options)), server_(options_.server) {
   scripts_.resize(setups_.size());
+  for (std::size_t i = 0; i < setups_.size(); ++i) links_.push_back(std::make_shared<ClientLinks>());
   hub_.UseManualClock(0);
   driver_ = std::make_unique<eng::LockstepDriver>(size(), [&](int i, eng::WorldConfig& config) {
     config.contentFolder = CB_CONTENT_DIR;
     config.device.advertisingId = setups_[static_cast<std::size_t>(i)].deviceId;
-    if (const auto seed = setups_[static_cast<std::size_t>(i)].seed) config.seed = *seed;
+    // A client's own seed, else the kit's seed and the client's place.
+    const auto& own = setups_[static_cast<std::size_t>(i)].seed;
+    config.seed = own ? *own : options_.seed + static_cast<std::uint32_t>(i);
   });
+  // Dates stay today's; what a battle measures (spans between two moments)
+  // follows each world's own frames.
+  const auto start = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   for (int i = 0; i < size(); ++i) {
-    On(i, [&](eng::World& world) {
+    On(i, [&, start](eng::World& world) {
+      world.clock().wallClock = [&world, start] {
+        return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                           std::chrono::duration<double>(world.clock().realtimeSinceStartup));
+      };
+      if (options_.settleNetwork)
+        OSNet::NetManager::Instance().MakeTransport = ClientLinks::Factory(links_[static_cast<std::size_t>(i)]);
       RegisterScenes();
       world.app().settings.Set(NetSettings::kServerUrl, server_.Url());
       world.app().settings.Set(NetSettings::kCarProfileFirstWait, 0.05);
@@ -66,18 +85,55 @@ MatchKit::~MatchKit() { driver_.reset(); }
 void MatchKit::On(int i, const std::function<void(eng::World&)>& fn) { driver_->On(i, fn); }
 
 void MatchKit::Step(int frames) {
-  const auto ms = static_cast<std::int64_t>(std::lround(options_.frameSeconds * 1000.0f));
+  const std::int64_t ms = RoundMs(options_);
   for (int f = 0; f < frames; ++f) {
-    driver_->Step(options_.frameSeconds);
+    SettleNetwork();  // what was sent between rounds (from On) is answered first
+    // One client at a time, each seeing every answer to what the ones
+    // before it wrote in this round.
     for (int i = 0; i < size(); ++i) {
       ClientScript* run = scripts_[static_cast<std::size_t>(i)].get();
-      if (!run || run->script.finished()) continue;
       On(i, [&](eng::World& world) {
-        run->script.Tick(world, [&](nlohmann::ordered_json entry) { run->log.push_back(std::move(entry)); });
+        world.Step(options_.frameSeconds);
+        CountSends(i);
+        if (run && !run->script.finished())
+          run->script.Tick(world, [&](nlohmann::ordered_json entry) { run->log.push_back(std::move(entry)); });
       });
+      SettleNetwork();
     }
     hub_.AdvanceClock(ms);
   }
+}
+
+// On client i's thread: its game-server connections count what they write
+// (a connection manager made afresh, after a sign-out, is hooked again).
+void MatchKit::CountSends(int i) {
+  if (!options_.settleNetwork || !OSNet::NetManager::HasInstance()) return;
+  OSNet::NetManager& net = OSNet::NetManager::Instance();
+  if (!net.MakeTransport) net.MakeTransport = ClientLinks::Factory(links_[static_cast<std::size_t>(i)]);
+}
+
+void MatchKit::SettleNetwork() {
+  if (!options_.settleNetwork || !server_.Running()) return;
+  long sent = 0;
+  for (const auto& links : links_) sent += links->sent();
+  if (sent == settledSent_) return;  // nothing new written since the last settled round
+  const auto deadline = std::chrono::steady_clock::now() + options_.settleTimeout;
+  for (;;) {
+    // What was queued in a frame or in On() is written when its client polls.
+    for (int i = 0; i < size(); ++i) On(i, [&](eng::World&) { links_[static_cast<std::size_t>(i)]->Flush(); });
+    const auto status = server_.Get("status");
+    const long received = status.value("received", 0L);
+    // A reset of the server's log forgets what it had received.
+    if (received < serverCount_) serverOffset_ += serverCount_ - received;
+    serverCount_ = received;
+    if (received + serverOffset_ >= sent && status.value("unsent", 0L) == 0) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      serverOffset_ = sent - received;  // lost on a dropped link: not waited for again
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+  }
+  settledSent_ = sent;
 }
 
 bool MatchKit::SetScript(int i, const std::string& text, std::string& error) {
@@ -114,13 +170,18 @@ bool MatchKit::SignInAll(int maxFrames) {
       eng::PlayerPrefs::SetInt("FinishTut", 1);
       world.LoadScene(PrefsKeys::SceneDownloadAssetsName);
     });
-  return StepUntil(
+  const bool ok = StepUntil(
       [&] {
         for (int i = 0; i < size(); ++i)
           if (!InFilledMenu(i)) return false;
         return true;
       },
       maxFrames);
+  // How long the sign-in took depends on the machine (downloads, the first
+  // connections): the kit goes on to the next whole hundred rounds, so what
+  // follows starts at the same clock in every run.
+  while (ok && hub_.NowMs() % (100 * RoundMs(options_)) != 0) Step();
+  return ok;
 }
 
 // Signed in, in the menu, its data store bound, the login done and the
@@ -139,9 +200,7 @@ bool MatchKit::InFilledMenu(int i) {
   return false;
 }
 
-std::string MatchKit::Uid(int i) const {
-  return "u" + eng::crypto::Sha256Hex(setups_[static_cast<std::size_t>(i)].deviceId).substr(0, 12);
-}
+std::string MatchKit::Uid(int i) const { return StandInUid(setups_[static_cast<std::size_t>(i)].deviceId); }
 
 std::vector<ReceivedEvent> MatchKit::SentBy(int i) {
   const auto received = server_.Received();

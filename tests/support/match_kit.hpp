@@ -4,8 +4,10 @@
 // manager to one strict stand-in game server and its room client on one
 // in-process room server, stepped one at a time in a fixed order (client 0
 // first). The room server's clock is manual and moves one frame after each
-// round, so the room side runs the same every time; the game server's
-// replies come over the network and are waited for by condition.
+// round, so the room side runs the same every time. The game server's
+// replies come over the network; each client's frame ends only once the
+// server has received what it wrote and handed out its answers, so a run
+// is a function of its seed (see MatchKitOptions).
 //
 //   cbtest::MatchKit kit({{"device-a", 1}, {"device-b", 2}});
 //   ASSERT_TRUE(kit.SignInAll());                       // each in its filled "Menu"
@@ -13,6 +15,7 @@
 //   ASSERT_TRUE(kit.StepUntil([&] { return ...; }, 400));
 //   auto joins = kit.SentBy(1, "io_joinroom");          // what client 1 sent
 //   kit.SetScript(2, "wait-scene Menu\nset-car 3", error); // client 2 runs a script
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,17 +35,29 @@ class Script;
 
 namespace cbtest {
 
+class ClientLinks;
+
 struct MatchClientSetup {
   std::string deviceId;
   int carId = 1;                      // Launcher::carID of that client
-  std::optional<std::uint32_t> seed;  // of the world's random numbers; none: the lockstep driver's own
+  std::optional<std::uint32_t> seed;  // of the world's random numbers; none: the kit's seed + the client's place
 };
 
+// A kit run is a function of its seed: each world draws from seed + its
+// index and reads a wall clock that moves with its own frames; SignInAll
+// ends on a whole hundred rounds; and (with settleNetwork) each client's frame
+// ends only once the stand-in server has received every event written so far
+// and sent its answers, which the next frames read.
 struct MatchKitOptions {
   // The tests' round: 50 ms frames reach a game state in few rounds. The
   // benchmarks step the client's own frame (ClientFrames).
   float frameSeconds = 0.05f;
   StandInServerOptions server = StrictOptions();
+  std::uint32_t seed = 1000;
+  bool settleNetwork = true;
+  // How long a round waits for a request that does not arrive (a dropped
+  // link); past it the request is no longer waited for.
+  std::chrono::milliseconds settleTimeout{500};
 
   // Every client steps the client's own frame (the runner's, 1/60 s).
   static MatchKitOptions ClientFrames() {
@@ -82,7 +97,7 @@ class MatchKit {
   const std::vector<nlohmann::ordered_json>& ScriptLog(int i) const;
 
   // Every client one frame (and a step of its script); then the room
-  // server's clock moves one frame.
+  // server's clock moves one frame, and the game server's requests settle.
   void Step(int frames = 1);
   // Steps until pred holds (checked after each round); false after maxFrames.
   // Rounds are paced a little so the game server's replies can arrive.
@@ -105,6 +120,12 @@ class MatchKit {
   StandInServer server_;
   plat::room::InProcessHub hub_;
   std::unique_ptr<eng::LockstepDriver> driver_;
+  // Socket.IO events each client has written, and the server's count of
+  // those it received (plus what a reset of its log or a lost request took).
+  std::vector<std::shared_ptr<ClientLinks>> links_;
+  long serverCount_ = 0, serverOffset_ = 0, settledSent_ = 0;
+  void CountSends(int i);
+  void SettleNetwork();
   struct ClientScript;
   std::vector<std::unique_ptr<ClientScript>> scripts_;
 };

@@ -2,6 +2,7 @@
 // shared by every car type's component so that a car template can replace
 // the framework's component by its car's and keep its values.
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,27 +24,30 @@ namespace {
 template <class T>
 eng::scene::Describe<T> DescribeShooter(const char* name) {
   eng::scene::Describe<T> d(name);
-  d.Field("regionSellect", &PlayerShooterManager::regionSellect)
-      .Field("positionSpawnSkill0", &PlayerShooterManager::positionSpawnSkill0)
-      .Field("positionSpawnSkill1", &PlayerShooterManager::positionSpawnSkill1)
-      .Field("positionSpawnSkill2", &PlayerShooterManager::positionSpawnSkill2)
-      .Field("positionSpawnSkill3", &PlayerShooterManager::positionSpawnSkill3)
-      .Field("lineGun2", &PlayerShooterManager::lineGun2)
-      .Field("animPlayer", &PlayerShooterManager::animPlayer)
-      .Field("rid", &PlayerShooterManager::rid)
-      .Field("offset0", &PlayerShooterManager::offset0)
-      .Field("offset1", &PlayerShooterManager::offset1)
-      .Field("offset2", &PlayerShooterManager::offset2)
-      .Field("offset3", &PlayerShooterManager::offset3)
-      .Field("isFireCar", &PlayerShooterManager::isFireCar)
-      .Field("lstcooldown", &PlayerShooterManager::lstcooldown)
-      .Field("lstbulletName", &PlayerShooterManager::lstbulletName)
-      .Field("lstskillType", &PlayerShooterManager::lstskillType)
-      .Field("listCanShowBuff", &PlayerShooterManager::listCanShowBuff)
+  d.template Field<&PlayerShooterManager::regionSellect>()
+      .template Field<&PlayerShooterManager::positionSpawnSkill0>()
+      .template Field<&PlayerShooterManager::positionSpawnSkill1>()
+      .template Field<&PlayerShooterManager::positionSpawnSkill2>()
+      .template Field<&PlayerShooterManager::positionSpawnSkill3>()
+      .template Field<&PlayerShooterManager::lineGun2>()
+      .template Field<&PlayerShooterManager::animPlayer>()
+      .template Field<&PlayerShooterManager::rid>()
+      .template Field<&PlayerShooterManager::offset0>()
+      .template Field<&PlayerShooterManager::offset1>()
+      .template Field<&PlayerShooterManager::offset2>()
+      .template Field<&PlayerShooterManager::offset3>()
+      .template Field<&PlayerShooterManager::isFireCar>()
+      .template Field<&PlayerShooterManager::lstcooldown>()
+      .template Field<&PlayerShooterManager::lstbulletName>()
+      .template Field<&PlayerShooterManager::lstskillType>()
+      .template Field<&PlayerShooterManager::listCanShowBuff>()
       .template Setter<std::vector<std::string>>(
           "lstIcon", [](T& w, std::vector<std::string> names) { w.lstIcon = eng::ui::SpritesNamed(std::move(names)); })
-      .Field("lstCoolDownTwice", &PlayerShooterManager::lstCoolDownTwice)
-      .Field("lstSkillTwice", &PlayerShooterManager::lstSkillTwice);
+      .template Field<&PlayerShooterManager::lstCoolDownTwice>()
+      .template Field<&PlayerShooterManager::lstSkillTwice>();
+  // A car type's template may name a variant of its kind.
+  if constexpr (std::is_base_of_v<PlayerShooterCar, T>)
+    d.template Setter<std::string>("kind", [](T& w, std::string name) { w.SetKind(name); });
   return d;
 }
 
@@ -52,68 +56,67 @@ eng::scene::Describe<T> DescribeShooter(const char* name) {
 void RegisterCarWeaponComponents() {
   DescribeShooter<PlayerShooterManager>("PlayerShooterManager");
   DescribeShooter<PlayerShooter_Acher_car>("PlayerShooter_Acher_car")
-      .Field("turret1", &PlayerShooter_Acher_car::turret1)
-      .Field("KillingGun", &PlayerShooter_Acher_car::KillingGun);
+      .Field<&PlayerShooter_Acher_car::turret1>()
+      .Field<&PlayerShooter_Acher_car::KillingGun>();
   DescribeShooter<PlayerShooter_Crane_car>("PlayerShooter_Crane_car")
-      .Field("turret1", &PlayerShooter_Crane_car::turret1)
-      .Field("archery", &PlayerShooter_Crane_car::archery)
-      .Field("chain", &PlayerShooter_Crane_car::chain)
-      .Field("ironShield", &PlayerShooter_Crane_car::ironShield)
-      .Field("earthQuake", &PlayerShooter_Crane_car::earthQuake)
-      .Field("flashGun", &PlayerShooter_Crane_car::flashGun);
+      .Field<&PlayerShooter_Crane_car::turret1>()
+      .Field<&PlayerShooter_Crane_car::archery>()
+      .Field<&PlayerShooter_Crane_car::chain>()
+      .Field<&PlayerShooter_Crane_car::ironShield>()
+      .Field<&PlayerShooter_Crane_car::earthQuake>()
+      .Field<&PlayerShooter_Crane_car::flashGun>();
   DescribeShooter<PlayerShooter_Fire_car>("PlayerShooter_Fire_car")
-      .Field("turret", &PlayerShooter_Fire_car::turret)
-      .Field("fire_Gun", &PlayerShooter_Fire_car::fire_Gun)
-      .Field("red_Gun", &PlayerShooter_Fire_car::red_Gun)
-      .Field("buffEffect", &PlayerShooter_Fire_car::buffEffect)
-      .Field("flashGun0", &PlayerShooter_Fire_car::flashGun0);
+      .Field<&PlayerShooter_Fire_car::turret>()
+      .Field<&PlayerShooter_Fire_car::fire_Gun>()
+      .Field<&PlayerShooter_Fire_car::red_Gun>()
+      .Field<&PlayerShooter_Fire_car::buffEffect>()
+      .Field<&PlayerShooter_Fire_car::flashGun0>();
   DescribeShooter<PlayerShooter_Health_car>("PlayerShooter_Health_car")
-      .Field("turret", &PlayerShooter_Health_car::turret)
-      .Field("flashGun2", &PlayerShooter_Health_car::flashGun2)
-      .Field("flashGun3", &PlayerShooter_Health_car::flashGun3)
-      .Field("muzzleGun", &PlayerShooter_Health_car::muzzleGun);
+      .Field<&PlayerShooter_Health_car::turret>()
+      .Field<&PlayerShooter_Health_car::flashGun2>()
+      .Field<&PlayerShooter_Health_car::flashGun3>()
+      .Field<&PlayerShooter_Health_car::muzzleGun>();
   DescribeShooter<PlayerShooter_Ice_car>("PlayerShooter_Ice_car")
-      .Field("turret1", &PlayerShooter_Ice_car::turret1)
-      .Field("turret2", &PlayerShooter_Ice_car::turret2)
-      .Field("flashGun1", &PlayerShooter_Ice_car::flashGun1)
-      .Field("flashGun3_1", &PlayerShooter_Ice_car::flashGun3_1)
-      .Field("flashGun3_2", &PlayerShooter_Ice_car::flashGun3_2)
-      .Field("flashGun3_3", &PlayerShooter_Ice_car::flashGun3_3);
+      .Field<&PlayerShooter_Ice_car::turret1>()
+      .Field<&PlayerShooter_Ice_car::turret2>()
+      .Field<&PlayerShooter_Ice_car::flashGun1>()
+      .Field<&PlayerShooter_Ice_car::flashGun3_1>()
+      .Field<&PlayerShooter_Ice_car::flashGun3_2>()
+      .Field<&PlayerShooter_Ice_car::flashGun3_3>();
   DescribeShooter<PlayerShooter_Lighning_car>("PlayerShooter_Lighning_car")
-      .Field("turret1", &PlayerShooter_Lighning_car::turret1)
-      .Field("sparkElectricity", &PlayerShooter_Lighning_car::sparkElectricity)
-      .Field("lightningAttack", &PlayerShooter_Lighning_car::lightningAttack);
+      .Field<&PlayerShooter_Lighning_car::turret1>()
+      .Field<&PlayerShooter_Lighning_car::sparkElectricity>()
+      .Field<&PlayerShooter_Lighning_car::lightningAttack>();
   DescribeShooter<PlayerShooter_Panther_car>("PlayerShooter_Panther_car")
-      .Field("turret1", &PlayerShooter_Panther_car::turret1)
-      .Field("turret2", &PlayerShooter_Panther_car::turret2)
-      .Field("positionSpawnSkill0_2", &PlayerShooter_Panther_car::positionSpawnSkill0_2);
-  DescribeShooter<PlayerShooter_Poison_car>("PlayerShooter_Poison_car")
-      .Field("turret1", &PlayerShooter_Poison_car::turret1);
+      .Field<&PlayerShooter_Panther_car::turret1>()
+      .Field<&PlayerShooter_Panther_car::turret2>()
+      .Field<&PlayerShooter_Panther_car::positionSpawnSkill0_2>();
+  DescribeShooter<PlayerShooter_Poison_car>("PlayerShooter_Poison_car").Field<&PlayerShooter_Poison_car::turret1>();
   DescribeShooter<PlayerShooter_Rhino_car>("PlayerShooter_Rhino_car")
-      .Field("turret1", &PlayerShooter_Rhino_car::turret1)
-      .Field("bullet_L1", &PlayerShooter_Rhino_car::bullet_L1)
-      .Field("bullet_rhinor2", &PlayerShooter_Rhino_car::bullet_rhinor2)
-      .Field("fire_engine", &PlayerShooter_Rhino_car::fire_engine)
-      .Field("effectSkill01Left", &PlayerShooter_Rhino_car::effectSkill01Left)
-      .Field("effectSkill01Right", &PlayerShooter_Rhino_car::effectSkill01Right)
-      .Field("effectSkill03Left", &PlayerShooter_Rhino_car::effectSkill03Left)
-      .Field("effectSkill03Right", &PlayerShooter_Rhino_car::effectSkill03Right)
-      .Field("hidenAlwayObject", &PlayerShooter_Rhino_car::hidenAlwayObject)
-      .Field("hidenLevelObject", &PlayerShooter_Rhino_car::hidenLevelObject);
+      .Field<&PlayerShooter_Rhino_car::turret1>()
+      .Field<&PlayerShooter_Rhino_car::bullet_L1>()
+      .Field<&PlayerShooter_Rhino_car::bullet_rhinor2>()
+      .Field<&PlayerShooter_Rhino_car::fire_engine>()
+      .Field<&PlayerShooter_Rhino_car::effectSkill01Left>()
+      .Field<&PlayerShooter_Rhino_car::effectSkill01Right>()
+      .Field<&PlayerShooter_Rhino_car::effectSkill03Left>()
+      .Field<&PlayerShooter_Rhino_car::effectSkill03Right>()
+      .Field<&PlayerShooter_Rhino_car::hidenAlwayObject>()
+      .Field<&PlayerShooter_Rhino_car::hidenLevelObject>();
   DescribeShooter<PlayerShooter_Sword_car>("PlayerShooter_Sword_car")
-      .Field("turret", &PlayerShooter_Sword_car::turret)
-      .Field("bullet_L1", &PlayerShooter_Sword_car::bullet_L1)
-      .Field("bullet_L2", &PlayerShooter_Sword_car::bullet_L2)
-      .Field("bullet_L3", &PlayerShooter_Sword_car::bullet_L3)
-      .Field("boxPlayer", &PlayerShooter_Sword_car::boxPlayer);
+      .Field<&PlayerShooter_Sword_car::turret>()
+      .Field<&PlayerShooter_Sword_car::bullet_L1>()
+      .Field<&PlayerShooter_Sword_car::bullet_L2>()
+      .Field<&PlayerShooter_Sword_car::bullet_L3>()
+      .Field<&PlayerShooter_Sword_car::boxPlayer>();
   DescribeShooter<PlayerShooter_Rocket_car>("PlayerShooter_Rocket_car")
-      .Field("turret1", &PlayerShooter_Rocket_car::turret1)
-      .Field("turret2", &PlayerShooter_Rocket_car::turret2)
-      .Field("flashGun2_1", &PlayerShooter_Rocket_car::flashGun2_1)
-      .Field("flashGun2_2", &PlayerShooter_Rocket_car::flashGun2_2)
-      .Field("flashGun2_3", &PlayerShooter_Rocket_car::flashGun2_3)
-      .Field("flashGun2_4", &PlayerShooter_Rocket_car::flashGun2_4)
-      .Field("flashGun2_5", &PlayerShooter_Rocket_car::flashGun2_5)
-      .Field("flashGun2_6", &PlayerShooter_Rocket_car::flashGun2_6)
-      .Field("flashGun3", &PlayerShooter_Rocket_car::flashGun3);
+      .Field<&PlayerShooter_Rocket_car::turret1>()
+      .Field<&PlayerShooter_Rocket_car::turret2>()
+      .Field<&PlayerShooter_Rocket_car::flashGun2_1>()
+      .Field<&PlayerShooter_Rocket_car::flashGun2_2>()
+      .Field<&PlayerShooter_Rocket_car::flashGun2_3>()
+      .Field<&PlayerShooter_Rocket_car::flashGun2_4>()
+      .Field<&PlayerShooter_Rocket_car::flashGun2_5>()
+      .Field<&PlayerShooter_Rocket_car::flashGun2_6>()
+      .Field<&PlayerShooter_Rocket_car::flashGun3>();
 }

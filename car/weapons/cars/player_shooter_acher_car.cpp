@@ -4,18 +4,6 @@
 #include "engine/core/transform.hpp"
 #include "match/tutorial.hpp"
 
-void PlayerShooter_Acher_car::FindTarget(int skill) {
-  if (skill != 1 && skill != 3) return;
-  const Joystick_GunRotate_direction* stick = skill == 1 ? joySkill1.get() : joySkill3.get();
-  if (!stick || stick->numberPointer == 4) {
-    canRotate = true;
-    Rpc_On_Off(static_cast<std::int16_t>(skill), false);
-    return;
-  }
-  canRotate = false;
-  SendOnOff(static_cast<std::int16_t>(skill));
-}
-
 void PlayerShooter_Acher_car::Rpc_On_Off(std::int16_t attack, bool setBool) {
   if (!Loaded()) return;
   skillIndex = attack;
@@ -61,31 +49,6 @@ void PlayerShooter_Acher_car::FixedUpdate() {
   }
 }
 
-void PlayerShooter_Acher_car::SetClick(bool isClick) {
-  if (isClick) return;
-  canRotate = true;
-  ShowRing({}, 0, false);
-}
-
-void PlayerShooter_Acher_car::SetDataSkill() {
-  joySkill1 = joySkill01();
-  joySkill3 = joySkill03();
-  StartCoroutine(WaitToSetRegion());
-}
-
-eng::Routine PlayerShooter_Acher_car::WaitToSetRegion() {
-  co_await eng::WaitUntil([this] { return isAllReadyRange; });
-  for (Joystick_GunRotate_direction* stick : {joySkill01(), joySkill03()})
-    if (stick) stick->SetDirection();
-}
-
-void PlayerShooter_Acher_car::AttackSk(int index, bool isClick) {
-  if (!IsSkill(index)) return;
-  AttackSkill(static_cast<std::int16_t>(index), isClick);
-  if (index == 3) Rpc_On_Off(3, false);
-  if (index == 1) Rpc_On_Off(1, false);
-}
-
 void PlayerShooter_Acher_car::PlayAttackSkill(std::int16_t index, bool isClick, bool canSpanwBullet) {
   switch (index) {
     case 0: StartCoroutine(IEShooting(0, Turret())); return;
@@ -108,13 +71,8 @@ void PlayerShooter_Acher_car::Shooting(int index) {
 }
 
 void PlayerShooter_Acher_car::AttackSk13(const char* nameAnim, int index, bool isClick, bool canSpanwBullet) {
-  if (isClick) {
-    // Skill 3 searches within the basic attack's radius.
-    if (!AimTap(index, Turret(), index == 1 ? rangeSkill1 * kDistanceUnit : 0)) return;
-  } else if (!canSpanwBullet) {
-    canRotate = true;
-    return;
-  }
+  // Skill 3 searches within the basic attack's radius.
+  if (!AimedCastGoes(index, isClick, canSpanwBullet, Turret(), index == 1 ? rangeSkill1 * kDistanceUnit : 0)) return;
   SpawnBullet23(index, nameAnim);
   canRotate = true;
 }
@@ -138,12 +96,4 @@ void PlayerShooter_Acher_car::AttackSk2() {
     StartCoroutine(IEActiveKillingGun());
 }
 
-eng::Routine PlayerShooter_Acher_car::IEActiveKillingGun() {
-  float t = 0;
-  if (const auto stats = StatsOf(KillingGun)) {
-    t = stats->active_timeSkill;
-    BuffDamage(stats->dame_increase, t, 0, true);
-  }
-  co_await eng::WaitSeconds(t == 0 ? kGunDefault : t);
-  if (eng::GameObject* gun = KillingGun.get()) gun->SetActive(false);
-}
+eng::Routine PlayerShooter_Acher_car::IEActiveKillingGun() { co_await DamageGun(KillingGun, kGunDefault); }

@@ -6,15 +6,11 @@
 
 class PlayerShooter_Acher_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Acher_car() : PlayerShooterCar(CarSoundLink::Family::Archer) {}
+  PlayerShooter_Acher_car() : PlayerShooterCar("Acher") {}
 
   eng::Ref<eng::GameObject> turret1;
   eng::Ref<eng::GameObject> KillingGun;
 
-  void FindTarget(int _skill) override;
-  void SetDataSkill() override;
-  void SetClick(bool isClick) override;
-  void AttackSk(int _skillIndex, bool isClick) override;
   void PlayAttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet) override;
   void Rpc_On_Off(std::int16_t attack, bool setBool) override;
   void FixedUpdate() override;
@@ -22,14 +18,13 @@ class PlayerShooter_Acher_car : public PlayerShooterCar {
   static constexpr float kGunDefault = 3;  // seconds the gun shows when its time is 0
 
  protected:
-  std::vector<eng::Transform*> AimParts() override { return {Turret()}; }
+  eng::Transform* AimTurret() const override { return turret1 ? &turret1->transform() : nullptr; }
   void Shooting(int skillIndex) override;
 
  private:
-  eng::Transform* Turret() const { return turret1 ? &turret1->transform() : nullptr; }
+  eng::Transform* Turret() const { return AimTurret(); }
   void AttackSk13(const char* nameAnim, int skillIndex, bool isClick, bool canSpanwBullet);
   void SpawnBullet23(int skillIndex, const char* nameAnim);
   void AttackSk2();
   eng::Routine IEActiveKillingGun();
-  eng::Routine WaitToSetRegion();
 };

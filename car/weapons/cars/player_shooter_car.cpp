@@ -12,11 +12,49 @@
 #include "match/object_pooler.hpp"
 #include "platform/room/network_view.hpp"
 
+PlayerShooterCar::PlayerShooterCar(std::string_view kind) : kind_(player_kinds::Named(kind)), kindName_(kind) {
+  static const PlayerCarKind kNone{};
+  if (!kind_) {
+    eng::Log::Warning("weapons: no car kind \"" + kindName_ + "\"");
+    kind_ = &kNone;
+  }
+}
+
+bool PlayerShooterCar::SetKind(std::string_view name) {
+  const PlayerCarKind* k = player_kinds::Named(name);
+  if (!k) {
+    eng::Log::Warning("weapons: no car kind \"" + std::string(name) + "\"; " + gameObject().name() + " stays " +
+                      kindName_);
+    return false;
+  }
+  kind_ = k;
+  kindName_ = name;
+  return true;
+}
+
+std::int32_t PlayerShooterCar::SkillTypeOf(int index) const {
+  if (!IsSkill(index)) return 0;
+  const auto i = static_cast<std::size_t>(index);
+  return i < lstskillType.size() ? lstskillType[i] : kind_->skillTypes[i];
+}
+
+int PlayerShooterCar::AreaSkill() const {
+  int area = 0;
+  for (int skill = 1; skill <= 3; ++skill)
+    if (SkillTypeOf(skill) == PlayerCarKind::Area) {
+      if (area != 0) return 0;  // several areas: the car places them itself
+      area = skill;
+    }
+  return area;
+}
+
 void PlayerShooterCar::Awake() {
   PlayerShooterManager::Awake();
+  // The HUD shows the sticks of the controls the car fires.
+  if (lstskillType.empty()) lstskillType.assign(kind_->skillTypes.begin(), kind_->skillTypes.end());
   plat::room::NetworkView* view = View();
   view->RegisterRpc("Rpc_On_Off", &PlayerShooterCar::OnOffReceived, this);
-  if (areaSkill_ != 0) view->RegisterRpc("Rpc_OnReg", &PlayerShooterCar::OnRegReceived, this);
+  if (AreaSkill() != 0) view->RegisterRpc("Rpc_OnReg", &PlayerShooterCar::OnRegReceived, this);
   view->Observe(this);
 }
 
@@ -60,7 +98,7 @@ eng::Routine PlayerShooterCar::IEShowRegionShooter() {
 
 void PlayerShooterCar::Rpc_PlaySound(int id) {
   if (id < 0 || id > 4) return;
-  CarSoundLink::Get().Play(family_, id, transform());
+  CarSoundLink::Get().Play(kind_->family, id, transform());
 }
 
 void PlayerShooterCar::OnSerializeView(plat::room::SerializeStream& stream, const plat::room::MessageInfo&) {
@@ -92,6 +130,10 @@ float PlayerShooterCar::SpawnHeight(const eng::Ref<eng::GameObject>& spawn) {
   return spawn ? spawn->transform().localPosition().y : 0;
 }
 
+float PlayerShooterCar::WorldHeight(const eng::Ref<eng::GameObject>& spawn) {
+  return spawn ? spawn->transform().position().y : 0;
+}
+
 eng::Routine PlayerShooterCar::IEShooting(int index, eng::Transform* turret) {
   isAttack1 = true;
   if (turret) rotationTurret = turret->rotation();
@@ -99,6 +141,13 @@ eng::Routine PlayerShooterCar::IEShooting(int index, eng::Transform* turret) {
   Shooting(index);
   co_await eng::WaitSeconds(0.5);
   isAttack1 = false;
+}
+
+bool PlayerShooterCar::AimedCastGoes(int index, bool isClick, bool canSpanwBullet, eng::Transform* turret,
+                                     float radius) {
+  if (isClick) return AimTap(index, turret, radius);
+  if (!canSpanwBullet) canRotate = true;
+  return canSpanwBullet;
 }
 
 bool PlayerShooterCar::AimTap(int index, eng::Transform* turret, float radius) {
@@ -164,41 +213,55 @@ bool PlayerShooterCar::SpawnFrom(int index, eng::Transform* spawn, const char* n
                      PercentDameOf(index), offset, 0, Rote);
 }
 
-// ---- the cars with one ground area ------------------------------------------
+// ---- the sticks and previews by control ---------------------------------------
 
-void PlayerShooterCar::SetAreaDataSkill() {
-  joySkill1 = joySkill01();
-  joySkill2 = joySkill02();
-  joySkill3 = joySkill03();
-  StartCoroutine(WaitToSetAreaRegion());
-}
-
-eng::Routine PlayerShooterCar::WaitToSetAreaRegion() {
-  co_await eng::WaitUntil([this] { return isAllReadyRange; });
-  const float reach = RangeOf(areaSkill_) * kDistanceUnit;
-  switch (areaSkill_) {
-    case 1: rangeRegion1 = reach; break;
-    case 2: rangeRegion2 = reach; break;
-    case 3: rangeRegion3 = reach; break;
-    default: break;
-  }
+void PlayerShooterCar::SetDataSkill() {
+  // The car holds the sticks of its aimed skills.
+  Joystick_GunRotate_direction* given[] = {joySkill01(), joySkill02(), joySkill03()};
+  eng::Ref<Joystick_GunRotate_direction>* own[] = {&joySkill1, &joySkill2, &joySkill3};
   for (int skill = 1; skill <= 3; ++skill)
-    if (skill != areaSkill_)
-      if (Joystick_GunRotate_direction* stick = JoystickOf(skill)) stick->SetDirection();
+    if (SkillTypeOf(skill) != PlayerCarKind::Button) *own[skill - 1] = given[skill - 1];
+  StartCoroutine(WaitToSetRegion());
 }
 
-void PlayerShooterCar::FindAreaTarget(int skill) {
-  if (skill < 1 || skill > 3) return;
+eng::Routine PlayerShooterCar::WaitToSetRegion() {
+  co_await eng::WaitUntil([this] { return isAllReadyRange; });
+  float* reach[] = {&rangeRegion1, &rangeRegion2, &rangeRegion3};
+  for (int skill = 1; skill <= 3; ++skill) {
+    const std::int32_t control = SkillTypeOf(skill);
+    if (control == PlayerCarKind::Area) *reach[skill - 1] = RangeOf(skill) * kDistanceUnit;
+    if (control == PlayerCarKind::Direction)
+      if (Joystick_GunRotate_direction* stick = JoystickOf(skill)) stick->SetDirection();
+  }
+}
+
+bool PlayerShooterCar::Cancelled(int skill) const {
   const Joystick_GunRotate_direction* stick = JoystickOf(skill);
-  const bool cancelled = !stick || stick->numberPointer == 4;
-  canRotate = cancelled;
-  if (skill == areaSkill_) {
+  return !stick || stick->numberPointer == 4;
+}
+
+void PlayerShooterCar::FindTarget(int skill) {
+  if (skill < 1 || skill > 3 || skill == kind_->previewless) return;
+  const bool cancelled = Cancelled(skill);
+  if (skill == kind_->ringSkill) {
+    Rpc_On_Off(static_cast<std::int16_t>(skill), !cancelled);  // the owner's ring alone: nothing is sent
+    return;
+  }
+  const std::int32_t control = SkillTypeOf(skill);
+  if (control == PlayerCarKind::Area && skill == AreaSkill()) {
+    canRotate = cancelled;
     if (cancelled)
       HideAreaPreview();
     else
       View()->RPC("Rpc_OnReg", plat::room::RpcTarget::All);
     return;
   }
+  if (control == PlayerCarKind::Direction) FindDirectionTarget(skill);
+}
+
+void PlayerShooterCar::FindDirectionTarget(int skill) {
+  const bool cancelled = Cancelled(skill);
+  canRotate = cancelled;
   if (cancelled)
     Rpc_On_Off(static_cast<std::int16_t>(skill), false);
   else
@@ -206,14 +269,17 @@ void PlayerShooterCar::FindAreaTarget(int skill) {
 }
 
 void PlayerShooterCar::Rpc_OnReg() {
-  if (!Loaded() || areaSkill_ == 0) return;
+  if (const int area = AreaSkill(); Loaded() && area != 0) AreaPreview(area);
+}
+
+void PlayerShooterCar::AreaPreview(int area) {
   targerObj = {};
-  skillIndex = areaSkill_;
-  HdleShooting(false, nullptr, false, targerObj, RangeOf(areaSkill_) * kDistanceUnit);
+  skillIndex = area;
+  HdleShooting(false, nullptr, false, targerObj, RangeOf(area) * kDistanceUnit);
   if (!isMine) return;
-  InsLineReg(areaSkill_);
+  InsLineReg(area);
   if (eng::GameObject* target = targerObj.get()) PlaceMarker(GroundOf(*target));
-  ShowRing(ScaleRegionOf(areaSkill_), SkillControl::originalPositionSphere.y, true);
+  ShowRing(ScaleRegionOf(area), SkillControl::originalPositionSphere.y, true);
 }
 
 void PlayerShooterCar::HideAreaMarker() {
@@ -225,7 +291,8 @@ void PlayerShooterCar::HideAreaMarker() {
 }
 
 void PlayerShooterCar::StraightPreview(std::int16_t type, bool setBool, eng::Transform* turret) {
-  if (type < 1 || type > 3 || type == areaSkill_) return;
+  const int area = AreaSkill();
+  if (type < 1 || type > 3 || type == area) return;
   skillIndex = type;
   if (!setBool) {
     HideLineDir();
@@ -236,14 +303,163 @@ void PlayerShooterCar::StraightPreview(std::int16_t type, bool setBool, eng::Tra
   HdleShooting(true, turret, false, targerObj, RangeOf(type) * kDistanceUnit);
   if (!isMine) return;
   const eng::Ref<eng::GameObject>* spawns[] = {&positionSpawnSkill1, &positionSpawnSkill2, &positionSpawnSkill3};
-  const int firstStraight = areaSkill_ == 1 ? 2 : 1;
+  const int firstStraight = area == 1 ? 2 : 1;
+  const int line = kind_->lineSpawn >= 0 ? kind_->lineSpawn : firstStraight;
   ShowRing(ScaleRegionOf(type), SpawnHeight(*spawns[type - 1]), true);
-  InsLineDirection(SpawnHeight(*spawns[firstStraight - 1]), RangeOf(type),
-                   turret ? turret->rotation() : eng::Quaternion::identity());
+  const float lineHeight = line == 0 ? SpawnHeight(positionSpawnSkill0) : SpawnHeight(*spawns[line - 1]);
+  InsLineDirection(lineHeight, RangeOf(type), turret ? turret->rotation() : eng::Quaternion::identity());
 }
 
-void PlayerShooterCar::AreaSetClick(bool isClick) {
+void PlayerShooterCar::SetClick(bool isClick) {
   if (isClick) return;
   canRotate = true;
-  if (skillIndex != areaSkill_) ShowRing({}, 0, false);
+  // An area's ring, and a ring skill's, stay while their stick is dragged.
+  const int area = AreaSkill(), ring = kind_->ringSkill;
+  if ((area != 0 && skillIndex == area) || (ring != 0 && skillIndex == ring)) return;
+  ShowRing({}, 0, false);
+}
+
+void PlayerShooterCar::HideAreaPreview() {
+  if (kind_->ringForgetsSkill) skillIndex = 0;
+  HideAreaMarker();
+}
+
+// ---- the casts by control -----------------------------------------------------
+
+void PlayerShooterCar::WriteExtra(plat::room::SerializeStream& stream) {
+  if (AreaSkill() != 0) stream.SendNext(blSpawnPos2);
+}
+
+void PlayerShooterCar::ReadExtra(plat::room::SerializeStream& stream) {
+  if (AreaSkill() != 0) blSpawnPos2 = stream.ReceiveNext<eng::Vector3>();
+}
+
+void PlayerShooterCar::Rpc_On_Off(std::int16_t type, bool setBool) {
+  if (!Loaded()) return;
+  if (type == 0) {
+    if (kind_->ringForgetsSkill) skillIndex = 0;
+    ShowRing(scaleRegionSkill0, SpawnHeight(positionSpawnSkill0), setBool);
+    return;
+  }
+  if (type == kind_->ringSkill) {
+    skillIndex = type;
+    ShowRing(ScaleRegionOf(type), SkillControl::originalPositionSphere.y, setBool);
+    return;
+  }
+  if (type == kind_->previewless || SkillTypeOf(type) != PlayerCarKind::Direction) return;
+  StraightPreview(type, setBool, PreviewTurret());
+}
+
+void PlayerShooterCar::AttackSk(int index, bool isClick) {
+  if (!IsSkill(index)) return;
+  AttackSkill(static_cast<std::int16_t>(index), isClick);
+  if (index == 0 || index == kind_->previewless) return;
+  if (index == AreaSkill())
+    HideAreaPreview();
+  else if (SkillTypeOf(index) == PlayerCarKind::Direction)
+    Rpc_On_Off(static_cast<std::int16_t>(index), false);
+}
+
+void PlayerShooterCar::FixedUpdate() {
+  if (isMine) TurnByStick();
+}
+
+void PlayerShooterCar::TurnByStick() {
+  if (!canRotate) return;
+  const int area = AreaSkill();
+  if (area != 0 && kind_->markerAlwaysFollows) RotateTurret_Re(area, JoystickOf(area));
+  if (kind_->turretStick != 0) {
+    RotateTurret(AimTurret(), JoystickOf(kind_->turretStick));
+    return;
+  }
+  const int aimed = skillIndex == 0 ? kind_->idleStick : skillIndex;
+  if (aimed < 1 || aimed > 3 || aimed == kind_->previewless || aimed == kind_->ringSkill) return;
+  if (aimed == area) {
+    if (!kind_->markerAlwaysFollows) RotateTurret_Re(area, JoystickOf(area));
+  } else if (SkillTypeOf(aimed) == PlayerCarKind::Direction) {
+    RotateTurret(AimTurret(), JoystickOf(aimed));
+  }
+}
+
+void PlayerShooterCar::PlayAttackSkill(std::int16_t index, bool isClick, bool canSpanwBullet) {
+  if (index == 0) {
+    Rpc_PlaySound(1);
+    StartCoroutine(IEShooting(0, AimTurret()));
+    return;
+  }
+  if (!IsSkill(index)) return;
+  const std::int32_t control = SkillTypeOf(index);
+  if (control == PlayerCarKind::Direction) {
+    if (!AimedCastGoes(index, isClick, canSpanwBullet, AimTurret(), RangeOf(index) * kDistanceUnit)) return;
+    SpawnStraight(index);
+    canRotate = true;
+  } else if (control == PlayerCarKind::Area && index == AreaSkill()) {
+    CastArea(index, isClick, canSpanwBullet);
+  }
+}
+
+void PlayerShooterCar::CastArea(int index, bool isClick, bool canSpanwBullet) {
+  if (isClick) {
+    if (!targerObj) HdleShooting(false, nullptr, false, targerObj, RangeOf(index) * kDistanceUnit);
+    eng::GameObject* target = targerObj.get();
+    if (!target) {
+      if (Joystick_GunRotate_direction* stick = JoystickOf(index)) stick->resetStatusJoystick();
+      return;
+    }
+    PlaceMarker(GroundOf(*target));
+    SpawnArea(index, GroundOf(*target));
+  } else if (canSpanwBullet) {
+    // On a copy the point is the one of the owner's last aim record.
+    SpawnArea(index, blSpawnPos2);
+  }
+  canRotate = true;
+}
+
+void PlayerShooterCar::DashStep() {
+  if (eng::Rigidbody* body = rid.get())
+    body->SetVelocity(transform().forward() * kDashPace * world().clock().fixedDeltaTime);
+}
+
+eng::Routine PlayerShooterCar::DamageGun(eng::Ref<eng::GameObject> gun, float secondsWhenZero) {
+  float t = 0;
+  if (const auto stats = StatsOf(gun)) {
+    t = stats->active_timeSkill;
+    BuffDamage(stats->dame_increase, t, 0, true);
+  }
+  co_await eng::WaitSeconds(t == 0 ? secondsWhenZero : t);
+  if (eng::GameObject* g = gun.get()) g->SetActive(false);
+}
+
+void PlayerShooterCar::Shooting(int index) {
+  targerObj = {};
+  HdleShooting(isAttack1, AimTurret(), false, targerObj, 0);
+  eng::Transform* spawn = SpawnPointOf(0);
+  offset0 = HorizontalOffset(spawn);
+  SpawnFrom(index, spawn, std::string(kind_->anims[0]).c_str(), offset0);
+  AfterShot(0, SkillTypeOf(0));
+  if (kind_->basicFreesTurret) canRotate = true;
+}
+
+void PlayerShooterCar::SpawnStraight(int index) {
+  Rpc_PlaySound(index + 1);
+  const std::string anim(kind_->anims[static_cast<std::size_t>(index)]);
+  if (kind_->straightPlaysAnim)
+    if (eng::Animator* a = animPlayer.get(); a && !anim.empty()) a->Play(anim);
+  eng::Transform* spawn = SpawnPointOf(index);
+  const float offset = HorizontalOffset(spawn);
+  switch (index) {
+    case 1: offset1 = offset; break;
+    case 2: offset2 = offset; break;
+    case 3: offset3 = offset; break;
+    default: break;
+  }
+  SpawnFrom(index, spawn, anim.c_str(), offset);
+  AfterShot(index, PlayerCarKind::Direction);
+}
+
+void PlayerShooterCar::SpawnArea(int index, eng::Vector3 at) {
+  Rpc_PlaySound(index + 1);
+  SpawnBullet(nullptr, animPlayer.get(), std::string(kind_->anims[static_cast<std::size_t>(index)]),
+              BulletNameOf(index), at, eng::Quaternion::identity(), PercentDameOf(index), 0, 0, None);
+  AfterShot(index, PlayerCarKind::Area);
 }

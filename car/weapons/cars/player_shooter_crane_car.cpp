@@ -30,50 +30,14 @@ eng::Routine PlayerShooter_Crane_car::WaitGetRange() {
 }
 
 void PlayerShooter_Crane_car::FindTarget(int skill) {
-  if (skill == 3) {
-    const Joystick_GunRotate_direction* stick = joySkill3.get();
-    if (!stick || stick->numberPointer == 4) {
-      canRotate = true;
-      Rpc_On_Off(3, false);
-    } else {
-      canRotate = false;
-      SendOnOff(3);
-    }
-    if (eng::LineRenderer* line = chain.get()) {
-      line->SetPosition(0, {});
-      line->SetPosition(1, {});
-    }
-    checkshootChain = false;
-  } else if (skill == 2) {
-    const Joystick_GunRotate_direction* stick = joySkill2.get();
-    Rpc_On_Off(2, stick && stick->numberPointer != 4);
+  PlayerShooterCar::FindTarget(skill);
+  if (skill != 3) return;
+  // A new press forgets the chain of an earlier hook still out.
+  if (eng::LineRenderer* line = chain.get()) {
+    line->SetPosition(0, {});
+    line->SetPosition(1, {});
   }
-}
-
-void PlayerShooter_Crane_car::Rpc_On_Off(std::int16_t attack, bool setBool) {
-  if (!Loaded()) return;
-  switch (attack) {
-    case 3:
-      skillIndex = 3;
-      if (!setBool) {
-        HideLineDir();
-        ShowRing({}, 0, false);
-        return;
-      }
-      targerObj = {};
-      HdleShooting(true, T(archery), false, targerObj, rangeSkill3 * kDistanceUnit);
-      if (!isMine) return;
-      ShowRing(scaleRegionSkill3, SpawnHeight(positionSpawnSkill3), true);
-      InsLineDirection(SpawnHeight(positionSpawnSkill3), rangeSkill3,
-                       archery ? archery->transform().rotation() : eng::Quaternion::identity());
-      return;
-    case 2:
-      skillIndex = 2;
-      ShowRing(scaleRegionSkill2, 0.05f, setBool);
-      return;
-    case 0: ShowRing(scaleRegionSkill0, SpawnHeight(positionSpawnSkill0), setBool); return;
-    default: return;
-  }
+  checkshootChain = false;
 }
 
 void PlayerShooter_Crane_car::FixedUpdate() {
@@ -115,37 +79,9 @@ void PlayerShooter_Crane_car::OnTurretRotationCrane3(eng::Quaternion value) {
   rotationTurret = value;
 }
 
-void PlayerShooter_Crane_car::SetClick(bool isClick) {
-  if (isClick) return;
-  canRotate = true;
-  if (skillIndex != 2) ShowRing({}, 0, false);
-}
-
-void PlayerShooter_Crane_car::SetDataSkill() {
-  joySkill2 = joySkill02();
-  joySkill3 = joySkill03();
-  StartCoroutine(WaitToSetRegion());
-}
-
-eng::Routine PlayerShooter_Crane_car::WaitToSetRegion() {
-  co_await eng::WaitUntil([this] { return isAllReadyRange; });
-  for (Joystick_GunRotate_direction* stick : {joySkill02(), joySkill03()})
-    if (stick) stick->SetDirection();
-}
-
-void PlayerShooter_Crane_car::AttackSk(int index, bool isClick) {
-  if (!IsSkill(index)) return;
-  AttackSkill(static_cast<std::int16_t>(index), isClick);
-  if (index == 3) Rpc_On_Off(3, false);
-  if (index == 2) Rpc_On_Off(2, false);
-}
-
 void PlayerShooter_Crane_car::PlayAttackSkill(std::int16_t index, bool isClick, bool canSpanwBullet) {
   switch (index) {
-    case 0:
-      Rpc_PlaySound(1);
-      StartCoroutine(IEShooting(0, T(turret1)));
-      return;
+    case 0: PlayerShooterCar::PlayAttackSkill(index, isClick, canSpanwBullet); return;
     case 1: StartCoroutine(IEActiveSkill2()); return;
     case 2:
       if (!canSpanwBullet) return;
@@ -164,16 +100,6 @@ void PlayerShooter_Crane_car::PlayAttackSkill(std::int16_t index, bool isClick, 
       return;
     default: return;
   }
-}
-
-void PlayerShooter_Crane_car::Shooting(int index) {
-  targerObj = {};
-  HdleShooting(isAttack1, T(turret1), false, targerObj, 0);
-  eng::Transform* spawn = SpawnPointOf(0);
-  offset0 = HorizontalOffset(spawn);
-  SpawnFrom(index, spawn, "skill_01", offset0);
-  StartCoroutine(ShowFor(flashGun, 0.2f));
-  canRotate = true;
 }
 
 eng::Routine PlayerShooter_Crane_car::IEActiveSkill2() {
@@ -206,15 +132,9 @@ void PlayerShooter_Crane_car::SpawnBullet4(int index) {
   eng::GameObject* hook = pool->GetPooledObject(BulletNameOf(index), nullptr);
   if (!hook || !spawn) return;
   hook->transform().SetPositionAndRotation(spawn->position(), spawn->rotation());
-  CarCombatLink::Shot shot;
-  shot.owner = &gameObject();
-  shot.star = p->star;
-  shot.userID = p->userID;
+  CarCombatLink::Shot shot = ShotOfCar(PercentDameOf(index));
   shot.offset = offset3;
   shot.typeTurret = Rote;
-  shot.percentBuffDame = PercentDameOf(index);
-  if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM)
-    shot.teamID = p->teamID;
   shot.craneWeapon = this;
   shot.vectorStart = hook->transform().position();
   CarCombatLink::Get().ArmProjectile(*hook, shot);

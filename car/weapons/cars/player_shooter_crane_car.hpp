@@ -2,14 +2,15 @@
 // The Crane car: an auto-aimed basic shot with its flash, the iron shield
 // (skill 1, a timed defence on the owner), the earthquake around the car
 // (skill 2) and the chain hook thrown from the archery arm (skill 3), whose
-// chain shows until the hook says it is done.
+// chain shows until the hook says it is done. The frame plays the basic
+// shot, the sticks and the hook's preview by their controls.
 #include "car/weapons/cars/player_shooter_car.hpp"
 #include "car/weapons/chain_shooter.hpp"
 #include "engine/render/line_renderer.hpp"
 
 class PlayerShooter_Crane_car : public PlayerShooterCar, public ChainShooter {
  public:
-  PlayerShooter_Crane_car() : PlayerShooterCar(CarSoundLink::Family::Crane) {}
+  PlayerShooter_Crane_car() : PlayerShooterCar("Crane") {}
 
   eng::Ref<eng::GameObject> turret1, archery;
   eng::Ref<eng::LineRenderer> chain;
@@ -20,19 +21,17 @@ class PlayerShooter_Crane_car : public PlayerShooterCar, public ChainShooter {
 
   void Start() override;
   void FindTarget(int _skill) override;
-  void SetDataSkill() override;
-  void SetClick(bool isClick) override;
-  void AttackSk(int _skillIndex, bool isClick) override;
   void PlayAttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet) override;
-  void Rpc_On_Off(std::int16_t attack, bool setBool) override;
   void FixedUpdate() override;
   void SetcheckshootChain(bool is) override;
 
   static constexpr float kShieldDefault = 4;  // seconds when the skill's time is 0
 
  protected:
+  eng::Transform* AimTurret() const override { return T(turret1); }
+  eng::Transform* PreviewTurret() const override { return T(archery); }
   std::vector<eng::Transform*> AimParts() override { return {T(turret1), T(archery)}; }
-  void Shooting(int skillIndex) override;
+  void AfterShot(int, std::int32_t) override { StartCoroutine(ShowFor(flashGun, 0.2f)); }
 
  private:
   static eng::Transform* T(const eng::Ref<eng::GameObject>& o) { return o ? &o->transform() : nullptr; }
@@ -42,5 +41,4 @@ class PlayerShooter_Crane_car : public PlayerShooterCar, public ChainShooter {
   eng::Routine IEActiveSkill2();
   eng::Routine IESetspeed();
   eng::Routine WaitGetRange();
-  eng::Routine WaitToSetRegion();
 };

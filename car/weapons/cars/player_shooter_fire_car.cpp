@@ -45,27 +45,18 @@ void PlayerShooter_Fire_car::CmdFireOn() { View()->RPC("Rpc_FireGunSkillOn", pla
 void PlayerShooter_Fire_car::CmdFireOff() { View()->RPC("Rpc_FireGunSkillOff", plat::room::RpcTarget::AllViaServer); }
 
 void PlayerShooter_Fire_car::FindTarget(int skill) {
-  if (skill == 1) {
-    if (isCheckFireGunCooldown) return;  // a press while held starts nothing
-    isCheckFireGunCooldown = true;
-    Rpc_On_Off(1, true);
-    CmdFireOn();
-  } else if (skill == 3) {
-    const Joystick_GunRotate_direction* stick = joySkill3.get();
-    if (!stick || stick->numberPointer == 4) {
-      canRotate = true;
-      Rpc_On_Off(3, false);
-      return;
-    }
-    canRotate = false;
-    SendOnOff(3);
+  if (skill != 1) {
+    PlayerShooterCar::FindTarget(skill);
+    return;
   }
+  if (isCheckFireGunCooldown) return;  // a press while held starts nothing
+  isCheckFireGunCooldown = true;
+  Rpc_On_Off(1, true);
+  CmdFireOn();
 }
 
 void PlayerShooter_Fire_car::AttackSk(int index, bool isClick) {
-  if (!IsSkill(index)) return;
-  AttackSkill(static_cast<std::int16_t>(index), isClick);  // sends nothing for skill 1
-  if (index == 3) Rpc_On_Off(3, false);
+  PlayerShooterCar::AttackSk(index, isClick);  // sends nothing for skill 1
   if (index == 1) {
     isCheckFireGunCooldown = false;
     CmdFireOff();
@@ -91,46 +82,26 @@ void PlayerShooter_Fire_car::Rpc_FireGunSkillOff() {
 }
 
 void PlayerShooter_Fire_car::Rpc_On_Off(std::int16_t attack, bool setBool) {
-  if (!Loaded()) return;
-  switch (attack) {
-    case 3:
-      skillIndex = 3;
-      if (!setBool) {
-        HideLineDir();
-        ShowRing({}, 0, false);
-        return;
-      }
-      targerObj = {};
-      HdleShooting(true, Turret(), false, targerObj, rangeSkill3 * kDistanceUnit);
-      if (!isMine) return;
-      ShowRing(scaleRegionSkill3, SpawnHeight(positionSpawnSkill3), true);
-      InsLineDirection(SpawnHeight(positionSpawnSkill0), rangeSkill3,
-                       Turret() ? Turret()->rotation() : eng::Quaternion::identity());
-      return;
-    case 1: {
-      skillIndex = 1;
-      if (!setBool) return;
-      eng::Quaternion aim = eng::Quaternion::identity();
-      if (const Joystick_GunRotate_direction* stick = joySkill1.get()) {
-        const eng::Vector3 toward =
-            transform().right() * stick->Horizontal() + transform().forward() * stick->Vertical();
-        if (toward.sqrMagnitude() > 0) {
-          aim = eng::Quaternion::LookRotation(toward);
-          aim.x = 0;
-          aim.z = 0;
-          aim = aim.normalized();
-        }
-      }
-      InsLineDirection(SpawnHeight(positionSpawnSkill0), rangeSkill1, aim);
-      StartCoroutine(HideLineDirLater());
-      return;
-    }
-    case 0:
-      skillIndex = 0;
-      ShowRing(scaleRegionSkill0, SpawnHeight(positionSpawnSkill0), setBool);
-      return;
-    default: return;
+  if (attack != 1) {
+    PlayerShooterCar::Rpc_On_Off(attack, setBool);
+    return;
   }
+  if (!Loaded()) return;
+  // The flame's line shows its aim for a moment at the press.
+  skillIndex = 1;
+  if (!setBool) return;
+  eng::Quaternion aim = eng::Quaternion::identity();
+  if (const Joystick_GunRotate_direction* stick = joySkill1.get()) {
+    const eng::Vector3 toward = transform().right() * stick->Horizontal() + transform().forward() * stick->Vertical();
+    if (toward.sqrMagnitude() > 0) {
+      aim = eng::Quaternion::LookRotation(toward);
+      aim.x = 0;
+      aim.z = 0;
+      aim = aim.normalized();
+    }
+  }
+  InsLineDirection(SpawnHeight(positionSpawnSkill0), rangeSkill1, aim);
+  StartCoroutine(HideLineDirLater());
 }
 
 eng::Routine PlayerShooter_Fire_car::HideLineDirLater() {
@@ -138,69 +109,14 @@ eng::Routine PlayerShooter_Fire_car::HideLineDirLater() {
   HideLineDir();
 }
 
-void PlayerShooter_Fire_car::FixedUpdate() {
-  if (!isMine || !canRotate) return;
-  if (skillIndex == 0 || skillIndex == 1)
-    RotateTurret(Turret(), joySkill1.get());
-  else if (skillIndex == 3)
-    RotateTurret(Turret(), joySkill3.get());
-}
-
-void PlayerShooter_Fire_car::SetClick(bool isClick) {
-  if (isClick) return;
-  canRotate = true;
-  ShowRing({}, 0, false);
-}
-
-void PlayerShooter_Fire_car::SetDataSkill() {
-  joySkill1 = joySkill01();
-  joySkill3 = joySkill03();
-  StartCoroutine(WaitToSetRegion());
-}
-
-eng::Routine PlayerShooter_Fire_car::WaitToSetRegion() {
-  co_await eng::WaitUntil([this] { return isAllReadyRange; });
-  for (Joystick_GunRotate_direction* stick : {joySkill01(), joySkill03()})
-    if (stick) stick->SetDirection();
-}
-
 void PlayerShooter_Fire_car::PlayAttackSkill(std::int16_t index, bool isClick, bool canSpanwBullet) {
-  switch (index) {
-    case 0:
-      Rpc_PlaySound(1);
-      StartCoroutine(IEShooting(0, Turret()));
-      return;
-    case 2: AttackSk2(); return;
-    case 3:
-      if (isClick) {
-        if (!AimTap(3, Turret(), rangeSkill3 * kDistanceUnit)) return;
-        SpawnBullet3();
-      } else if (canSpanwBullet) {
-        SpawnBullet3();
-      }
-      canRotate = true;
-      return;
-    default: return;  // skill 1 travels by its own calls
-  }
+  if (index == 2)
+    AttackSk2();
+  else if (index != 1)  // skill 1 travels by its own calls
+    PlayerShooterCar::PlayAttackSkill(index, isClick, canSpanwBullet);
 }
 
-void PlayerShooter_Fire_car::Shooting(int index) {
-  targerObj = {};
-  HdleShooting(isAttack1, Turret(), false, targerObj, 0);
-  eng::Transform* spawn = SpawnPointOf(0);
-  offset0 = HorizontalOffset(spawn);
-  SpawnFrom(index, spawn, "skill_01", offset0);
-  StartCoroutine(ShowFor(flashGun0, kFireFlash));
-  canRotate = true;
-}
-
-void PlayerShooter_Fire_car::SpawnBullet3() {
-  Rpc_PlaySound(4);
-  eng::Transform* spawn = SpawnPointOf(3);
-  offset3 = HorizontalOffset(spawn);
-  SpawnFrom(3, spawn, "skill_01", offset3);
-  StartCoroutine(ShowFor(flashGun0, kFireFlash));
-}
+void PlayerShooter_Fire_car::AfterShot(int, std::int32_t) { StartCoroutine(ShowFor(flashGun0, kFireFlash)); }
 
 void PlayerShooter_Fire_car::AttackSk2() {
   Rpc_PlaySound(3);
@@ -211,13 +127,7 @@ void PlayerShooter_Fire_car::AttackSk2() {
 }
 
 eng::Routine PlayerShooter_Fire_car::CoolDownRedGun() {
-  float t = 0;
-  if (const auto stats = StatsOf(red_Gun)) {
-    t = stats->active_timeSkill;
-    BuffDamage(stats->dame_increase, t, 0, true);
-  }
-  co_await eng::WaitSeconds(t);
-  if (eng::GameObject* gun = red_Gun.get()) gun->SetActive(false);
+  co_await DamageGun(red_Gun, 0);
   ShowBuffEffect(false);
 }
 

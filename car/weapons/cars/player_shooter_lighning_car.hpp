@@ -7,33 +7,26 @@
 
 class PlayerShooter_Lighning_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Lighning_car() : PlayerShooterCar(CarSoundLink::Family::Lightning) {}
+  PlayerShooter_Lighning_car() : PlayerShooterCar("Lightning") {}
 
   eng::Ref<eng::GameObject> turret1, sparkElectricity, lightningAttack;
 
-  void FindTarget(int _skill) override;
-  void SetDataSkill() override;
-  void SetClick(bool isClick) override;
-  void AttackSk(int _skillIndex, bool isClick) override;
   void PlayAttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet) override;
-  void Rpc_On_Off(std::int16_t attack, bool setBool) override;
-  void FixedUpdate() override;
 
   static constexpr float kAuraRange = 2;       // range units the aura adds to the basic attack
   static constexpr float kSparkLinger = 0.1f;  // the bolt's time after its projectile is gone
 
  protected:
-  std::vector<eng::Transform*> AimParts() override { return {Turret()}; }
+  eng::Transform* AimTurret() const override { return turret1 ? &turret1->transform() : nullptr; }
   void Shooting(int skillIndex) override;
 
  private:
-  eng::Transform* Turret() const { return turret1 ? &turret1->transform() : nullptr; }
+  eng::Transform* Turret() const { return AimTurret(); }
   void SpawnBullet1(eng::GameObject* source, const char* nameAnim, int skillIndex, eng::Transform* spawn,
                     float addRange);
   void SpawnBullet2(int skillIndex);
   void SpawnBullet4(int skillIndex);
   eng::Routine UpdateBullet1(eng::Ref<eng::GameObject> projectile);
   eng::Routine IEWaitToHideLightningAttack();
-  eng::Routine WaitToSetRegion();
   float AddRangeOf(int skillIndex) const;
 };

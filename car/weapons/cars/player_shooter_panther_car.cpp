@@ -37,20 +37,6 @@ void PlayerShooter_Panther_car::OnRegReceived(std::int16_t index, bool isActive,
   Rpc_OnReg(index, isActive);
 }
 
-void PlayerShooter_Panther_car::SetDataSkill() {
-  joySkill1 = joySkill01();
-  joySkill2 = joySkill02();
-  joySkill3 = joySkill03();
-  StartCoroutine(WaitToSetRegion());
-}
-
-eng::Routine PlayerShooter_Panther_car::WaitToSetRegion() {
-  co_await eng::WaitUntil([this] { return isAllReadyRange; });
-  rangeRegion1 = rangeSkill1 * kDistanceUnit;
-  rangeRegion3 = rangeSkill3 * kDistanceUnit;
-  if (Joystick_GunRotate_direction* stick = joySkill2.get()) stick->SetDirection();
-}
-
 void PlayerShooter_Panther_car::FindTarget(int skill) {
   if (skill < 1 || skill > 3) return;
   const Joystick_GunRotate_direction* stick = JoystickOf(skill);
@@ -76,14 +62,10 @@ void PlayerShooter_Panther_car::Rpc_OnReg(std::int16_t index, bool isActive) {
     HideAreaMarker();
     return;
   }
-  skillIndex = index;
-  if (index != 1 && index != 3) return;
-  targerObj = {};
-  HdleShooting(false, nullptr, false, targerObj, RangeOf(index) * kDistanceUnit);
-  if (!isMine) return;
-  InsLineReg(index);
-  if (eng::GameObject* target = targerObj.get()) PlaceMarker(GroundOf(*target));
-  ShowRing(ScaleRegionOf(index), SkillControl::originalPositionSphere.y, true);
+  if (index == 1 || index == 3)
+    AreaPreview(index);
+  else
+    skillIndex = index;
 }
 
 void PlayerShooter_Panther_car::TurnAway() {
@@ -123,9 +105,7 @@ void PlayerShooter_Panther_car::SetClick(bool isClick) {
 
 void PlayerShooter_Panther_car::FixedUpdate() {
   if (!isMine) return;
-  if (isAttack2)
-    if (eng::Rigidbody* body = rid.get())
-      body->SetVelocity(transform().forward() * kDashPace * world().clock().fixedDeltaTime);
+  if (isAttack2) DashStep();
   if (!canRotate) return;
   if (skillIndex == 1) RotateTurret_Re(1, joySkill1.get());
   if (skillIndex == 3) RotateTurret_Re(3, joySkill3.get());
@@ -148,26 +128,6 @@ void PlayerShooter_Panther_car::PlayAttackSkill(std::int16_t index, bool isClick
     case 2: CastDash(isClick, canSpanwBullet); return;
     default: return;
   }
-}
-
-void PlayerShooter_Panther_car::CastArea(int index, bool isClick, bool canSpanwBullet) {
-  eng::Vector3 at = blSpawnPos2;  // on a copy, the point of the owner's last aim record
-  if (isClick) {
-    if (!targerObj) HdleShooting(false, nullptr, false, targerObj, RangeOf(index) * kDistanceUnit);
-    eng::GameObject* target = targerObj.get();
-    if (!target) {
-      if (Joystick_GunRotate_direction* stick = JoystickOf(index)) stick->resetStatusJoystick();
-      return;
-    }
-    at = GroundOf(*target);
-    PlaceMarker(at);
-  }
-  if (isClick || canSpanwBullet) {
-    Rpc_PlaySound(index + 1);
-    SpawnBullet(nullptr, animPlayer.get(), "skill_01", BulletNameOf(index), at, eng::Quaternion::identity(),
-                PercentDameOf(index), 0, 0, None);
-  }
-  canRotate = true;
 }
 
 void PlayerShooter_Panther_car::CastDash(bool isClick, bool canSpanwBullet) {
@@ -229,17 +189,10 @@ eng::Routine PlayerShooter_Panther_car::IEPush(int index) {
   Rpc_PlaySound(index + 1);
   if (eng::Animator* anim = animPlayer.get()) anim->Play("skill_01");
   float dash = 0;
-  eng::GameObject* push = pool->GetBullet(p->userID + "_" + std::to_string(p->carID), BulletNameOf(index));
+  eng::GameObject* push = pool->GetBullet(PoolKey(), BulletNameOf(index));
   if (push) {
     push->transform().SetPositionAndRotation(transform().position(), eng::Quaternion::identity());
-    CarCombatLink::Shot fill;
-    fill.owner = &gameObject();
-    fill.star = p->star;
-    fill.userID = p->userID;
-    fill.percentBuffDame = PercentDameOf(index);
-    if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM)
-      fill.teamID = p->teamID;
-    const bool armed = CarCombatLink::Get().ArmProjectile(*push, fill);
+    const bool armed = CarCombatLink::Get().ArmProjectile(*push, ShotOfCar(PercentDameOf(index)));
     push->SetActive(true);
     if (armed)
       if (const auto stats = CarCombatLink::Get().StatsOf(*push)) dash = stats->rankSkill / kPushRangePerSecond;
@@ -272,19 +225,14 @@ void PlayerShooter_Panther_car::FireMissile(eng::Transform* from, eng::GameObjec
   ObjectPooler* pool = ObjectPooler::sharedInstance.get();
   const ProfilePlayer* p = profile.get();
   if (!from || !pool || !p) return;
-  eng::GameObject* missile = pool->GetBullet(p->userID + "_" + std::to_string(p->carID), BulletNameOf(0));
+  eng::GameObject* missile = pool->GetBullet(PoolKey(), BulletNameOf(0));
   if (!missile) {
     eng::Log::Warning("weapons: no missile \"" + BulletNameOf(0) + "\" in the pool; none fired");
     return;
   }
   missile->transform().SetPositionAndRotation(from->position(), from->rotation());
-  CarCombatLink::Shot fill;
-  fill.owner = &gameObject();
-  fill.star = p->star;
-  fill.userID = p->userID;
-  if (hasDame) fill.percentBuffDame = PercentDameOf(0);
-  if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM)
-    fill.teamID = p->teamID;
+  // Only the damaging missile carries the bonus.
+  CarCombatLink::Shot fill = ShotOfCar(hasDame ? PercentDameOf(0) : 0);
   fill.missile = CarCombatLink::Shot::Missile{target, aim, hasDame};
   CarCombatLink::Get().ArmProjectile(*missile, fill);
   missile->SetActive(true);

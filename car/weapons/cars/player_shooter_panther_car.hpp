@@ -8,17 +8,15 @@
 
 class PlayerShooter_Panther_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Panther_car() : PlayerShooterCar(CarSoundLink::Family::Panther) {}
+  PlayerShooter_Panther_car() : PlayerShooterCar("Panther") {}
 
   eng::Ref<eng::GameObject> turret1, turret2, positionSpawnSkill0_2;
 
-  // The dash's pace: forward x this x the physics step, and its seconds per push range.
-  static constexpr float kDashPace = 1000;
+  // The dash's seconds per push range.
   static constexpr float kPushRangePerSecond = 15;
 
   void Awake() override;
   void FindTarget(int _skill) override;
-  void SetDataSkill() override;
   void SetClick(bool isClick) override;
   void AttackSk(int _skillIndex, bool isClick) override;
   void PlayAttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet) override;
@@ -29,21 +27,19 @@ class PlayerShooter_Panther_car : public PlayerShooterCar {
   bool dashing() const { return isAttack2; }
 
  protected:
-  std::vector<eng::Transform*> AimParts() override { return {Turret()}; }
+  eng::Transform* AimTurret() const override { return turret1 ? &turret1->transform() : nullptr; }
   void WriteExtra(plat::room::SerializeStream& stream) override { stream.SendNext(blSpawnPos2); }
   void ReadExtra(plat::room::SerializeStream& stream) override { blSpawnPos2 = stream.ReceiveNext<eng::Vector3>(); }
   void Shooting(int skillIndex) override;
 
  private:
-  eng::Transform* Turret() const { return turret1 ? &turret1->transform() : nullptr; }
+  eng::Transform* Turret() const { return AimTurret(); }
   void OnRegReceived(std::int16_t skillIndex, bool isActive, const plat::room::MessageInfo& info);
-  void CastArea(int skillIndex, bool isClick, bool canSpanwBullet);
   void CastDash(bool isClick, bool canSpanwBullet);
   void TurnAway();
   void SpawnBullet3();
   void HoldSpeed(float seconds);
   void FireMissile(eng::Transform* from, eng::GameObject* target, eng::Vector3 aim, bool hasDame);
-  eng::Routine WaitToSetRegion();
   eng::Routine IEShootingNextFrame(int skillIndex);
   eng::Routine IEHoldSpeed(float seconds);
   eng::Routine IEPush(int skillIndex);

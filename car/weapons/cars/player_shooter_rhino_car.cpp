@@ -62,71 +62,15 @@ eng::Routine PlayerShooter_Rhino_car::WaitGetRange() {
   }
 }
 
-void PlayerShooter_Rhino_car::SetDataSkill() {
-  joySkill1 = joySkill01();
-  joySkill3 = joySkill03();
-  StartCoroutine(WaitToSetRegion());
-}
-
-eng::Routine PlayerShooter_Rhino_car::WaitToSetRegion() {
-  co_await eng::WaitUntil([this] { return isAllReadyRange; });
-  for (Joystick_GunRotate_direction* stick : {joySkill1.get(), joySkill3.get()})
-    if (stick) stick->SetDirection();
-}
-
 void PlayerShooter_Rhino_car::AttackSkill(std::int16_t index, bool isClick) {
   // The melee attack shows no range ring.
   PlayerShooterManager::AttackSkill(index, isClick);
 }
 
-void PlayerShooter_Rhino_car::FindTarget(int skill) {
-  if (skill != 1 && skill != 3) return;
-  const Joystick_GunRotate_direction* stick = JoystickOf(skill);
-  const auto n = static_cast<std::int16_t>(skill);
-  if (!stick || stick->numberPointer == 4) {
-    canRotate = true;
-    Rpc_On_Off(n, false);
-    return;
-  }
-  canRotate = false;
-  SendOnOff(n);
-}
-
-void PlayerShooter_Rhino_car::Rpc_On_Off(std::int16_t type, bool setBool) {
-  if (!Loaded() || (type != 1 && type != 3)) return;
-  skillIndex = type;
-  if (!setBool) {
-    HideLineDir();
-    ShowRing({}, 0, false);
-    return;
-  }
-  targerObj = {};
-  HdleShooting(true, Turret(), false, targerObj, RangeOf(type) * kDistanceUnit);
-  if (!isMine) return;
-  ShowRing(ScaleRegionOf(type), SpawnHeight(type == 1 ? positionSpawnSkill1 : positionSpawnSkill3), true);
-  InsLineDirection(SpawnHeight(positionSpawnSkill1), RangeOf(type),
-                   Turret() ? Turret()->rotation() : eng::Quaternion::identity());
-}
-
-void PlayerShooter_Rhino_car::SetClick(bool isClick) {
-  if (isClick) return;
-  canRotate = true;
-  ShowRing({}, 0, false);
-}
-
 void PlayerShooter_Rhino_car::FixedUpdate() {
   if (!isMine) return;
-  if (isAttack1)
-    if (eng::Rigidbody* body = rid.get())
-      body->SetVelocity(transform().forward() * kDrivePace * world().clock().fixedDeltaTime);
-  if (canRotate && (skillIndex == 1 || skillIndex == 3))
-    RotateTurret(Turret(), skillIndex == 1 ? joySkill1.get() : joySkill3.get());
-}
-
-void PlayerShooter_Rhino_car::AttackSk(int index, bool isClick) {
-  if (!IsSkill(index)) return;
-  AttackSkill(static_cast<std::int16_t>(index), isClick);
-  if (index == 1 || index == 3) Rpc_On_Off(static_cast<std::int16_t>(index), false);
+  if (isAttack1) DashStep();
+  TurnByStick();
 }
 
 void PlayerShooter_Rhino_car::PlayAttackSkill(std::int16_t index, bool isClick, bool canSpanwBullet) {
@@ -135,12 +79,7 @@ void PlayerShooter_Rhino_car::PlayAttackSkill(std::int16_t index, bool isClick, 
     case 2: CastUpgrade(); return;
     case 1:
     case 3:
-      if (isClick) {
-        if (!AimTap(index, Turret(), RangeOf(index) * kDistanceUnit)) return;
-      } else if (!canSpanwBullet) {
-        canRotate = true;
-        return;
-      }
+      if (!AimedCastGoes(index, isClick, canSpanwBullet, Turret(), RangeOf(index) * kDistanceUnit)) return;
       if (isMine) SpawnBullet2();
       StartCoroutine(index == 1 ? IEPush(1) : IEAttack4(3));
       canRotate = true;
@@ -152,15 +91,7 @@ void PlayerShooter_Rhino_car::PlayAttackSkill(std::int16_t index, bool isClick, 
 void PlayerShooter_Rhino_car::ArmHitBox(eng::GameObject* box, int index) {
   const ProfilePlayer* p = profile.get();
   if (!box || !p) return;
-  CarCombatLink::Shot fill;
-  fill.owner = &gameObject();
-  fill.star = p->star;
-  fill.userID = p->userID;
-  fill.offset = 0;
-  fill.percentBuffDame = PercentDameOf(index);
-  if (const GameManager* gm = GameManager::Instance.get(); gm && gm->modeGame == ModeType::TEAM)
-    fill.teamID = p->teamID;
-  CarCombatLink::Get().ArmProjectile(*box, fill);
+  CarCombatLink::Get().ArmProjectile(*box, ShotOfCar(PercentDameOf(index)));
 }
 
 void PlayerShooter_Rhino_car::CastBox() {
@@ -188,12 +119,8 @@ void PlayerShooter_Rhino_car::CastUpgrade() {
 }
 
 eng::Routine PlayerShooter_Rhino_car::CoolDownUpgrade() {
-  const auto stats = StatsOf(effectSkill03Right);
-  const float seconds = stats ? stats->active_timeSkill : 0;
-  if (stats) BuffDamage(stats->dame_increase, stats->active_timeSkill, 0, true);
-  co_await eng::WaitSeconds(seconds);
-  for (eng::GameObject* e : {effectSkill03Left.get(), effectSkill03Right.get()})
-    if (e) e->SetActive(false);
+  co_await DamageGun(effectSkill03Right, 0);
+  if (eng::GameObject* e = effectSkill03Left.get()) e->SetActive(false);
 }
 
 void PlayerShooter_Rhino_car::HoldSpeed(bool stop, float seconds, bool record) {

@@ -8,25 +8,19 @@
 
 class PlayerShooter_Rhino_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Rhino_car() : PlayerShooterCar(CarSoundLink::Family::Rhino) {}
+  PlayerShooter_Rhino_car() : PlayerShooterCar("Rhino") {}
 
   eng::Ref<eng::GameObject> bullet_L1, turret1, fire_engine, bullet_rhinor2;
   eng::Ref<eng::GameObject> effectSkill01Left, effectSkill01Right, effectSkill03Left, effectSkill03Right;
   std::vector<eng::Ref<eng::GameObject>> hidenAlwayObject, hidenLevelObject;
 
-  static constexpr float kDrivePace = 1000;      // forward x this x the physics step
   static constexpr float kEffectShift = 2.55f;   // basic-attack effects per range unit above 1
   static constexpr float kAttackBoxTime = 0.8f;  // basic-attack hit box
 
   void Awake() override;
   void Start() override;
   void AttackSkill(std::int16_t skillIndex, bool isClick) override;
-  void FindTarget(int _skill) override;
-  void SetDataSkill() override;
-  void SetClick(bool isClick) override;
-  void AttackSk(int _skillIndex, bool isClick) override;
   void PlayAttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet) override;
-  void Rpc_On_Off(std::int16_t type, bool setBool) override;
   void FixedUpdate() override;
   // Owner: tells every client, through the server, whether the car stands.
   void FireEngine(bool isFire);
@@ -35,11 +29,11 @@ class PlayerShooter_Rhino_car : public PlayerShooterCar {
   bool charging() const { return isAttack1; }
 
  protected:
-  std::vector<eng::Transform*> AimParts() override { return {Turret()}; }
+  eng::Transform* AimTurret() const override { return turret1 ? &turret1->transform() : nullptr; }
   void Shooting(int) override {}
 
  private:
-  eng::Transform* Turret() const { return turret1 ? &turret1->transform() : nullptr; }
+  eng::Transform* Turret() const { return AimTurret(); }
   void FireReceived(bool isFire, const plat::room::MessageInfo& info);
   void CastBox();
   void CastUpgrade();
@@ -47,7 +41,6 @@ class PlayerShooter_Rhino_car : public PlayerShooterCar {
   void HoldSpeed(bool stop, float seconds, bool record);
   void ArmHitBox(eng::GameObject* box, int skillIndex);
   eng::Routine WaitGetRange();
-  eng::Routine WaitToSetRegion();
   eng::Routine IEAttackBox1();
   eng::Routine IEPush(int skillIndex);
   eng::Routine CoolDownUpgrade();

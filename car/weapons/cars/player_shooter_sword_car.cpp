@@ -37,19 +37,6 @@ eng::Routine PlayerShooter_Sword_car::WaitGetRange() {
   scaleRegionSkill3 = {s.x * kStarRadius, s.y * kStarRadius, s.z};
 }
 
-void PlayerShooter_Sword_car::SetDataSkill() {
-  joySkill1 = joySkill01();
-  joySkill2 = joySkill02();
-  joySkill3 = joySkill03();
-  StartCoroutine(WaitToSetRegion());
-}
-
-eng::Routine PlayerShooter_Sword_car::WaitToSetRegion() {
-  co_await eng::WaitUntil([this] { return isAllReadyRange; });
-  for (Joystick_GunRotate_direction* stick : {joySkill1.get(), joySkill2.get(), joySkill3.get()})
-    if (stick) stick->SetDirection();
-}
-
 void PlayerShooter_Sword_car::AttackSkill(std::int16_t index, bool isClick) {
   if (index != 3) {
     PlayerShooterManager::AttackSkill(index, isClick);
@@ -66,23 +53,6 @@ void PlayerShooter_Sword_car::AttackSkill(std::int16_t index, bool isClick) {
     hud->StunEffect(3);
   }
   StartCoroutine(IEShowRegionShooter(kStarCastHold));
-}
-
-void PlayerShooter_Sword_car::FindTarget(int skill) {
-  if (skill < 1 || skill > 3) return;
-  const Joystick_GunRotate_direction* stick = JoystickOf(skill);
-  const bool cancelled = !stick || stick->numberPointer == 4;
-  const auto n = static_cast<std::int16_t>(skill);
-  if (skill == 2) {
-    // The third strike's ring is the owner's alone: nothing is sent.
-    Rpc_On_Off(2, !cancelled);
-    return;
-  }
-  canRotate = cancelled;
-  if (cancelled)
-    Rpc_On_Off(n, false);
-  else
-    SendOnOff(n);
 }
 
 void PlayerShooter_Sword_car::Rpc_On_Off(std::int16_t type, bool setBool) {
@@ -105,31 +75,17 @@ void PlayerShooter_Sword_car::Rpc_On_Off(std::int16_t type, bool setBool) {
   targerObj = {};
   HdleShooting(true, Turret(), false, targerObj, RangeOf(type) * kDistanceUnit);
   if (!isMine) return;
-  ShowRing(ScaleRegionOf(type), SpawnHeight(positionSpawnSkill1), true);
+  // Both markers stand at the spawn point's height in the world.
+  const float height = WorldHeight(positionSpawnSkill1);
+  ShowRing(ScaleRegionOf(type), height, true);
   const float length = type == 1 ? rangeSkill1 - offset1 / kDistanceUnit : kStarRadius;
-  InsLineDirection(SpawnHeight(positionSpawnSkill1), length,
-                   Turret() ? Turret()->rotation() : eng::Quaternion::identity());
-}
-
-void PlayerShooter_Sword_car::SetClick(bool isClick) {
-  if (isClick) return;
-  canRotate = true;
-  if (skillIndex != 2) ShowRing({}, 0, false);
+  InsLineDirection(height, length, Turret() ? Turret()->rotation() : eng::Quaternion::identity());
 }
 
 void PlayerShooter_Sword_car::FixedUpdate() {
   if (!isMine) return;
-  if (isAttack1)
-    if (eng::Rigidbody* body = rid.get())
-      body->SetVelocity(transform().forward() * kDrivePace * world().clock().fixedDeltaTime);
-  if (canRotate && (skillIndex == 1 || skillIndex == 3))
-    RotateTurret(Turret(), skillIndex == 1 ? joySkill1.get() : joySkill3.get());
-}
-
-void PlayerShooter_Sword_car::AttackSk(int index, bool isClick) {
-  if (!IsSkill(index)) return;
-  AttackSkill(static_cast<std::int16_t>(index), isClick);
-  if (index >= 1) Rpc_On_Off(static_cast<std::int16_t>(index), false);
+  if (isAttack1) DashStep();
+  TurnByStick();
 }
 
 void PlayerShooter_Sword_car::PlayAttackSkill(std::int16_t index, bool isClick, bool canSpanwBullet) {
@@ -142,13 +98,9 @@ void PlayerShooter_Sword_car::PlayAttackSkill(std::int16_t index, bool isClick, 
       StartCoroutine(IEAttack1());
       return;
     case 1:
-      if (isClick) {
-        if (!AimTap(1, Turret(), rangeSkill1 * kDistanceUnit)) return;
+      if (!AimedCastGoes(1, isClick, canSpanwBullet, Turret(), rangeSkill1 * kDistanceUnit)) return;
+      if (isClick)
         if (Joystick_GunRotate_direction* stick = joySkill01()) stick->SetClickDownTwice();
-      } else if (!canSpanwBullet) {
-        canRotate = true;
-        return;
-      }
       if (isMine) SpawnBullet2();
       StartCoroutine(IEPush(1));
       canRotate = true;
@@ -256,7 +208,7 @@ void PlayerShooter_Sword_car::SpawnStarBullet(int index) {
   const ProfilePlayer* p = profile.get();
   if (!pool || !p || !p->isCarInfoplayer) return;
   Rpc_PlaySound(index + 1);
-  eng::GameObject* star = pool->GetBullet(p->userID + "_" + std::to_string(p->carID), BulletNameOf(index));
+  eng::GameObject* star = pool->GetBullet(PoolKey(), BulletNameOf(index));
   if (!star) return;  // the pool has none free: the legs still run
   const eng::Vector3 e = transform().eulerAngles();
   star->transform().SetPositionAndRotation(transform().position(), eng::Quaternion::Euler({e.x, e.y + kStarYaw, e.z}));

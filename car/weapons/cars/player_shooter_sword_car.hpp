@@ -11,7 +11,7 @@
 
 class PlayerShooter_Sword_car : public PlayerShooterCar {
  public:
-  PlayerShooter_Sword_car() : PlayerShooterCar(CarSoundLink::Family::Sword) {}
+  PlayerShooter_Sword_car() : PlayerShooterCar("Sword") {}
 
   eng::Ref<eng::GameObject> turret, bullet_L1, bullet_L2, bullet_L3;
   eng::Ref<eng::BoxCollider> boxPlayer;
@@ -20,14 +20,9 @@ class PlayerShooter_Sword_car : public PlayerShooterCar {
   static constexpr float timeWait = 0.1f;   // from one leg to the next
   static constexpr float kLeg = 7;          // length of a star-dash leg
   static constexpr float kStarTurn = 144;
-  static constexpr float kDrivePace = 1000;
 
   void Start() override;
   void AttackSkill(std::int16_t skillIndex, bool isClick) override;
-  void FindTarget(int _skill) override;
-  void SetDataSkill() override;
-  void SetClick(bool isClick) override;
-  void AttackSk(int _skillIndex, bool isClick) override;
   void PlayAttackSkill(std::int16_t skillIndex, bool isClick, bool canSpanwBullet) override;
   void Rpc_On_Off(std::int16_t type, bool setBool) override;
   void FixedUpdate() override;
@@ -36,17 +31,16 @@ class PlayerShooter_Sword_car : public PlayerShooterCar {
   bool starDashing() const { return inStar_; }
 
  protected:
-  std::vector<eng::Transform*> AimParts() override { return {Turret()}; }
+  eng::Transform* AimTurret() const override { return turret ? &turret->transform() : nullptr; }
   void Shooting(int) override {}
 
  private:
-  eng::Transform* Turret() const { return turret ? &turret->transform() : nullptr; }
+  eng::Transform* Turret() const { return AimTurret(); }
   void SpawnBullet2();
   void SpawnStarBullet(int skillIndex);
   void RotationCar();
   void TurnToTurret();
   eng::Routine WaitGetRange();
-  eng::Routine WaitToSetRegion();
   eng::Routine IEAttackBox1();
   eng::Routine IEAttack1();
   eng::Routine IEPush(int skillIndex);

@@ -9,6 +9,8 @@
 
 #include "weapon_world.hpp"
 
+namespace auto_aim_test {
+
 namespace {
 
 using weapontest::WeaponWorld;
@@ -143,3 +145,5 @@ TEST_F(WeaponWorld, AnAutoAimIsHeldHalfASecondThenTheTurretTurnsBackStraight) {
 }
 
 }  // namespace
+
+}  // namespace auto_aim_test

@@ -1,13 +1,18 @@
 // The Rhino, Sword and Rocket weapons across two clients: every cast plays
 // on both; the Rhino's effects follow its basic range, its flame follows
 // only its owner's word; the Rocket's recoil throws the car against the
-// turret's aim; the Sword's star dash ends where it began, off the
-// synchronized position only while it runs.
+// turret's aim; the Sword's slash, push dash and third strike show their
+// parts on time, its star dash ends where it began (even when knocked
+// aside), off the synchronized position only while it runs, and its aim
+// markers stand at the spawn point's world height.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "car/driving/player_cars.hpp"
 #include "car/player_controller.hpp"
@@ -15,6 +20,8 @@
 #include "car/weapons/cars/player_shooter_rhino_car.hpp"
 #include "car/weapons/cars/player_shooter_rocket_car.hpp"
 #include "car/weapons/cars/player_shooter_sword_car.hpp"
+#include "car/weapons/line_markers.hpp"
+#include "combat/bullets/hit_boxes.hpp"
 #include "combat/car_combat_view.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/registry.hpp"
@@ -24,6 +31,8 @@
 #include "match/sync_transform.hpp"
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
+
+namespace melee_and_recoil_weapon_test {
 
 namespace {
 
@@ -52,7 +61,13 @@ void SetUpClient(eng::World& w, std::function<void(eng::World&, eng::GameObject&
     car->SetActive(true);
     return car;
   });
-  w.CreateObject("Pool")->AddComponent<ObjectPooler>();
+  w.registry().AddTemplate("LineDirection", [](eng::World& world) {
+    eng::GameObject* line = world.CreateObject("LineDirection");
+    line->AddComponent<LineDir>();
+    return line;
+  });
+  w.CreateObject("Pool")->AddComponent<ObjectPooler>()->itemsToPool.push_back(
+      {1, eng::Template{"LineDirection"}, "LineDirection", true});
 }
 
 template <class W>
@@ -188,6 +203,12 @@ TEST(SwordWeapon, TheStarDashEndsWhereItBeganOnBothClientsOffTheSyncOnlyMeanwhil
   bool moved[2] = {false, false}, offSync[2] = {false, false};
   for (int round = 0; round < 80; ++round) {
     two.room.Step();
+    // Knocked aside before its legs: the star still ends where the dash began.
+    if (round == 4)
+      two.room.On(0, [](eng::World& w, RoomClient&) {
+        eng::Transform& car = TwoClients<PlayerShooter_Sword_car>::Weapons(w)->transform();
+        car.SetPosition(car.position() + eng::Vector3{3, 0, 0});
+      });
     for (int client : {0, 1}) {
       const bool running = two.On<bool>(client, [](auto& w) { return w.starDashing(); });
       const bool notSync = two.On<bool>(client, [](auto& w) { return w.syncTransform->notSync; });
@@ -207,4 +228,151 @@ TEST(SwordWeapon, TheStarDashEndsWhereItBeganOnBothClientsOffTheSyncOnlyMeanwhil
   }
 }
 
+// The Sword's hit boxes and parts: plain objects, the push dash's box
+// carrying its hit box projectile of range 6 (a drive of 6 / 15 s).
+void SwordParts(eng::World& world, eng::GameObject& car, PlayerShooter_Sword_car& w) {
+  w.turret = world.CreateObject("Turret", &car.transform());
+  w.bullet_L1 = world.CreateObject("HitBox1", &car.transform());
+  w.bullet_L1->SetActive(false);
+  for (const char* side : {"SlashLeft", "SlashRight"})
+    world.CreateObject(side, &w.bullet_L1->transform())->SetActive(false);
+  w.bullet_L2 = world.CreateObject("HitBox2", &car.transform());
+  w.bullet_L2->SetActive(false);
+  auto* push = w.bullet_L2->AddComponent<Bullet_SwordCar2>();
+  push->isGetData = true;
+  push->originalRange = 6;
+  push->isSetParticle = true;
+  push->speed = 0;
+  push->dontDisable = true;
+  w.bullet_L3 = world.CreateObject("HitBox3", &car.transform());
+  w.bullet_L3->SetActive(false);
+  eng::GameObject* spawn1 = world.CreateObject("Muzzle1", &w.turret->transform());
+  spawn1->transform().SetLocalPosition({0, 1, 1.6f});
+  w.positionSpawnSkill1 = spawn1;
+  w.regionSellect = world.CreateObject("Ring", &car.transform());
+  w.regionSellect->SetActive(false);
+  w.control = car.AddComponent<Player_Sword_car>();
+}
+
+// When each part shows on one client, frame by frame from the cast.
+struct Shown {
+  std::vector<bool> box1, left, right, box2, box3, dashing;
+  // The first frame and the number of frames a track is on (-1, 0 when never).
+  static std::pair<int, int> Span(const std::vector<bool>& track) {
+    int first = -1, count = 0;
+    for (std::size_t i = 0; i < track.size(); ++i)
+      if (track[i]) {
+        if (first < 0) first = static_cast<int>(i);
+        ++count;
+      }
+    return {first, count};
+  }
+};
+
+// Steps `frames` frames, reading both clients after each step.
+std::array<Shown, 2> Watch(TwoClients<PlayerShooter_Sword_car>& two, int frames, const std::function<void()>& step) {
+  std::array<Shown, 2> seen;
+  for (int i = 0; i < frames; ++i) {
+    step();
+    for (int client : {0, 1}) {
+      Shown& s = seen[static_cast<std::size_t>(client)];
+      const auto on = [&](auto part) { return two.On<bool>(client, part); };
+      s.box1.push_back(on([](auto& w) { return w.bullet_L1->activeSelf(); }));
+      s.left.push_back(on([](auto& w) { return w.bullet_L1->transform().GetChild(0)->gameObject().activeSelf(); }));
+      s.right.push_back(on([](auto& w) { return w.bullet_L1->transform().GetChild(1)->gameObject().activeSelf(); }));
+      s.box2.push_back(on([](auto& w) { return w.bullet_L2->activeSelf(); }));
+      s.box3.push_back(on([](auto& w) { return w.bullet_L3->activeSelf(); }));
+      s.dashing.push_back(on([](auto& w) { return w.dashing(); }));
+    }
+  }
+  return seen;
+}
+
+// The first frame a track is on and its number of frames.
+using Span = std::pair<int, int>;
+
+// The owner plays the cast at once; a copy as the call arrives, a frame or two
+// later and inside a step, so a part shown at the cast is seen a frame longer there.
+void ExpectSpan(const std::vector<bool>& track, Span expected, int client, const char* part) {
+  const Span got = Shown::Span(track);
+  if (expected.first < 0 || client == 0) {
+    EXPECT_EQ(got, expected) << part;
+    return;
+  }
+  EXPECT_GE(got.first, expected.first) << part;
+  EXPECT_LE(got.first, expected.first + 2) << part;
+  EXPECT_NEAR(got.second, expected.second, 1) << part;
+}
+
+TEST(SwordWeapon, TheSlashThePushDashAndTheThirdStrikeShowTheirPartsOnTimeOnBothClients) {
+  TwoClients<PlayerShooter_Sword_car> two(SwordParts);
+  two.Start();
+  const float frame = two.room.frameSeconds();
+  const auto at = [&](float seconds) { return static_cast<int>(seconds / frame + 0.5f); };
+  struct Case {
+    const char* what;
+    int skill;
+    Span box1, slash, box2, dashing, box3;
+  };
+  // Frame i is read after i + 1 steps: a part shown t after the cast is first seen at frame t / 0.05 - 1;
+  // one shown at the cast itself is seen from frame 0, a frame less in all.
+  const Span none{-1, 0};
+  const std::vector<Case> cases = {
+      {"slash", 0, {0, at(0.7f) - 1}, {at(0.3f) - 1, at(0.7f)}, none, none, none},
+      {"push dash", 1, none, none, {at(0.1f) - 1, at(0.45f)}, {at(0.15f) - 1, at(0.4f)}, none},
+      {"third strike", 2, none, {at(0.6f) - 1, at(0.7f)}, none, none, {at(0.3f) - 1, at(0.2f)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float z0 = two.On<float>(0, [](auto& w) { return w.transform().position().z; });
+    // The owner casts before its first step: its frame 0 is the cast's first frame.
+    two.room.On(0, [&](eng::World& w, RoomClient&) {
+      auto* sword = TwoClients<PlayerShooter_Sword_car>::Weapons(w);
+      sword->control->maxSpeed = 9;
+      sword->control->speed = 9;
+      sword->AttackSkill(static_cast<std::int16_t>(c.skill), false);
+    });
+    std::vector<float> ownerSpeed;
+    const std::array<Shown, 2> seen = Watch(two, at(1.6f), [&] {
+      two.room.Step();
+      ownerSpeed.push_back(two.On<float>(0, [](auto& w) { return w.control->speed; }));
+    });
+    for (int client : {0, 1}) {
+      SCOPED_TRACE("client " + std::to_string(client));
+      const Shown& s = seen[static_cast<std::size_t>(client)];
+      std::vector<bool> slash(s.left.size());
+      for (std::size_t i = 0; i < slash.size(); ++i) {
+        EXPECT_FALSE(s.left[i] && s.right[i]) << "one side at a time, frame " << i;
+        slash[i] = s.left[i] || s.right[i];
+      }
+      ExpectSpan(s.box1, c.box1, client, "slash box");
+      ExpectSpan(slash, c.slash, client, "slash side");
+      ExpectSpan(s.box2, c.box2, client, "push box");
+      ExpectSpan(s.dashing, c.dashing, client, "drive");
+      ExpectSpan(s.box3, c.box3, client, "strike box");
+    }
+    if (c.skill == 1) {
+      // The owner drives forward while it dashes, its own driving held until the drive ends.
+      EXPECT_GT(two.On<float>(0, [](auto& w) { return w.transform().position().z; }) - z0, 4);
+      EXPECT_FLOAT_EQ(ownerSpeed[static_cast<std::size_t>(at(0.4f))], 0);
+      EXPECT_FLOAT_EQ(ownerSpeed.back(), 9);
+    }
+    two.room.Step(at(0.5f));
+  }
+}
+
+TEST(SwordWeapon, TheAimRingAndLineStandAtTheSpawnPointsWorldHeight) {
+  TwoClients<PlayerShooter_Sword_car> two(SwordParts);
+  two.Start();
+  two.room.On(0, [](eng::World& w, RoomClient&) {
+    auto* sword = TwoClients<PlayerShooter_Sword_car>::Weapons(w);
+    sword->transform().SetPosition({0, 2, 0});  // on a ramp: the spawn point stands at 2 + 1
+    sword->Rpc_On_Off(1, true);
+  });
+  EXPECT_FLOAT_EQ(two.On<float>(0, [](auto& w) { return w.regionSellect->transform().localPosition().y; }), 3);
+  EXPECT_FLOAT_EQ(two.On<float>(0, [](auto& w) { return w.lineDir->template GetComponent<LineDir>()->height; }), 3);
+}
+
 }  // namespace
+
+}  // namespace melee_and_recoil_weapon_test

@@ -17,6 +17,8 @@
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
 
+namespace panther_weapon_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -123,3 +125,5 @@ TEST_F(PantherCar, AnAreaPreviewFromAnyoneButTheOwnerIsIgnored) {
 }
 
 }  // namespace
+
+}  // namespace panther_weapon_test

@@ -8,6 +8,8 @@
 #include "combat/player_attacked_manager.hpp"
 #include "weapon_world.hpp"
 
+namespace weapon_buffs_test {
+
 namespace {
 
 using weapontest::WeaponWorld;
@@ -151,3 +153,5 @@ TEST_F(WeaponWorld, PowerAndDefenceBuffsReachTheDamageComponent) {
 }
 
 }  // namespace
+
+}  // namespace weapon_buffs_test

@@ -18,6 +18,8 @@
 #include "platform/room/network_view.hpp"
 #include "platform/room/testing/room_clients.hpp"
 
+namespace weapon_cast_test {
+
 namespace {
 
 using plat::room::RoomClient;
@@ -120,3 +122,5 @@ TEST(CastEntry, TheOwnersCastsRunAtOnceThereAndReachEveryClientWithTheirStatus) 
 }
 
 }  // namespace
+
+}  // namespace weapon_cast_test

@@ -6,6 +6,8 @@
 #include "engine/core/registry.hpp"
 #include "weapon_world.hpp"
 
+namespace weapon_markers_test {
+
 namespace {
 
 using weapontest::WeaponWorld;
@@ -64,3 +66,5 @@ TEST_F(WeaponWorld, TakenOutTheOwnerHidesItsRingAndMarkers) {
 }
 
 }  // namespace
+
+}  // namespace weapon_markers_test

@@ -10,6 +10,8 @@
 #include "engine/core/registry.hpp"
 #include "weapon_world.hpp"
 
+namespace weapon_spawn_test {
+
 namespace {
 
 using weapontest::WeaponScene;
@@ -133,3 +135,5 @@ TEST_F(WeaponWorld, ATapFiresAtTheChosenTargetAndNothingWithoutOne) {
 }
 
 }  // namespace
+
+}  // namespace weapon_spawn_test

@@ -7,6 +7,8 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/world.hpp"
 
+namespace animator_test {
+
 using namespace eng;
 
 namespace {
@@ -168,3 +170,5 @@ TEST(AnimatorWithoutController, RefusesQuietly) {
   EXPECT_EQ(a->currentStateName(), "");
   EXPECT_EQ(a->currentStateLength(), 0);
 }
+
+}  // namespace animator_test

@@ -11,6 +11,8 @@
 #include "tests/engine/web/web_test_support.hpp"
 #include "tests/support/http_test_server.hpp"
 
+namespace bundle_cache_test {
+
 using namespace eng;
 using webtest::StepUntilDone;
 
@@ -208,3 +210,5 @@ TEST(AssetBundleTest, ABundleScopedTemplateWinsOverThePlainName) {
   EXPECT_EQ(other.bundle->LoadAsset("BundleTest_CarA").name, "BundleTest_CarA");
   EXPECT_EQ(unnamed.bundle->LoadAsset("BundleTest_CarA").name, "BundleTest_CarA");
 }
+
+}  // namespace bundle_cache_test

@@ -4,6 +4,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 
+namespace audio_test {
+
 using namespace eng;
 
 namespace {
@@ -85,3 +87,5 @@ TEST_F(AudioTest, PooledSoundPlaysEachTimeItIsSwitchedOn) {
   EXPECT_EQ(audio.CountPlayed("fire"), 2);
   EXPECT_EQ(src->time(), 0);
 }
+
+}  // namespace audio_test

@@ -5,6 +5,8 @@
 
 #include "engine/core/bounded_json.hpp"
 
+namespace bounded_json_test {
+
 using eng::JsonFault;
 
 namespace {
@@ -99,3 +101,5 @@ TEST(BoundedJson, NamesANumberOutOfRangeAndTheRefusingReaderReadsItAsNull) {
   EXPECT_FALSE(eng::ParseJsonRefusingHugeNumbers(many + "]", refused, &fault));
   EXPECT_EQ(fault, JsonFault::NumberOutOfRange) << "past a few, the text is refused";
 }
+
+}  // namespace bounded_json_test

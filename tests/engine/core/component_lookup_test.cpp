@@ -9,6 +9,8 @@
 
 #include "engine/core/world.hpp"
 
+namespace component_lookup_test {
+
 using namespace eng;
 
 namespace {
@@ -116,3 +118,5 @@ TEST(ComponentLookup, ServicesAreOnePerWorldAndClass) {
   EXPECT_EQ(b.findService<Clock>(), nullptr);
   EXPECT_EQ(b.service<Clock>().ticks, 0);
 }
+
+}  // namespace component_lookup_test

@@ -7,6 +7,8 @@
 
 #include "engine/core/world.hpp"
 
+namespace destroy_test {
+
 using namespace eng;
 
 namespace {
@@ -61,3 +63,5 @@ TEST(DestroyTest, RootsLeftAfterABatchOfDestroysKeepTheirOrder) {
   world.Step(0.02f);
   EXPECT_EQ(RootNames(world), (V{"r2", "r7", "loaded"}));
 }
+
+}  // namespace destroy_test

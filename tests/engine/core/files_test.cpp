@@ -13,6 +13,8 @@
 
 #include "engine/core/files.hpp"
 
+namespace files_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -124,3 +126,5 @@ TEST_F(FilesTest, AWriterThatNeverCommitsLeavesNothingBehind) {
 }
 
 }  // namespace
+
+}  // namespace files_test

@@ -7,6 +7,8 @@
 
 #include "engine/core/world.hpp"
 
+namespace frame_hook_test {
+
 using namespace eng;
 
 namespace {
@@ -92,3 +94,5 @@ TEST_F(FrameHookTest, ChangesMadeByAnEarlierHookAreJudgedAtEachComponentsTurn) {
   EXPECT_EQ(Frame(), (V{"enabled-later:Update", "added:Update"}));
   EXPECT_EQ(Frame(), (V{"enabled-later:Update", "added:Update"}));
 }
+
+}  // namespace frame_hook_test

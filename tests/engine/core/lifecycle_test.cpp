@@ -5,6 +5,8 @@
 
 #include "engine/core/world.hpp"
 
+namespace lifecycle_test {
+
 using namespace eng;
 
 namespace {
@@ -215,3 +217,5 @@ TEST_F(WorldTest, ThrowingHookIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(Log::ErrorCount(), errors + 1);
 }
+
+}  // namespace lifecycle_test

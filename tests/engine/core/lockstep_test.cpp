@@ -4,6 +4,8 @@
 
 #include "engine/core/lockstep.hpp"
 
+namespace lockstep_test {
+
 using namespace eng;
 
 namespace {
@@ -38,3 +40,5 @@ TEST(Lockstep, WorldsOnTheirOwnThreadsKeepTheirStaticsApart) {
   EXPECT_EQ(seen1, "bob");
   EXPECT_TRUE(t_uid.empty());  // the test thread's own copy was never touched
 }
+
+}  // namespace lockstep_test

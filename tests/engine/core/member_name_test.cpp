@@ -5,6 +5,8 @@
 
 #include "engine/core/member_name.hpp"
 
+namespace member_name_test {
+
 namespace {
 struct Panel {
   int txtTips = 0;
@@ -34,3 +36,5 @@ TEST(MemberName, IsTheMembersOwnName) {
   static_assert(eng::MemberName<&inner::Deep::a>() == "a");
   EXPECT_EQ(eng::MemberName<&Panel::txtTips>(), "txtTips");
 }
+
+}  // namespace member_name_test

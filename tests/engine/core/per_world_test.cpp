@@ -8,6 +8,8 @@
 #include "engine/core/per_world.hpp"
 #include "engine/core/world.hpp"
 
+namespace per_world_test {
+
 using namespace eng;
 
 namespace {
@@ -182,3 +184,5 @@ TEST(PerWorld, LogSwitchedOffStaysWithItsWorld) {
   Log::SetSink({});
   EXPECT_EQ(lines, std::vector<std::string>{"shown"});
 }
+
+}  // namespace per_world_test

@@ -8,6 +8,8 @@
 #include "engine/core/world.hpp"
 #include "tests/engine/core/routine_fixture.hpp"
 
+namespace routine_queue_test {
+
 using namespace eng;
 
 namespace {
@@ -149,3 +151,5 @@ TEST_F(RoutineQueueTest, StoppingOneComponentsRoutinesLeavesItsNeighboursOnTheSa
   EXPECT_TRUE(host->StartCoroutine(loop(mine)).running());
   EXPECT_EQ(world.routines().runningCount(), 1u);
 }
+
+}  // namespace routine_queue_test

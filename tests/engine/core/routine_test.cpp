@@ -6,6 +6,8 @@
 #include "engine/core/world.hpp"
 #include "tests/engine/core/routine_fixture.hpp"
 
+namespace routine_test {
+
 using namespace eng;
 
 namespace {
@@ -212,3 +214,5 @@ TEST_F(RoutineTest, InvokeRepeats) {
   Frames(10);  // 1 s
   EXPECT_EQ(calls, 5);
 }
+
+}  // namespace routine_test

@@ -2,6 +2,8 @@
 
 #include "engine/core/world.hpp"
 
+namespace scene_test {
+
 using namespace eng;
 
 namespace {
@@ -94,3 +96,5 @@ TEST(SceneRegistry, AWorldBuildsOnlyWhatItRegistered) {
   EXPECT_EQ(TemplateNames(), std::vector<std::string>{});
   Log::SetEnabled(true);
 }
+
+}  // namespace scene_test

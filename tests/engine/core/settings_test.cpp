@@ -3,11 +3,16 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
 #include "engine/core/settings_json.hpp"
+#include "engine/core/settings_rules.hpp"
+
+namespace settings_test {
 
 using eng::Settings;
 
@@ -96,3 +101,57 @@ TEST(Settings, RefusesWhatIsNoJsonObjectNamingTheFile) {
   EXPECT_EQ(s.GetString("a"), "b");
   EXPECT_FALSE(s.Has("0"));
 }
+
+// A present key read as another kind logs an error naming the key, once.
+TEST(Settings, AKeyReadAsAnotherKindIsLoggedOnceByName) {
+  std::vector<std::string> errors;
+  eng::Log::SetSink([&errors](eng::LogLevel level, std::string_view text) {
+    if (level == eng::LogLevel::Error) errors.emplace_back(text);
+  });
+  Settings s;
+  s.Set("room_app_id", 5);
+  s.Set("flag", true);
+  EXPECT_EQ(s.GetString("room_app_id", "shipped"), "shipped");
+  EXPECT_EQ(s.GetString("room_app_id", "shipped"), "shipped");
+  EXPECT_EQ(s.GetDouble("room_app_id"), 5.0);  // an integer is a number: no error
+  EXPECT_EQ(s.GetInt("flag", 3), 3);
+  EXPECT_EQ(s.GetString("absent", "x"), "x");  // absent: the default without a word
+  eng::Log::SetSink({});
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{"setting \"room_app_id\" holds an integer, not text; its default is used",
+                                      "setting \"flag\" holds true or false, not an integer; its default is used"}));
+}
+
+TEST(Settings, TheRulesNameTheFirstKeyOfAWrongKindOrBeyondItsRange) {
+  using eng::SettingKind;
+  const eng::SettingRule rules[] = {
+      {"text", SettingKind::Text},
+      {"count", SettingKind::Integer, 1, 10},
+      {"seconds", SettingKind::Number, 0, 60},
+      {"flag", SettingKind::Flag},
+  };
+  struct Case {
+    const char* json;
+    const char* fault;  // empty: accepted
+  };
+  const Case cases[] = {
+      {R"({})", ""},
+      {R"({"text":"a","count":10,"seconds":0.5,"flag":false,"other":[1]})", ""},
+      {R"({"seconds":60})", ""},
+      {R"({"text":5})", "setting \"text\" must be text, not an integer"},
+      {R"({"count":0})", "setting \"count\" must be from 1 to 10, not 0"},
+      {R"({"count":-9223372036854775808})", "setting \"count\" must be from 1 to 10, not -9223372036854775808"},
+      {R"({"count":2.0})", "setting \"count\" must be an integer, not a number"},
+      {R"({"seconds":60.5})", "setting \"seconds\" must be from 0 to 60, not 60.5"},
+      {R"({"seconds":"1"})", "setting \"seconds\" must be a number, not text"},
+      {R"({"flag":null})", "setting \"flag\" must be true or false, not a list, an object or null"},
+      {R"({"count":3,"text":[]})", "setting \"text\" must be text, not a list, an object or null"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    Settings s;
+    eng::MergeJson(s, nlohmann::json::parse(c.json));
+    EXPECT_EQ(eng::CheckSettings(s, rules), c.fault);
+  }
+}
+}  // namespace settings_test

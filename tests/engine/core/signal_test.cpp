@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace signal_test {
+
 namespace {
 
 struct Listener : eng::Object {
@@ -83,3 +85,5 @@ TEST(Signal, NestedEmissionSeesTheSameSubscribers) {
 }
 
 }  // namespace
+
+}  // namespace signal_test

@@ -11,6 +11,7 @@
 #include "engine/text/utf.hpp"
 
 namespace eng::crypto {
+namespace crypto_test {
 namespace {
 
 Bytes FromHex(std::string_view hex) {
@@ -118,4 +119,5 @@ TEST(CryptoAes128Cbc, BadKeysAndDataAreErrors) {
 }
 
 }  // namespace
+}  // namespace crypto_test
 }  // namespace eng::crypto

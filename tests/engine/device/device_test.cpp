@@ -7,6 +7,8 @@
 #include "engine/core/world.hpp"
 #include "engine/device/device.hpp"
 
+namespace device_test {
+
 using namespace eng;
 
 namespace {
@@ -66,3 +68,5 @@ TEST(DeviceTest, QueriesAndRequestsGoThroughTheCurrentWorld) {
 }
 
 }  // namespace
+
+}  // namespace device_test

@@ -3,6 +3,8 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 
+namespace input_test {
+
 using namespace eng;
 
 namespace {
@@ -90,3 +92,5 @@ TEST(Input, MouseXIsThePointerMovementOfTheFrame) {
   world.Step(0.02f);
   EXPECT_EQ(in.mousePosition(), Vector2(130, 90));
 }
+
+}  // namespace input_test

@@ -7,6 +7,8 @@
 #include "engine/core/world.hpp"
 #include "engine/nav/navigation.hpp"
 
+namespace agent_test {
+
 using namespace eng;
 
 namespace {
@@ -175,3 +177,5 @@ TEST(NavMeshBuild, BuilderInputPathsAndRefusals) {
 }
 
 }  // namespace
+
+}  // namespace agent_test

@@ -1,6 +1,8 @@
 #include "engine/core/log.hpp"
 #include "physics_fixture.hpp"
 
+namespace body_test {
+
 using namespace eng;
 using namespace physics_test;
 
@@ -133,3 +135,5 @@ TEST_F(BodyTest, NonFiniteInputIsRefusedAndNeverReachesTheSimulation) {
 }
 
 }  // namespace
+
+}  // namespace body_test

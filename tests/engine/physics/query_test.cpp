@@ -1,5 +1,7 @@
 #include "physics_fixture.hpp"
 
+namespace query_test {
+
 using namespace eng;
 using namespace physics_test;
 
@@ -129,3 +131,5 @@ TEST_F(PhysicsTest, CapsuleFollowsItsAxisAndScale) {
 }
 
 }  // namespace
+
+}  // namespace query_test

@@ -3,6 +3,8 @@
 #include "engine/core/log.hpp"
 #include "physics_fixture.hpp"
 
+namespace trigger_test {
+
 using namespace eng;
 using namespace physics_test;
 
@@ -191,3 +193,5 @@ TEST_F(TriggerTest, ACallbackThatSwitchesAColliderOffSkipsItsStaleEnter) {
 }
 
 }  // namespace
+
+}  // namespace trigger_test

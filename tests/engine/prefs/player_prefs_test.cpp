@@ -8,6 +8,8 @@
 #include "engine/core/files.hpp"
 #include "engine/prefs/player_prefs.hpp"
 
+namespace player_prefs_test {
+
 using namespace eng;
 
 namespace {
@@ -194,3 +196,5 @@ TEST_F(PrefsTest, DamagedFilesAreKeptUnderNumberedNames) {
   EXPECT_FALSE(
       std::filesystem::exists(File().string() + ".damaged." + std::to_string(PreferenceStore::kDamagedKept + 1)));
 }
+
+}  // namespace player_prefs_test

@@ -14,6 +14,8 @@
 #include "engine/core/files.hpp"
 #include "engine/prefs/player_prefs.hpp"
 
+namespace prefs_frame_saves_test {
+
 using namespace eng;
 
 namespace {
@@ -183,3 +185,5 @@ TEST_F(PrefsFramesTest, AKillLosesAtMostTheChangesOfTheLastFrame) {
     EXPECT_EQ(p.GetString("name"), "frame " + std::to_string(stored)) << "both values of one frame";
   }
 }
+
+}  // namespace prefs_frame_saves_test

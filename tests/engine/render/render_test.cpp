@@ -7,6 +7,8 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
 
+namespace render_test {
+
 using namespace eng;
 
 TEST(Camera, CullingMaskBitsAndLookups) {
@@ -209,3 +211,5 @@ TEST(LightningBolt, FollowsItsObjectsWhileActive) {
   bolt->Trigger({0, 0, 0}, {0, 0, 10});
   EXPECT_EQ(bolt->drawnEnd(), Vector3(0, 0, 10));
 }
+
+}  // namespace render_test

@@ -14,6 +14,8 @@
 #include "engine/scene/describe.hpp"
 #include "engine/scene/description.hpp"
 
+namespace animator_description_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -171,3 +173,5 @@ TEST_F(AnimatorDescriptionTest, BrokenControllersAndReferencesAreRefusedWithThei
 }
 
 }  // namespace
+
+}  // namespace animator_description_test

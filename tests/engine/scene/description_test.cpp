@@ -17,6 +17,8 @@
 #include "engine/scene/description.hpp"
 #include "engine/ui/ui.hpp"
 
+namespace description_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -57,30 +59,30 @@ struct Dial : Gauge {
 
 void DescribeGauge() {
   Describe<Gauge>("Gauge")
-      .Field("flag", &Gauge::flag)
-      .Field("count", &Gauge::count)
-      .Field("small", &Gauge::small)
-      .Field("ratio", &Gauge::ratio)
-      .Field("precise", &Gauge::precise)
-      .Field("label", &Gauge::label)
-      .Field("mode", &Gauge::mode)
-      .Field("v2", &Gauge::v2)
-      .Field("v3", &Gauge::v3)
-      .Field("rotation", &Gauge::rotation)
-      .Field("tint", &Gauge::tint)
-      .Field("other", &Gauge::other)
-      .Field("caption", &Gauge::caption)
-      .Field("spawn", &Gauge::spawn)
-      .Field("numbers", &Gauge::numbers)
-      .Field("items", &Gauge::items)
-      .Method("Press", &Gauge::Press)
-      .Method("PressBy", &Gauge::PressBy);
+      .Field<&Gauge::flag>()
+      .Field<&Gauge::count>()
+      .Field<&Gauge::small>()
+      .Field<&Gauge::ratio>()
+      .Field<&Gauge::precise>()
+      .Field<&Gauge::label>()
+      .Field<&Gauge::mode>()
+      .Field<&Gauge::v2>()
+      .Field<&Gauge::v3>()
+      .Field<&Gauge::rotation>()
+      .Field<&Gauge::tint>()
+      .Field<&Gauge::other>()
+      .Field<&Gauge::caption>()
+      .Field<&Gauge::spawn>()
+      .Field<&Gauge::numbers>()
+      .Field<&Gauge::items>()
+      .Method<&Gauge::Press>()
+      .Method<&Gauge::PressBy>();
   Describe<Dial>("Dial")
-      .Field("count", &Dial::count)
-      .Field("label", &Dial::label)
-      .Field("other", &Dial::other)
-      .Field("items", &Dial::items)
-      .Field("turns", &Dial::turns);
+      .Field<&Dial::count>()
+      .Field<&Dial::label>()
+      .Field<&Dial::other>()
+      .Field<&Dial::items>()
+      .Field<&Dial::turns>();
 }
 
 // A fresh content folder per test: content/scenes and content/templates.
@@ -401,6 +403,19 @@ TEST_F(DescriptionTest, TemplateOnABaseBuildsTheBaseTreeWithItsChanges) {
   EXPECT_EQ(gauge->items[0].get(), racer);
 }
 
+// An include among a variant's added objects is read beside the variant's
+// own file, wherever the process runs.
+TEST_F(DescriptionTest, AVariantsAddedIncludeIsReadBesideItsFile) {
+  Write("templates/parts/pennant.json", R"({"objects": [{"name": "Pennant"}]})");
+  Write("templates/pole.json", R"({"templates": [{"template": "Test.Pole", "object": {"name": "Pole"}},
+    {"template": "Test.FlagPole", "base": "Test.Pole", "object": {"add": [{"include": "parts/pennant.json"}]}}]})");
+  ASSERT_EQ(RegisterAll(), std::vector<std::string>{});
+  eng::GameObject* pole = world.Instantiate(eng::Template{"Test.FlagPole"});
+  ASSERT_TRUE(pole);
+  ASSERT_EQ(pole->transform().childCount(), 1);
+  EXPECT_EQ(pole->transform().GetChild(0)->gameObject().name(), "Pennant");
+}
+
 TEST_F(DescriptionTest, SoundSceneBuildsEveryFieldReferenceIncludeAndCall) {
   Write("templates/token.json", R"({"template": "Test.Token", "object": {"name": "Token"}})");
   Write("scenes/screens/panel.json", R"({"objects": [{"name": "Panel", "children": [
@@ -545,3 +560,5 @@ TEST_F(DescriptionTest, EngineWidgetsTakeTheirFieldsAndRequiredRectangles) {
 }
 
 }  // namespace
+
+}  // namespace description_test

@@ -8,6 +8,7 @@
 #include "engine/text/format.hpp"
 
 namespace eng::text {
+namespace date_time_test {
 namespace {
 
 DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
@@ -207,4 +208,5 @@ TEST(TextDateFormat, ZonedTextsBecomeLocalTime) {
 }
 
 }  // namespace
+}  // namespace date_time_test
 }  // namespace eng::text

@@ -9,6 +9,7 @@
 #include "engine/text/utf.hpp"
 
 namespace eng::text {
+namespace encoding_test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -158,4 +159,5 @@ TEST(TextCurrency, SymbolsByIsoCode) {
 }
 
 }  // namespace
+}  // namespace encoding_test
 }  // namespace eng::text

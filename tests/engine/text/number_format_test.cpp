@@ -8,6 +8,7 @@
 #include "engine/text/number_format.hpp"
 
 namespace eng::text {
+namespace number_format_test {
 namespace {
 
 struct Case {
@@ -144,4 +145,5 @@ TEST(TextFormatAsDecimal, RoundsLikeTheDecimalType) {
 }
 
 }  // namespace
+}  // namespace number_format_test
 }  // namespace eng::text

@@ -7,6 +7,7 @@
 #include "engine/text/rounding.hpp"
 
 namespace eng::text {
+namespace rounding_parse_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -110,4 +111,5 @@ TEST(TextNumberParse, FloatingValues) {
 }
 
 }  // namespace
+}  // namespace rounding_parse_test
 }  // namespace eng::text

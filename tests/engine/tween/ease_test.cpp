@@ -4,6 +4,8 @@
 
 #include "engine/tween/ease.hpp"
 
+namespace ease_test {
+
 using namespace eng::tween;
 
 // Known points of the curves.
@@ -67,3 +69,5 @@ TEST(Ease, FlashStaysWithinTheRangeAndPulses) {
   }
   EXPECT_GE(falls, 1);  // it flashes: the value falls back at least once on the way
 }
+
+}  // namespace ease_test

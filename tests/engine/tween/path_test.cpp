@@ -5,6 +5,8 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_service.hpp"
 
+namespace path_test {
+
 using namespace eng;
 using namespace eng::tween;
 
@@ -78,3 +80,5 @@ TEST(TweenPath, LookAheadTurnsTheObjectAlongThePathAndFlashLandsOnTheEnd) {
   EXPECT_TRUE(done);
   ExpectNear(go->transform().position(), target, 1e-4f);
 }
+
+}  // namespace path_test

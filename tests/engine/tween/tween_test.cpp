@@ -7,6 +7,8 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_service.hpp"
 
+namespace tween_test {
+
 using namespace eng;
 using namespace eng::tween;
 
@@ -212,3 +214,5 @@ TEST_F(TweenTest, DelayedCallFiresAfterItsTime) {
   Steps(4);
   EXPECT_EQ(calls, 1);
 }
+
+}  // namespace tween_test

@@ -3,6 +3,8 @@
 
 #include "tests/engine/ui/ui_fixture.hpp"
 
+namespace event_system_test {
+
 using namespace eng;
 using namespace eng::ui;
 
@@ -143,3 +145,5 @@ TEST_F(UiTest, TypingIntoAnInputField) {
   field->SetInteractable(false);
   EXPECT_FALSE(events.TypeText("Canvas/NameField", "x"));
 }
+
+}  // namespace event_system_test

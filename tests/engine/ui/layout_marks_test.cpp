@@ -6,6 +6,8 @@
 
 #include "tests/engine/ui/ui_fixture.hpp"
 
+namespace layout_marks_test {
+
 using namespace eng;
 using namespace eng::ui;
 
@@ -101,3 +103,5 @@ TEST_F(LayoutMarksTest, ATextChangedInUpdateIsLaidOutInTheSameFrame) {
   EXPECT_EQ(ui.treesLaidOut(), 1);
   EXPECT_NEAR(RT(&labels[2]->gameObject()).rect().width, width * 5, 1e-3f);
 }
+
+}  // namespace layout_marks_test

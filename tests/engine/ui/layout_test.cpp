@@ -2,6 +2,8 @@
 
 #include "tests/engine/ui/ui_fixture.hpp"
 
+namespace layout_test {
+
 using namespace eng;
 using namespace eng::ui;
 
@@ -122,3 +124,5 @@ TEST_F(UiTest, HorizontalGroupSharesSurplusAndSkipsIgnored) {
   EXPECT_VEC2(RT(ignored).anchoredPosition(), 3, 3);
   EXPECT_NEAR(group->preferredWidth(), 240, 1e-3f);
 }
+
+}  // namespace layout_test

@@ -2,6 +2,8 @@
 
 #include "tests/engine/ui/ui_fixture.hpp"
 
+namespace rect_transform_test {
+
 using namespace eng;
 using namespace eng::ui;
 
@@ -112,3 +114,5 @@ TEST_F(UiTest, NonFiniteValuesAreRefused) {
   EXPECT_VEC2(rt.sizeDelta(), 50, 30);
   EXPECT_VEC2(rt.anchoredPosition(), 1, 2);
 }
+
+}  // namespace rect_transform_test

@@ -3,6 +3,8 @@
 
 #include "tests/engine/ui/ui_fixture.hpp"
 
+namespace scroll_widgets_test {
+
 using namespace eng;
 using namespace eng::ui;
 
@@ -112,3 +114,5 @@ TEST_F(UiTest, OcclusionListSwitchesOffRowsOutsideTheView) {
   EXPECT_EQ(active(), "1111111111");
   EXPECT_TRUE(column->enabled());
 }
+
+}  // namespace scroll_widgets_test

@@ -2,6 +2,8 @@
 // expected names and the widget reaches them.
 #include "tests/engine/ui/ui_fixture.hpp"
 
+namespace ui_factory_test {
+
 using namespace eng;
 using namespace eng::ui;
 
@@ -42,3 +44,5 @@ TEST_F(UiTest, FactoryWidgetsComeWiredToTheirParts) {
   auto* column = CreateLayout<VerticalLayoutGroup>(world, "Column", root());
   EXPECT_TRUE(column->gameObject().GetComponent<RectTransform>());
 }
+
+}  // namespace ui_factory_test

@@ -3,6 +3,8 @@
 
 #include "tests/engine/ui/ui_fixture.hpp"
 
+namespace widgets_test {
+
 using namespace eng;
 using namespace eng::ui;
 
@@ -143,3 +145,5 @@ TEST(TextTest, RichTextTagsAreKeptAndFontSizeNeverNegative) {
   t->SetFontSize(-4);
   EXPECT_EQ(t->fontSize(), 0);
 }
+
+}  // namespace widgets_test

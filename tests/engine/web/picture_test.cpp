@@ -10,6 +10,8 @@
 #include "tests/engine/web/web_test_support.hpp"
 #include "tests/support/http_test_server.hpp"
 
+namespace picture_test {
+
 using namespace eng;
 using webtest::Jpeg;
 using webtest::Png;
@@ -111,3 +113,5 @@ TEST(RetryPolicyTest, WaitsGrowUpToTheCapAndAttemptsAreBounded) {
 }
 
 }  // namespace
+
+}  // namespace picture_test

@@ -11,6 +11,8 @@
 #include "tests/engine/web/web_test_support.hpp"
 #include "tests/support/http_test_server.hpp"
 
+namespace web_request_test {
+
 using namespace eng;
 using webtest::StepUntilDone;
 
@@ -145,3 +147,5 @@ TEST_F(WebTest, AbortedDownloadKeepsTheOldFileAndLeavesNoPart) {
 }
 
 }  // namespace
+
+}  // namespace web_request_test

@@ -5,6 +5,9 @@
 // as the WebSocket link splits it; otherwise it is one message. Lane value 1
 // closes the link, or reconnects a client whose link is closed; the lane's
 // middle bits advance the clock. One frame of the world runs after each record.
+// A first record of lane 2 puts the client in the shipped match scene instead
+// (the game's descriptions registered), where the networked instantiations of
+// car and bot templates and their records become the match's cars and bots.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -13,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/scenes/game_scenes.hpp"
 #include "engine/core/world.hpp"
+#include "match/launcher.hpp"
 #include "match/room_custom_types.hpp"
 #include "platform/room/protocol.hpp"
 #include "platform/room/room_client.hpp"
@@ -67,9 +72,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+constexpr std::uint8_t kMatchSceneLane = 2;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  eng::World world;
+  auto records = fuzz::room::SplitRecords({data, size});
+  const bool inMatch = !records.empty() && records.front().lane == kMatchSceneLane;
+  eng::World world(inMatch ? eng::WorldConfig{.contentFolder = CB_CONTENT_DIR} : eng::WorldConfig{});
+  world.MakeCurrent();
   room_test::RegisterBox(world);
+  if (inMatch) {
+    records.erase(records.begin());
+    RegisterGameScenes(CB_CONTENT_DIR);
+    Launcher::modeGame = ModeType::IO;
+    world.LoadScene("GamePlayIO");
+    world.Step(0.02f);
+  }
   auto link = std::make_shared<Link>();
   RoomClient& client = world.service<RoomClient>();
   SetUpRoomService(client);
@@ -77,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   client.settings().appIdRealtime = "fuzz";
   client.ConnectUsingSettings();
   world.CreateObject("recorder")->AddComponent<room_test::Recorder>();
-  for (const auto& record : fuzz::room::SplitRecords({data, size})) {
+  for (const auto& record : records) {
     if (record.lane != 1) {
       Queue(*link, record);
     } else if (client.IsConnected()) {

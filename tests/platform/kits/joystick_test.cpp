@@ -4,6 +4,8 @@
 #include "engine/ui/ui.hpp"
 #include "platform/kits/joystick/joystick.hpp"
 
+namespace joystick_test {
+
 using namespace eng;
 using namespace eng::ui;
 using plat::kits::AxisOptions;
@@ -88,3 +90,5 @@ TEST_F(JoystickTest, SubclassHandlersReplaceTheBase) {
   ASSERT_TRUE(local.has_value());
   EXPECT_NEAR(local->x, 50, 1e-3f);
 }
+
+}  // namespace joystick_test

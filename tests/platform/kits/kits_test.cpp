@@ -11,6 +11,8 @@
 #include "platform/kits/purchases.hpp"
 #include "platform/kits/signin.hpp"
 
+namespace kits_test {
+
 using namespace plat::kits;
 
 namespace {
@@ -287,3 +289,5 @@ TEST_F(KitsTest, PurchasesANewListenerTakesTheOldOnesPlace) {
   EXPECT_TRUE(earlyLog.empty());
   EXPECT_EQ(lateLog, (std::vector<std::string>{"initialized"}));
 }
+
+}  // namespace kits_test

@@ -1,9 +1,9 @@
 #pragma once
 // A child process started by a test (the room server binary, or a copy of the
-// test itself), stopped and reaped at the end.
+// test itself), stopped and reaped at the end, and killed with the test.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/tied_child.hpp"
 
 namespace room_test {
 
@@ -27,24 +27,13 @@ struct Child {
                      bool errorsToo = false) {
     Child c;
     int fds[2] = {-1, -1};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (pipeOut && pipe(fds) == 0) {
-      posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-      if (errorsToo) posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-      posix_spawn_file_actions_addclose(&actions, fds[0]);
+    cbtest::ChildIo io;
+    io.env = std::move(extraEnv);
+    if (pipeOut && pipe2(fds, O_CLOEXEC) == 0) {
+      io.out = fds[1];
+      io.errToOut = errorsToo;
     }
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    for (auto& e : extraEnv) env.push_back(e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    if (posix_spawn(&c.pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) c.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    c.pid = cbtest::SpawnTied(args, io);
     if (fds[1] >= 0) close(fds[1]);
     c.out = fds[0];
     return c;

@@ -4,6 +4,8 @@
 #include "platform/room/protocol.hpp"
 #include "platform/room/type_registry.hpp"
 
+namespace codec_test {
+
 using namespace eng;
 using namespace plat::room;
 
@@ -151,3 +153,5 @@ TEST(RoomFrames, AFrameWhoseLengthsDoNotAddUpIsRefusedWhole) {
   }
   EXPECT_EQ(SplitFrame(good, nullptr)->size(), 2u);
 }
+
+}  // namespace codec_test

@@ -3,6 +3,8 @@
 
 #include "tests/platform/room/room_fixture.hpp"
 
+namespace room_flow_test {
+
 using namespace room_test;
 
 namespace {
@@ -245,3 +247,5 @@ TEST(RoomFlow, AJoinerFollowingTheMastersSceneKeepsTheObjectsAlreadyInTheRoom) {
     EXPECT_TRUE(c.isMessageQueueRunning());
   });
 }
+
+}  // namespace room_flow_test

@@ -4,6 +4,8 @@
 #include "platform/room/in_process.hpp"
 #include "tests/platform/room/room_fixture.hpp"
 
+namespace room_robustness_test {
+
 using namespace room_test;
 
 namespace {
@@ -306,3 +308,5 @@ TEST(RoomRobustness, DisconnectSaysTheClientAskedForIt) {
   EXPECT_TRUE(Has(room.Events(0), "disconnected:DisconnectByClientLogic"));
   EXPECT_EQ(room->hub().connectionCount(), 0u);
 }
+
+}  // namespace room_robustness_test

@@ -12,6 +12,8 @@
 #include "tests/platform/room/child_process.hpp"
 #include "tests/platform/room/socket_clients.hpp"
 
+namespace slow_reader_test {
+
 using namespace room_test;
 
 namespace {
@@ -145,3 +147,5 @@ TEST(RoomSlowReader, AWriteThatStallsPastItsTimeLimitDropsTheMemberBeforeItsBoun
   EXPECT_TRUE(flood.stalledDropped) << "the stalled write never timed out";
   EXPECT_TRUE(flood.everyRelay) << "the readers lost relays";
 }
+
+}  // namespace slow_reader_test

@@ -12,6 +12,8 @@
 #include "tests/platform/room/child_process.hpp"
 #include "tests/platform/room/room_fixture.hpp"
 
+namespace two_process_test {
+
 using namespace room_test;
 
 namespace {
@@ -103,3 +105,5 @@ TEST(TwoProcess, DISABLED_PeerClient) {
   me.client.Disconnect();
   me.world.Step(0.01f);
 }
+
+}  // namespace two_process_test

@@ -8,6 +8,8 @@
 #include "platform/room/websocket.hpp"
 #include "tests/platform/room/socket_clients.hpp"
 
+namespace websocket_server_test {
+
 using namespace room_test;
 
 TEST(RoomWebSocketServer, RoomsSpreadOverThreadsRelayEverythingInOrderAndOnlyWithinTheRoom) {
@@ -62,3 +64,5 @@ TEST(RoomWebSocketServer, RoomsSpreadOverThreadsRelayEverythingInOrderAndOnlyWit
     return std::all_of(clients.begin(), clients.end(), [](const RawClient& c) { return c.closed; });
   }));
 }
+
+}  // namespace websocket_server_test

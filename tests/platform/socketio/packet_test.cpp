@@ -10,6 +10,7 @@
 #include <string>
 
 namespace plat::sio::packet {
+namespace packet_test {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -187,6 +188,7 @@ TEST(JsonDepthScan, CountsNestingOutsideStrings) {
 }
 
 }  // namespace
+}  // namespace packet_test
 }  // namespace plat::sio::packet
 
 namespace plat::sio {

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+namespace socket_client_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -486,3 +488,5 @@ TEST_F(SecureSocketClient, RefusesUntrustedOrMisnamedCertificates) {
 }
 
 }  // namespace
+
+}  // namespace socket_client_test
