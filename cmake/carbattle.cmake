@@ -1,4 +1,5 @@
 include("${CMAKE_CURRENT_LIST_DIR}/build_speed.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/static_client.cmake")
 
 # cb_library(<target> [DEPS <targets...>])
 # A library from every .cpp of the calling folder (recursively), leaving out
@@ -20,6 +21,7 @@ function(cb_library target)
     target_include_directories(${target} INTERFACE "${CB_SOURCE_ROOT}")
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
+  cb_client_library(${target})
 endfunction()
 
 # cb_tests(<target> DEPS <targets...> [LABEL_TESTS <label> <gtest filter>])

@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache openssl lld
-  libboost-dev libssl-dev nlohmann-json3-dev libsimdjson-dev rapidjson-dev libbullet-dev librecast-dev
+  libboost-dev libssl-dev nettle-dev nlohmann-json3-dev libsimdjson-dev rapidjson-dev libbullet-dev librecast-dev
   libcurl4-openssl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang-tidy clang llvm python3
 )

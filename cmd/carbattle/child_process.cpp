@@ -66,12 +66,12 @@ std::string FindProgram(const std::string& name) {
 }
 }  // namespace
 
-int ChildProcess::StartListening(const std::vector<std::string>& argv, const std::filesystem::path& outputFile,
-                                 std::chrono::milliseconds limit, std::string& error, bool (*cancelled)()) {
+bool ChildProcess::Start(const std::vector<std::string>& argv, const std::filesystem::path& outputFile,
+                         std::string& error) {
   const std::string program = FindProgram(argv.at(0));
   if (program.empty()) {
     error = "cannot start " + argv[0] + ": not found";
-    return 0;
+    return false;
   }
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -83,7 +83,7 @@ int ChildProcess::StartListening(const std::vector<std::string>& argv, const std
     if (input >= 0) close(input);
     if (output >= 0) close(output);
     error = "cannot start " + argv[0] + ": cannot write " + outputFile.string();
-    return 0;
+    return false;
   }
   const pid_t runner = getpid();
   pid_ = fork();
@@ -93,27 +93,36 @@ int ChildProcess::StartListening(const std::vector<std::string>& argv, const std
   if (pid_ < 0) {
     pid_ = -1;
     error = "cannot start " + argv[0];
-    return 0;
+    return false;
   }
   setpgid(pid_, pid_);  // also here, so that Stop reaches the group at once
+  name_ = argv[0];
+  outputFile_ = outputFile;
+  return true;
+}
 
+int ChildProcess::AwaitPort(std::chrono::milliseconds limit, std::string& error, bool (*cancelled)()) {
+  if (pid_ <= 0) {
+    error = "cannot start " + name_;
+    return 0;
+  }
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (int port = ListeningPort(outputFile)) return port;
+    if (int port = ListeningPort(outputFile_)) return port;
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
-      error = argv[0] + " ended before listening (output in " + outputFile.string() + ")";
+      error = name_ + " ended before listening (output in " + outputFile_.string() + ")";
       return 0;
     }
     if (cancelled && cancelled()) {
-      error = "stopped while " + argv[0] + " was starting";
+      error = "stopped while " + name_ + " was starting";
       Stop();
       return 0;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  error = argv[0] + " did not listen in time (output in " + outputFile.string() + ")";
+  error = name_ + " did not listen in time (output in " + outputFile_.string() + ")";
   Stop();
   return 0;
 }

@@ -18,12 +18,14 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  // Starts argv[0] (searched in PATH) with its output in `outputFile` and
-  // waits for the "LISTENING <port>" line. The port, or 0 with `error` set.
-  // `cancelled` is polled while waiting; when it answers true the start is
-  // given up.
-  int StartListening(const std::vector<std::string>& argv, const std::filesystem::path& outputFile,
-                     std::chrono::milliseconds limit, std::string& error, bool (*cancelled)() = nullptr);
+  // Starts argv[0] (searched in PATH) with its output in `outputFile`; false
+  // with `error` set when it cannot be started.
+  bool Start(const std::vector<std::string>& argv, const std::filesystem::path& outputFile, std::string& error);
+  // Waits for the started program's "LISTENING <port>" line: the port, or 0
+  // with `error` set. `cancelled` is polled while waiting; when it answers
+  // true the start is given up. Apart from Start, so that the runner sets the
+  // client up while its helpers start.
+  int AwaitPort(std::chrono::milliseconds limit, std::string& error, bool (*cancelled)() = nullptr);
   // Terminates the process group (SIGTERM, then SIGKILL after a grace) and
   // reaps the process.
   void Stop();
@@ -32,4 +34,6 @@ class ChildProcess {
 
  private:
   pid_t pid_ = -1;
+  std::string name_;                  // argv[0], for the messages
+  std::filesystem::path outputFile_;  // where the port is announced
 };

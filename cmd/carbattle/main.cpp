@@ -119,27 +119,47 @@ int main(int argc, char** argv) {
   std::printf("carbattle: event log %s\n", log.path().c_str());
   std::fflush(stdout);
 
+  // The stand-in servers start while the client sets itself up (its world,
+  // scenes and settings); the client waits for them before it connects. A
+  // room service for the matches starts with or without a game server of ours.
   StandIns standIns(log.path());
-  if (options.server.empty()) {
-    options.server = standIns.StartGameServer(options.scenario, error);
-    if (StopRequested()) {
-      log.Write("exit", {{"reason", "signal"}, {"signal", StopSignalName(StopSignal())}});
-      return static_cast<int>(RunResult::Stopped);
-    }
-    if (options.server.empty()) {
-      log.Write("error", {{"text", error}});
-      std::fprintf(stderr, "carbattle: %s\n", error.c_str());
-      return 1;
-    }
-    log.Write("stand_in", {{"server", options.server}});
+  const bool startGame = options.server.empty();
+  const bool startRoom = options.room.empty();
+  if (startGame && !standIns.LaunchGameServer(options.scenario, error)) {
+    log.Write("error", {{"text", error}});
+    std::fprintf(stderr, "carbattle: %s\n", error.c_str());
+    return 1;
   }
-  // A room service for the matches, with or without a game server of ours.
-  if (options.room.empty()) {
-    options.room = standIns.StartRoomServer();
-    if (!options.room.empty()) log.Write("stand_in", {{"room", options.room}});
-  }
+  if (startRoom) standIns.LaunchRoomServer();
+  AwaitServers awaitServers;
+  if (startGame || startRoom)
+    awaitServers = [&standIns, &log, startGame, startRoom](RunnerOptions& resolved,
+                                                           nlohmann::ordered_json& ended) -> std::optional<RunResult> {
+      const auto stopped = [&ended] {
+        ended = {{"reason", "signal"}, {"signal", StopSignalName(StopSignal())}};
+        return RunResult::Stopped;
+      };
+      if (startGame) {
+        std::string failure;
+        resolved.server = standIns.AwaitGameServer(failure);
+        if (StopRequested()) return stopped();
+        if (resolved.server.empty()) {
+          log.Write("error", {{"text", failure}});
+          std::fprintf(stderr, "carbattle: %s\n", failure.c_str());
+          ended = {{"reason", "failed"}, {"error", failure}};
+          return RunResult::Failed;
+        }
+        log.Write("stand_in", {{"server", resolved.server}});
+      }
+      if (startRoom) {
+        resolved.room = standIns.AwaitRoomServer();
+        if (StopRequested()) return stopped();
+        if (!resolved.room.empty()) log.Write("stand_in", {{"room", resolved.room}});
+      }
+      return std::nullopt;
+    };
   nlohmann::ordered_json exitEntry = {{"reason", "failed"}};
-  RunResult result = RunClient(options, log, exitEntry);
+  RunResult result = RunClient(options, log, exitEntry, awaitServers);
   standIns.StopAll();
   const auto violations = standIns.CatalogueViolations();
   for (const auto& violation : violations) log.Write("catalogue_violation", violation);

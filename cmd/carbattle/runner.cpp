@@ -147,19 +147,24 @@ void ConfigureRoom(eng::World& world, const std::string& url) {
   world.app().settings.Set("room.url", url);
 }
 
-// Waits briefly for network traffic so that an idle client does not spin.
-void IdleWait() {
+// Waits briefly for network traffic so that an idle client does not spin;
+// true when something came in.
+bool IdleWait() {
   if (OSNet::NetManager::HasInstance())
-    if (plat::sio::Manager* m = OSNet::NetManager::Instance().manager()) {
-      m->Wait(std::chrono::milliseconds(1));
-      return;
-    }
+    if (plat::sio::Manager* m = OSNet::NetManager::Instance().manager()) return m->Wait(std::chrono::milliseconds(1));
   std::this_thread::sleep_for(std::chrono::microseconds(500));
+  return false;
 }
+
+// The grace after the end condition, to let the last sends go out and their
+// answers in: it ends once the link was quiet this long since the end or
+// the last traffic, at most after kEndGrace.
+constexpr auto kQuietLink = std::chrono::milliseconds(25);
+constexpr auto kEndGrace = std::chrono::milliseconds(150);
 
 }  // namespace
 
-RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry) {
+RunResult RunClient(RunnerOptions options, EventLog& log, Json& exitEntry, const AwaitServers& awaitServers) {
   RegisterGameReactions();
   eng::WorldConfig config;
   config.dataFolder = options.data;
@@ -190,6 +195,8 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry
     eng::Log::Error("the settings file " + options.settings + ": " + fault);
     return RunResult::Failed;
   }
+  if (awaitServers)
+    if (const auto ended = awaitServers(options, exitEntry)) return *ended;
   settings.Set(NetSettings::kServerUrl, options.server);
   // The runner traces the engine log; the game's switch only silences the console.
   settings.Set(DownLoadAsset::kKeepEngineLogSetting, true);
@@ -220,9 +227,11 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry
   bool signedInLogged = false;
   bool storeLogged = false;
   std::optional<std::chrono::steady_clock::time_point> endAt;  // a short grace to let the last sends go out
+  auto lastTraffic = started;
   for (;;) {
     const auto now = std::chrono::steady_clock::now();
-    if (endAt && now >= *endAt) break;
+    // (Real-time frames sleep instead of waiting on the link: they keep the whole grace.)
+    if (endAt && (now >= *endAt || (!options.realtime && now - lastTraffic >= kQuietLink))) break;
     if (StopRequested()) {
       result = RunResult::Stopped;
       break;
@@ -283,13 +292,14 @@ RunResult RunClient(const RunnerOptions& options, EventLog& log, Json& exitEntry
                     reason == "scene" ? "reached" : "ended in", world.activeSceneName().c_str(), log.ElapsedMs(),
                     static_cast<double>(PeakRssKb()) / 1024.0);
         result = RunResult::Done;
-        endAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+        lastTraffic = std::chrono::steady_clock::now();
+        endAt = lastTraffic + kEndGrace;
       }
     }
     if (options.realtime)
       std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
-    else
-      IdleWait();
+    else if (IdleWait())
+      lastTraffic = std::chrono::steady_clock::now();
   }
   world.Step(kFixedFrame);
   log.WriteConnectionCounts();

@@ -29,10 +29,10 @@ std::filesystem::path StandIns::RunFile(const std::filesystem::path& eventLog, c
   return eventLog.parent_path() / (eventLog.stem().string() + "." + kind);
 }
 
-std::string StandIns::StartGameServer(const std::string& scenario, std::string& error) {
+bool StandIns::LaunchGameServer(const std::string& scenario, std::string& error) {
   const auto folder = ServerFolder();
   const auto catalogue = RunFile(eventLog_, "client-catalogue.json");
-  if (!WriteClientCatalogue(catalogue, error)) return {};
+  if (!WriteClientCatalogue(catalogue, error)) return false;
   violationsFile_ = RunFile(eventLog_, "catalogue-violations.jsonl");
   std::error_code ec;
   std::filesystem::remove(violationsFile_, ec);
@@ -45,18 +45,26 @@ std::string StandIns::StartGameServer(const std::string& scenario, std::string& 
                                    "--violations-file",
                                    violationsFile_.string()};
   if (!scenario.empty()) command.insert(command.end(), {"--scenario", scenario});
-  const int port = game_.StartListening(command, RunFile(eventLog_, "stand-in-server.log"), std::chrono::seconds(20),
-                                        error, &StopRequested);
+  return game_.Start(command, RunFile(eventLog_, "stand-in-server.log"), error);
+}
+
+std::string StandIns::AwaitGameServer(std::string& error) {
+  const int port = game_.AwaitPort(std::chrono::seconds(20), error, &StopRequested);
   return port ? "http://127.0.0.1:" + std::to_string(port) : std::string();
 }
 
-std::string StandIns::StartRoomServer() {
+void StandIns::LaunchRoomServer() {
   const auto program = ExecutableFolder() / "../roomserver/roomserver";
-  if (access(program.c_str(), X_OK) != 0) return {};
+  if (access(program.c_str(), X_OK) != 0) return;
   std::string error;
-  const int port =
-      room_.StartListening({program.string(), "--address", "127.0.0.1", "--port", "0"},
-                           RunFile(eventLog_, "room-server.log"), std::chrono::seconds(10), error, &StopRequested);
+  room_.Start({program.string(), "--address", "127.0.0.1", "--port", "0"}, RunFile(eventLog_, "room-server.log"),
+              error);
+}
+
+std::string StandIns::AwaitRoomServer() {
+  if (!room_.running()) return {};
+  std::string error;
+  const int port = room_.AwaitPort(std::chrono::seconds(10), error, &StopRequested);
   return port ? "ws://127.0.0.1:" + std::to_string(port) : std::string();
 }
 

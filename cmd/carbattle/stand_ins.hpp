@@ -20,11 +20,15 @@ class StandIns {
  public:
   // `eventLog`: the run's event log, whose name the stand-ins' files take.
   explicit StandIns(const std::filesystem::path& eventLog);
-  // Starts the game server with `scenario` (empty: its default); its URL, or
-  // empty with `error` set.
-  std::string StartGameServer(const std::string& scenario, std::string& error);
-  // Starts the room server when its program exists; its URL or empty.
-  std::string StartRoomServer();
+  // Starts the game server with `scenario` (empty: its default); false with
+  // `error` set when it cannot be started. AwaitGameServer then gives its URL
+  // once it listens, or empty with `error` set.
+  bool LaunchGameServer(const std::string& scenario, std::string& error);
+  std::string AwaitGameServer(std::string& error);
+  // Starts the room server when its program exists; AwaitRoomServer gives
+  // its URL, or empty when it was not started or did not listen.
+  void LaunchRoomServer();
+  std::string AwaitRoomServer();
   void StopAll();
   // The requests the game server found off the catalogue, one object each
   // ({event, problems, data}); empty when it found none or was not started.

@@ -1,29 +1,29 @@
 #include "engine/crypto/sha256.hpp"
 
-#include <openssl/evp.h>
+#include <nettle/sha2.h>
 
 #include <fstream>
 
 namespace eng::crypto {
 
+// Nettle's SHA-256 (its library already comes with the download library's
+// dependencies): a plain function over its own state. OpenSSL's digests would
+// first set the whole library up (its configuration and algorithm providers),
+// about 2 MB of memory and a few milliseconds at the client's first bundle
+// lookup.
 struct Sha256Hasher::State {
-  struct Free {
-    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
-  };
-  std::unique_ptr<EVP_MD_CTX, Free> ctx{EVP_MD_CTX_new()};
+  sha256_ctx ctx{};
 
-  void Reset() {
-    if (ctx) EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr);
-  }
+  State() { sha256_init(&ctx); }
 };
 
-Sha256Hasher::Sha256Hasher() : state_(std::make_unique<State>()) { state_->Reset(); }
+Sha256Hasher::Sha256Hasher() : state_(std::make_unique<State>()) {}
 Sha256Hasher::~Sha256Hasher() = default;
 Sha256Hasher::Sha256Hasher(Sha256Hasher&&) noexcept = default;
 Sha256Hasher& Sha256Hasher::operator=(Sha256Hasher&&) noexcept = default;
 
 void Sha256Hasher::Update(std::span<const std::uint8_t> bytes) {
-  if (state_ && state_->ctx && !bytes.empty()) EVP_DigestUpdate(state_->ctx.get(), bytes.data(), bytes.size());
+  if (state_ && !bytes.empty()) sha256_update(&state_->ctx, bytes.size(), bytes.data());
 }
 
 void Sha256Hasher::Update(std::string_view text) {
@@ -33,11 +33,7 @@ void Sha256Hasher::Update(std::string_view text) {
 Sha256Digest Sha256Hasher::Finish() {
   Sha256Digest digest{};
   if (!state_) state_ = std::make_unique<State>();
-  if (state_->ctx) {
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(state_->ctx.get(), digest.data(), &length);
-  }
-  state_->Reset();
+  sha256_digest(&state_->ctx, digest.size(), digest.data());  // also starts the next hash
   return digest;
 }
 

@@ -111,8 +111,15 @@ Value FromFastTree(simdjson::dom::element element, int depth, bool& tooDeep) {
   return Value();
 }
 
+// Files up to this length are read by the kept fast parser; its buffers take
+// several times the text (about 14 bytes a character), so a longer file gets
+// a parser of its own, freed once the file is read: the kept one would hold
+// about 5.5 MB for the whole run after the 400 KB match screens (and 0.8 MB
+// after the 60 KB templates).
+constexpr std::size_t kKeptParserCapacity = 16 * 1024;
+
 // This thread's fast parser, kept for its buffers (they grow to the longest
-// file read). Its depth counts a value inside the innermost array or object
+// file read, up to kKeptParserCapacity). Its depth counts a value inside the innermost array or object
 // as a level, but not an empty innermost one: the tree is bounded again as it
 // is built (FromFastTree). Nothing when its buffers cannot be had.
 simdjson::dom::parser* FastParser() {
@@ -135,7 +142,13 @@ Value ReadJsonFile(const Place& at) {
   // The fast parser reads the common, well-formed file; a file it refuses for
   // another reason than the nesting bound (malformed text, integers past 64
   // bits) goes to the tree parser, so both refuse the same files alike.
-  if (simdjson::dom::parser* parser = FastParser()) {
+  std::unique_ptr<simdjson::dom::parser> own;
+  simdjson::dom::parser* parser = FastParser();
+  if (parser && text.size() > kKeptParserCapacity) {
+    own = std::make_unique<simdjson::dom::parser>();
+    parser = own->allocate(text.size(), kMaxDepth + 1) ? nullptr : own.get();
+  }
+  if (parser) {
     simdjson::dom::element root;
     const simdjson::error_code error = parser->parse(text.data(), text.size()).get(root);
     bool tooDeep = false;

@@ -223,6 +223,33 @@ TEST_F(DescriptionTest, RepeatedKeysAndHugeIntegersReadAsTheTreeParserReadsThem)
   EXPECT_FALSE(eng::SceneExists("First.Name"));
 }
 
+// A long file (past the kept fast parser's buffers, read by a parser of its
+// own) reads like a short one, between and after short ones, and is refused
+// alike when it nests past the bound.
+TEST_F(DescriptionTest, LongFilesReadAsShortOnes) {
+  fs::create_directories(root / "content" / "scenes");
+  std::string objects;
+  for (int i = 0; i < 600; ++i)
+    objects += std::string(i ? "," : "") + R"({"name": "Item)" + std::to_string(i) +
+               R"(", "components": [{"type": "Gauge", "fields": {"count": )" + std::to_string(i) + "}}]}";
+  ASSERT_GT(objects.size(), 40'000u);
+  Write("scenes/A.json", R"({"scene": "Short.Before", "objects": [{"name": "Root"}]})");
+  Write("scenes/B.json", R"({"scene": "Long.One", "objects": [{"name": "Root", "children": [)" + objects + "]}]}");
+  Write("scenes/C.json", R"({"scene": "Short.After", "objects": [{"name": "Root"}]})");
+  Write("scenes/D.json", R"({"scene": "Long.Deep", "objects": [{"name": "Root", "children": [)" + objects +
+                             R"(], "tag": )" + std::string(63, '[') + std::string(63, ']') + "}]}");
+  EXPECT_EQ(RegisterAll(),
+            std::vector<std::string>{"content/scenes/D.json: (file): nests arrays and objects deeper than 64 levels"});
+  EXPECT_TRUE(eng::SceneExists("Short.Before"));
+  EXPECT_TRUE(eng::SceneExists("Short.After"));
+  EXPECT_FALSE(eng::SceneExists("Long.Deep"));
+  Load("Long.One");
+  EXPECT_EQ(world.objectCount(), 601u);
+  const eng::GameObject* last = world.Find("Root/Item599");
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->GetComponent<Gauge>()->count, 599);
+}
+
 TEST_F(DescriptionTest, BrokenDescriptionsAreRefusedWholeWithTheirFileAndEntry) {
   for (const auto& row : kBroken) {
     SCOPED_TRACE(row.what);
