@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,22 @@ struct PrefsTest : ::testing::Test {
     return c;
   }
   std::filesystem::path File() { return folder / PreferenceStore::kFileName; }
+  // A client world on the folder, with the errors its store logged while it read the file.
+  struct Opened {
+    std::unique_ptr<World> world;
+    std::vector<std::string> errors;
+    PreferenceStore& store() { return world->service<PreferenceStore>(); }
+  };
+  Opened OpenCapturingErrors() {
+    Opened opened;
+    Log::SetSink([&opened](LogLevel level, std::string_view text) {
+      if (level == LogLevel::Error) opened.errors.emplace_back(text);
+    });
+    opened.world = std::make_unique<World>(Config());
+    opened.store();
+    Log::SetSink({});
+    return opened;
+  }
 };
 }  // namespace
 
@@ -87,13 +104,8 @@ TEST_F(PrefsTest, NumbersBeyondTheirKindAreRefusedOneByOneWithALoggedError) {
                         << R"("max":2147483647,"min":-2147483648,"wide":99999999999999999999,"vast":)" << vast
                         << R"(},"f":{"far":1e300,"near":3.5,"deep":-)" << vast << R"(},"s":{"t":"x","v":)" << vast
                         << "}}";
-  std::vector<std::string> errors;
-  Log::SetSink([&errors](LogLevel level, std::string_view text) {
-    if (level == LogLevel::Error) errors.emplace_back(text);
-  });
-  World w(Config());
-  auto& p = w.service<PreferenceStore>();
-  Log::SetSink({});
+  auto [w, errors] = OpenCapturingErrors();
+  auto& p = w->service<PreferenceStore>();
   ASSERT_EQ(errors.size(), 8u);
   EXPECT_EQ(errors[0],
             "preference \"big\" in " + File().string() + " holds 2147483648, which does not fit an integer; refused");
@@ -122,13 +134,8 @@ TEST_F(PrefsTest, AWrongTypedValueRefusesItsKeyAlone) {
   std::filesystem::create_directories(folder);
   std::ofstream(File()) << R"({"i":{"FinishTut":"yes","coins":7,"list":[1]},"f":{"vol":"loud","pitch":0.5},)"
                         << R"("s":{"name":3,"car":"2"}})";
-  std::vector<std::string> errors;
-  Log::SetSink([&errors](LogLevel level, std::string_view text) {
-    if (level == LogLevel::Error) errors.emplace_back(text);
-  });
-  World w(Config());
-  auto& p = w.service<PreferenceStore>();
-  Log::SetSink({});
+  auto [w, errors] = OpenCapturingErrors();
+  auto& p = w->service<PreferenceStore>();
   const std::string in = " in " + File().string() + " holds ";
   EXPECT_EQ(errors, (std::vector<std::string>{
                         "preference \"FinishTut\"" + in + "\"yes\", which is no integer; refused",
@@ -150,13 +157,8 @@ TEST_F(PrefsTest, KeysOutsideTheSectionsKeepADamagedCopy) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(File()) << content;
-    std::vector<std::string> errors;
-    Log::SetSink([&errors](LogLevel level, std::string_view text) {
-      if (level == LogLevel::Error) errors.emplace_back(text);
-    });
-    World w(Config());
-    auto& p = w.service<PreferenceStore>();
-    Log::SetSink({});
+    auto [w, errors] = OpenCapturingErrors();
+    auto& p = w->service<PreferenceStore>();
     const std::string stray = content.find("x") != std::string::npos ? "\"x\"" : "\"FinishTut\"";
     EXPECT_EQ(errors, (std::vector<std::string>{"preferences file " + File().string() + " holds " + stray +
                                                 " outside its sections \"i\", \"f\" and \"s\"; only the sections "
@@ -175,13 +177,7 @@ TEST_F(PrefsTest, DamagedFilesAreKeptUnderNumberedNames) {
   for (int n = 1; n <= files; ++n) {
     std::filesystem::create_directories(folder);
     std::ofstream(File(), std::ios::trunc) << "{damaged " << n;
-    std::vector<std::string> errors;
-    Log::SetSink([&errors](LogLevel level, std::string_view text) {
-      if (level == LogLevel::Error) errors.emplace_back(text);
-    });
-    World w(Config());
-    w.service<PreferenceStore>();
-    Log::SetSink({});
+    auto [w, errors] = OpenCapturingErrors();
     const int slot = std::min(n, PreferenceStore::kDamagedKept);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0],
