@@ -45,17 +45,14 @@ class DownLoadAsset : public Singleton<DownLoadAsset> {
   // Settings key: keep the engine log on (for hosts that trace the log).
   static constexpr const char* kKeepEngineLogSetting = "app.keepEngineLog";
 
-  // Name tables. Car ids count from 1: id n is position n - 1.
+  // Name tables, made from the car table (common/car_template_names.hpp).
+  // Car ids count from 1: id n is position n - 1 of the first two.
   static constexpr std::array<std::string_view, 20> listnameCar = car_templates::listnameCar;
   static constexpr std::array<std::string_view, 20> listnameBotCar = car_templates::listnameBotCar;
   static constexpr std::array<std::string_view, 5> listBoxOpen = {"Diamond_anim", "Gold_anim", "Sliver_anim",
                                                                   "Bronze_anim", "Wood_anim"};
-  static constexpr std::array<std::string_view, 11> listnameCarPlay = {
-      "Car_Panther",  "Car_Ice",   "Car_Health", "Car_Archer", "Car_Poisson", "Car_Rinho",
-      "Car_Lighting", "Car_Sword", "Car_Fire",   "Car_Rocket", "Car_Crane"};
-  static constexpr std::array<std::string_view, 11> listnameBotPlay = {
-      "Bot_Ice",      "Bot_Fire",  "Bot_Rocket", "Bot_Poisson", "Bot_Panther", "Bot_Crane",
-      "Bot_Lighting", "Bot_Sword", "Bot_Archer", "Bot_Rinho",   "Bot_Health"};
+  static constexpr std::array<std::string_view, 11> listnameCarPlay = car_templates::listnameCarPlay;
+  static constexpr std::array<std::string_view, 11> listnameBotPlay = car_templates::listnameBotPlay;
   static constexpr std::array<std::string_view, 4> listKeyTipdefaul = {"keyTip1", "keyTip2", "keyTip3", "keyTip4"};
 
   // Set by every login start; read by the home screen's game-data request.
