@@ -12,14 +12,51 @@
 #include "bots/cars/rhinor_bot_controller.hpp"
 #include "bots/cars/rocket_bot_controller.hpp"
 #include "bots/cars/sword_bot_controller.hpp"
+#include "engine/scene/codec.hpp"
+
+namespace {
+
+// A bot car kind named by a template: a row of the kind table, checked when
+// the template loads, so a misspelt kind refuses its template there.
+struct BotKindName {
+  std::string name;
+};
+
+}  // namespace
+
+namespace eng::scene {
+
+template <>
+struct Codec<BotKindName> {
+  static bool Decode(const Value& v, BotKindName& out, Resolver& r) {
+    if (!v.isString()) return r.Fail("expected a bot car kind's name"), false;
+    if (!bot_kinds::Named(v.string())) return r.Fail("no bot car kind \"" + v.string() + "\""), false;
+    out.name = v.string();
+    return true;
+  }
+};
+
+}  // namespace eng::scene
+
+namespace {
+
+// The shared bot fields, and the kind row the template picks ("kind").
+template <class T>
+eng::scene::Describe<T> DescribeBotCar(std::string name) {
+  auto d = DescribeBotController<T>(std::move(name));
+  d.template Setter<BotKindName>("kind", [](T& bot, BotKindName kind) { bot.SetKind(kind.name); });
+  return d;
+}
+
+}  // namespace
 
 void RegisterBotCarComponents() {
-  DescribeBotController<SwordBotController>("SwordBotController")
+  DescribeBotCar<SwordBotController>("SwordBotController")
       .Field<&SwordBotController::boxPlayer>()
       .Field<&SwordBotController::Bullet_Sword1>()
       .Field<&SwordBotController::Bullet_Sword2>()
       .Field<&SwordBotController::Bullet_Sword3>();
-  DescribeBotController<RhinorBotController>("RhinorBotController")
+  DescribeBotCar<RhinorBotController>("RhinorBotController")
       .Field<&RhinorBotController::fire_engine>()
       .Field<&RhinorBotController::hidenAlwayObject>()
       .Field<&RhinorBotController::hidenLevelObject>()
@@ -29,19 +66,19 @@ void RegisterBotCarComponents() {
       .Field<&RhinorBotController::effectSkill01Right>()
       .Field<&RhinorBotController::effectSkill03Left>()
       .Field<&RhinorBotController::effectSkill03Right>();
-  DescribeBotController<FireBotController>("FireBotController")
+  DescribeBotCar<FireBotController>("FireBotController")
       .Field<&FireBotController::Bulet_Fire>()
       .Field<&FireBotController::red_Gun>()
       .Field<&FireBotController::buffEffect>()
       .Field<&FireBotController::flashGun0>();
-  DescribeBotController<PoisonBotController>("PoisonBotController");
-  DescribeBotController<PantherBotController>("PantherBotController");
-  DescribeBotController<CraneBotController>("CraneBotController")
+  DescribeBotCar<PoisonBotController>("PoisonBotController");
+  DescribeBotCar<PantherBotController>("PantherBotController");
+  DescribeBotCar<CraneBotController>("CraneBotController")
       .Field<&CraneBotController::flashGun>()
       .Field<&CraneBotController::ironShield>()
       .Field<&CraneBotController::earthQuake>()
       .Field<&CraneBotController::chain>();
-  DescribeBotController<RocketBotController>("RocketBotController")
+  DescribeBotCar<RocketBotController>("RocketBotController")
       .Field<&RocketBotController::flashGun2_1>()
       .Field<&RocketBotController::flashGun2_2>()
       .Field<&RocketBotController::flashGun2_3>()
@@ -49,17 +86,17 @@ void RegisterBotCarComponents() {
       .Field<&RocketBotController::flashGun2_5>()
       .Field<&RocketBotController::flashGun2_6>()
       .Field<&RocketBotController::flashGun3>();
-  DescribeBotController<LightningBotController>("LightningBotController")
+  DescribeBotCar<LightningBotController>("LightningBotController")
       .Field<&LightningBotController::sparkElectricity>()
       .Field<&LightningBotController::lightningAttack>();
-  DescribeBotController<IceBotController>("IceBotController")
+  DescribeBotCar<IceBotController>("IceBotController")
       .Field<&IceBotController::flashGun1>()
       .Field<&IceBotController::flashGun2_1>()
       .Field<&IceBotController::flashGun2_2>()
       .Field<&IceBotController::flashGun2_3>();
-  DescribeBotController<HealthBotController>("HealthBotController")
+  DescribeBotCar<HealthBotController>("HealthBotController")
       .Field<&HealthBotController::Bullet_Health2>()
       .Field<&HealthBotController::Bullet_Health3>()
       .Field<&HealthBotController::muzzleGun>();
-  DescribeBotController<AncherBotController>("AncherBotController").Field<&AncherBotController::KillingGun>();
+  DescribeBotCar<AncherBotController>("AncherBotController").Field<&AncherBotController::KillingGun>();
 }

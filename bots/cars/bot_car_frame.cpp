@@ -26,6 +26,17 @@ eng::Quaternion FrameYawOnly(eng::Quaternion q) {
 
 }  // namespace
 
+bool BotCarFrame::SetKind(std::string_view name) {
+  const BotCarKind* k = bot_kinds::Named(name);
+  if (!k) {
+    eng::Log::Warning("bots: no bot car kind \"" + std::string(name) + "\"; " + gameObject().name() +
+                      " keeps its kind");
+    return false;
+  }
+  kind_ = k;
+  return true;
+}
+
 void BotCarFrame::Awake() {
   BotController::Awake();
   if (!anim) anim = GetComponent<eng::Animator>();
@@ -33,17 +44,17 @@ void BotCarFrame::Awake() {
 
 void BotCarFrame::Start() {
   BotController::Start();
-  for (std::size_t i = 0; i < 4; ++i) typeSkill[i] = kind_.types[i];
+  for (std::size_t i = 0; i < 4; ++i) typeSkill[i] = kind_->types[i];
   swordSkill4 = isAttack3 = isPush = false;
   immediatelyShoot = {};
   isLookAt = {};
   if (!rb) rb = GetComponent<eng::Rigidbody>();
-  if (!kind_.reach.empty()) StartCoroutine(WaitToGetProfile());
+  if (!kind_->reach.empty()) StartCoroutine(WaitToGetProfile());
 }
 
 eng::Routine BotCarFrame::WaitToGetProfile() {
   co_await eng::WaitUntil([this] { return isRangeReady; });
-  for (const BotReachFix& fix : kind_.reach) {
+  for (const BotReachFix& fix : kind_->reach) {
     if (fix.target < 1 || fix.target > 4) continue;
     const float from = fix.source >= 1 && fix.source <= 4 ? rangeSKill[static_cast<std::size_t>(fix.source - 1)] : 1;
     rangeSKill[static_cast<std::size_t>(fix.target - 1)] = from * fix.scale;
@@ -61,9 +72,9 @@ void BotCarFrame::FixedUpdate() {
 }
 
 void BotCarFrame::GetCombo(int& indexFirst, int& indexSecond, bool& isBuff) {
-  if (kind_.combos.empty()) return;
-  const int r = world().random().Range(0, static_cast<int>(kind_.combos.size()));
-  const BotCombo& row = kind_.combos[static_cast<std::size_t>(r)];
+  if (kind_->combos.empty()) return;
+  const int r = world().random().Range(0, static_cast<int>(kind_->combos.size()));
+  const BotCombo& row = kind_->combos[static_cast<std::size_t>(r)];
   indexFirst = row.first;
   isBuff = row.isBuff;
   if (row.fromReady) {
@@ -101,12 +112,12 @@ void BotCarFrame::EndEarly() {
 
 void BotCarFrame::Rpc_PlaySound(std::int16_t index) {
   if (index < 0 || index > 4) return;
-  CarSoundLink::Get().Play(kind_.family, index, transform());
+  CarSoundLink::Get().Play(kind_->family, index, transform());
 }
 
 void BotCarFrame::ShowAnim(int index) {
   if (index < 1 || index > 4) return;
-  const std::string_view state = kind_.anyIndex ? kind_.anims[0] : kind_.anims[static_cast<std::size_t>(index - 1)];
+  const std::string_view state = kind_->anyIndex ? kind_->anims[0] : kind_->anims[static_cast<std::size_t>(index - 1)];
   if (eng::Animator* a = anim.get(); a && !state.empty()) a->Play(state);
 }
 
@@ -144,7 +155,7 @@ float& BotCarFrame::OffsetOf(int n) {
 }
 
 eng::Routine BotCarFrame::IEShot(int n) {
-  const BotShot* shot = kind_.ShotOf(n);
+  const BotShot* shot = kind_->ShotOf(n);
   if (!shot) {
     co_await eng::NextFrame();
     co_return;

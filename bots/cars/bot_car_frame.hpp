@@ -8,6 +8,7 @@
 // Remote calls that change the bot are taken only from its owner.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bots/bot_controller.hpp"
@@ -21,7 +22,11 @@ class BotCarFrame : public BotController {
   // Whether the last aim computation sent its point (false: no target).
   bool lastAimSent = false;
 
-  const BotCarKind& kind() const { return kind_; }
+  // The car's kind; a template may name another row of the kind table
+  // ("kind"), such as a variant of the car type's own kind.
+  const BotCarKind& kind() const { return *kind_; }
+  // False for a name no kind row gives (the kind stays).
+  bool SetKind(std::string_view name);
 
   void Awake() override;
   void Start() override;
@@ -66,7 +71,7 @@ class BotCarFrame : public BotController {
   eng::Routine IEDash(eng::Ref<eng::GameObject> hitObject, float bonus);
 
  protected:
-  explicit BotCarFrame(const BotCarKind& kind) : kind_(kind) {}
+  explicit BotCarFrame(const BotCarKind& kind) : kind_(&kind) {}
   // A remote call to every client; with no networked object the call runs here.
   template <class... A>
   void SendAll(std::string_view method, bool viaServer, const A&... args);
@@ -93,7 +98,7 @@ class BotCarFrame : public BotController {
  private:
   eng::Routine CountDownAdjust();
 
-  const BotCarKind& kind_;
+  const BotCarKind* kind_;
   eng::RoutineHandle adjust_;
 };
 

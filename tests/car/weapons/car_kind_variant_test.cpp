@@ -1,8 +1,9 @@
 // A twelfth car made of one kind row and one template variant: the Ice car
 // whose third skill is a direction stick in place of its ground area fires a
-// straight shot from it, for the player's car and for the bot; the car's
-// template controls are what it fires; a kind row names its base and changes
-// only what differs.
+// straight shot from it, for the player's car and for the bot, each picked by
+// its template's "kind"; the car's template controls are what it fires; a
+// kind row names its base and changes only what differs; a template naming
+// no kind row is refused when it loads.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "app/scenes/game_scenes.hpp"
 #include "bots/cars/bot_car_frame.hpp"
 #include "bots/cars/bot_car_kind.hpp"
+#include "bots/cars/ice_bot_controller.hpp"
 #include "car/weapons/cars/player_car_kind.hpp"
 #include "car/weapons/cars/player_shooter_ice_car.hpp"
 #include "combat/bullet.hpp"
@@ -34,6 +36,14 @@ constexpr const char* kVariant = R"({"template": "Car_IceFrost", "base": "Car_Ic
   "components": [{"type": "PlayerShooter_Ice_car", "fields": {"kind": "IceFrost", "lstskillType": [1, 2, 2, 2],
     "lstbulletName": ["Bullet_Ice_car1", "Bullet_Ice_car2", "Bullet_Ice_car3", "Bullet_Ice_car3"],
     "positionSpawnSkill3": "@Turret/Muzzle2"}}]}})";
+// The bot's template variant: the Ice bot with the variant's kind row.
+constexpr const char* kBotVariant =
+    R"({"template": "Bot_IceFrost", "base": "Bot_Ice", "object": {"name": "Bot_IceFrost",
+  "components": [{"type": "IceBotController", "fields": {"kind": "IceFrost"}}]}})";
+// A bot variant whose kind no row gives.
+constexpr const char* kBotUnknownKind =
+    R"({"template": "Bot_IceTypo", "base": "Bot_Ice", "object": {"name": "Bot_IceTypo",
+  "components": [{"type": "IceBotController", "fields": {"kind": "IceFrots"}}]}})";
 
 struct KindVariant : WeaponWorld {
   KindVariant() {
@@ -42,16 +52,30 @@ struct KindVariant : WeaponWorld {
     const auto folder = std::filesystem::temp_directory_path() / ("cb_kind_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "car_ice_frost.json") << kVariant;
+    std::ofstream(folder / "bot_ice_frost.json") << kBotVariant;
+    std::ofstream(folder / "bot_ice_typo.json") << kBotUnknownKind;
     // A base is looked up among the folders registered together.
     for (const auto& e :
          eng::scene::RegisterDescriptions({std::filesystem::path(CB_CONTENT_DIR) / "templates", folder}))
-      ADD_FAILURE() << e;
+      (e.find("bot_ice_typo.json") != std::string::npos ? refusals : others).push_back(e);
     std::filesystem::remove_all(folder);
     eng::Log::SetEnabled(true);
     RegisterCarCombatView();
     auto* pool = w.CreateObject("Pool")->AddComponent<ObjectPooler>();
     for (const char* tag : {"Bullet_Ice_car3", "Bullet_Ice_Car4"})
       pool->itemsToPool.push_back({0, eng::Template{tag}, tag, true});
+  }
+
+  std::vector<std::string> refusals, others;  // the load's errors: of the misspelt kind's file, and the rest
+
+  // The bot of template `name` in team `team`, listed on the board.
+  BotCarFrame* BotOf(const char* name, eng::Vector3 at, int team) {
+    eng::GameObject* bot = w.Instantiate(eng::Template{name});
+    if (!bot) return nullptr;
+    bot->transform().SetPosition(at);
+    bot->GetComponent<ProfileBotController>()->Bot.teamID = team;
+    board->AddPlayer(bot, name);
+    return bot->GetComponent<BotCarFrame>();
   }
 
   // The car of template `name`, its numbers known, far from any other car.
@@ -137,18 +161,36 @@ TEST(KindRows, AVariantChangesOnlyWhatItNamesOnItsBase) {
   EXPECT_FALSE(botIce->ShotOf(4)->spawnRotation);
 }
 
-// The bot of the variant kind: the frame reads its attack types from the row.
-class FrostBot : public BotCarFrame {
- public:
-  FrostBot() : BotCarFrame(*bot_kinds::Named("IceFrost")) {}
-};
+TEST_F(KindVariant, TheVariantBotIsTheIceBotWithTheKindItsTemplateNames) {
+  EXPECT_TRUE(others.empty()) << others.front();
+  BotCarFrame* ice = BotOf("Bot_Ice", {0, 0, 0}, 1);
+  BotCarFrame* frost = BotOf("Bot_IceFrost", {100, 0, 0}, 1);
+  ASSERT_NE(ice, nullptr);
+  ASSERT_NE(frost, nullptr);
+  EXPECT_NE(dynamic_cast<IceBotController*>(frost), nullptr) << "the Ice bot's own controller, no other class";
+  Steps(1);
+  EXPECT_EQ(&frost->kind(), bot_kinds::Named("IceFrost"));
+  EXPECT_EQ(&ice->kind(), &bot_kinds::Ice());
+  EXPECT_EQ(frost->typeSkill[3], BotController::TypeSkill::STRAIGHT) << "the row's fourth attack";
+  EXPECT_EQ(ice->typeSkill[3], BotController::TypeSkill::FALL);
+  EXPECT_EQ(frost->typeSkill[1], BotController::TypeSkill::STRAIGHT);
+}
 
-TEST_F(WeaponWorld, TheVariantsBotAimsItsFourthAttackStraight) {
-  auto* bot = BotCar("Frost", {0, 0, 0}, 1)->AddComponent<FrostBot>();
+TEST_F(KindVariant, ABotTemplateNamingNoKindRowIsRefusedWhenItLoads) {
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_NE(refusals.front().find("no bot car kind \"IceFrots\""), std::string::npos) << refusals.front();
+  eng::Log::SetEnabled(false);
+  EXPECT_EQ(w.Instantiate(eng::Template{"Bot_IceTypo"}), nullptr) << "no bot of a refused template";
+  eng::Log::SetEnabled(true);
+}
+
+TEST_F(WeaponWorld, ABotKeepsItsKindWhenAskedForOneNoRowGives) {
+  auto* bot = BotCar("Ice", {0, 0, 0}, 1)->AddComponent<IceBotController>();
+  EXPECT_FALSE(bot->SetKind("NoSuchCar"));
+  EXPECT_EQ(&bot->kind(), &bot_kinds::Ice());
+  EXPECT_TRUE(bot->SetKind("IceFrost"));
   Steps(1);
   EXPECT_EQ(bot->typeSkill[3], BotController::TypeSkill::STRAIGHT);
-  EXPECT_EQ(bot->typeSkill[1], BotController::TypeSkill::STRAIGHT);
-  EXPECT_EQ(&bot->kind(), bot_kinds::Named("IceFrost"));
 }
 
 }  // namespace
