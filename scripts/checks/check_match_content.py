@@ -27,9 +27,7 @@ GAME_FOLDERS = ["app", "net", "data", "menu", "shop", "social", "match", "combat
 CONTENT_FOLDERS = ["content/scenes", "content/screens", "content/templates", "content/animators"]
 
 # Components of match/ that no description places, and why.
-UNPLACED_COMPONENTS = {
-    "DestroySound": "the timer of pooled sounds: no shipped pool holds a sound template yet, so none carries it",
-}
+UNPLACED_COMPONENTS = {}
 
 POOL_CALL = re.compile(r"\b(GetPooledObject|GetBullet)\s*\(")
 CONSTANT = re.compile(r"\bconstexpr\b[^;={}()]*?\b([A-Za-z_]\w*)\s*=\s*\"([^\"\\]*)\"")

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The match-content check against a planted tree: each pool tag the code
 names and no pool holds, and each match component nothing places, is
-reported once; the held, placed, computed and excepted ones are not."""
+reported once; the held, placed and computed ones are not."""
 import os
 import subprocess
 import sys
@@ -28,7 +28,6 @@ void Register() {
   eng::scene::Describe<Placed>("Placed").Field("x", &Placed::x);
   eng::scene::Describe<Unplaced>(
       "Unplaced");
-  eng::scene::Describe<DestroySound>("DestroySound");
 }
 ''',
     "content/scenes/Arena.json": '''{"scene": "Arena", "objects": [{"name": "Pool", "components": [

@@ -2,16 +2,20 @@
 // free-for-all arena holds two full maps and the team arena two equal spawn
 // sets, every hide layer has its area, walls and rocks are solid, and the
 // navigation mesh built at load leads from spawn point to spawn point around
-// the obstacles (but never from one map to the other).
+// the obstacles (but never from one map to the other); the match's sounds
+// come from each scene's pool and go back to it when their time is up.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/audio_manager.hpp"
 #include "app/scenes/game_scenes.hpp"
+#include "app/sound_table.hpp"
 #include "car/player_controller.hpp"
 #include "combat/player_attacked_manager.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -250,6 +254,48 @@ TEST_F(MatchScenesTest, TheFloatingTextAndTheRespawnLabelComeFromEachScenesPool)
     EXPECT_FALSE(label->activeSelf()) << "back in the pool";
     for (const char* tag : {"HealthShow", "Healer_Effect", "Death_car_Effect"})
       EXPECT_NE(pool->GetPooledObject(tag, nullptr), nullptr) << tag;
+  }
+}
+
+TEST_F(MatchScenesTest, EverySoundComesFromEachScenesPoolAndAOneShotGoesBackOnItsTimer) {
+  for (const char* scene : {"GamePlayIO", "GamePlayTeamMatch"}) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    AudioManager* sound = Part<AudioManager>("AudioManager");
+    ASSERT_NE(sound, nullptr);
+    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);  // the pool starts, then the start sequence
+    ASSERT_TRUE(sound->crrbgMucsic1) << "the music is the pool's";
+    EXPECT_TRUE(sound->crrbgMucsic1->activeSelf());
+
+    eng::GameObject* car = world.CreateObject("Car");
+    car->transform().SetPosition({4, 0, -2});
+    const auto children = [&] { return sound->transform().childCount(); };
+    for (std::size_t i = 0; i < kSoundCount; ++i) {
+      const auto id = static_cast<SoundId>(i);
+      const int before = children();
+      sound->Play(id, &car->transform());
+      ASSERT_EQ(children(), before + 1) << InfoOf(id).tag << ": a pooled object under the manager";
+      eng::GameObject& played = sound->transform().GetChild(before)->gameObject();
+      EXPECT_TRUE(played.activeSelf() && played.CompareTag(InfoOf(id).tag)) << InfoOf(id).tag;
+    }
+    eng::GameObject* shot = sound->crrFire_Weapon1.get();
+    eng::GameObject* engine = sound->crrFire_Engine.get();
+    ASSERT_TRUE(shot && engine);
+    EXPECT_EQ(shot->transform().position(), car->transform().position());
+
+    for (int i = 0; i < static_cast<int>(3.1f * 60); ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < sound->transform().childCount(); ++i) {
+      eng::GameObject& object = sound->transform().GetChild(i)->gameObject();
+      const bool loops = object.GetComponent<eng::AudioSource>()->loop;
+      EXPECT_EQ(object.activeSelf(), loops) << object.tag() << ": a loop plays on, a one-shot is back in the pool";
+    }
+    const int pooled = children();
+    sound->PlayFire_Weapon1Sound(car->transform());
+    EXPECT_EQ(sound->crrFire_Weapon1.get(), shot) << "the returned object is taken again";
+    EXPECT_TRUE(shot->activeSelf());
+    EXPECT_EQ(children(), pooled);
+    sound->PlayFireEngineSound(car->transform());
+    EXPECT_NE(sound->crrFire_Engine.get(), engine) << "a loop still playing is not handed out again";
   }
 }
 
