@@ -22,6 +22,8 @@
 // match open. News for other members goes to the connection each last asked
 // from.
 
+const { awardChest } = require('./chests');
+
 const ROOM_SIZE = 4;
 const TEAM_SIZE = 3;
 const REVIVAL_GEM = 10;  // gem price of the first paid revival of a run
@@ -153,6 +155,13 @@ function rosterOf(uids, teamSize) {
   return { players, bot };
 }
 
+// The chest a battle's end wins, as the reply's "box" text: the slot record
+// it was put into, or '' when every slot is taken.
+function chestText(context, type) {
+  const won = awardChest(context, type);
+  return won ? JSON.stringify(won) : '';
+}
+
 function matchReplies({ ok, fail }) {
   const answer = (event, fields = {}) => ({ event, data: ok(fields) });
   const uidOf = (payload, context) => {
@@ -236,14 +245,15 @@ function matchReplies({ ok, fail }) {
       box: JSON.stringify({ slotId: 1, type: 1, state: 0, remainTime: 60, maxTime: 60, maxGem: 10 }),
       coin: 100,
     }),
-    // One free-for-all life's report: coins by the kills, a chest from three
-    // kills, and the price of the next paid revival, doubling with each one
+    // One free-for-all life's report: coins by the kills, a wooden chest from
+    // three kills (put into the first free chest slot; none with every slot
+    // taken), and the price of the next paid revival, doubling with each one
     // of the run.
     endbattle: (payload, context) => {
       const kills = Math.max(0, Number(object(payload).killNumber) || 0);
       const revivals = revivalsOf.get(uidOf(payload, context)) || 0;
       return answer('endbattle', {
-        box: kills >= 3 ? JSON.stringify({ type: 1 }) : '',
+        box: kills >= 3 ? chestText(context, 1) : '',
         respawnGem: REVIVAL_GEM * 2 ** Math.min(revivals, 10),
         coin: 20 + 10 * kills,
       });
@@ -393,12 +403,13 @@ function matchReplies({ ok, fail }) {
       return answer('team_leavebattle', { bot: JSON.stringify(bot) });
     },
     team_disbattle: () => answer('team_disbattle'),
-    // A won battle brings a silver chest; every battle brings coins. The
-    // accounts pay them and put the wallet in the reply's "gameData".
-    team_endbattle: (payload) => {
+    // A won battle brings a bronze chest (into the first free chest slot;
+    // none with every slot taken); every battle brings coins. The accounts
+    // pay them and put the wallet in the reply's "gameData".
+    team_endbattle: (payload, context) => {
       const won = Number(object(payload).result) !== 0;
       return answer('team_endbattle', {
-        box: won ? JSON.stringify({ type: 2, name: 'Chest2' }) : '',
+        box: won ? chestText(context, 2) : '',
         coin: won ? 150 : 60,
         gameData: {},
       });
