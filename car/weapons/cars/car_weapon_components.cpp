@@ -17,7 +17,32 @@
 #include "car/weapons/cars/player_shooter_rhino_car.hpp"
 #include "car/weapons/cars/player_shooter_rocket_car.hpp"
 #include "car/weapons/cars/player_shooter_sword_car.hpp"
+#include "engine/scene/codec.hpp"
 #include "engine/scene/describe.hpp"
+
+namespace {
+
+// A car kind named by a template: a row of the kind table, checked when the
+// template loads, so a misspelt kind refuses its template there.
+struct PlayerKindName {
+  std::string name;
+};
+
+}  // namespace
+
+namespace eng::scene {
+
+template <>
+struct Codec<PlayerKindName> {
+  static bool Decode(const Value& v, PlayerKindName& out, Resolver& r) {
+    if (!v.isString()) return r.Fail("expected a car kind's name"), false;
+    if (!player_kinds::Named(v.string())) return r.Fail("no car kind \"" + v.string() + "\""), false;
+    out.name = v.string();
+    return true;
+  }
+};
+
+}  // namespace eng::scene
 
 namespace {
 
@@ -47,7 +72,7 @@ eng::scene::Describe<T> DescribeShooter(const char* name) {
       .template Field<&PlayerShooterManager::lstSkillTwice>();
   // A car type's template may name a variant of its kind.
   if constexpr (std::is_base_of_v<PlayerShooterCar, T>)
-    d.template Setter<std::string>("kind", [](T& w, std::string name) { w.SetKind(name); });
+    d.template Setter<PlayerKindName>("kind", [](T& w, PlayerKindName kind) { w.SetKind(kind.name); });
   return d;
 }
 

@@ -6,6 +6,7 @@
 // no kind row is refused when it loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -40,10 +41,13 @@ constexpr const char* kVariant = R"({"template": "Car_IceFrost", "base": "Car_Ic
 constexpr const char* kBotVariant =
     R"({"template": "Bot_IceFrost", "base": "Bot_Ice", "object": {"name": "Bot_IceFrost",
   "components": [{"type": "IceBotController", "fields": {"kind": "IceFrost"}}]}})";
-// A bot variant whose kind no row gives.
+// Variants whose kind no row gives, of the bot and of the player's car.
 constexpr const char* kBotUnknownKind =
     R"({"template": "Bot_IceTypo", "base": "Bot_Ice", "object": {"name": "Bot_IceTypo",
   "components": [{"type": "IceBotController", "fields": {"kind": "IceFrots"}}]}})";
+constexpr const char* kCarUnknownKind =
+    R"({"template": "Car_IceTypo", "base": "Car_Ice", "object": {"name": "Car_IceTypo",
+  "components": [{"type": "PlayerShooter_Ice_car", "fields": {"kind": "IceFrots"}}]}})";
 
 struct KindVariant : WeaponWorld {
   KindVariant() {
@@ -54,10 +58,11 @@ struct KindVariant : WeaponWorld {
     std::ofstream(folder / "car_ice_frost.json") << kVariant;
     std::ofstream(folder / "bot_ice_frost.json") << kBotVariant;
     std::ofstream(folder / "bot_ice_typo.json") << kBotUnknownKind;
+    std::ofstream(folder / "car_ice_typo.json") << kCarUnknownKind;
     // A base is looked up among the folders registered together.
     for (const auto& e :
          eng::scene::RegisterDescriptions({std::filesystem::path(CB_CONTENT_DIR) / "templates", folder}))
-      (e.find("bot_ice_typo.json") != std::string::npos ? refusals : others).push_back(e);
+      (e.find("_ice_typo.json") != std::string::npos ? refusals : others).push_back(e);
     std::filesystem::remove_all(folder);
     eng::Log::SetEnabled(true);
     RegisterCarCombatView();
@@ -66,7 +71,7 @@ struct KindVariant : WeaponWorld {
       pool->itemsToPool.push_back({0, eng::Template{tag}, tag, true});
   }
 
-  std::vector<std::string> refusals, others;  // the load's errors: of the misspelt kind's file, and the rest
+  std::vector<std::string> refusals, others;  // the load's errors: of the misspelt kinds' files, and the rest
 
   // The bot of template `name` in team `team`, listed on the board.
   BotCarFrame* BotOf(const char* name, eng::Vector3 at, int team) {
@@ -176,11 +181,14 @@ TEST_F(KindVariant, TheVariantBotIsTheIceBotWithTheKindItsTemplateNames) {
   EXPECT_EQ(frost->typeSkill[1], BotController::TypeSkill::STRAIGHT);
 }
 
-TEST_F(KindVariant, ABotTemplateNamingNoKindRowIsRefusedWhenItLoads) {
-  ASSERT_EQ(refusals.size(), 1u);
-  EXPECT_NE(refusals.front().find("no bot car kind \"IceFrots\""), std::string::npos) << refusals.front();
+TEST_F(KindVariant, ATemplateNamingNoKindRowIsRefusedWhenItLoads) {
+  ASSERT_EQ(refusals.size(), 2u);
+  std::sort(refusals.begin(), refusals.end());
+  EXPECT_NE(refusals[0].find("no bot car kind \"IceFrots\""), std::string::npos) << refusals[0];
+  EXPECT_NE(refusals[1].find("no car kind \"IceFrots\""), std::string::npos) << refusals[1];
   eng::Log::SetEnabled(false);
   EXPECT_EQ(w.Instantiate(eng::Template{"Bot_IceTypo"}), nullptr) << "no bot of a refused template";
+  EXPECT_EQ(w.Instantiate(eng::Template{"Car_IceTypo"}), nullptr) << "no car of a refused template";
   eng::Log::SetEnabled(true);
 }
 
