@@ -24,7 +24,7 @@ namespace {
 
 using cbtest::MatchKit;
 constexpr float kFrameSeconds = eng::kClientFrameSeconds;
-constexpr int kRoadFrames = static_cast<int>(60 / kFrameSeconds);
+constexpr double kRoadSeconds = 60;
 
 int RunningBots(MatchKit& kit) {
   return kit.Get<int>(0, [](eng::World& w) {
@@ -40,7 +40,7 @@ std::string IntoTheRoom(MatchKit& kit) {
     Launcher::_launcher->ChooseModeIO();
     Launcher::_launcher->Connect();
   });
-  if (!kit.StepUntil([&] { return RunningBots(kit) >= 3; }, kRoadFrames)) return "no bots";
+  if (!kit.RunUntil([&] { return RunningBots(kit) >= 3; }, kRoadSeconds)) return "no bots";
   return {};
 }
 
@@ -73,7 +73,7 @@ int MeasuredFight(MatchKit& kit) {
 void BM_FreeForAllOfOneClientAndThreeBots(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    MatchKit kit({{"bench-bots-a", 1}}, cbtest::MatchKitOptions::ClientFrames());
+    MatchKit kit({{"bench-bots-a", 1}});
     if (const std::string error = IntoTheRoom(kit); !error.empty()) {
       state.SkipWithError(error.c_str());
       return;

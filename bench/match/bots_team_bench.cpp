@@ -71,13 +71,13 @@ int MeasuredBattle(MatchKit& kit) {
 void BM_TeamBattleOfTwoClientsAndFourBots(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    MatchKit kit({{"bench-teambots-a", 1}, {"bench-teambots-b", 3}}, cbtest::MatchKitOptions::ClientFrames());
+    MatchKit kit({{"bench-teambots-a", 1}, {"bench-teambots-b", 3}});
     if (const std::string error = IntoTheBattle(kit); !error.empty()) {
       state.SkipWithError(error.c_str());
       return;
     }
     const int master = MasterOf(kit), other = 1 - master;
-    if (master < 0 || !kit.StepUntil([&] { return RunningBots(kit, master) >= kBots; }, cbbench::kRoadFrames)) {
+    if (master < 0 || !kit.RunUntil([&] { return RunningBots(kit, master) >= kBots; }, cbbench::kRoadSeconds)) {
       state.SkipWithError("the bots do not run");
       return;
     }

@@ -103,7 +103,7 @@ int MeasuredBattle(MatchKit& kit) {
 void BM_TeamBattleOfSixCars(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    MatchKit kit({{"bench-a", 1}, {"bench-b", 3}, {"bench-c", 1}}, cbtest::MatchKitOptions::ClientFrames());
+    MatchKit kit({{"bench-a", 1}, {"bench-b", 3}, {"bench-c", 1}});
     if (const std::string error = IntoTheBattle(kit); !error.empty()) {
       state.SkipWithError(error.c_str());
       return;

@@ -11,9 +11,9 @@
 namespace cbbench {
 
 using cbtest::MatchKit;
-// The benchmarks step the client's own frame; the road allows 60 s of it per stage.
+// The kit steps the client's own frame; the road allows 60 s of it per stage.
 inline constexpr float kFrameSeconds = eng::kClientFrameSeconds;
-inline constexpr int kRoadFrames = static_cast<int>(60 / kFrameSeconds);
+inline constexpr double kRoadSeconds = 60;
 
 inline std::string SceneOf(MatchKit& kit, int i) {
   return kit.Get<std::string>(i, [](eng::World& w) { return w.activeSceneName(); });
@@ -33,17 +33,17 @@ inline std::string IntoTheBattle(MatchKit& kit) {
   if (!kit.SetScript(0, std::string(kOpenModeChoice) + "press CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnTeamMatch\n",
                      error))
     return error;
-  if (!kit.StepUntil([&] { return LobbyRoom(kit, 0) > 0; }, kRoadFrames)) return "no lobby room";
+  if (!kit.RunUntil([&] { return LobbyRoom(kit, 0) > 0; }, kRoadSeconds)) return "no lobby room";
   const int room = LobbyRoom(kit, 0);
   for (int i = 1; i < kit.size(); ++i) {
     if (!kit.SetScript(i, kOpenModeChoice, error)) return error;
-    if (!kit.StepUntil([&] { return kit.ScriptFinished(i); }, kRoadFrames)) return "mode choice";
+    if (!kit.RunUntil([&] { return kit.ScriptFinished(i); }, kRoadSeconds)) return "mode choice";
     kit.On(i, [room](eng::World& w) {
       auto& events = w.service<eng::ui::EventSystem>();
       events.TypeText("CanvasMenu/CanvasMainMenu/ChoosePlayMode/RoomIdInput", std::to_string(room));
       events.PressByPath("CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnJoin");
     });
-    if (!kit.StepUntil([&] { return LobbyRoom(kit, i) == room; }, kRoadFrames)) return "join";
+    if (!kit.RunUntil([&] { return LobbyRoom(kit, i) == room; }, kRoadSeconds)) return "join";
   }
   for (int i = kit.size() - 1; i >= 0; --i) {
     kit.On(i, [](eng::World&) {
@@ -53,14 +53,14 @@ inline std::string IntoTheBattle(MatchKit& kit) {
     kit.Step(10);
   }
   for (int i = 0; i < kit.size(); ++i) {
-    if (!kit.StepUntil([&] { return SceneOf(kit, i) == "GamePlayTeamMatch"; }, kRoadFrames)) return "battle scene";
-    if (!kit.StepUntil(
+    if (!kit.RunUntil([&] { return SceneOf(kit, i) == "GamePlayTeamMatch"; }, kRoadSeconds)) return "battle scene";
+    if (!kit.RunUntil(
             [&] {
               return kit.Get<bool>(i, [](eng::World&) {
                 return GameManager::Instance && GameManager::Instance->pPlayer.get() != nullptr;
               });
             },
-            kRoadFrames))
+            kRoadSeconds))
       return "no car";
   }
   return {};

@@ -182,15 +182,31 @@ std::string EventLog::LastConnectionFailure() const {
   return lastConnectionFailure_ + (count == 1 ? ", once" : ", " + std::to_string(count) + " times");
 }
 
+void EventLog::CountAnswer(const std::string& event, bool sent) {
+  if (sent) {
+    ++unanswered_[event];
+    ++awaited_;
+    return;
+  }
+  auto it = unanswered_.find(event);
+  if (it == unanswered_.end() || it->second == 0) return;
+  --it->second;
+  --awaited_;
+}
+
 bool EventLog::Trace(eng::LogLevel level, std::string_view text) {
   std::string className;
   std::string_view payload;
   if (SplitMessageLine(text, kSent, className, payload)) {
-    WriteMessage("sent", {{"event", EventOf(SentEvents(), className)}, {"class", className}}, payload);
+    const std::string event = EventOf(SentEvents(), className);
+    CountAnswer(event, true);
+    WriteMessage("sent", {{"event", event}, {"class", className}}, payload);
     return true;
   }
   if (SplitMessageLine(text, kReceived, className, payload)) {
-    WriteMessage("received", {{"event", EventOf(ReceivedEvents(), className)}, {"class", className}}, payload);
+    const std::string event = EventOf(ReceivedEvents(), className);
+    CountAnswer(event, false);
+    WriteMessage("received", {{"event", event}, {"class", className}}, payload);
     return true;
   }
   for (auto [prefix, type] : {std::pair{"popup shown: ", "popup"}, std::pair{"panel shown: ", "panel"}}) {

@@ -22,6 +22,9 @@
 // its "reason" (the server's address at its end) and "count": written on the
 // first failure of each reason, at the 10th, 100th, ..., and once more with
 // the final count by WriteConnectionCounts() when the count grew since.
+//
+// The log also keeps which sent events still await their answer (the
+// server's event of the same name): AwaitsAnswer().
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -61,6 +64,11 @@ class EventLog {
   // The last connection failure: its reason and how often that reason came,
   // "connect: Connection refused (127.0.0.1:9), 3 times"; empty when none.
   std::string LastConnectionFailure() const;
+  // True while an event was sent whose answer (an event of the same name)
+  // has not been received since. An answer that comes in pieces, or one that
+  // never comes, keeps its event waited for; an event the server sends on
+  // its own is no answer to anything.
+  bool AwaitsAnswer() const { return awaited_ > 0; }
 
   static constexpr std::size_t kMaxLineBytes = 64 * 1024;
 
@@ -84,4 +92,7 @@ class EventLog {
   };
   std::map<std::string, Failures, std::less<>> connectionFailures_;  // by reason
   std::string lastConnectionFailure_;
+  std::map<std::string, long long, std::less<>> unanswered_;  // by event: sent less answered
+  long long awaited_ = 0;                                     // their sum
+  void CountAnswer(const std::string& event, bool sent);
 };

@@ -19,6 +19,7 @@
 #include "engine/core/world.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/web/web_service.hpp"
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/kits/analytics.hpp"
@@ -147,6 +148,24 @@ void ConfigureRoom(eng::World& world, const std::string& url) {
   world.app().settings.Set("room.url", url);
 }
 
+// A run on its way to its exit scene, without a script, steps its fixed
+// frames on at once while the client awaits nothing from outside: the
+// game-server link is open with no answer due, no web request and no room
+// connection is under way. The menu's timed waits (the tutorial's 2 s for a
+// language list nobody asks for) then cost their frames only. Otherwise a
+// frame waits briefly for traffic (IdleWait): in every scripted run (whose
+// game-time waits may be for what the servers send in their own time), in a
+// run without a goal (an idle client does not spin) and in the grace after
+// the goal.
+bool AwaitsNothing(eng::World& world, const EventLog& log) {
+  if (log.AwaitsAnswer() || !OSNet::NetManager::HasInstance()) return false;
+  const plat::sio::Manager* link = OSNet::NetManager::Instance().manager();
+  if (!link || !link->IsOpen()) return false;
+  if (const auto* web = world.findService<eng::WebService>(); web && web->inFlight() > 0) return false;
+  const auto* room = world.findService<plat::room::RoomClient>();
+  return !room || !room->IsConnected();
+}
+
 // Waits briefly for network traffic so that an idle client does not spin;
 // true when something came in.
 bool IdleWait() {
@@ -226,6 +245,7 @@ RunResult RunClient(RunnerOptions options, EventLog& log, Json& exitEntry, const
   RunResult result = RunResult::Timeout;
   bool signedInLogged = false;
   bool storeLogged = false;
+  const bool heading = options.script.empty() && !options.exitOnScene.empty();  // for its exit scene alone
   std::optional<std::chrono::steady_clock::time_point> endAt;  // a short grace to let the last sends go out
   auto lastTraffic = started;
   for (;;) {
@@ -298,7 +318,7 @@ RunResult RunClient(RunnerOptions options, EventLog& log, Json& exitEntry, const
     }
     if (options.realtime)
       std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
-    else if (IdleWait())
+    else if (!(heading && !endAt && AwaitsNothing(world, log)) && IdleWait())
       lastTraffic = std::chrono::steady_clock::now();
   }
   world.Step(kFixedFrame);

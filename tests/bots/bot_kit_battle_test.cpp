@@ -26,12 +26,12 @@ namespace bot_kit_battle_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kEndPanel = "CanvasPlay/PanelEndBattleTeam";
-constexpr int kBattleFrames = 320 * 20;  // past the 300 s clock at 0.05 s a frame
+constexpr double kBattleSeconds = 320;  // past the 300 s clock
 
 void TextsUnder(const eng::Transform& t, Json& out) {
   if (!t.gameObject().activeInHierarchy()) return;
@@ -78,6 +78,11 @@ struct Battle {
 Battle PlayBattle(std::uint32_t seed) {
   cbtest::MatchKitOptions options;
   options.seed = seed;
+  // 50 ms frames: at the client's own 1/60 s frame, about one battle in
+  // three on a busy machine ends with other kills (one bot's), so something
+  // of the run still follows the machine's timing there; this test keeps the
+  // frame its runs agree at until that is found.
+  options.frameSeconds = 0.05f;
   MatchKit kit({{"kit-battle-a", 1}, {"kit-battle-b", 3}, {"kit-battle-c", 1}}, options);
   Battle battle;
   // The engine log stays on past the start-up (the game switches it off
@@ -93,11 +98,12 @@ Battle PlayBattle(std::uint32_t seed) {
   EXPECT_TRUE(kit.SignInAll());
   cbtest::IntoOneTeamBattle(kit);
   // Stepped without the kit's pacing: the game server is settled every round.
+  const int battleFrames = kit.Frames(kBattleSeconds);
   int frames = 0;
-  for (; frames < kBattleFrames && !EndShownOnAll(kit); ++frames) kit.Step();
-  EXPECT_LT(frames, kBattleFrames) << "the battle does not end, seed " << seed;
+  for (; frames < battleFrames && !EndShownOnAll(kit); ++frames) kit.Step();
+  EXPECT_LT(frames, battleFrames) << "the battle does not end, seed " << seed;
   // The end panel fills its rows about 2 s after it shows.
-  kit.Step(60);
+  kit.RunFor(3);
   for (int i = 0; i < kit.size(); ++i) {
     battle.ends.push_back(EndOf(kit, i));
     kit.On(i, [](eng::World&) { eng::Log::SetSink({}); });

@@ -33,7 +33,7 @@ namespace {
 using cbtest::MatchKit;
 using Json = nlohmann::json;
 
-constexpr int kFrames = 600;
+constexpr double kSeconds = 30;
 constexpr const char* kTopBar = "CanvasMenu/CanvasMainMenu/TopBar/";
 
 // The stand-in names a device's user "Player" and the first four digits of
@@ -69,9 +69,9 @@ TEST(AccountAnswers, RenameTakesAFreeNameAndRefusesHeldOrBadOnes) {
   ASSERT_TRUE(kit.SignInAll());
   const auto rename = [&](int i, const std::string& typed) {
     kit.On(i, [](eng::World&) { UIcontrol::_uiControl->ButtonShowFormProfile(); });
-    kit.Step(3);
+    kit.RunFor(0.15);
     kit.On(i, [](eng::World& w) { Press(w, "CanvasMenu/CanvasMainMenu/TapProfile/BtnChangeName"); });
-    kit.Step(2);
+    kit.RunFor(0.1);
     kit.On(i, [&](eng::World& w) {
       ChangeNameControl* dialog = ChangeNameControl::changeNameControl_.get();
       ASSERT_TRUE(dialog);
@@ -89,7 +89,7 @@ TEST(AccountAnswers, RenameTakesAFreeNameAndRefusesHeldOrBadOnes) {
   const std::string failPanel = "CanvasMenu/CanvasMainMenu/TapProfile/PanelRenameFail";
 
   rename(0, "NewRacer");
-  ASSERT_TRUE(kit.StepUntil([&] { return answered(0); }, kFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return answered(0); }, kSeconds));
   kit.On(0, [](eng::World& w) { EXPECT_EQ(cbtest::TextAt(w, std::string(kTopBar) + "TxtUserName"), "NewRacer"); });
 
   const RenameCase cases[] = {
@@ -110,7 +110,7 @@ TEST(AccountAnswers, RenameTakesAFreeNameAndRefusesHeldOrBadOnes) {
     SCOPED_TRACE(c.typed);
     kit.On(1, [&](eng::World& w) { cbtest::At(w, failPanel)->SetActive(false); });
     rename(1, c.typed);
-    ASSERT_TRUE(kit.StepUntil([&] { return answered(1); }, kFrames));
+    ASSERT_TRUE(kit.RunUntil([&] { return answered(1); }, kSeconds));
     if (*c.failKey == '\0') {
       kit.On(1, [&](eng::World& w) {
         EXPECT_EQ(cbtest::TextAt(w, std::string(kTopBar) + "TxtUserName"), c.typed);
@@ -118,8 +118,8 @@ TEST(AccountAnswers, RenameTakesAFreeNameAndRefusesHeldOrBadOnes) {
       });
       continue;
     }
-    ASSERT_TRUE(kit.StepUntil(
-        [&] { return kit.Get<bool>(1, [&](eng::World& w) { return cbtest::ActiveAt(w, failPanel); }); }, kFrames));
+    ASSERT_TRUE(kit.RunUntil(
+        [&] { return kit.Get<bool>(1, [&](eng::World& w) { return cbtest::ActiveAt(w, failPanel); }); }, kSeconds));
     const std::string text =
         kit.Get<std::string>(1, [&](eng::World& w) { return cbtest::TextAt(w, failPanel + "/TxtRenameFail"); });
     EXPECT_FALSE(text.empty());
@@ -139,7 +139,7 @@ TEST(AccountAnswers, RenameTakesAFreeNameAndRefusesHeldOrBadOnes) {
       if (row.value("uid", "") == kit.Uid(1)) return row.value("name", "");
     return std::string();
   };
-  ASSERT_TRUE(kit.StepUntil([&] { return !friendName().empty(); }, kFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return !friendName().empty(); }, kSeconds));
   EXPECT_EQ(friendName(), "Speedster");
 }
 
@@ -151,7 +151,7 @@ TEST(AccountAnswers, GiftCodesPayOnceAndWrongOnesEndInABlock) {
   ASSERT_TRUE(kit.SignInAll());
   const std::string panel = "CanvasMenu/CanvasMainMenu/TapSetting/PanelGiftcode";
   kit.On(0, [](eng::World&) { UIcontrol::_uiControl->ButtonShowFormSetting(); });
-  kit.Step(3);
+  kit.RunFor(0.15);
   const auto wallet = [&] {
     return kit.Get<std::pair<std::int64_t, std::int64_t>>(0, [](eng::World&) {
       return std::pair{UIcontrol::_uiControl->UserCoins(), UIcontrol::_uiControl->UserGems()};
@@ -189,10 +189,10 @@ TEST(AccountAnswers, GiftCodesPayOnceAndWrongOnesEndInABlock) {
       GiftcodeControl::giftcodeControl_->inputName->SetText(c.typed);
       Press(w, panel + "/BtnContinue");
     });
-    ASSERT_TRUE(kit.StepUntil([&] { return !result().empty(); }, kFrames));
+    ASSERT_TRUE(kit.RunUntil([&] { return !result().empty(); }, kSeconds));
     EXPECT_EQ(result(), c.result);
     const std::pair expected{start.first + c.coins, start.second + c.gems};
-    EXPECT_TRUE(kit.StepUntil([&] { return wallet() == expected; }, kFrames))
+    EXPECT_TRUE(kit.RunUntil([&] { return wallet() == expected; }, kSeconds))
         << wallet().first << " coins, " << wallet().second << " gems";
   }
 }
@@ -235,7 +235,7 @@ TEST(AccountAnswers, LeaderboardsFillWithRowsAndTheOwnRecord) {
   for (const auto& b : boards) {
     SCOPED_TRACE(testing::Message() << b.type << b.season << b.region);
     kit.On(0, [&](eng::World&) { NetwowkData::instance_->RequestRanksInfor(b.type, b.season, b.region); });
-    ASSERT_TRUE(kit.StepUntil([&] { return cached(b.type, b.season, b.region).rows.has_value(); }, kFrames));
+    ASSERT_TRUE(kit.RunUntil([&] { return cached(b.type, b.season, b.region).rows.has_value(); }, kSeconds));
     const Rank::Board board = cached(b.type, b.season, b.region);
     const auto& rows = *board.rows;
     ASSERT_EQ(rows.size(), b.count);
@@ -263,7 +263,7 @@ TEST(AccountAnswers, LeaderboardsFillWithRowsAndTheOwnRecord) {
     return Last<OSNet::SCRank, bool>(
         kit, 0, "rank", [](const OSNet::SCRank& m) { return m.status == 0 && m.region == 3 && m.season == 2; }, false);
   };
-  ASSERT_TRUE(kit.StepUntil(refused, kFrames));
+  ASSERT_TRUE(kit.RunUntil(refused, kSeconds));
   EXPECT_EQ(cached(2, 2, 1).rows->size(), 25u);
   EXPECT_EQ(cached(1, 1, 3).rows->size(), 4u);
 
@@ -272,7 +272,7 @@ TEST(AccountAnswers, LeaderboardsFillWithRowsAndTheOwnRecord) {
   const auto rewards = [&] {
     return kit.Get<std::string>(0, [](eng::World&) { return Rank::_rank->listRewards.value_or(""); });
   };
-  ASSERT_TRUE(kit.StepUntil([&] { return !rewards().empty(); }, kFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return !rewards().empty(); }, kSeconds));
   const Json table = Json::parse(rewards());
   ASSERT_EQ(table["ioMode"].size(), table["teamMode"].size());
   EXPECT_EQ(table["ioMode"].front()["minPosition"], 1);
@@ -297,7 +297,7 @@ TEST(AccountAnswers, LevelUpPopupShowsTheGainsOfEachRise) {
   ASSERT_FALSE(shown());
 
   EXPECT_EQ(kit.server().Post("scenario", {{"call", "levelup"}, {"levels", 1}})["sent"], 2);
-  ASSERT_TRUE(kit.StepUntil(shown, kFrames));
+  ASSERT_TRUE(kit.RunUntil(shown, kSeconds));
   EXPECT_EQ(texts(), (std::vector<std::string>{"1", "2", "100<color=#1EF33C>(+20)</color>/3600s", "2"}));
   kit.On(0, [&](eng::World& w) { cbtest::At(w, popup)->SetActive(false); });
 
@@ -307,7 +307,7 @@ TEST(AccountAnswers, LevelUpPopupShowsTheGainsOfEachRise) {
       OSNet::CSEndBattle{*NetwowkData::uid, 1, 1, 120, 0, 0, 0, 0, 0, 2, 0, 90}.Send();
     OSNet::CSGameData{*NetwowkData::uid}.Send();
   });
-  ASSERT_TRUE(kit.StepUntil(shown, kFrames));
+  ASSERT_TRUE(kit.RunUntil(shown, kSeconds));
   EXPECT_EQ(texts(), (std::vector<std::string>{"2", "3", "120<color=#1EF33C>(+20)</color>/3600s", "3"}));
 
   EXPECT_EQ(kit.server().Post("scenario", {{"call", "levelup"}, {"sid", "no-such-connection"}})["sent"], 0);
@@ -324,7 +324,7 @@ TEST(AccountAnswers, AnInvitedFriendGetsTheInvitationList) {
     return Last<OSNet::SCTeamCreateRoom, int>(
         kit, 0, "team_createroom", [](const OSNet::SCTeamCreateRoom& m) { return m.status == 1 ? m.roomId : -1; }, -1);
   };
-  ASSERT_TRUE(kit.StepUntil([&] { return roomId() >= 0; }, kFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return roomId() >= 0; }, kSeconds));
   const int room = roomId();
 
   // The friend list offers the other client; of the standing friends only RoadRunner can be invited.
@@ -334,7 +334,7 @@ TEST(AccountAnswers, AnInvitedFriendGetsTheInvitationList) {
         kit, 0, "team_friendlist", [](const OSNet::SCTeamFriendList& m) { return rec::TextString(m.friendList); }, "");
     return Json::parse(list.empty() ? "[]" : list);
   };
-  ASSERT_TRUE(kit.StepUntil([&] { return !friends().empty(); }, kFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return !friends().empty(); }, kSeconds));
   for (const Json& row : friends()) {
     SCOPED_TRACE(row.dump());
     const bool other = row["uid"] == kit.Uid(1);
@@ -351,7 +351,7 @@ TEST(AccountAnswers, AnInvitedFriendGetsTheInvitationList) {
           kit, 0, "inviteplay",
           [](const OSNet::SCInvitePlay& m) { return std::to_string(m.status) + " " + rec::TextString(m.uId); }, "");
     };
-    EXPECT_TRUE(kit.StepUntil([&] { return answer().ends_with(" " + friendUid); }, kFrames));
+    EXPECT_TRUE(kit.RunUntil([&] { return answer().ends_with(" " + friendUid); }, kSeconds));
     return answer().starts_with("1 ");
   };
   EXPECT_FALSE(invited("f-turbotom")) << "offline";
@@ -364,7 +364,7 @@ TEST(AccountAnswers, AnInvitedFriendGetsTheInvitationList) {
       return list ? list->listInvitedRooms : std::vector<InvitedRoomInfor>{};
     });
   };
-  ASSERT_TRUE(kit.StepUntil([&] { return !invitations().empty(); }, kFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return !invitations().empty(); }, kSeconds));
   const InvitedRoomInfor got = invitations().front();
   EXPECT_NE(got.uId, 0);
   EXPECT_EQ(got.roomId, room);

@@ -20,7 +20,7 @@ namespace battle_report_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 using Json = nlohmann::ordered_json;
 
@@ -55,14 +55,14 @@ void ExpectEveryPlayerAndBotReported(int clients, bool lastOwnsNoCar) {
   std::vector<std::string> players;
   for (int i = 0; i < clients; ++i) players.push_back(kit.Uid(i));
   std::sort(players.begin(), players.end());
-  ASSERT_TRUE(kit.StepUntil([&] { return DriversSeenBy(kit, 0) == players; }, kRoadFrames))
+  ASSERT_TRUE(kit.RunUntil([&] { return DriversSeenBy(kit, 0) == players; }, kRoadSeconds))
       << "the master learns who drives every car";
 
   // The next report (one every 15 s) names them all, and the room's bots: the
   // stand-in server gives the first player of a new room bots 1 to 3, and
   // each later player takes the place of the newest one left.
   const std::size_t before = kit.SentBy(0, "io_syncbattle").size();
-  ASSERT_TRUE(kit.StepUntil([&] { return kit.SentBy(0, "io_syncbattle").size() > before; }, 20 * 20));
+  ASSERT_TRUE(kit.RunUntil([&] { return kit.SentBy(0, "io_syncbattle").size() > before; }, 20));
   Json report = kit.SentBy(0, "io_syncbattle").back();
   ASSERT_TRUE(report.contains("playerList") && report["playerList"].is_string()) << report.dump();
   ASSERT_TRUE(report.contains("botList") && report["botList"].is_string()) << report.dump();

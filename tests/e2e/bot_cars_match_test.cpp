@@ -18,7 +18,7 @@ namespace bot_cars_match_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 
 TEST(BotCarsMatch, FiveBotTypesFightAMinuteAndTheirShotsShowOnBothClients) {
@@ -42,7 +42,7 @@ TEST(BotCarsMatch, FiveBotTypesFightAMinuteAndTheirShotsShowOnBothClients) {
       return names;
     });
   };
-  ASSERT_TRUE(kit.StepUntil([&] { return types(0).size() >= 5 && types(1).size() >= 5; }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return types(0).size() >= 5 && types(1).size() >= 5; }, kRoadSeconds));
 
   // The master's bot records reach the other client's copies as the bots'
   // synchronisation hands them over.
@@ -63,10 +63,10 @@ TEST(BotCarsMatch, FiveBotTypesFightAMinuteAndTheirShotsShowOnBothClients) {
     });
   };
 
-  // A minute of match time (frames of 0.05 s); each client notes whose shots it saw.
+  // A minute of match time; each client notes whose shots it saw.
   std::set<std::string> shooters[2];
   std::size_t most[2] = {0, 0};
-  for (int frame = 0; frame < 1200; ++frame) {
+  for (int frame = 0, frames = kit.Frames(60); frame < frames; ++frame) {
     kit.Step();
     handOver();
     for (int i = 0; i < 2; ++i) {

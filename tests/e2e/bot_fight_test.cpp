@@ -17,7 +17,7 @@ namespace bot_fight_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 
 BotController* FirstBot(eng::World& w) {
@@ -32,14 +32,14 @@ TEST(BotFight, AFreeForAllBotDrivesShootsAndDiesOnEveryClient) {
   MatchKit kit({{"bot-device-a", 1}, {"bot-device-b", 2}});
   ASSERT_TRUE(kit.SignInAll());
   ASSERT_TRUE(cbtest::AllIntoOneArena(kit));
-  ASSERT_TRUE(kit.StepUntil([&] { return kit.Get<bool>(0, [](eng::World& w) { return FirstBot(w) != nullptr; }); },
-                            kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return kit.Get<bool>(0, [](eng::World& w) { return FirstBot(w) != nullptr; }); },
+                           kRoadSeconds));
   const auto start = kit.Get<eng::Vector3>(0, [](eng::World& w) { return FirstBot(w)->transform().position(); });
   const std::string name = kit.Get<std::string>(0, [](eng::World& w) { return FirstBot(w)->gameObject().name(); });
 
   // The bot picks a target, drives toward it and fires.
   bool moved = false, fired = false;
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         kit.On(0, [&](eng::World& w) {
           BotController* bot = FirstBot(w);
@@ -50,7 +50,7 @@ TEST(BotFight, AFreeForAllBotDrivesShootsAndDiesOnEveryClient) {
         });
         return moved && fired;
       },
-      kRoadFrames * 2))
+      kRoadSeconds * 2))
       << "moved " << moved << ", fired " << fired;
   kit.On(0, [&](eng::World& w) {
     BotController* bot = FirstBot(w);
@@ -72,7 +72,7 @@ TEST(BotFight, AFreeForAllBotDrivesShootsAndDiesOnEveryClient) {
     bot->GetComponent<HealthBot>()->TakeDamage(*shot, {}, false, false, false, true);
   });
   for (int i = 0; i < 2; ++i)
-    ASSERT_TRUE(kit.StepUntil(
+    ASSERT_TRUE(kit.RunUntil(
         [&] {
           return kit.Get<bool>(i, [&](eng::World& w) {
             for (eng::GameObject* car : w.FindGameObjectsWithTag("Player"))
@@ -80,7 +80,7 @@ TEST(BotFight, AFreeForAllBotDrivesShootsAndDiesOnEveryClient) {
             return false;
           });
         },
-        200))
+        10))
         << "client " << i << " sees the bot dead";
 }
 

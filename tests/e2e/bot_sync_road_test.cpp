@@ -19,7 +19,7 @@ namespace bot_sync_road_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 using Json = nlohmann::ordered_json;
 
@@ -86,7 +86,7 @@ TEST(BotSyncRoad, TheOtherClientBuildsEveryBotsProfileAndAsksForItsCars) {
   MatchKit kit({{"botsync-device-a", 1}, {"botsync-device-b", 2}});
   ASSERT_TRUE(kit.SignInAll());
   ASSERT_TRUE(cbtest::AllIntoOneArena(kit));
-  ASSERT_TRUE(kit.StepUntil([&] { return AllReady(kit, 0) && AllReady(kit, 1); }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return AllReady(kit, 0) && AllReady(kit, 1); }, kRoadSeconds));
   const auto master = kit.Get<std::vector<BotSeen>>(0, Bots);
   const auto copies = kit.Get<std::vector<BotSeen>>(1, Bots);
   ASSERT_EQ(copies.size(), master.size());
@@ -101,7 +101,7 @@ TEST(BotSyncRoad, TheOtherClientBuildsEveryBotsProfileAndAsksForItsCars) {
   }
   // Client 1 holds no server record of the bots: one request per bot, with
   // its car list.
-  ASSERT_TRUE(kit.StepUntil([&] { return kit.SentBy(1, "car_info_bot").size() >= master.size(); }, 200));
+  ASSERT_TRUE(kit.RunUntil([&] { return kit.SentBy(1, "car_info_bot").size() >= master.size(); }, 10));
   std::vector<Json> expected;
   for (const auto& own : master)
     expected.push_back({{"uid", kit.Uid(1)},
@@ -113,7 +113,7 @@ TEST(BotSyncRoad, TheOtherClientBuildsEveryBotsProfileAndAsksForItsCars) {
   std::sort(expected.begin(), expected.end(), byText);
   EXPECT_EQ(sent, expected);
   // The reply gives client 1 the server's statistics: the retry takes them.
-  kit.Step(20);
+  kit.RunFor(1);
   kit.On(1, [](eng::World& w) {
     for (auto* bot : w.FindObjectsOfType<BotController>())
       EXPECT_EQ(bot->profile->profileBot.leveItem.HP, 1500) << "the stand-in's 1,500,000 thousandths";
@@ -124,30 +124,31 @@ TEST(BotSyncRoad, TheNewMasterRespawnsABotWhoseMasterLeftDuringTheWait) {
   MatchKit kit({{"respawn-device-a", 1}, {"respawn-device-b", 2}, {"respawn-device-c", 3}});
   ASSERT_TRUE(kit.SignInAll());
   ASSERT_TRUE(cbtest::AllIntoOneArena(kit));
-  ASSERT_TRUE(kit.StepUntil([&] { return AllReady(kit, 0) && AllReady(kit, 1) && AllReady(kit, 2); }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return AllReady(kit, 0) && AllReady(kit, 1) && AllReady(kit, 2); }, kRoadSeconds));
   const std::string name = kit.Get<std::vector<BotSeen>>(0, Bots).front().name;
   kit.On(0, [&](eng::World& w) { KillBot(w, name); });
   for (int i = 0; i < 3; ++i)
-    ASSERT_TRUE(kit.StepUntil(
+    ASSERT_TRUE(kit.RunUntil(
         [&] {
           const auto bots = kit.Get<std::vector<BotSeen>>(i, Bots);
           const BotSeen* b = Named(bots, name);
           return b && b->dead;
         },
-        100))
+        5))
         << "client " << i << " sees the bot dead";
   kit.On(0, [](eng::World&) { GameManager::Instance->LeaveRoom(false); });
-  ASSERT_TRUE(kit.StepUntil(
-      [&] { return kit.Get<bool>(1, [](eng::World& w) { return MatchKit::Room(w).IsMasterClient(); }); }, kRoadFrames));
+  ASSERT_TRUE(
+      kit.RunUntil([&] { return kit.Get<bool>(1, [](eng::World& w) { return MatchKit::Room(w).IsMasterClient(); }); },
+                   kRoadSeconds));
   // The wait is at most 7 s and the bot shows 0.3 s after the respawn call.
   for (int i = 1; i < 3; ++i)
-    ASSERT_TRUE(kit.StepUntil(
+    ASSERT_TRUE(kit.RunUntil(
         [&] {
           const auto bots = kit.Get<std::vector<BotSeen>>(i, Bots);
           const BotSeen* b = Named(bots, name);
           return b && !b->dead && b->respawned;
         },
-        static_cast<int>(9 / 0.05f)))
+        9))
         << "client " << i << " sees the bot back";
   const auto bots = kit.Get<std::vector<BotSeen>>(1, Bots);
   EXPECT_TRUE(Named(bots, name)->mine) << "the new master owns the bot";
@@ -166,7 +167,7 @@ TEST(BotSyncRoad, ADeadBotTakesNoSecondDeathOrKillCredit) {
   MatchKit kit({{"second-device-a", 1}, {"second-device-b", 2}});
   ASSERT_TRUE(kit.SignInAll());
   ASSERT_TRUE(cbtest::AllIntoOneArena(kit));
-  ASSERT_TRUE(kit.StepUntil([&] { return AllReady(kit, 0) && AllReady(kit, 1); }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return AllReady(kit, 0) && AllReady(kit, 1); }, kRoadSeconds));
   const std::string name = kit.Get<std::vector<BotSeen>>(0, Bots).front().name;
   const auto kills = [&] {
     return kit.Get<int>(0, [](eng::World&) {
@@ -184,9 +185,9 @@ TEST(BotSyncRoad, ADeadBotTakesNoSecondDeathOrKillCredit) {
   };
   const int killsBefore = kills();
   kit.On(0, [&](eng::World& w) { KillBot(w, name, GameManager::Instance->pPlayer.get()); });
-  kit.Step(10);
+  kit.RunFor(0.5);
   kit.On(0, [&](eng::World& w) { KillBot(w, name, GameManager::Instance->pPlayer.get()); });
-  kit.Step(20);
+  kit.RunFor(1);
   EXPECT_EQ(kills(), killsBefore + 1);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(deaths(i), 1) << "client " << i;
 }

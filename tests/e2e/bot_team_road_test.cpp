@@ -22,11 +22,9 @@ namespace bot_team_road_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 using BotState = DecisionBot::STATE;
-
-constexpr float kTeamFrame = 0.05f;
 
 std::vector<BotController*> ReadyBots(eng::World& w) {
   std::vector<BotController*> out;
@@ -68,7 +66,7 @@ bool AllInPlay(MatchKit& kit, std::size_t count) {
     moved[c].assign(start[c].size(), false);
   }
   bool fired = shooter < 0;
-  const bool done = kit.StepUntil(
+  const bool done = kit.RunUntil(
       [&] {
         bool all = true;
         for (std::size_t c = 0; c < clients.size(); ++c)
@@ -90,7 +88,7 @@ bool AllInPlay(MatchKit& kit, std::size_t count) {
           });
         return all && fired;
       },
-      kRoadFrames);
+      kRoadSeconds);
   if (done) return ::testing::AssertionSuccess();
   auto failure = ::testing::AssertionFailure() << "fired " << fired << ", not moved:";
   for (std::size_t c = 0; c < clients.size(); ++c)
@@ -145,7 +143,7 @@ TEST(BotTeamRoad, TheMastersBotsDriveAndFireAndTheOtherClientSeesThemMove) {
   ASSERT_TRUE(kit.SignInAll());
   cbtest::IntoOneTeamBattle(kit);
   // Teams of three: one bot beside the two players, three against them.
-  ASSERT_TRUE(kit.StepUntil([&] { return AllInPlay(kit, 4); }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return AllInPlay(kit, 4); }, kRoadSeconds));
   const int master = MasterOf(kit);
   ASSERT_GE(master, 0);
   kit.On(master, [](eng::World& w) {
@@ -169,7 +167,7 @@ TEST(BotTeamRoad, ClaimsOfABotAndACarTakeTheServersOrderOnEveryClient) {
     MatchKit kit({{"claim-device-a", 1}, {"claim-device-b", 3}});
     ASSERT_TRUE(kit.SignInAll());
     cbtest::IntoOneTeamBattle(kit);
-    ASSERT_TRUE(kit.StepUntil([&] { return AllInPlay(kit, 4); }, kRoadFrames));
+    ASSERT_TRUE(kit.RunUntil([&] { return AllInPlay(kit, 4); }, kRoadSeconds));
     const int master = MasterOf(kit), other = 1 - master;
     ASSERT_GE(master, 0);
     const std::string bot = FirstBotOfTeam(kit, master, 1);
@@ -186,7 +184,7 @@ TEST(BotTeamRoad, ClaimsOfABotAndACarTakeTheServersOrderOnEveryClient) {
       kit.On(other, ClaimWithOwnCar);
       kit.On(master, botClaims);
     }
-    kit.Step(4);
+    kit.RunFor(0.2);
     const std::string car = kit.Get<std::string>(
         other, [](eng::World& w) { return "car of actor " + std::to_string(MatchKit::Room(w).localActor()); });
     const std::string winner = FlagOn(kit, master).claimer;
@@ -200,15 +198,15 @@ TEST(BotTeamRoad, ClaimsOfABotAndACarTakeTheServersOrderOnEveryClient) {
       return kit.Get<BotState>(master, [&](eng::World& w) { return BotNamed(w, bot)->GetCurrrentState(); });
     };
     if (winner == car) {
-      ASSERT_TRUE(kit.StepUntil([&] { return state() != BotState::GETFLAG; }, static_cast<int>(2 / kTeamFrame)));
+      ASSERT_TRUE(kit.RunUntil([&] { return state() != BotState::GETFLAG; }, 2));
       const BotState next = state();
       EXPECT_TRUE(next == BotState::RAID || next == BotState::HIDEATTACK || next == BotState::STRAIGHTATTACK) << next;
       continue;
     }
-    kit.Step(static_cast<int>(4 / kTeamFrame));
+    kit.RunFor(4);
     EXPECT_EQ(state(), BotState::GETFLAG) << "still at the flag after 4 s";
-    ASSERT_TRUE(kit.StepUntil([&] { return FlagOn(kit, master).ownerTeam == 1; }, static_cast<int>(2 / kTeamFrame)));
-    kit.Step(2);
+    ASSERT_TRUE(kit.RunUntil([&] { return FlagOn(kit, master).ownerTeam == 1; }, 2));
+    kit.RunFor(0.1);
     for (int i = 0; i < kit.size(); ++i) {
       const FlagSeen seen = FlagOn(kit, i);
       EXPECT_EQ(seen.ownerTeam, 1) << "client " << i;
@@ -223,15 +221,15 @@ TEST(BotTeamRoad, ABotsBrokenOffClaimFreesTheFlagEverywhere) {
   MatchKit kit({{"release-device-a", 1}, {"release-device-b", 3}});
   ASSERT_TRUE(kit.SignInAll());
   cbtest::IntoOneTeamBattle(kit);
-  ASSERT_TRUE(kit.StepUntil([&] { return AllInPlay(kit, 4); }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return AllInPlay(kit, 4); }, kRoadSeconds));
   const int master = MasterOf(kit);
   ASSERT_GE(master, 0);
   const std::string bot = FirstBotOfTeam(kit, master, 1);
   kit.On(master, [&](eng::World& w) { BotNamed(w, bot)->StartAState(BotState::GETFLAG); });
-  kit.Step(20);
+  kit.RunFor(1);
   for (int i = 0; i < kit.size(); ++i) ASSERT_EQ(FlagOn(kit, i).claimer, bot) << "client " << i;
   kit.On(master, [&](eng::World& w) { BotNamed(w, bot)->GetComponent<BotAttackedManager>()->UnActive(); });
-  kit.Step(8);
+  kit.RunFor(0.4);
   for (int i = 0; i < kit.size(); ++i) {
     const FlagSeen seen = FlagOn(kit, i);
     EXPECT_FALSE(seen.acting) << "client " << i;
@@ -248,7 +246,7 @@ TEST(BotTeamRoad, TheNewMasterResumesABotsStateLessTheTimeSpentAndItsBotsFight) 
   ASSERT_TRUE(kit.SignInAll());
   cbtest::IntoOneTeamBattle(kit);
   // Three players in team A; the three bots are team B.
-  ASSERT_TRUE(kit.StepUntil([&] { return AllInPlay(kit, 3); }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return AllInPlay(kit, 3); }, kRoadSeconds));
   const int master = MasterOf(kit);
   ASSERT_GE(master, 0);
   const std::string bot = FirstBotOfTeam(kit, master, 1);
@@ -264,15 +262,15 @@ TEST(BotTeamRoad, TheNewMasterResumesABotsStateLessTheTimeSpentAndItsBotsFight) 
         return false;
     return true;
   };
-  ASSERT_TRUE(kit.StepUntil(synced, static_cast<int>(6 / kTeamFrame)));
+  ASSERT_TRUE(kit.RunUntil(synced, 6));
   kit.On(master, [](eng::World&) { GameManager::Instance->LeaveRoom(false); });
   int next = -1;
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         next = MasterOf(kit);
         return next >= 0 && next != master;
       },
-      kRoadFrames));
+      kRoadSeconds));
   const auto resumed = [&] {
     return kit.Get<bool>(next, [&](eng::World& w) {
       const BotController* own = BotNamed(w, bot);
@@ -280,16 +278,16 @@ TEST(BotTeamRoad, TheNewMasterResumesABotsStateLessTheTimeSpentAndItsBotsFight) 
              own->GetCurrrentState() == BotState::DONTMOVE;
     });
   };
-  ASSERT_TRUE(kit.StepUntil(resumed, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil(resumed, kRoadSeconds));
   // 9 s less the 4 spent: the wait ends 5 s after the new owner resumed it.
   int frames = 0;
-  while (frames < static_cast<int>(9 / kTeamFrame) && kit.Get<BotState>(next, [&](eng::World& w) {
+  while (frames < kit.Frames(9) && kit.Get<BotState>(next, [&](eng::World& w) {
     return BotNamed(w, bot)->GetCurrrentState();
   }) == BotState::DONTMOVE) {
     kit.Step();
     ++frames;
   }
-  EXPECT_NEAR(frames * kTeamFrame, 5.0f, 0.3f);
+  EXPECT_NEAR(frames * kit.frameSeconds(), 5.0f, 0.3f);
   std::vector<int> left;
   for (int i = 0; i < kit.size(); ++i)
     if (i != master) left.push_back(i);

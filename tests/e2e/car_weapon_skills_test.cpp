@@ -52,7 +52,7 @@ void SendVictimAway(Duel& d) {
   d.spot = {400, 0, 400};
   d.gap = {0, 0.5f, 150};
   d.Place();
-  d.kit.Step(d.Frames(1));
+  d.kit.RunFor(1);
 }
 
 // The shooter's projectiles live on both clients.
@@ -142,14 +142,14 @@ TEST_P(BlockedCasts, NoEnemyOrASilenceFiresNothingButTheBuffStillPlays) {
   EditSkill(d, car.buff, [](GenericCarSkills& skill) { skill.active_time = 2000; });
   d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->AttackSk(car.buff, false); });
   for (int client : {0, 1})
-    EXPECT_TRUE(d.kit.StepUntil(
+    EXPECT_TRUE(d.kit.RunUntil(
         [&] {
           return d.kit.Get<bool>(client, [&](eng::World& w) {
             const eng::GameObject* effect = car.effect(*WeaponsOf(w, d.actors[kShooter]));
             return effect && effect->activeSelf();
           });
         },
-        d.Frames(0.5f)))
+        0.5f))
         << "the silenced buff of skill " << car.buff << " shows on client " << client;
 }
 
@@ -235,10 +235,10 @@ TEST_P(BonusGuns, TheGunRaisesOnlyTheNextBasicShotsForItsTime) {
     for (int i = 0; i < d.Frames(4); ++i) step();
     for (int client : {0, 1}) {
       EXPECT_FLOAT_EQ(bonus[client], c.bonusInShot) << "client " << client;
-      EXPECT_NEAR(frames[client] * 0.05f, c.shown, 0.11f) << "client " << client;
+      EXPECT_NEAR(frames[client] * d.kit.frameSeconds(), c.shown, 0.11f) << "client " << client;
     }
     // Once the gun is gone, so is the basic shot's bonus.
-    d.kit.Step(d.Frames(1));
+    d.kit.RunFor(1);
     const std::vector<float> after = ShotBonus(d, 0, car.basicTag, [&] { d.kit.Step(); });
     for (int client : {0, 1}) EXPECT_FLOAT_EQ(after[client], 0) << "client " << client;
   }
@@ -267,9 +267,9 @@ TEST(FireWeapon, TheFlameShowsOnlyWhenTheServerRelaysItAndGoesOutAfterItsTime) {
     fire->FindTarget(1);  // a second press while held starts nothing
     EXPECT_TRUE(fire->flamePressed());
   });
-  ASSERT_TRUE(d.kit.StepUntil([&] { return flame(0) && flame(1); }, d.Frames(0.5f))) << "relayed to both";
+  ASSERT_TRUE(d.kit.RunUntil([&] { return flame(0) && flame(1); }, 0.5f)) << "relayed to both";
   // Held past its time + 0.05 s: out on both clients, the stick still down.
-  d.kit.Step(d.Frames(1.1f));
+  d.kit.RunFor(1.1f);
   EXPECT_FALSE(flame(0));
   EXPECT_FALSE(flame(1));
   d.kit.On(kShooter, [&](eng::World& w) {
@@ -279,7 +279,7 @@ TEST(FireWeapon, TheFlameShowsOnlyWhenTheServerRelaysItAndGoesOutAfterItsTime) {
     EXPECT_FALSE(fire->flamePressed()) << "the release sends the off call and frees the stick";
     fire->FindTarget(1);
   });
-  EXPECT_TRUE(d.kit.StepUntil([&] { return flame(0) && flame(1); }, d.Frames(0.5f))) << "a new press starts again";
+  EXPECT_TRUE(d.kit.RunUntil([&] { return flame(0) && flame(1); }, 0.5f)) << "a new press starts again";
 }
 
 TEST(HealthWeapon, TheHealIsAShareOfTheMaximumTruncatedAndTheOwnersAlone) {
@@ -321,7 +321,7 @@ TEST(HealthWeapon, TheHealIsAShareOfTheMaximumTruncatedAndTheOwnersAlone) {
                                        }),
                       1)
           << "client " << client;
-      EXPECT_NEAR(frames[client] * 0.05f, 0.55f, 0.06f) << "the effect shows on client " << client;
+      EXPECT_NEAR(frames[client] * d.kit.frameSeconds(), 0.55f, 0.06f) << "the effect shows on client " << client;
       EXPECT_EQ(d.Health(client, kShooter), 500 + c.healed) << "healed once, seen on client " << client;
     }
   }
@@ -346,18 +346,18 @@ TEST_P(GroundAreas, AJoystickAreaLandsOnTheOwnersLastAimPointOnEveryClient) {
   EditSkill(d, car.skill, [](GenericCarSkills& skill) { skill.active_time = 2000; });  // the area's lifetime
   const eng::Vector3 aim = d.spot + eng::Vector3{3, 0.05f, 7};
   d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->blSpawnPos2 = aim; });
-  ASSERT_TRUE(d.kit.StepUntil(
+  ASSERT_TRUE(d.kit.RunUntil(
       [&] {
         return d.kit.Get<bool>(kVictim, [&](eng::World& w) {
           return (WeaponsOf(w, d.actors[kShooter])->blSpawnPos2 - aim).magnitude() < 1e-3f;
         });
       },
-      d.Frames(1)))
+      1))
       << "the aim point rides the owner's periodic state";
   d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->AttackSk(car.skill, false); });
   for (int client : {0, 1}) {
     eng::Vector3 at{-1, -1, -1};
-    EXPECT_TRUE(d.kit.StepUntil(
+    EXPECT_TRUE(d.kit.RunUntil(
         [&] {
           at = d.kit.Get<eng::Vector3>(client, [&](eng::World& w) {
             for (auto* bullet : w.FindObjectsOfType<Bullet>())
@@ -367,7 +367,7 @@ TEST_P(GroundAreas, AJoystickAreaLandsOnTheOwnersLastAimPointOnEveryClient) {
           });
           return at.y >= 0;
         },
-        d.Frames(0.5f)))
+        0.5f))
         << "client " << client;
     EXPECT_LT((at - aim).magnitude(), 1e-3f) << "client " << client;
   }
@@ -389,7 +389,7 @@ TEST(LightningWeapon, TheAuraLengthensTheBasicAttackOnEveryCopyForItsTime) {
   const float plain = range(0);
   ASSERT_GT(plain, 0);
   d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->AttackSk(2, false); });
-  d.kit.Step(d.Frames(0.3f));
+  d.kit.RunFor(0.3f);
   for (int client : {0, 1}) {
     EXPECT_FLOAT_EQ(range(client), plain + 2) << "client " << client;
     EXPECT_FLOAT_EQ(
@@ -400,7 +400,7 @@ TEST(LightningWeapon, TheAuraLengthensTheBasicAttackOnEveryCopyForItsTime) {
   // A basic shot meanwhile carries the bonus range on both clients, with its bolt.
   d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->AttackSk(0, true); });
   std::vector<float> added = {-1, -1};
-  d.kit.StepUntil(
+  d.kit.RunUntil(
       [&] {
         for (int client : {0, 1})
           if (added[client] < 0)
@@ -412,7 +412,7 @@ TEST(LightningWeapon, TheAuraLengthensTheBasicAttackOnEveryCopyForItsTime) {
             });
         return added[0] >= 0 && added[1] >= 0;
       },
-      d.Frames(1));
+      1);
   for (int client : {0, 1}) {
     EXPECT_FLOAT_EQ(added[client], 2) << "client " << client;
     EXPECT_TRUE(d.kit.Get<bool>(
@@ -422,7 +422,7 @@ TEST(LightningWeapon, TheAuraLengthensTheBasicAttackOnEveryCopyForItsTime) {
         }))
         << "the bolt follows the shot on client " << client;
   }
-  d.kit.Step(d.Frames(2));
+  d.kit.RunFor(2);
   for (int client : {0, 1}) {
     EXPECT_FLOAT_EQ(range(client), plain) << "the aura ended on client " << client;
     EXPECT_FALSE(d.kit.Get<bool>(
@@ -455,16 +455,16 @@ TEST(LightningWeapon, TheBoltFollowsTheNewerSparkShotAndHidesAfterTheOlderEnds) 
     });
   };
   d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->AttackSk(0, true); });
-  ASSERT_TRUE(d.kit.StepUntil([&] { return shot("Bullet_Lightning_Car1") != nullptr; }, d.Frames(0.5f)));
-  d.kit.Step(2);
+  ASSERT_TRUE(d.kit.RunUntil([&] { return shot("Bullet_Lightning_Car1") != nullptr; }, 0.5f));
+  d.kit.RunFor(0.1);
   d.kit.On(kShooter, [&](eng::World& w) { WeaponsOf(w, d.actors[kShooter])->AttackSk(3, false); });
-  ASSERT_TRUE(d.kit.StepUntil([&] { return shot("Bullet_Lightning_Car4") != nullptr; }, d.Frames(0.5f)));
+  ASSERT_TRUE(d.kit.RunUntil([&] { return shot("Bullet_Lightning_Car4") != nullptr; }, 0.5f));
   const eng::GameObject* newer = shot("Bullet_Lightning_Car4");
   ASSERT_NE(spark(), nullptr);
   EXPECT_EQ(spark()->endObject.get(), newer) << "the bolt points at the newer shot";
-  ASSERT_TRUE(d.kit.StepUntil([&] { return shot("Bullet_Lightning_Car1") == nullptr; }, d.Frames(3)));
+  ASSERT_TRUE(d.kit.RunUntil([&] { return shot("Bullet_Lightning_Car1") == nullptr; }, 3));
   ASSERT_NE(shot("Bullet_Lightning_Car4"), nullptr) << "the newer shot still flies";
-  d.kit.Step(d.Frames(0.15f) + 1);
+  d.kit.RunFor(0.15f + d.kit.frameSeconds());
   EXPECT_EQ(spark(), nullptr) << "hidden 0.1 s after the older shot ended";
 }
 

@@ -45,16 +45,16 @@ TEST_P(CarWeapons, EachDamagingCastHitsTheOtherCarThroughItsOwnersHitEntry) {
   for (int skill : car.damaging) {
     const int before = d.Health(kVictim, kVictim);
     d.Tap(skill);
-    ASSERT_TRUE(d.kit.StepUntil([&] { return d.Health(kVictim, kVictim) < before; }, d.Frames(4)))
+    ASSERT_TRUE(d.kit.RunUntil([&] { return d.Health(kVictim, kVictim) < before; }, 4))
         << car.name << " skill " << skill << ": the victim's own client takes the hit";
-    ASSERT_TRUE(d.kit.StepUntil(
+    ASSERT_TRUE(d.kit.RunUntil(
         [&] {
           return d.kit.Get<int>(0, [](eng::World& w) { return Flying(w); }) == 0 &&
                  d.kit.Get<int>(1, [](eng::World& w) { return Flying(w); }) == 0;
         },
-        d.Frames(8)))
+        8))
         << car.name << " skill " << skill << ": its projectiles go back to the pool on both clients";
-    d.kit.Step(d.Frames(0.5f));
+    d.kit.RunFor(0.5f);
     const int taken = d.Health(kVictim, kVictim);
     EXPECT_EQ(d.Health(kShooter, kVictim), taken) << car.name << " skill " << skill << ": the shooter shows it";
     EXPECT_EQ(d.Health(kShooter, kShooter), d.Health(kVictim, kShooter))
@@ -62,7 +62,7 @@ TEST_P(CarWeapons, EachDamagingCastHitsTheOtherCarThroughItsOwnersHitEntry) {
     // Full again, and the car back in place, for the next skill.
     d.kit.On(kVictim, [&](eng::World& w) { CarOf(w, d.actors[kVictim])->UpFullHealth(); });
     d.Place();
-    d.kit.Step(d.Frames(6));  // past every cooldown
+    d.kit.RunFor(6);  // past every cooldown
   }
 }
 
@@ -100,7 +100,7 @@ TEST(PantherWeapon, BothMissilesFlyOnEveryClientButOnlyTheFirstDealsDamage) {
   d.Tap(0);
   int strongest = 0;
   bool seenBoth[2] = {false, false};
-  ASSERT_TRUE(d.kit.StepUntil(
+  ASSERT_TRUE(d.kit.RunUntil(
       [&] {
         for (int client : {0, 1}) {
           const std::vector<Missile> live = MissilesOf(d, client);
@@ -113,9 +113,9 @@ TEST(PantherWeapon, BothMissilesFlyOnEveryClientButOnlyTheFirstDealsDamage) {
         }
         return seenBoth[0] && seenBoth[1] && MissilesOf(d, 0).empty() && MissilesOf(d, 1).empty();
       },
-      d.Frames(6)))
+      6))
       << "both missiles fly on both clients and end";
-  d.kit.Step(d.Frames(0.5f));
+  d.kit.RunFor(0.5f);
   const int taken = before - d.Health(kVictim, kVictim);
   const int oneHit =
       d.kit.Get<int>(kVictim, [&](eng::World& w) { return CarOf(w, d.actors[kVictim])->CalculateDamage(strongest); });
@@ -131,8 +131,8 @@ TEST(PantherWeapon, AChargesExplosionHurtsTheCarsAroundButNeverItsShooter) {
   const int shooterFull = d.Health(kShooter, kShooter);
   const int before = d.Health(kVictim, kVictim);
   d.Tap(1);  // the mine under the other car, which sets it off
-  ASSERT_TRUE(d.kit.StepUntil([&] { return d.Health(kVictim, kVictim) < before; }, d.Frames(4)));
-  d.kit.Step(d.Frames(1));
+  ASSERT_TRUE(d.kit.RunUntil([&] { return d.Health(kVictim, kVictim) < before; }, 4));
+  d.kit.RunFor(1);
   EXPECT_EQ(d.Health(kShooter, kShooter), shooterFull) << "the blast spares its shooter";
   EXPECT_EQ(d.Health(kVictim, kShooter), shooterFull);
 }
@@ -143,19 +143,19 @@ TEST(CraneHook, PullsItsCatchTowardTheFiringPointOnTheVictimsClient) {
   const float startGap = (d.PositionOf(kVictim, kVictim) - d.PositionOf(kVictim, kShooter)).magnitude();
   const int before = d.Health(kVictim, kVictim);
   d.Tap(3);
-  ASSERT_TRUE(d.kit.StepUntil([&] { return d.Health(kVictim, kVictim) < before; }, d.Frames(4)));
-  ASSERT_TRUE(d.kit.StepUntil(
+  ASSERT_TRUE(d.kit.RunUntil([&] { return d.Health(kVictim, kVictim) < before; }, 4));
+  ASSERT_TRUE(d.kit.RunUntil(
       [&] {
         const eng::Vector3 at = d.PositionOf(kVictim, kVictim), from = d.PositionOf(kVictim, kShooter);
         return (at - from).magnitude() < startGap - 2;
       },
-      d.Frames(3)))
+      3))
       << "the caught car is dragged toward the crane";
   const eng::Vector3 at = d.PositionOf(kVictim, kVictim);
   EXPECT_NEAR(at.y, d.spot.y + d.gap.y, 0.05f) << "horizontally, at its own height";
   // Once the hook is done the chain hides and the crane drives at its full speed.
   d.kit.On(kShooter, [&](eng::World& w) { CarOf(w, d.actors[kShooter])->GetComponent<PlayerController>()->speed = 1; });
-  EXPECT_TRUE(d.kit.StepUntil(
+  EXPECT_TRUE(d.kit.RunUntil(
       [&] {
         return d.kit.Get<bool>(kShooter, [&](eng::World& w) {
           auto* crane = CarOf(w, d.actors[kShooter])->GetComponent<PlayerShooter_Crane_car>();
@@ -163,7 +163,7 @@ TEST(CraneHook, PullsItsCatchTowardTheFiringPointOnTheVictimsClient) {
           return !crane->chain->gameObject().activeSelf() && drive->speed == drive->maxSpeed;
         });
       },
-      d.Frames(3)));
+      3));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ namespace combat_death_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 using Json = nlohmann::ordered_json;
 
@@ -61,7 +61,7 @@ struct Fight {
     if (auto r = cbtest::AllIntoOneArena(kit); !r) return r;
     actors[0] = ActorOf(kit, 0);
     actors[1] = ActorOf(kit, 1);
-    const bool full = kit.StepUntil(
+    const bool full = kit.RunUntil(
         [&] {
           StillBots();
           for (int client : {0, 1})
@@ -69,7 +69,7 @@ struct Fight {
               if (const Life l = Of(client, owner); l.maxHealth <= 0 || l.currentHealth != l.maxHealth) return false;
           return true;
         },
-        kRoadFrames);
+        kRoadSeconds);
     if (!full) return ::testing::AssertionFailure() << "the cars never reach their full health on both clients";
     return ::testing::AssertionSuccess();
   }
@@ -121,8 +121,6 @@ struct Fight {
       return hud ? hud->victory : UIPlayGameManager::VictoryFigures{};
     });
   }
-
-  int Frames(float seconds) { return static_cast<int>(seconds / 0.05f); }
 };
 
 TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidRevival) {
@@ -132,7 +130,7 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
 
   // Client 0 kills client 1's car: client 1's life ends with no kill.
   f.Kill(1, 0);
-  ASSERT_TRUE(f.kit.StepUntil([&] { return f.kit.SentBy(1, "endbattle").size() == 1; }, 200));
+  ASSERT_TRUE(f.kit.RunUntil([&] { return f.kit.SentBy(1, "endbattle").size() == 1; }, 10));
   const Life dead1 = f.Of(1, 1);
   EXPECT_TRUE(dead1.dead);
   EXPECT_EQ(f.kit.SentBy(1, "endbattle")[0], (Json{{"uid", f.kit.Uid(1)},
@@ -147,20 +145,20 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
                                                    {"isRespawn", 0},
                                                    {"timePlayWithCar", dead1.timePlay}}));
   for (int client : {0, 1})
-    ASSERT_TRUE(f.kit.StepUntil([&] { return !f.Of(client, 1).bodyShown; }, 40)) << "client " << client;
+    ASSERT_TRUE(f.kit.RunUntil([&] { return !f.Of(client, 1).bodyShown; }, 2)) << "client " << client;
 
   // The victory panel opens 1 s after the death with the stand-in's reply:
   // no chest, 20 coins, a first revival at 10 gems.
   bool shown = false;
-  f.kit.Step(f.Frames(0.8f));
+  f.kit.RunFor(0.8f);
   f.Panel(1, shown);
   EXPECT_FALSE(shown) << "the panel waits a second for the reply";
-  ASSERT_TRUE(f.kit.StepUntil(
+  ASSERT_TRUE(f.kit.RunUntil(
       [&] {
         f.Panel(1, shown);
         return shown;
       },
-      f.Frames(0.5f)));
+      0.5f));
   const UIPlayGameManager::VictoryFigures panel1 = f.Panel(1, shown);
   EXPECT_EQ(panel1, (UIPlayGameManager::VictoryFigures{"0", static_cast<float>(dead1.timeSurvive), 0, 0, 0, 0, 0, 0, 0,
                                                        20, 10}));
@@ -170,19 +168,19 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
         ->GetComponent<plat::room::NetworkView>()
         ->RPC("OffObj", plat::room::RpcTarget::AllBufferedViaServer);
   });
-  f.kit.Step(10);
+  f.kit.RunFor(0.5);
   EXPECT_EQ(f.kit.SentBy(1, "endbattle").size(), 1u);
 
   // The replay: the car comes back 5 s later with full health, and the run's end is reported.
   f.kit.On(1, [](eng::World&) { UIPlayGameManager::Instance->Continue(); });
   EXPECT_EQ(f.kit.Get<bool>(1, [](eng::World&) { return UIPlayGameManager::Instance->panelVictory->activeSelf(); }),
             false);
-  ASSERT_TRUE(f.kit.StepUntil([&] { return f.kit.SentBy(1, "io_endgame").size() == 1; }, 200));
+  ASSERT_TRUE(f.kit.RunUntil([&] { return f.kit.SentBy(1, "io_endgame").size() == 1; }, 10));
   EXPECT_EQ(f.kit.SentBy(1, "io_endgame")[0], (Json{{"uid", f.kit.Uid(1)}, {"roomId", std::stoi(room)}}));
-  f.kit.Step(f.Frames(4.5f));
+  f.kit.RunFor(4.5f);
   EXPECT_FALSE(f.Of(1, 1).bodyShown) << "still waiting out the 5 s";
   for (int client : {0, 1})
-    ASSERT_TRUE(f.kit.StepUntil([&] { return f.Of(client, 1).bodyShown; }, f.Frames(2))) << "client " << client;
+    ASSERT_TRUE(f.kit.RunUntil([&] { return f.Of(client, 1).bodyShown; }, 2)) << "client " << client;
   const Life back1 = f.Of(1, 1);
   EXPECT_FALSE(back1.dead);
   EXPECT_EQ(back1.currentHealth, back1.maxHealth);
@@ -192,7 +190,7 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
   f.kit.server().Reply("endbattle", "endbattle",
                        {{"status", 1}, {"box", R"({"type":2})"}, {"respawnGem", 15}, {"coin", 3'000'000'000LL}}, true);
   f.Kill(0, 1);
-  ASSERT_TRUE(f.kit.StepUntil([&] { return f.kit.SentBy(0, "endbattle").size() == 1; }, 200));
+  ASSERT_TRUE(f.kit.RunUntil([&] { return f.kit.SentBy(0, "endbattle").size() == 1; }, 10));
   const Life dead0 = f.Of(0, 0);
   EXPECT_EQ(f.kit.SentBy(0, "endbattle")[0], (Json{{"uid", f.kit.Uid(0)},
                                                    {"carId", 1},
@@ -206,12 +204,12 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
                                                    {"isRespawn", 0},
                                                    {"timePlayWithCar", dead0.timePlay}}));
   for (int client : {0, 1}) EXPECT_EQ(f.Of(client, 1).score, 10) << "client " << client << ": the kill credit";
-  ASSERT_TRUE(f.kit.StepUntil(
+  ASSERT_TRUE(f.kit.RunUntil(
       [&] {
         f.Panel(0, shown);
         return shown;
       },
-      f.Frames(1.5f)));
+      1.5f));
   EXPECT_EQ(f.Panel(0, shown), (UIPlayGameManager::VictoryFigures{"1", static_cast<float>(dead0.timeSurvive), 0, 0, 0,
                                                                   0, 0, 0, 2, 3'000'000'000LL, 15}));
 
@@ -222,10 +220,10 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
   f.kit.On(0, [](eng::World&) { UIPlayGameManager::Instance->Revial(); });
   EXPECT_EQ(f.kit.Get<std::int64_t>(0, [](eng::World&) { return (*NetwowkData::userGameData)->gem; }), gems - 15);
   EXPECT_EQ(f.kit.Get<int>(0, [](eng::World&) { return UIPlayGameManager::Instance->iNumberRespawnIO; }), 2);
-  ASSERT_TRUE(f.kit.StepUntil([&] { return f.kit.SentBy(0, "respawn").size() == 1; }, 200));
+  ASSERT_TRUE(f.kit.RunUntil([&] { return f.kit.SentBy(0, "respawn").size() == 1; }, 10));
   EXPECT_EQ(f.kit.SentBy(0, "respawn")[0], (Json{{"uid", f.kit.Uid(0)}, {"mode", 1}}));
   for (int client : {0, 1})
-    ASSERT_TRUE(f.kit.StepUntil([&] { return f.Of(client, 0).bodyShown; }, f.Frames(1))) << "client " << client;
+    ASSERT_TRUE(f.kit.RunUntil([&] { return f.Of(client, 0).bodyShown; }, 1)) << "client " << client;
   const Life back0 = f.Of(0, 0);
   EXPECT_EQ(back0.kill, 1);
   EXPECT_EQ(back0.score, 10);
@@ -237,7 +235,7 @@ TEST(CombatDeath, EachDeathReportsItsLifeAndTheWayBackIsTheReplayOrThePaidReviva
 
   // The life that began with the paid revival reports it, with the kept kill.
   f.Kill(0, 1);
-  ASSERT_TRUE(f.kit.StepUntil([&] { return f.kit.SentBy(0, "endbattle").size() == 2; }, 200));
+  ASSERT_TRUE(f.kit.RunUntil([&] { return f.kit.SentBy(0, "endbattle").size() == 2; }, 10));
   EXPECT_EQ(f.kit.SentBy(0, "endbattle")[1], (Json{{"uid", f.kit.Uid(0)},
                                                    {"carId", 1},
                                                    {"score", 10},
@@ -261,8 +259,8 @@ TEST_P(PausedOwner, TheShootersClientJudgesAndTheOwnerReportsTheLifeOnce) {
   Fight f;
   ASSERT_TRUE(f.Ready());
   f.kit.On(0, [&](eng::World& w) { CarOf(w, f.actors[0])->SynchPauseSign(true); });
-  ASSERT_TRUE(f.kit.StepUntil(
-      [&] { return f.kit.Get<bool>(1, [&](eng::World& w) { return CarOf(w, f.actors[0])->isIdlePause; }); }, 40));
+  ASSERT_TRUE(f.kit.RunUntil(
+      [&] { return f.kit.Get<bool>(1, [&](eng::World& w) { return CarOf(w, f.actors[0])->isIdlePause; }); }, 2));
 
   // Client 1's own projectile hits its copy of client 0's car.
   f.kit.On(1, [&](eng::World& w) {
@@ -273,10 +271,10 @@ TEST_P(PausedOwner, TheShootersClientJudgesAndTheOwnerReportsTheLifeOnce) {
     target->GetComponent<HealthPlayer>()->TakeDamage(bullet, {}, false, false, false, true);
   });
   if (resumesFirst) f.kit.On(0, [&](eng::World& w) { CarOf(w, f.actors[0])->SynchPauseSign(false); });
-  ASSERT_TRUE(f.kit.StepUntil([&] { return f.kit.SentBy(0, "endbattle").size() == 1; }, 200))
+  ASSERT_TRUE(f.kit.RunUntil([&] { return f.kit.SentBy(0, "endbattle").size() == 1; }, 10))
       << "the owner runs its part of the death it was told of";
   for (int client : {0, 1}) {
-    ASSERT_TRUE(f.kit.StepUntil([&] { return !f.Of(client, 0).bodyShown; }, 40)) << "client " << client;
+    ASSERT_TRUE(f.kit.RunUntil([&] { return !f.Of(client, 0).bodyShown; }, 2)) << "client " << client;
     EXPECT_EQ(f.Of(client, 1).score, 10) << "client " << client << ": one kill credit";
     EXPECT_TRUE(f.kit.Get<bool>(client, [&](eng::World& w) { return CarOf(w, f.actors[0])->isDie; }));
     EXPECT_EQ(f.kit.Get<int>(client, [&](eng::World& w) { return CarOf(w, f.actors[0])->deathNm; }), 1)
@@ -286,7 +284,7 @@ TEST_P(PausedOwner, TheShootersClientJudgesAndTheOwnerReportsTheLifeOnce) {
   EXPECT_TRUE(dead.dead) << "the owner's car no longer drives";
   EXPECT_EQ(dead.currentHealth, 0);
   if (!resumesFirst) f.kit.On(0, [&](eng::World& w) { CarOf(w, f.actors[0])->SynchPauseSign(false); });
-  f.kit.Step(f.Frames(2));
+  f.kit.RunFor(2);
   EXPECT_EQ(f.Of(1, 0).currentHealth, 0) << "the shooter's copy keeps the death";
   EXPECT_EQ(f.kit.SentBy(0, "endbattle").size(), 1u);
   EXPECT_TRUE(f.kit.SentBy(1, "endbattle").empty()) << "only the owner reports its car's life";

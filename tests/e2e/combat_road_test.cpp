@@ -20,7 +20,7 @@ namespace combat_road_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 
 int ActorOf(MatchKit& kit, int i) {
@@ -50,7 +50,7 @@ TEST(CombatRoad, AKillOnTheVictimsClientCreditsTheShooterOnBothAndOwnersPing) {
   cbtest::StartFreeForAll(kit, 0);
   // The own car's statistics come from its player's records, not from the wait's time limit.
   float waitLeft = -1;
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         return kit.Get<bool>(0, [&](eng::World&) {
           GameManager* gm = GameManager::Instance.get();
@@ -61,10 +61,10 @@ TEST(CombatRoad, AKillOnTheVictimsClientCreditsTheShooterOnBothAndOwnersPing) {
           return true;
         });
       },
-      kRoadFrames));
+      kRoadSeconds));
   EXPECT_GT(waitLeft, 0) << "the records arrived and ended the wait early";
   cbtest::StartFreeForAll(kit, 1);
-  ASSERT_TRUE(kit.StepUntil([&] { return cbtest::SceneOf(kit, 1) == "GamePlayIO"; }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return cbtest::SceneOf(kit, 1) == "GamePlayIO"; }, kRoadSeconds));
   ASSERT_EQ(cbtest::RoomOf(kit, 1), cbtest::RoomOf(kit, 0));
   const int victim = ActorOf(kit, 0), shooter = ActorOf(kit, 1);
 
@@ -75,13 +75,13 @@ TEST(CombatRoad, AKillOnTheVictimsClientCreditsTheShooterOnBothAndOwnersPing) {
     });
   };
   // Health and counters travel: each copy shows its owner's full health.
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         const Seen own = seen(0, victim);
         return own.maxHealth > 0 && seen(1, victim) == own && seen(0, shooter) == seen(1, shooter) &&
                seen(1, shooter).maxHealth > 0;
       },
-      kRoadFrames))
+      kRoadSeconds))
       << "victim " << seen(0, victim).currentHealth << "/" << seen(1, victim).currentHealth;
   const Seen before = seen(0, victim);
   EXPECT_EQ(before.currentHealth, before.maxHealth);
@@ -93,7 +93,7 @@ TEST(CombatRoad, AKillOnTheVictimsClientCreditsTheShooterOnBothAndOwnersPing) {
     bullet->owner = &CarOf(w, shooter)->gameObject();
     CarOf(w, victim)->GetComponent<HealthPlayer>()->TakeDamage(bullet, {}, false, false, false, true);
   });
-  ASSERT_TRUE(kit.StepUntil([&] { return seen(0, shooter).score == 10 && seen(1, shooter).score == 10; }, 100));
+  ASSERT_TRUE(kit.RunUntil([&] { return seen(0, shooter).score == 10 && seen(1, shooter).score == 10; }, 5));
   for (int client : {0, 1}) {
     EXPECT_EQ(seen(client, shooter).kill, 1) << client;
     EXPECT_EQ(seen(client, victim).deathNm, 1) << client;
@@ -103,7 +103,7 @@ TEST(CombatRoad, AKillOnTheVictimsClientCreditsTheShooterOnBothAndOwnersPing) {
   // Each owner pings the game server with its room, every 15 s; a refused
   // ping changes nothing and the next one follows. Read from the connection.
   kit.server().Reply("ping_photon", "ping_photon", {{"status", 0}, {"message", "Busy"}, {"timeServer", 0}}, true);
-  ASSERT_TRUE(kit.StepUntil([&] { return kit.SentBy(0, "ping_photon").size() >= 2; }, 1000));
+  ASSERT_TRUE(kit.RunUntil([&] { return kit.SentBy(0, "ping_photon").size() >= 2; }, 50));
   const int ping = kit.Get<int>(0, [](eng::World& w) { return MatchKit::Room(w).GetPing(); });
   const nlohmann::ordered_json expected = {
       {"uid", kit.Uid(0)}, {"pingValue", ping}, {"roomId", std::stoi(cbtest::RoomOf(kit, 0))}, {"roomType", 1}};

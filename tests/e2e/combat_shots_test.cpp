@@ -30,7 +30,7 @@ namespace combat_shots_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 
 // Stands in for the car's hit entry: writes down the hits that reach it.
@@ -70,11 +70,11 @@ CarProbe* Probe(eng::World& w, int actor) {
 
 ::testing::AssertionResult FetchGarage(MatchKit& kit, int i) {
   kit.On(i, [](eng::World&) { OSNet::CSGarage{*NetwowkData::uid}.Send(); });
-  if (kit.StepUntil(
+  if (kit.RunUntil(
           [&] {
             return kit.Get<bool>(i, [](eng::World&) { return !MenuData::_menuData->listUserCarsDetails.empty(); });
           },
-          400))
+          20))
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "client " << i << " has no garage list";
 }
@@ -91,7 +91,7 @@ struct TwoCars {
       if (auto r = FetchGarage(kit, i); !r) return r;
     if (auto r = cbtest::AllIntoOneArena(kit); !r) return r;
     actors = {ActorOf(kit, 0), ActorOf(kit, 1)};
-    const bool known = kit.StepUntil(
+    const bool known = kit.RunUntil(
         [&] {
           for (int i = 0; i < 2; ++i)
             if (!kit.Get<bool>(i, [&](eng::World& w) {
@@ -104,7 +104,7 @@ struct TwoCars {
               return false;
           return true;
         },
-        kRoadFrames);
+        kRoadSeconds);
     if (!known) return ::testing::AssertionFailure() << "the cars' statistics never arrive";
     for (int i = 0; i < 2; ++i)
       kit.On(i, [&](eng::World& w) {
@@ -114,7 +114,7 @@ struct TwoCars {
         car->transform().SetPositionAndRotation(spot + gap * static_cast<float>(i), eng::Quaternion::identity());
         for (int actor : actors) Probe(w, actor);
       });
-    const bool inPlace = kit.StepUntil(
+    const bool inPlace = kit.RunUntil(
         [&] {
           for (int i = 0; i < 2; ++i)
             for (int c = 0; c < 2; ++c)
@@ -128,7 +128,7 @@ struct TwoCars {
                 return false;
           return true;
         },
-        200);
+        10);
     if (!inPlace) return ::testing::AssertionFailure() << "the cars never stand in place on both clients";
     return ::testing::AssertionSuccess();
   }
@@ -155,7 +155,7 @@ TEST(CombatShots, AShotHitsTheOtherCarOnEveryClientAndItsProjectileIsReused) {
   for (int round = 0; round < 2; ++round) {
     two.kit.On(0, [&](eng::World& w) { OwnCar(w)->GetComponent<PlayerShooterManager>()->AttackSkill(0, false); });
     for (int i = 0; i < 2; ++i) {
-      ASSERT_TRUE(two.kit.StepUntil([&] { return hitsOn(i) == round + 1; }, 100))
+      ASSERT_TRUE(two.kit.RunUntil([&] { return hitsOn(i) == round + 1; }, 5))
           << "client " << i << ", shot " << round << ": the other car's hit entry is reached";
       two.kit.On(i, [&](eng::World& w) {
         EXPECT_EQ(Flying(w), 0) << "client " << i << ": the projectile is back in the pool";
@@ -170,7 +170,7 @@ TEST(CombatShots, AShotHitsTheOtherCarOnEveryClientAndItsProjectileIsReused) {
         EXPECT_EQ(shot, firstShot[i]);
       });
     }
-    two.kit.Step(20);  // past the cooldown
+    two.kit.RunFor(1);  // past the cooldown
   }
 }
 
@@ -185,12 +185,12 @@ TEST(CombatShots, APickupVanishesOnEveryClientAndBuffsOnlyTheOwner) {
   auto pickupShown = [&](int i) {
     return two.kit.Get<bool>(i, [](eng::World& w) { return w.FindWithTag("ArmItem") != nullptr; });
   };
-  two.kit.Step(5);
+  two.kit.RunFor(0.25);
   ASSERT_TRUE(pickupShown(0) && pickupShown(1));
 
   two.kit.On(0, [&](eng::World& w) { OwnCar(w)->transform().SetPosition(at + eng::Vector3{0, 0.5f, 0}); });
   for (int i = 0; i < 2; ++i)
-    ASSERT_TRUE(two.kit.StepUntil([&] { return !pickupShown(i); }, 100)) << "client " << i << " still shows it";
+    ASSERT_TRUE(two.kit.RunUntil([&] { return !pickupShown(i); }, 5)) << "client " << i << " still shows it";
   // The shield reaches the car's damage manager on its owner's client, and
   // the other client learns it from the car's state.
   const auto shield = [&](int client, int owner) {
@@ -200,8 +200,8 @@ TEST(CombatShots, APickupVanishesOnEveryClientAndBuffsOnlyTheOwner) {
     });
   };
   for (int i = 0; i < 2; ++i)
-    ASSERT_TRUE(two.kit.StepUntil([&] { return shield(i, 0).first > 0; }, 100)) << "client " << i;
-  two.kit.Step(10);
+    ASSERT_TRUE(two.kit.RunUntil([&] { return shield(i, 0).first > 0; }, 5)) << "client " << i;
+  two.kit.RunFor(0.5);
   for (int i = 0; i < 2; ++i) {
     const auto [extra, max] = shield(i, 0);
     EXPECT_EQ(extra, static_cast<int>(static_cast<float>(max) * 0.2f)) << "client " << i;

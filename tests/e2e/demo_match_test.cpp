@@ -19,7 +19,7 @@ namespace demo_match_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 using cbtest::SceneOf;
 
@@ -67,12 +67,12 @@ TEST_P(DemoMatch, EndsOnceAtItsClockOrWithTheOwnCar) {
     ASSERT_NE(Launcher::_launcher.get(), nullptr);
     Launcher::_launcher->StartDemoGame();
   });
-  ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, 0) == "GamePlayIO"; }, kRoadFrames));
-  ASSERT_TRUE(kit.StepUntil([&] { return StateOf(kit, c.holdFire).clock > 0; }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return SceneOf(kit, 0) == "GamePlayIO"; }, kRoadSeconds));
+  ASSERT_TRUE(kit.RunUntil([&] { return StateOf(kit, c.holdFire).clock > 0; }, kRoadSeconds));
 
   int frames = 0, deathFrame = -1;
   DemoState s;
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         ++frames;
         s = StateOf(kit, c.holdFire);
@@ -80,7 +80,7 @@ TEST_P(DemoMatch, EndsOnceAtItsClockOrWithTheOwnCar) {
         EXPECT_EQ(s.ended, s.endDemo) << "the panel shows with the demo's end, at frame " << frames;
         return s.ended;
       },
-      static_cast<int>(200 / kFrame)))
+      200))
       << "no end within 200 s";
   if (s.clock > 0) {
     EXPECT_FALSE(c.holdFire) << "nothing shoots the car";
@@ -89,7 +89,7 @@ TEST_P(DemoMatch, EndsOnceAtItsClockOrWithTheOwnCar) {
   } else {
     EXPECT_NEAR(frames * kFrame, 180, 1) << "the whole clock";
   }
-  kit.Step(static_cast<int>(2 / kFrame));
+  kit.RunFor(2);
   EXPECT_TRUE(StateOf(kit, c.holdFire).ended) << "the panel stays";
 }
 

@@ -19,12 +19,10 @@ namespace free_fight_end_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 using cbtest::SceneOf;
 using Json = nlohmann::ordered_json;
-
-int Frames(float seconds) { return static_cast<int>(seconds / 0.05f); }
 
 bool PanelShown(MatchKit& kit) {
   return kit.Get<bool>(0, [](eng::World&) {
@@ -43,7 +41,7 @@ TEST(FreeFightEnd, TheMainMenuCountdownEndsTheRunAtTheServerAndGoesHome) {
     eng::GameObject* car = match ? match->pPlayer.get() : nullptr;
     return car ? car->GetComponent<PlayerAttackedManager>() : nullptr;
   };
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         return kit.Get<bool>(0, [&](eng::World& w) {
           for (auto* bot : w.FindObjectsOfType<BotController>(true)) bot->isDie = true;  // hold their fire
@@ -51,20 +49,20 @@ TEST(FreeFightEnd, TheMainMenuCountdownEndsTheRunAtTheServerAndGoesHome) {
           return car && car->maxHealth > 0 && car->currentHealth == car->maxHealth;
         });
       },
-      kRoadFrames));
+      kRoadSeconds));
   kit.On(0, [&](eng::World& w) {
     PlayerAttackedManager* car = ownCar(w);
     auto* shot = w.CreateObject("Shot")->AddComponent<Bullet>();
     shot->damageSkill = car->maxHealth * 3;
     car->GetComponent<HealthPlayer>()->TakeDamage(shot, {}, false, false, false, true);
   });
-  ASSERT_TRUE(kit.StepUntil([&] { return PanelShown(kit); }, Frames(3)));
+  ASSERT_TRUE(kit.RunUntil([&] { return PanelShown(kit); }, 3));
   // 3 s before the count starts, then 30 s.
-  kit.Step(Frames(32));
+  kit.RunFor(32);
   EXPECT_TRUE(kit.SentBy(0, "io_endgame").empty()) << "still counting";
-  ASSERT_TRUE(kit.StepUntil([&] { return !kit.SentBy(0, "io_endgame").empty(); }, Frames(3)));
+  ASSERT_TRUE(kit.RunUntil([&] { return !kit.SentBy(0, "io_endgame").empty(); }, 3));
   EXPECT_EQ(kit.SentBy(0, "io_endgame"), (std::vector<Json>{{{"uid", kit.Uid(0)}, {"roomId", std::stoi(room)}}}));
-  ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, 0) == "Menu"; }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return SceneOf(kit, 0) == "Menu"; }, kRoadSeconds));
   EXPECT_EQ(kit.SentBy(0, "io_endgame").size(), 1u);
   EXPECT_EQ(kit.SentBy(0, "io_leaveroom"),
             (std::vector<Json>{{{"uid", kit.Uid(0)}, {"leaveUid", kit.Uid(0)}, {"roomId", std::stoi(room)}}}))

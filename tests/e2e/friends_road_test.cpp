@@ -25,7 +25,7 @@ namespace {
 
 using cbtest::MatchKit;
 
-constexpr int kFrames = 600;
+constexpr double kSeconds = 30;
 const std::string kMenu = "CanvasMenu/CanvasMainMenu";
 const std::string kFriends = kMenu + "/Friends";
 const std::string kRows = kFriends + "/FriendPanel/ScrollView/ItemListParent";
@@ -80,7 +80,7 @@ struct FriendsRoad : ::testing::Test {
 
   void OpenFriends(int i) {
     kit.On(i, [](eng::World& w) { Press(w, kMenu + "/PanelButtonDown/BottomBar/BtnTabFriend"); });
-    kit.Step(3);
+    kit.RunFor(0.15);
   }
   // Client i searches client `other`'s name and asks to be friends.
   void SendRequest(int i, int other) {
@@ -90,21 +90,21 @@ struct FriendsRoad : ::testing::Test {
       cbtest::At(w, kSearch + "/NameInput")->GetComponent<eng::ui::InputField>()->SetText(name);
       Press(w, kSearch + "/BtnSearch");
     });
-    ASSERT_TRUE(kit.StepUntil(
+    ASSERT_TRUE(kit.RunUntil(
         [&] { return kit.Get<bool>(i, [&](eng::World& w) { return RowNamed(w, kResults, Upper(name)) != nullptr; }); },
-        kFrames));
+        kSeconds));
     kit.On(i, [&](eng::World& w) {
       eng::Transform* row = RowNamed(w, kResults, Upper(name));
       EXPECT_EQ(StateOf(row), "StateAdd");
       PressIn(row, "StateAdd/BtnAdd");
       EXPECT_EQ(StateOf(row), "StateAdd") << "until the server confirms";
     });
-    ASSERT_TRUE(kit.StepUntil(
+    ASSERT_TRUE(kit.RunUntil(
         [&] {
           return kit.Get<std::string>(i, [&](eng::World& w) { return StateOf(RowNamed(w, kResults, Upper(name))); }) ==
                  "StateSent";
         },
-        kFrames));
+        kSeconds));
   }
 };
 
@@ -112,7 +112,7 @@ TEST_F(FriendsRoad, TwoUsersBecomeFriendsThroughSearchRequestAndAccept) {
   ASSERT_TRUE(kit.SignInAll());
   const std::string nameA = StandInName(kit, 0);
   // B starts with the standing request and has its friends screen open.
-  ASSERT_TRUE(kit.StepUntil([&] { return kit.Get<int>(1, Requests) == 1; }, kFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return kit.Get<int>(1, Requests) == 1; }, kSeconds));
   OpenFriends(1);
   EXPECT_TRUE(kit.Get<bool>(
       1, [](eng::World& w) { return cbtest::ActiveAt(w, kFriends + "/Tabs/BtnAddFriend/ImgHadRequestedStatus"); }));
@@ -124,14 +124,14 @@ TEST_F(FriendsRoad, TwoUsersBecomeFriendsThroughSearchRequestAndAccept) {
     cbtest::At(w, kSearch + "/NameInput")->GetComponent<eng::ui::InputField>()->SetText("player");
     Press(w, kSearch + "/BtnSearch");
   });
-  ASSERT_TRUE(kit.StepUntil(
-      [&] { return kit.Get<int>(0, [](eng::World& w) { return cbtest::ChildCountAt(w, kResults); }) == 2; }, kFrames));
+  ASSERT_TRUE(kit.RunUntil(
+      [&] { return kit.Get<int>(0, [](eng::World& w) { return cbtest::ChildCountAt(w, kResults); }) == 2; }, kSeconds));
   kit.On(0, [&](eng::World& w) {
     EXPECT_EQ(RowNamed(w, kResults, Upper(nameA)), nullptr);
     EXPECT_TRUE(RowNamed(w, kResults, Upper(StandInName(kit, 1))));
     EXPECT_TRUE(RowNamed(w, kResults, Upper(StandInName(kit, 2))));
   });
-  kit.Step(50);  // the search button unlocks after 2 s
+  kit.RunFor(2.5);  // the search button unlocks after 2 s
 
   SendRequest(0, 1);
   OpenFriends(2);
@@ -139,7 +139,7 @@ TEST_F(FriendsRoad, TwoUsersBecomeFriendsThroughSearchRequestAndAccept) {
   EXPECT_EQ(kit.SentBy(0, "addfriend"),
             (std::vector<nlohmann::ordered_json>{{{"uid", kit.Uid(0)}, {"friendUId", kit.Uid(1)}}}));
   // B hears both requests: three wait.
-  ASSERT_TRUE(kit.StepUntil([&] { return kit.Get<int>(1, Requests) == 3; }, kFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return kit.Get<int>(1, Requests) == 3; }, kSeconds));
   kit.On(1, [&](eng::World& w) {
     EXPECT_TRUE(cbtest::ActiveAt(w, kFriends + "/Tabs/BtnAddFriend/ImgHadRequestedStatus"));
     EXPECT_EQ(
@@ -164,7 +164,7 @@ TEST_F(FriendsRoad, TwoUsersBecomeFriendsThroughSearchRequestAndAccept) {
       return names;
     });
   };
-  const bool listed = kit.StepUntil([&] { return friendNames(1).size() == 3 && friendNames(0).size() == 3; }, kFrames);
+  const bool listed = kit.RunUntil([&] { return friendNames(1).size() == 3 && friendNames(0).size() == 3; }, kSeconds);
   ASSERT_TRUE(listed);
   EXPECT_EQ(friendNames(1), (std::vector<std::string>{"Rhino Rider", nameA, "Ice Queen"}));
   EXPECT_EQ(friendNames(0)[1], StandInName(kit, 1));
@@ -192,11 +192,11 @@ TEST_F(FriendsRoad, TwoUsersBecomeFriendsThroughSearchRequestAndAccept) {
     return kit.Get<bool>(i, [&](eng::World&) { return MenuData::_menuData->CheckInvitedFriend(kit.Uid(other)); });
   };
   EXPECT_TRUE(invited(2, 1));
-  ASSERT_TRUE(kit.StepUntil([&] { return !invited(2, 1); }, kFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return !invited(2, 1); }, kSeconds));
   EXPECT_EQ(kit.SentBy(1, "acceptfriend"),
             (std::vector<nlohmann::ordered_json>{{{"uid", kit.Uid(1)}, {"inviteUID", kit.Uid(0)}, {"type", 1}},
                                                  {{"uid", kit.Uid(1)}, {"inviteUID", kit.Uid(2)}, {"type", 2}}}));
-  kit.Step(50);
+  kit.RunFor(2.5);
   SendRequest(2, 1);
 }
 

@@ -22,8 +22,7 @@ namespace {
 
 using cbtest::MatchKit;
 
-constexpr int kBattleFrames = 300 * 20;  // the battle's 300 s clock at 0.05 s a frame
-constexpr int kSampleFrames = 20;        // 1 s
+constexpr int kBattleSeconds = 300;  // the battle's clock; the cars are looked at every second
 // A throw-up lifts a car 3 m for 1.1 s; a car off the ground for longer stays there.
 constexpr int kOffGroundSamples = 2;
 // The team arena's walls stand at x ±40.5 and z ±25.5; a car squeezed
@@ -59,11 +58,11 @@ TEST(IdleCars, KeepToTheGroundAndTheArenaOnEveryClientThroughATeamBattle) {
   ASSERT_TRUE(kit.SignInAll());
   cbtest::IntoOneTeamBattle(kit);
   std::map<std::pair<int, int>, int> offGround;  // (client, actor): samples in a row
-  for (int frame = 0; frame < kBattleFrames; frame += kSampleFrames) {
-    kit.Step(kSampleFrames);
+  for (int second = 0; second < kBattleSeconds; ++second) {
+    kit.RunFor(1);
     for (int i = 0; i < kit.size(); ++i)
       for (const LivingCar& car : LivingCars(kit, i)) {
-        SCOPED_TRACE("frame " + std::to_string(frame));
+        SCOPED_TRACE("second " + std::to_string(second));
         const eng::Vector3 p = car.position;
         ASSERT_TRUE(std::abs(p.x) <= kArenaX && std::abs(p.z) <= kArenaZ) << Where(car, i);
         ASSERT_GE(p.y, -0.05f) << "under the ground: " << Where(car, i);

@@ -27,7 +27,7 @@ namespace match_cars_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 
 int ActorOf(MatchKit& kit, int i) {
@@ -52,11 +52,11 @@ eng::GameObject* OwnCar(eng::World&) { return GameManager::Instance ? GameManage
 // names its owner and car to the other clients only once its stars are known.
 ::testing::AssertionResult FetchGarage(MatchKit& kit, int i) {
   kit.On(i, [](eng::World&) { OSNet::CSGarage{*NetwowkData::uid}.Send(); });
-  if (kit.StepUntil(
+  if (kit.RunUntil(
           [&] {
             return kit.Get<bool>(i, [](eng::World&) { return !MenuData::_menuData->listUserCarsDetails.empty(); });
           },
-          400))
+          20))
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "client " << i << " has no garage list";
 }
@@ -73,12 +73,16 @@ bool Near(const eng::Vector3& a, const eng::Vector3& b, float tolerance) {
 }
 
 TEST(MatchCars, ACopySnapsOntoItsOwnersPoseThenGlidesAfterItAndTakesItsProfile) {
-  MatchKit kit({{"cars-device-a", 1}, {"cars-device-b", 2}});
+  // Frames of 50 ms, the room's serialization period: each frame carries one
+  // record, which the glide's table below follows frame by frame.
+  cbtest::MatchKitOptions options;
+  options.frameSeconds = 0.05f;
+  MatchKit kit({{"cars-device-a", 1}, {"cars-device-b", 2}}, options);
   ASSERT_TRUE(kit.SignInAll());
   ASSERT_TRUE(FetchGarage(kit, 0));
   cbtest::StartFreeForAll(kit, 0);
   ASSERT_TRUE(
-      kit.StepUntil([&] { return kit.Get<bool>(0, [](eng::World& w) { return OwnCar(w) != nullptr; }); }, kRoadFrames));
+      kit.RunUntil([&] { return kit.Get<bool>(0, [](eng::World& w) { return OwnCar(w) != nullptr; }); }, kRoadSeconds));
   // The owner's car stands a few metres from where it was spawned before the
   // second client arrives, so its copy is made at the spawn point.
   eng::Vector3 start;
@@ -88,11 +92,11 @@ TEST(MatchCars, ACopySnapsOntoItsOwnersPoseThenGlidesAfterItAndTakesItsProfile) 
     start = car->transform().position() + eng::Vector3{6, 0, 0};
     car->transform().SetPosition(start);
   });
-  kit.Step(5);
+  kit.RunFor(0.25);
   const int owner = ActorOf(kit, 0);
   cbtest::StartFreeForAll(kit, 1);
-  ASSERT_TRUE(kit.StepUntil([&] { return kit.Get<bool>(1, [&](eng::World& w) { return CarOf(w, owner) != nullptr; }); },
-                            kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return kit.Get<bool>(1, [&](eng::World& w) { return CarOf(w, owner) != nullptr; }); },
+                           kRoadSeconds));
   ASSERT_EQ(cbtest::RoomOf(kit, 1), cbtest::RoomOf(kit, 0));
 
   struct CopyState {
@@ -110,13 +114,13 @@ TEST(MatchCars, ACopySnapsOntoItsOwnersPoseThenGlidesAfterItAndTakesItsProfile) 
   };
   // The first record puts the copy where the owner's car stands, with no glide.
   CopyState seen = copy();
-  for (int frame = 0; frame < 20 && !seen.read; ++frame) {
+  for (int frame = 0, frames = kit.Frames(1); frame < frames && !seen.read; ++frame) {
     kit.Step();
     seen = copy();
   }
   ASSERT_TRUE(seen.read);
   EXPECT_TRUE(Near(seen.position, start, 1e-4f)) << seen.position.x << " " << seen.position.z;
-  kit.Step(3);
+  kit.RunFor(0.15);
   EXPECT_TRUE(Near(copy().position, start, 1e-4f));
   // Enabled again (as on a respawn), a copy that stands elsewhere snaps back
   // with the next record; a glide would cover 15 % of the 10 m.
@@ -202,7 +206,7 @@ TEST(MatchCars, ATapOfTheOwnCarIsAimedByEveryClientAtTheNearestCar) {
   std::vector<int> actors;
   for (int i = 0; i < kit.size(); ++i) actors.push_back(ActorOf(kit, i));
   // Every client holds all three cars with their statistics known.
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         for (int i = 0; i < kit.size(); ++i)
           if (!kit.Get<bool>(i, [&](eng::World& w) {
@@ -215,7 +219,7 @@ TEST(MatchCars, ATapOfTheOwnCarIsAimedByEveryClientAtTheNearestCar) {
             return false;
         return true;
       },
-      kRoadFrames));
+      kRoadSeconds));
 
   // Far from the arena's bots: client 1's car 3 m from the caster, client 2's
   // 6 m (give or take what the bodies settle by).
@@ -227,7 +231,7 @@ TEST(MatchCars, ATapOfTheOwnCarIsAimedByEveryClientAtTheNearestCar) {
       HoldForTheTest(*car);
       car->transform().SetPosition(spot + offsets[i]);
     });
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         for (int i = 0; i < kit.size(); ++i)
           for (int c = 0; c < kit.size(); ++c)
@@ -238,7 +242,7 @@ TEST(MatchCars, ATapOfTheOwnCarIsAimedByEveryClientAtTheNearestCar) {
               return false;
         return true;
       },
-      200))
+      10))
       << "every client sees the three cars in place";
 
   struct Aim {
@@ -260,7 +264,7 @@ TEST(MatchCars, ATapOfTheOwnCarIsAimedByEveryClientAtTheNearestCar) {
     EXPECT_FLOAT_EQ(aim.timer, 0.5f);
   });
   for (int i : {1, 2}) {
-    ASSERT_TRUE(kit.StepUntil([&] { return kit.Get<Aim>(i, aimOfCaster).target != nullptr; }, 5))
+    ASSERT_TRUE(kit.RunUntil([&] { return kit.Get<Aim>(i, aimOfCaster).target != nullptr; }, 0.25))
         << "client " << i << " plays the tap out on its copy";
     kit.On(i, [&](eng::World& w) {
       const Aim aim = aimOfCaster(w);

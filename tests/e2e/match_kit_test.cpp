@@ -55,35 +55,35 @@ std::vector<RoomView> MeetInOneRoom() {
       MatchKit::Room(world).SetNickName(*NetwowkData::userName);
       MatchKit::Room(world).ConnectUsingSettings();
     });
-  EXPECT_TRUE(kit.StepUntil(
+  EXPECT_TRUE(kit.RunUntil(
       [&] {
         for (int i = 0; i < kit.size(); ++i)
           if (!kit.Get<bool>(i, [](eng::World& w) { return MatchKit::Room(w).IsConnectedAndReady(); })) return false;
         return true;
       },
-      400));
+      20));
   kit.On(0, [](eng::World& world) { MatchKit::Room(world).CreateRoom("kit-room"); });
   EXPECT_TRUE(
-      kit.StepUntil([&] { return kit.Get<bool>(0, [](eng::World& w) { return MatchKit::Room(w).InRoom(); }); }, 400));
+      kit.RunUntil([&] { return kit.Get<bool>(0, [](eng::World& w) { return MatchKit::Room(w).InRoom(); }); }, 20));
   for (int i = 1; i < kit.size(); ++i) {
     kit.On(i, [](eng::World& world) { MatchKit::Room(world).JoinRoom("kit-room"); });
     EXPECT_TRUE(
-        kit.StepUntil([&] { return kit.Get<bool>(i, [](eng::World& w) { return MatchKit::Room(w).InRoom(); }); }, 400));
+        kit.RunUntil([&] { return kit.Get<bool>(i, [](eng::World& w) { return MatchKit::Room(w).InRoom(); }); }, 20));
   }
-  kit.Step(2);  // everyone hears of the last one
+  kit.RunFor(0.1);  // everyone hears of the last one
 
   std::vector<RoomView> views;
   for (int i = 0; i < kit.size(); ++i) views.push_back(kit.Get<RoomView>(i, ViewOf));
 
   // The game link dropping in the menu takes the room service down with it.
   kit.server().Disconnect("deliberate", kit.server().Clients().at(0).value("sid", ""));
-  EXPECT_TRUE(kit.StepUntil(
+  EXPECT_TRUE(kit.RunUntil(
       [&] {
         for (int i = 0; i < kit.size(); ++i)
           if (!kit.Get<bool>(i, [](eng::World& w) { return !MatchKit::Room(w).IsConnected(); })) return true;
         return false;
       },
-      400));
+      20));
   int disconnected = 0;
   for (int i = 0; i < kit.size(); ++i)
     disconnected += kit.Get<bool>(i, [](eng::World& w) {
@@ -130,13 +130,13 @@ TEST(MatchKit, ScriptedCarsAndTheGameServersRoomForEveryClient) {
       return reply && reply->status == 1 ? reply->roomId : -1;
     });
   };
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         for (int i = 0; i < kit.size(); ++i)
           if (joined(i) < 0) return false;
         return true;
       },
-      600));
+      30));
   EXPECT_EQ(joined(1), joined(0));
   EXPECT_EQ(joined(2), joined(0));
   for (int i = 0; i < kit.size(); ++i) {
@@ -164,15 +164,15 @@ TEST(MatchKit, ATeamRoomsMembersAllGetTheRoomAndTheBattle) {
 
   kit.On(0, [](eng::World&) { OSNet::CSTeamCreateRoom{*NetwowkData::uid, "asia"}.Send(); });
   int roomId = -1;
-  ASSERT_TRUE(kit.StepUntil(
-      [&] { return (roomId = Decoded(kit, 0, "team_createroom", &OSNet::SCTeamCreateRoom::roomId, -1)) >= 0; }, 600));
+  ASSERT_TRUE(kit.RunUntil(
+      [&] { return (roomId = Decoded(kit, 0, "team_createroom", &OSNet::SCTeamCreateRoom::roomId, -1)) >= 0; }, 30));
   kit.On(1, [&](eng::World&) { OSNet::CSTeamJoinRoom{*NetwowkData::uid, roomId, "asia"}.Send(); });
   const auto members = [&](int i) {
     const rec::Text players = Decoded(kit, i, "team_roomstatus", &OSNet::SCTeamRoomStatus::players, rec::Text{});
     const auto list = nlohmann::json::parse(rec::TextString(players), nullptr, false);
     return list.is_array() ? list.size() : 0u;
   };
-  ASSERT_TRUE(kit.StepUntil([&] { return members(0) == 2 && members(1) == 2; }, 600));
+  ASSERT_TRUE(kit.RunUntil([&] { return members(0) == 2 && members(1) == 2; }, 30));
 
   kit.On(0, [&](eng::World&) { OSNet::CSTeamFindBattle{*NetwowkData::uid, roomId}.Send(); });
   struct Rosters {
@@ -191,7 +191,7 @@ TEST(MatchKit, ATeamRoomsMembersAllGetTheRoomAndTheBattle) {
       return held;
     });
   };
-  ASSERT_TRUE(kit.StepUntil([&] { return rostersOf(0).teamA.size() == 2 && rostersOf(1).teamA.size() == 2; }, 600));
+  ASSERT_TRUE(kit.RunUntil([&] { return rostersOf(0).teamA.size() == 2 && rostersOf(1).teamA.size() == 2; }, 30));
   for (int i = 0; i < kit.size(); ++i) {
     SCOPED_TRACE(i);
     const Rosters held = rostersOf(i);

@@ -10,7 +10,8 @@
 
 namespace cbtest {
 
-inline constexpr int kRoadFrames = 1200;
+// How long a road to a game state may take, in game seconds.
+inline constexpr double kRoadSeconds = 60;
 
 inline std::string SceneOf(MatchKit& kit, int i) {
   return kit.Get<std::string>(i, [](eng::World& w) { return w.activeSceneName(); });
@@ -38,7 +39,7 @@ inline void StartFreeForAll(MatchKit& kit, int i) {
 inline ::testing::AssertionResult AllIntoOneArena(MatchKit& kit) {
   for (int i = 0; i < kit.size(); ++i) {
     StartFreeForAll(kit, i);
-    if (!kit.StepUntil([&] { return SceneOf(kit, i) == "GamePlayIO"; }, kRoadFrames))
+    if (!kit.RunUntil([&] { return SceneOf(kit, i) == "GamePlayIO"; }, kRoadSeconds))
       return ::testing::AssertionFailure() << "client " << i << " stays in " << SceneOf(kit, i);
   }
   for (int i = 1; i < kit.size(); ++i)

@@ -17,7 +17,7 @@ namespace match_roads_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 using cbtest::SceneOf;
 using cbtest::StartFreeForAll;
@@ -34,7 +34,7 @@ TEST(MatchRoads, FreeForAllFromTheMenuIntoTheArena) {
   MatchKit kit({{"road-device", 1}});
   ASSERT_TRUE(kit.SignInAll());
   StartFreeForAll(kit, 0);
-  ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, 0) == "GamePlayIO"; }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return SceneOf(kit, 0) == "GamePlayIO"; }, kRoadSeconds));
 
   const std::string uid = kit.Uid(0);
   const auto joins = kit.SentBy(0, "io_joinroom");
@@ -53,15 +53,15 @@ TEST(MatchRoads, FreeForAllFromTheMenuIntoTheArena) {
 
   // The arena's manager reports the battle, spawns the own car on the chosen
   // map and the server's bots; the start watchdog no longer runs.
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         return kit.Get<bool>(0, [](eng::World&) { return GameManager::Instance && GameManager::Instance->pPlayer; });
       },
-      kRoadFrames));
+      kRoadSeconds));
   EXPECT_EQ(kit.SentBy(0, "io_startbattle"), (std::vector<Json>{{{"uid", uid}, {"roomId", roomId}}}));
-  ASSERT_TRUE(kit.StepUntil([&] { return !kit.SentBy(0, "updatebot").empty(); }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return !kit.SentBy(0, "updatebot").empty(); }, kRoadSeconds));
   EXPECT_EQ(kit.SentBy(0, "updatebot")[0].value("bot", ""), R"([{"action":"createbot","botId":1}])");
-  kit.Step(static_cast<int>(30 / 0.05f));
+  kit.RunFor(30);
   EXPECT_EQ(SceneOf(kit, 0), "GamePlayIO") << "no watchdog sends the player back";
   EXPECT_GT(kit.Get<int>(0, BotObjects), 0);
 }
@@ -79,16 +79,16 @@ TEST(MatchRoads, WhenTheMasterLeavesTheNextOneTakesOverTheBots) {
       return GameManager::Instance ? static_cast<int>(GameManager::Instance->botsInGame.size()) : -1;
     });
   };
-  ASSERT_TRUE(kit.StepUntil([&] { return botsHeld(0) > 0; }, kRoadFrames));
-  kit.Step(20);
+  ASSERT_TRUE(kit.RunUntil([&] { return botsHeld(0) > 0; }, kRoadSeconds));
+  kit.RunFor(1);
   const int bots = botsHeld(0);
   EXPECT_EQ(botsHeld(1), 0) << "only the master holds the bots";
   EXPECT_EQ(kit.Get<int>(1, BotObjects), bots) << "every client sees the room's bots";
   EXPECT_TRUE(kit.SentBy(1, "setroommaster").empty());
 
   kit.On(0, [](eng::World&) { GameManager::Instance->LeaveRoom(false); });
-  ASSERT_TRUE(kit.StepUntil([&] { return isMaster(1); }, kRoadFrames));
-  ASSERT_TRUE(kit.StepUntil([&] { return !kit.SentBy(1, "setroommaster").empty(); }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return isMaster(1); }, kRoadSeconds));
+  ASSERT_TRUE(kit.RunUntil([&] { return !kit.SentBy(1, "setroommaster").empty(); }, kRoadSeconds));
   EXPECT_EQ(kit.SentBy(1, "setroommaster"), (std::vector<Json>{{{"uid", kit.Uid(1)}}}));
   EXPECT_TRUE(kit.SentBy(2, "setroommaster").empty());
   EXPECT_EQ(botsHeld(1), bots) << "the new master collects the room's bots from its scene";
@@ -118,20 +118,20 @@ TEST(MatchRoads, TheNextMasterReportsADepartedMasterAndFillsItsPlaceWithABot) {
         for (const auto* player : room.PlayerList())
           if (player->Property<std::string>("uid") == kit.Uid(1)) room.SetMasterClient(*player);
       });
-      ASSERT_TRUE(kit.StepUntil([&] { return !kit.SentBy(1, "setroommaster").empty(); }, kRoadFrames));
+      ASSERT_TRUE(kit.RunUntil([&] { return !kit.SentBy(1, "setroommaster").empty(); }, kRoadSeconds));
     }
     const std::size_t botReports = kit.SentBy(1, "updatebot").size();
     kit.On(0, [](eng::World&) { GameManager::Instance->LeaveRoom(false); });
-    ASSERT_TRUE(kit.StepUntil([&] { return !kit.SentBy(1, "io_leaveroom").empty(); }, kRoadFrames));
+    ASSERT_TRUE(kit.RunUntil([&] { return !kit.SentBy(1, "io_leaveroom").empty(); }, kRoadSeconds));
     EXPECT_EQ(kit.SentBy(1, "io_leaveroom"),
               (std::vector<Json>{{{"uid", kit.Uid(1)}, {"leaveUid", kit.Uid(0)}, {"roomId", roomId}}}));
-    ASSERT_TRUE(kit.StepUntil([&] { return kit.SentBy(1, "updatebot").size() > botReports; }, kRoadFrames))
+    ASSERT_TRUE(kit.RunUntil([&] { return kit.SentBy(1, "updatebot").size() > botReports; }, kRoadSeconds))
         << "a bot takes the departed master's place";
     const Json created = kit.SentBy(1, "updatebot").back();
     EXPECT_EQ(created["uid"], kit.Uid(1));
     EXPECT_EQ(created["roomId"], roomId);
     EXPECT_EQ(Json::parse(created["bot"].get<std::string>())[0]["action"], "createbot");
-    kit.Step(10);
+    kit.RunFor(0.5);
     for (const int i : {0, 2, 3}) EXPECT_TRUE(kit.SentBy(i, "io_leaveroom").empty()) << "client " << i;
     EXPECT_EQ(kit.SentBy(1, "io_leaveroom").size(), 1u);
   }

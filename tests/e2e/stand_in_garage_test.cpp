@@ -26,14 +26,14 @@ TEST(StandInGarage, TheDefaultAccountOwnsThePlayableCarsAndTheHomeShowsTheFirst)
   MatchKit kit({{"garage-device", 1}});
   ASSERT_TRUE(kit.SignInAll());
   // The garage's level and repair slots come with the menu's start burst.
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         return kit.Get<bool>(0, [](eng::World&) {
           const MenuDataStore& store = *MenuData::_menuData;
           return store.garageInfo && store.garageSlots;
         });
       },
-      400));
+      20));
   kit.On(0, [](eng::World& w) {
     const auto& cars = MenuData::_menuData->listUserCarsDetails;
     std::vector<int> ids;
@@ -93,11 +93,11 @@ TEST(StandInGarage, AfterAMatchTheMenuHoldsTheCarsAgainAndTheAutoBonusPanelLists
   });
   ASSERT_FALSE(owned.empty());
   cbtest::StartFreeForAll(kit, 0);
-  ASSERT_TRUE(kit.StepUntil([&] { return cbtest::SceneOf(kit, 0) == "GamePlayIO"; }, cbtest::kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return cbtest::SceneOf(kit, 0) == "GamePlayIO"; }, cbtest::kRoadSeconds));
   kit.On(0, [](eng::World&) { GameManager::Instance->LeaveRoom(false); });
   // The refill's burst ends with the second "autobattle_get" of the session.
-  ASSERT_TRUE(kit.StepUntil([&] { return kit.SentBy(0, "autobattle_get").size() >= 2; }, cbtest::kRoadFrames));
-  kit.Step(20);
+  ASSERT_TRUE(kit.RunUntil([&] { return kit.SentBy(0, "autobattle_get").size() >= 2; }, cbtest::kRoadSeconds));
+  kit.RunFor(1);
   kit.On(0, [&](eng::World&) {
     ASSERT_TRUE(MenuData::_menuData) << "the new visit's store is bound";
     std::vector<int> ids;
@@ -106,7 +106,7 @@ TEST(StandInGarage, AfterAMatchTheMenuHoldsTheCarsAgainAndTheAutoBonusPanelLists
   });
   std::string error;
   ASSERT_TRUE(kit.SetScript(0, "press CanvasMenu/CanvasMainMenu/TopBar/BtnAutoBonus", error)) << error;
-  ASSERT_TRUE(kit.StepUntil([&] { return !kit.Get<std::vector<int>>(0, GridCars).empty(); }, 400));
+  ASSERT_TRUE(kit.RunUntil([&] { return !kit.Get<std::vector<int>>(0, GridCars).empty(); }, 20));
   EXPECT_EQ(kit.Get<std::vector<int>>(0, GridCars), owned);
   EXPECT_TRUE(kit.SentBy(0, "garage").empty()) << "the client asks for no car list of its own";
 }

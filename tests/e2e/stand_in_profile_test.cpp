@@ -35,7 +35,7 @@ TEST(StandInProfile, TheHistoryAndTheFavouritesFillTheProfileTab) {
       return profile && !profile->listitemfavorityinfo.empty() && !profile->listitemhistoryinfo.empty();
     });
   };
-  ASSERT_TRUE(kit.StepUntil(filled, 400)) << "the favourites or the history never decoded";
+  ASSERT_TRUE(kit.RunUntil(filled, 20)) << "the favourites or the history never decoded";
   kit.On(0, [](eng::World&) {
     const TabMenuProfile& profile = *TabMenuProfile::Instance;
     Rows favorites, history;

@@ -16,7 +16,7 @@ namespace store_after_match_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 using cbtest::SceneOf;
 using Json = nlohmann::ordered_json;
@@ -39,19 +39,19 @@ std::string Price(MatchKit& kit) {
 TEST(StoreAfterMatch, PricesShowAndAPurchaseGoesThroughAfterADemoMatch) {
   MatchKit kit({{"store-after-match-device", 1}});
   ASSERT_TRUE(kit.SignInAll());
-  ASSERT_TRUE(kit.StepUntil([&] { return !Price(kit).empty(); }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return !Price(kit).empty(); }, kRoadSeconds));
   EXPECT_EQ(Price(kit), "0.99 $") << "before any match";
 
   kit.On(0, [](eng::World&) { Launcher::_launcher->StartDemoGame(); });
-  ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, 0) == "GamePlayIO"; }, kRoadFrames));
-  kit.Step(40);
+  ASSERT_TRUE(kit.RunUntil([&] { return SceneOf(kit, 0) == "GamePlayIO"; }, kRoadSeconds));
+  kit.RunFor(2);
   kit.On(0, [](eng::World&) { GameManager::Instance->LeaveRoom(false); });
-  ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, 0) == "Menu"; }, kRoadFrames));
-  ASSERT_TRUE(kit.StepUntil([&] { return !Price(kit).empty(); }, kRoadFrames)) << "the new menu's store never binds";
+  ASSERT_TRUE(kit.RunUntil([&] { return SceneOf(kit, 0) == "Menu"; }, kRoadSeconds));
+  ASSERT_TRUE(kit.RunUntil([&] { return !Price(kit).empty(); }, kRoadSeconds)) << "the new menu's store never binds";
   EXPECT_EQ(Price(kit), "0.99 $") << "after the match";
 
   kit.On(0, [](eng::World&) { InAppPurchase::Instance->BuyConsumable(kGemsSku); });
-  ASSERT_TRUE(kit.StepUntil([&] { return !kit.SentBy(0, "purchase").empty(); }, kRoadFrames))
+  ASSERT_TRUE(kit.RunUntil([&] { return !kit.SentBy(0, "purchase").empty(); }, kRoadSeconds))
       << "the purchase never reaches the server";
   const auto sent = kit.SentBy(0, "purchase");
   ASSERT_EQ(sent.size(), 1u);

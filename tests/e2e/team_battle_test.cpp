@@ -29,7 +29,7 @@ namespace team_battle_test {
 namespace {
 
 using cbtest::IntoOneTeamBattle;
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 using cbtest::SceneOf;
 using Json = nlohmann::ordered_json;
@@ -89,11 +89,11 @@ TEST(TeamBattle, EveryClientEndsOnceWithOneResultReportsItsOwnCarAndGoesHome) {
     return kit.Get<bool>(
         i, [](eng::World&) { return GameManager::Instance && GameManager::Instance->pPlayer.get() != nullptr; });
   };
-  for (int i = 0; i < kit.size(); ++i) ASSERT_TRUE(kit.StepUntil([&] { return hasCar(i); }, kRoadFrames)) << i;
+  for (int i = 0; i < kit.size(); ++i) ASSERT_TRUE(kit.RunUntil([&] { return hasCar(i); }, kRoadSeconds)) << i;
   const auto clock = [&](int i) {
     return kit.Get<float>(i, [](eng::World&) { return PlayerData::instance->timeBattleCountdown; });
   };
-  ASSERT_TRUE(kit.StepUntil([&] { return clock(0) < 290; }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return clock(0) < 290; }, kRoadSeconds));
   for (int i = 1; i < kit.size(); ++i)
     EXPECT_NEAR(clock(i), clock(0), 1.0f) << "the master's clock corrects client " << i;
   EXPECT_FALSE(kit.Get<bool>(0, [](eng::World& w) { return Shown(w, "HomeBaseA"); })) << "home bases off at 291";
@@ -121,13 +121,13 @@ TEST(TeamBattle, EveryClientEndsOnceWithOneResultReportsItsOwnCarAndGoesHome) {
     for (auto* car : w.FindObjectsOfType<PlayerAttackedManager>())
       if (car->userID == uids[0]) car->AddTotalDame(930);
   });
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         return kit.Get<int>(0, [drivenCar](eng::World&) {
           return TeamController::Instance->tallies.carTotalDames[static_cast<std::size_t>(drivenCar)];
         }) == 930;
       },
-      kRoadFrames));
+      kRoadSeconds));
   // Team B at 198 scores a kill on every client (the kill credit's call): 203.
   for (int i = 0; i < kit.size(); ++i)
     kit.On(i, [](eng::World&) {
@@ -139,16 +139,16 @@ TEST(TeamBattle, EveryClientEndsOnceWithOneResultReportsItsOwnCarAndGoesHome) {
     kit.On(i, [&ends](eng::World&) {
       PlayerData::instance->SubscribeEndTeamBattle(*PlayerData::instance, [&ends] { ++ends; });
     });
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         for (int i = 0; i < kit.size(); ++i)
           if (!kit.Get<bool>(i, [](eng::World& w) { return Shown(w, "CanvasPlay/PanelEndBattleTeam"); })) return false;
         return true;
       },
-      kRoadFrames));
+      kRoadSeconds));
   // Both end conditions once more: nothing ends twice.
   for (int i = 0; i < kit.size(); ++i) kit.On(i, [](eng::World&) { PlayerData::instance->ShowBattleTeam(); });
-  kit.Step(5);
+  kit.RunFor(0.25);
   EXPECT_EQ(ends, kit.size()) << "the end is raised once per client";
   for (int i = 0; i < kit.size(); ++i) {
     EXPECT_EQ(
@@ -205,17 +205,16 @@ TEST(TeamBattle, EveryClientEndsOnceWithOneResultReportsItsOwnCarAndGoesHome) {
   // Continue on client 0, the countdown on the others: the reward panels,
   // then the main-menu countdown takes everyone home.
   kit.On(0, [](eng::World&) { UIPlayGameManager::Instance->TeamContinueButton(); });
-  kit.Step(2);
+  kit.RunFor(0.1);
   EXPECT_TRUE(kit.Get<bool>(0, [](eng::World& w) { return Shown(w, "CanvasPlay/PanelReward"); }));
   EXPECT_FALSE(kit.Get<bool>(1, [](eng::World& w) { return Shown(w, "CanvasPlay/PanelReward"); }));
   // The lost point: 340 of rank 3 (300 to 599, five stars of 60 steps) become
   // 339, the bar runs down and the fifth star of the step lights; rank 3's medal.
-  kit.Step(static_cast<int>(2.5f / 0.05f));
+  kit.RunFor(2.5f);
   const Reward lost = RewardOf(kit, 0);
   EXPECT_EQ(lost, (Reward{3, 339, 5, "0010000", lost.rankText, true, false})) << lost.rankText;
   EXPECT_TRUE(lost.rankText.ends_with(" 53")) << lost.rankText;
-  for (int i = 0; i < kit.size(); ++i)
-    ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, i) == "Menu"; }, static_cast<int>(100 / 0.05f))) << i;
+  for (int i = 0; i < kit.size(); ++i) ASSERT_TRUE(kit.RunUntil([&] { return SceneOf(kit, i) == "Menu"; }, 100)) << i;
 }
 
 // The battle clock runs out with team A ahead: every client ends there once,
@@ -226,14 +225,14 @@ TEST(TeamBattle, TheClockEndsTheBattleOnEveryClientAndTheWinnersGainAPoint) {
   ASSERT_TRUE(kit.SignInAll());
   IntoOneTeamBattle(kit);
   for (int i = 0; i < kit.size(); ++i)
-    ASSERT_TRUE(kit.StepUntil(
+    ASSERT_TRUE(kit.RunUntil(
         [&] {
           return kit.Get<bool>(i, [](eng::World&) {
             return GameManager::Instance && GameManager::Instance->pPlayer.get() != nullptr &&
                    PlayerData::instance->timeBattleCountdown < 295;
           });
         },
-        kRoadFrames))
+        kRoadSeconds))
         << i;
   int ends = 0;
   for (int i = 0; i < kit.size(); ++i)
@@ -242,15 +241,15 @@ TEST(TeamBattle, TheClockEndsTheBattleOnEveryClientAndTheWinnersGainAPoint) {
       TeamController::Instance->scoreA = 40;
       PlayerData::instance->timeBattleCountdown = 3;
     });
-  kit.Step(static_cast<int>(2.5f / 0.05f));
+  kit.RunFor(2.5f);
   EXPECT_EQ(ends, 0) << "the clock has not run out yet";
-  ASSERT_TRUE(kit.StepUntil(
+  ASSERT_TRUE(kit.RunUntil(
       [&] {
         for (int i = 0; i < kit.size(); ++i)
           if (!kit.Get<bool>(i, [](eng::World& w) { return Shown(w, "CanvasPlay/PanelEndBattleTeam"); })) return false;
         return true;
       },
-      static_cast<int>(5 / 0.05f)));
+      5));
   EXPECT_EQ(ends, kit.size()) << "once per client";
   for (int i = 0; i < kit.size(); ++i) {
     EXPECT_EQ(Title(kit, i), kVictory) << "client " << i;
@@ -262,7 +261,7 @@ TEST(TeamBattle, TheClockEndsTheBattleOnEveryClientAndTheWinnersGainAPoint) {
     EXPECT_EQ(reports[0]["result"], 1) << "client " << i;
   }
   kit.On(0, [](eng::World&) { UIPlayGameManager::Instance->TeamContinueButton(); });
-  kit.Step(static_cast<int>(2.5f / 0.05f));
+  kit.RunFor(2.5f);
   const Reward won = RewardOf(kit, 0);
   EXPECT_EQ(won, (Reward{3, 341, 2, "0010000", won.rankText, false, true})) << won.rankText;
   EXPECT_TRUE(won.rankText.ends_with(" 52")) << won.rankText;

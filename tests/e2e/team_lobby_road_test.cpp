@@ -26,7 +26,7 @@ namespace team_lobby_road_test {
 
 namespace {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 using Json = nlohmann::ordered_json;
 
@@ -61,7 +61,7 @@ struct Road {
     kit.Step();
   }
   ::testing::AssertionResult Until(const std::function<bool()>& done, const char* what) {
-    if (kit.StepUntil(done, kRoadFrames)) return ::testing::AssertionSuccess();
+    if (kit.RunUntil(done, kRoadSeconds)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << what;
   }
   std::string Name(int i) {
@@ -133,7 +133,7 @@ TEST(TeamLobbyRoad, ThreeClientsMeetInOneLobbyAndGoBackHome) {
   };
   ASSERT_TRUE(
       road.Until([&] { return road.Active(2, kMenu + "/PanelInvitedRooms") && invitations() == 1; }, "C's invitation"));
-  kit.Step(20);
+  kit.RunFor(1);
   EXPECT_EQ(invitations(), 1) << "one row per room";
 
   // B is ready before C arrives.
@@ -154,7 +154,7 @@ TEST(TeamLobbyRoad, ThreeClientsMeetInOneLobbyAndGoBackHome) {
   EXPECT_FALSE(road.Usable(0, kLobby + "/BtnBattle"));
   road.Tap(0, kLobby + "/BtnLockIn");
   ASSERT_TRUE(road.Until([&] { return !road.Active(0, kLobby + "/BtnLockIn"); }, "A's lock-in accepted"));
-  kit.Step(10);
+  kit.RunFor(0.5);
   EXPECT_FALSE(road.Usable(0, kLobby + "/BtnBattle")) << "C is not ready";
   road.Tap(2, kLobby + "/BtnBattle");
   ASSERT_TRUE(road.Until([&] { return road.Usable(0, kLobby + "/BtnBattle"); }, "everyone ready"));

@@ -42,7 +42,7 @@ inline void OwnerLocksInAndStartsTheSearch(MatchKit& kit) {
   kit.On(0, [](eng::World&) { Matches::instance->SetCarsSelected({1, 3}); });
   ASSERT_FALSE(LobbyButtonUsable(kit, 0, kBattlePath)) << "not locked in yet";
   kit.On(0, [](eng::World& w) { ASSERT_TRUE(w.service<eng::ui::EventSystem>().PressByPath(kLockInPath)); });
-  ASSERT_TRUE(kit.StepUntil([&] { return LobbyButtonUsable(kit, 0, kBattlePath); }, kRoadFrames))
+  ASSERT_TRUE(kit.RunUntil([&] { return LobbyButtonUsable(kit, 0, kBattlePath); }, kRoadSeconds))
       << "the battle button never takes the owner's tap";
   kit.On(0, [](eng::World& w) { ASSERT_TRUE(w.service<eng::ui::EventSystem>().PressByPath(kBattlePath)); });
 }
@@ -52,18 +52,18 @@ inline void IntoOneTeamBattle(MatchKit& kit, bool ownerByButtons = false) {
   std::string create = kOpenModeChoice;
   create += "press CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnTeamMatch\n";
   ASSERT_TRUE(kit.SetScript(0, create, error)) << error;
-  ASSERT_TRUE(kit.StepUntil([&] { return LobbyRoom(kit, 0) > 0; }, kRoadFrames));
+  ASSERT_TRUE(kit.RunUntil([&] { return LobbyRoom(kit, 0) > 0; }, kRoadSeconds));
   const int room = LobbyRoom(kit, 0);
   for (int i = 1; i < kit.size(); ++i) {
     ASSERT_TRUE(kit.SetScript(i, kOpenModeChoice, error)) << error;
-    ASSERT_TRUE(kit.StepUntil([&] { return kit.ScriptFinished(i); }, kRoadFrames));
+    ASSERT_TRUE(kit.RunUntil([&] { return kit.ScriptFinished(i); }, kRoadSeconds));
     // The room's number typed into the mode choice and joined, as a player does.
     kit.On(i, [room](eng::World& w) {
       auto& events = w.service<eng::ui::EventSystem>();
       events.TypeText("CanvasMenu/CanvasMainMenu/ChoosePlayMode/RoomIdInput", std::to_string(room));
       ASSERT_TRUE(events.PressByPath("CanvasMenu/CanvasMainMenu/ChoosePlayMode/BtnJoin"));
     });
-    ASSERT_TRUE(kit.StepUntil([&] { return LobbyRoom(kit, i) == room; }, kRoadFrames)) << "client " << i;
+    ASSERT_TRUE(kit.RunUntil([&] { return LobbyRoom(kit, i) == room; }, kRoadSeconds)) << "client " << i;
   }
   for (int i = kit.size() - 1; i >= 0; --i) {
     if (i == 0 && ownerByButtons) {
@@ -75,10 +75,10 @@ inline void IntoOneTeamBattle(MatchKit& kit, bool ownerByButtons = false) {
       Matches::instance->SetCarsSelected({1, 3});
       Matches::instance->ButtonReadyClicked();
     });
-    kit.Step(10);
+    kit.RunFor(0.5);
   }
   for (int i = 0; i < kit.size(); ++i)
-    ASSERT_TRUE(kit.StepUntil([&] { return SceneOf(kit, i) == "GamePlayTeamMatch"; }, kRoadFrames)) << "client " << i;
+    ASSERT_TRUE(kit.RunUntil([&] { return SceneOf(kit, i) == "GamePlayTeamMatch"; }, kRoadSeconds)) << "client " << i;
 }
 
 }  // namespace cbtest

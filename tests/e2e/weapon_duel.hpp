@@ -21,7 +21,7 @@
 
 namespace cbtest::duel {
 
-using cbtest::kRoadFrames;
+using cbtest::kRoadSeconds;
 using cbtest::MatchKit;
 
 inline constexpr int kShooter = 0, kVictim = 1;
@@ -64,7 +64,7 @@ struct Duel {
     if (auto r = cbtest::AllIntoOneArena(kit); !r) return r;
     actors[0] = ActorOf(kit, 0);
     actors[1] = ActorOf(kit, 1);
-    const bool full = kit.StepUntil(
+    const bool full = kit.RunUntil(
         [&] {
           for (int client : {0, 1})
             for (int owner : {0, 1})
@@ -75,10 +75,10 @@ struct Duel {
                 return false;
           return true;
         },
-        kRoadFrames);
+        kRoadSeconds);
     if (!full) return ::testing::AssertionFailure() << "the cars never reach their full health on both clients";
     Place();
-    const bool inPlace = kit.StepUntil(
+    const bool inPlace = kit.RunUntil(
         [&] {
           for (int client : {0, 1})
             for (int owner : {0, 1})
@@ -90,7 +90,7 @@ struct Duel {
                 return false;
           return true;
         },
-        200);
+        10);
     if (!inPlace) return ::testing::AssertionFailure() << "the cars never stand in place on both clients";
     return ::testing::AssertionSuccess();
   }
@@ -123,7 +123,7 @@ struct Duel {
       CarOf(w, actors[kShooter])->GetComponent<PlayerShooterManager>()->AttackSk(skill, true);
     });
   }
-  int Frames(float seconds) const { return static_cast<int>(seconds / 0.05f); }
+  int Frames(float seconds) const { return kit.Frames(seconds); }
 };
 
 // Changes skill `skill` of the shooter's car in the match data of both

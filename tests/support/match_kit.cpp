@@ -1,5 +1,6 @@
 #include "tests/support/match_kit.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -27,9 +28,14 @@ struct MatchKit::ClientScript {
 
 namespace {
 
-std::int64_t RoundMs(const MatchKitOptions& options) {
-  return static_cast<std::int64_t>(std::lround(options.frameSeconds * 1000.0f));
+// The room server's clock after `rounds` rounds, in whole milliseconds: it
+// keeps to the clients' game time (a 1/60 s frame moves it 17, 16, 17 ms, ...).
+std::int64_t RoomClockMs(long rounds, float frameSeconds) {
+  return std::llround(static_cast<double>(rounds) * static_cast<double>(frameSeconds) * 1000.0);
 }
+
+// How long a waiting round sleeps, as a share of the game time it covers.
+constexpr double kPaceShareOfGameTime = 0.04;
 
 // Each client's world registers the shipped scenes itself.
 void RegisterScenes() {
@@ -83,8 +89,14 @@ MatchKit::~MatchKit() { driver_.reset(); }
 
 void MatchKit::On(int i, const std::function<void(eng::World&)>& fn) { driver_->On(i, fn); }
 
+int MatchKit::Frames(double seconds) const {
+  // A little slack, so that a span of whole frames (0.5 s at 1/60 s) is not
+  // rounded up to one more by the float's error.
+  const double frames = std::ceil(seconds / static_cast<double>(options_.frameSeconds) - 1e-3);
+  return std::max(1, static_cast<int>(frames));
+}
+
 void MatchKit::Step(int frames) {
-  const std::int64_t ms = RoundMs(options_);
   for (int f = 0; f < frames; ++f) {
     SettleNetwork();  // what was sent between rounds (from On) is answered first
     // One client at a time, each seeing every answer to what the ones
@@ -99,7 +111,8 @@ void MatchKit::Step(int frames) {
       });
       SettleNetwork();
     }
-    hub_.AdvanceClock(ms);
+    ++rounds_;
+    hub_.AdvanceClock(RoomClockMs(rounds_, options_.frameSeconds) - RoomClockMs(rounds_ - 1, options_.frameSeconds));
   }
 }
 
@@ -153,33 +166,34 @@ const std::vector<nlohmann::ordered_json>& MatchKit::ScriptLog(int i) const {
   return run ? run->log : none;
 }
 
-bool MatchKit::StepUntil(const std::function<bool()>& pred, int maxFrames) {
-  for (int f = 0; f < maxFrames; ++f) {
+bool MatchKit::RunUntil(const std::function<bool()>& pred, double timeoutSeconds) {
+  const auto pace = std::chrono::duration<double>(options_.frameSeconds * kPaceShareOfGameTime);
+  for (int f = 0, frames = Frames(timeoutSeconds); f < frames; ++f) {
     Step();
     if (pred()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(pace);
   }
   return false;
 }
 
-bool MatchKit::SignInAll(int maxFrames) {
+bool MatchKit::SignInAll(double timeoutSeconds) {
   for (int i = 0; i < size(); ++i)
     On(i, [](eng::World& world) {
       // The tutorial is done: the menu fills at once.
       eng::PlayerPrefs::SetInt("FinishTut", 1);
       world.LoadScene(PrefsKeys::SceneDownloadAssetsName);
     });
-  const bool ok = StepUntil(
+  const bool ok = RunUntil(
       [&] {
         for (int i = 0; i < size(); ++i)
           if (!InFilledMenu(i)) return false;
         return true;
       },
-      maxFrames);
+      timeoutSeconds);
   // How long the sign-in took depends on the machine (downloads, the first
   // connections): the kit goes on to the next whole hundred rounds, so what
   // follows starts at the same clock in every run.
-  while (ok && hub_.NowMs() % (100 * RoundMs(options_)) != 0) Step();
+  while (ok && rounds_ % 100 != 0) Step();
   return ok;
 }
 

@@ -12,7 +12,7 @@
 //   cbtest::MatchKit kit({{"device-a", 1}, {"device-b", 2}});
 //   ASSERT_TRUE(kit.SignInAll());                       // each in its filled "Menu"
 //   kit.On(0, [](eng::World& w) { ... });               // on client 0's thread
-//   ASSERT_TRUE(kit.StepUntil([&] { return ...; }, 400));
+//   ASSERT_TRUE(kit.RunUntil([&] { return ...; }, 20));  // within 20 s of game time
 //   auto joins = kit.SentBy(1, "io_joinroom");          // what client 1 sent
 //   kit.SetScript(2, "wait-scene Menu\nset-car 3", error); // client 2 runs a script
 #include <chrono>
@@ -49,22 +49,16 @@ struct MatchClientSetup {
 // ends only once the stand-in server has received every event written so far
 // and sent its answers, which the next frames read.
 struct MatchKitOptions {
-  // The tests' round: 50 ms frames reach a game state in few rounds. The
-  // benchmarks step the client's own frame (ClientFrames).
-  float frameSeconds = 0.05f;
+  // Every client steps the client's own frame (the runner's, 1/60 s), so a
+  // test sees the timings the player gets. Waits are told in game seconds
+  // (RunFor, RunUntil), whatever the frame.
+  float frameSeconds = eng::kClientFrameSeconds;
   StandInServerOptions server = StrictOptions();
   std::uint32_t seed = 1000;
   bool settleNetwork = true;
   // How long a round waits for a request that does not arrive (a dropped
   // link); past it the request is no longer waited for.
   std::chrono::milliseconds settleTimeout{500};
-
-  // Every client steps the client's own frame (the runner's, 1/60 s).
-  static MatchKitOptions ClientFrames() {
-    MatchKitOptions options;
-    options.frameSeconds = eng::kClientFrameSeconds;
-    return options;
-  }
 };
 
 class MatchKit {
@@ -99,12 +93,19 @@ class MatchKit {
   // Every client one frame (and a step of its script); then the room
   // server's clock moves one frame, and the game server's requests settle.
   void Step(int frames = 1);
-  // Steps until pred holds (checked after each round); false after maxFrames.
-  // Rounds are paced a little so the game server's replies can arrive.
-  bool StepUntil(const std::function<bool()>& pred, int maxFrames);
+  float frameSeconds() const { return options_.frameSeconds; }
+  // The rounds that make up `seconds` of game time (at least one).
+  int Frames(double seconds) const;
+  // Steps the rounds of `seconds` of game time.
+  void RunFor(double seconds) { Step(Frames(seconds)); }
+  // Steps until pred holds (checked after each round); false once
+  // `timeoutSeconds` of game time passed without it. Rounds are paced a
+  // little (in step with the game time they cover) so the game server's
+  // replies can arrive.
+  bool RunUntil(const std::function<bool()>& pred, double timeoutSeconds);
 
   // Each client from the start-up scene to its signed-in, filled "Menu".
-  bool SignInAll(int maxFrames = 3000);
+  bool SignInAll(double timeoutSeconds = 150);
   bool InFilledMenu(int i);
 
   // The stand-in server's user of client i (from its device id).
@@ -120,6 +121,7 @@ class MatchKit {
   StandInServer server_;
   plat::room::InProcessHub hub_;
   std::unique_ptr<eng::LockstepDriver> driver_;
+  long rounds_ = 0;  // stepped so far; the room server's clock follows them
   // Socket.IO events each client has written, and the server's count of
   // those it received (plus what a reset of its log or a lost request took).
   std::vector<std::shared_ptr<ClientLinks>> links_;
