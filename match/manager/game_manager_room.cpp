@@ -18,7 +18,7 @@
 #include "match/manager/restore_player.hpp"
 #include "match/own_car_controls.hpp"
 #include "match/team/player_data.hpp"
-#include "match/tutorial/tutorial.hpp"
+#include "match/tutorial_link.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/room_client.hpp"
@@ -167,8 +167,7 @@ void GameManager::LeaveRoom(bool isSetting) {
       OSNet::CSTeamLeaveBattle{*NetwowkData::uid, *NetwowkData::uid, *Launcher::roomName, std::string()}.Send();
     }
   }
-  if (modeGame == ModeType::TUTORIAL)
-    if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->MainButtonPress();
+  if (modeGame == ModeType::TUTORIAL) TutorialLink::Get().MainButtonPress();
   if (client && client->InRoom()) client->LeaveRoom(true);
 }
 
