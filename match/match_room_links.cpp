@@ -1,5 +1,11 @@
 #include "match/match_room_links.hpp"
 
+#include <optional>
+#include <vector>
+
+#include "match/lobby/choose_play_mode.hpp"
+#include "match/lobby/matches.hpp"
+#include "match/team_lobby_link.hpp"
 #include "match/tutorial/tutorial.hpp"
 #include "match/tutorial_link.hpp"
 
@@ -14,6 +20,29 @@ class TutorialRoom final : public TutorialLink {
   }
 };
 
+class LobbyRoom final : public TeamLobbyLink {
+ public:
+  std::optional<TeamRoomAsk> TeamRoomAsked() const override {
+    const ChoosePlayMode* mode = ChoosePlayMode::instance.get();
+    if (!mode) return std::nullopt;
+    return TeamRoomAsk{mode->isCreateRoom, mode->isCreateRoom ? std::nullopt : mode->TypedRoomId()};
+  }
+  std::optional<std::vector<int>> SelectedCars() const override {
+    const Matches* lobby = Matches::instance.get();
+    if (!lobby) return std::nullopt;
+    return lobby->listCarsSelected;
+  }
+  void EnableLobbyListPlayers(bool isEnable) override {
+    if (Matches* lobby = Matches::instance.get()) lobby->EnableLobbyListPlayers(isEnable);
+  }
+  void ClearRoom() override {
+    if (Matches* lobby = Matches::instance.get()) lobby->ClearRoom();
+  }
+};
+
 }  // namespace
 
-void RegisterMatchRoomLinks() { TutorialLink::Provide<TutorialRoom>(); }
+void RegisterMatchRoomLinks() {
+  TeamLobbyLink::Provide<LobbyRoom>();
+  TutorialLink::Provide<TutorialRoom>();
+}
