@@ -1,10 +1,13 @@
 #include "match/match_room_links.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
+#include "match/hud/ui_play_game_manager.hpp"
 #include "match/lobby/choose_play_mode.hpp"
 #include "match/lobby/matches.hpp"
+#include "match/match_hud_link.hpp"
 #include "match/team_lobby_link.hpp"
 #include "match/tutorial/tutorial.hpp"
 #include "match/tutorial_link.hpp"
@@ -17,6 +20,24 @@ class TutorialRoom final : public TutorialLink {
  public:
   void MainButtonPress() override {
     if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->MainButtonPress();
+  }
+};
+
+// A picture of a car id from one of the HUD's lists (car id - 1).
+std::optional<eng::ui::Sprite> Picture(const std::vector<eng::ui::Sprite>& list, int carID) {
+  if (carID <= 0 || static_cast<std::size_t>(carID) > list.size()) return std::nullopt;
+  return list[static_cast<std::size_t>(carID - 1)];
+}
+
+class HudRoom final : public MatchHudLink {
+ public:
+  std::optional<eng::ui::Sprite> CardCarSprite(int carID) const override {
+    const UIPlayGameManager* hud = UIPlayGameManager::Instance.get();
+    return hud ? Picture(hud->listCardCar, carID) : std::nullopt;
+  }
+  std::optional<eng::ui::Sprite> ItemCarSprite(int carID) const override {
+    const UIPlayGameManager* hud = UIPlayGameManager::Instance.get();
+    return hud ? Picture(hud->listItemCar, carID) : std::nullopt;
   }
 };
 
@@ -43,6 +64,7 @@ class LobbyRoom final : public TeamLobbyLink {
 }  // namespace
 
 void RegisterMatchRoomLinks() {
+  MatchHudLink::Provide<HudRoom>();
   TeamLobbyLink::Provide<LobbyRoom>();
   TutorialLink::Provide<TutorialRoom>();
 }
