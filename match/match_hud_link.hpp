@@ -1,11 +1,15 @@
 #pragma once
 // What the other rooms of the match ask of the HUD room: the car pictures the
-// HUD's scene supplies. The match's composition registers the HUD's
-// implementation; with none registered (or no HUD in the world) there are no
-// pictures.
+// HUD's scene supplies, the own car and the demo's timer and end on the HUD,
+// and the score board's cars. The match's composition registers the HUD's
+// implementation; with none registered (or no HUD in the world) the calls do
+// nothing, there are no pictures and no score board.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/view_link.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/ui/graphic.hpp"
 
 class MatchHudLink : public ViewLink<MatchHudLink> {
@@ -17,4 +21,19 @@ class MatchHudLink : public ViewLink<MatchHudLink> {
   // no picture for.
   virtual std::optional<eng::ui::Sprite> CardCarSprite(int /*carID*/) const { return std::nullopt; }
   virtual std::optional<eng::ui::Sprite> ItemCarSprite(int /*carID*/) const { return std::nullopt; }
+
+  // The HUD's own car and its car id.
+  virtual void SetActivePlayer(eng::GameObject* /*objPlayer*/, int /*sttPlayer*/) {}
+  virtual void EnableDemoGameTimeCounter(bool /*show*/) {}
+  virtual void SetDemoTimer(float /*seconds*/) {}
+  virtual void ShowEndDemo() {}
+
+  // Whether the score board is up in the current world.
+  virtual bool ScoreBoardUp() const { return false; }
+  // A car joins the score board under its user id or bot name.
+  virtual void AddPlayer(eng::GameObject* /*obj*/, const std::string& /*uid*/) {}
+  // The score board drops the cars that are gone.
+  virtual void CheckListPlayer() {}
+  // The live cars on the score board, in its order.
+  virtual std::vector<eng::GameObject*> ScoreBoardCars() const { return {}; }
 };

@@ -2,13 +2,20 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "match/hud/score_controller.hpp"
 #include "match/hud/ui_play_game_manager.hpp"
 #include "match/lobby/choose_play_mode.hpp"
 #include "match/lobby/matches.hpp"
 #include "match/match_hud_link.hpp"
+#include "match/team/choose_car_team_mode.hpp"
+#include "match/team/flag.hpp"
+#include "match/team/player_data.hpp"
+#include "match/team/team_controller.hpp"
 #include "match/team_lobby_link.hpp"
+#include "match/team_match_link.hpp"
 #include "match/tutorial/tutorial.hpp"
 #include "match/tutorial_link.hpp"
 
@@ -39,6 +46,55 @@ class HudRoom final : public MatchHudLink {
     const UIPlayGameManager* hud = UIPlayGameManager::Instance.get();
     return hud ? Picture(hud->listItemCar, carID) : std::nullopt;
   }
+
+  void SetActivePlayer(eng::GameObject* objPlayer, int sttPlayer) override {
+    if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetActivePlayer(objPlayer, sttPlayer);
+  }
+  void EnableDemoGameTimeCounter(bool show) override {
+    if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->EnableDemoGameTimeCounter(show);
+  }
+  void SetDemoTimer(float seconds) override {
+    if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetDemoTimer(seconds);
+  }
+  void ShowEndDemo() override {
+    if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->ShowEndDemo();
+  }
+
+  bool ScoreBoardUp() const override { return static_cast<bool>(ScoreController::Instance); }
+  void AddPlayer(eng::GameObject* obj, const std::string& uid) override {
+    if (ScoreController* board = ScoreController::Instance.get()) board->AddPlayer(obj, uid);
+  }
+  void CheckListPlayer() override {
+    if (ScoreController* board = ScoreController::Instance.get()) board->CheckListPlayer();
+  }
+  std::vector<eng::GameObject*> ScoreBoardCars() const override {
+    std::vector<eng::GameObject*> cars;
+    if (const ScoreController* board = ScoreController::Instance.get())
+      for (const auto& [uid, ref] : board->listPlayersObjs)
+        if (eng::GameObject* car = ref.get()) cars.push_back(car);
+    return cars;
+  }
+};
+
+class TeamRoom final : public TeamMatchLink {
+ public:
+  std::optional<bool> IsEndGame() const override {
+    const PlayerData* battle = PlayerData::instance.get();
+    return battle ? std::optional<bool>(battle->isEndGame) : std::nullopt;
+  }
+  void AddLeftPlayer(const std::string& uid) override {
+    if (PlayerData* battle = PlayerData::instance.get()) battle->lstUidLeaveRoom.push_back(uid);
+  }
+  bool CarChoiceUp() const override { return static_cast<bool>(ChooseCarTeamMode::_chooseCarTeamMode); }
+  void StartingCoundownSpawnPlayer() override {
+    if (ChooseCarTeamMode* choice = ChooseCarTeamMode::_chooseCarTeamMode.get()) choice->StartingCoundownSpawnPlayer();
+  }
+  void SetActivePlayer(eng::GameObject* objPlayer, int sttPlayer) override {
+    if (Flag* flag = Flag::Instance.get()) flag->SetActivePlayer(objPlayer, sttPlayer);
+  }
+  void SetTeamID(int teamID) override {
+    if (TeamController* team = TeamController::Instance.get()) team->SetTeamID(teamID);
+  }
 };
 
 class LobbyRoom final : public TeamLobbyLink {
@@ -66,5 +122,6 @@ class LobbyRoom final : public TeamLobbyLink {
 void RegisterMatchRoomLinks() {
   MatchHudLink::Provide<HudRoom>();
   TeamLobbyLink::Provide<LobbyRoom>();
+  TeamMatchLink::Provide<TeamRoom>();
   TutorialLink::Provide<TutorialRoom>();
 }
