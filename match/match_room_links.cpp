@@ -9,6 +9,8 @@
 #include "match/hud/ui_play_game_manager.hpp"
 #include "match/lobby/choose_play_mode.hpp"
 #include "match/lobby/matches.hpp"
+#include "match/lobby_launcher.hpp"
+#include "match/manager/launcher.hpp"
 #include "match/match_hud_link.hpp"
 #include "match/team/choose_car_team_mode.hpp"
 #include "match/team/flag.hpp"
@@ -97,6 +99,27 @@ class TeamRoom final : public TeamMatchLink {
   }
 };
 
+class LauncherRoom final : public LobbyLauncher {
+ public:
+  bool Up() const override { return Launcher::_launcher.get() != nullptr; }
+  void ChooseModeTeam(const std::string& regionCode) override {
+    if (Launcher* launcher = Launcher::_launcher.get()) launcher->ChooseModeTeam(regionCode);
+  }
+  void InviteAccepted(int roomID, const std::string& regionCode) override {
+    if (Launcher* launcher = Launcher::_launcher.get()) launcher->InviteAccepted(roomID, regionCode);
+  }
+  void WaitStartingGame(float timeWait) override {
+    if (Launcher* launcher = Launcher::_launcher.get()) launcher->WaitStartingGame(timeWait);
+  }
+  void DestroyWaitRoutine() override {
+    if (Launcher* launcher = Launcher::_launcher.get()) launcher->DestroyWaitRoutine();
+  }
+  bool IsJoinedBattle() const override {
+    const Launcher* launcher = Launcher::_launcher.get();
+    return launcher && launcher->isJoinedBattle;
+  }
+};
+
 class LobbyRoom final : public TeamLobbyLink {
  public:
   std::optional<TeamRoomAsk> TeamRoomAsked() const override {
@@ -120,6 +143,7 @@ class LobbyRoom final : public TeamLobbyLink {
 }  // namespace
 
 void RegisterMatchRoomLinks() {
+  LobbyLauncher::Provide<LauncherRoom>();
   MatchHudLink::Provide<HudRoom>();
   TeamLobbyLink::Provide<LobbyRoom>();
   TeamMatchLink::Provide<TeamRoom>();

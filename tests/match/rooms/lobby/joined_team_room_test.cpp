@@ -16,11 +16,7 @@ TEST(JoinedTeamRoom, TheFirstRealOfferIsKept) {
     std::optional<int> kept;
   };
   const Case cases[] = {
-      {{}, std::nullopt},
-      {{std::nullopt, -1}, std::nullopt},
-      {{-1, 12}, 12},
-      {{7, 12}, 7},
-      {{std::nullopt, 0, 5}, 0},
+      {{}, std::nullopt}, {{std::nullopt, -1}, std::nullopt}, {{-1, 12}, 12}, {{7, 12}, 7}, {{std::nullopt, 0, 5}, 0},
   };
   for (const Case& c : cases) {
     eng::World world;
