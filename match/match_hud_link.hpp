@@ -1,9 +1,10 @@
 #pragma once
 // What the other rooms of the match ask of the HUD room: the car pictures the
 // HUD's scene supplies, the own car and the demo's timer and end on the HUD,
-// and the score board's cars. The match's composition registers the HUD's
+// the tutorial match's victory panel, and the score board's cars. The match's composition registers the HUD's
 // implementation; with none registered (or no HUD in the world) the calls do
 // nothing, there are no pictures and no score board.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,18 @@ class MatchHudLink : public ViewLink<MatchHudLink> {
   virtual void EnableDemoGameTimeCounter(bool /*show*/) {}
   virtual void SetDemoTimer(float /*seconds*/) {}
   virtual void ShowEndDemo() {}
+
+  // Whether the HUD is up in the current world.
+  virtual bool HudUp() const { return false; }
+  // The tutorial match's end: the HUD's in-game parts off and the victory
+  // panel with these figures, its buttons locked until SetInteractVictory.
+  struct TutorialVictory {
+    std::string kill;
+    int damageDeal = 0, typeBox = 0;
+    std::int64_t gifCoin = 0, respawnGem = 0;
+  };
+  virtual void ShowTutorialVictory(const TutorialVictory& /*figures*/) {}
+  virtual void SetInteractVictory(bool /*isInteractable*/) {}
 
   // Whether the score board is up in the current world.
   virtual bool ScoreBoardUp() const { return false; }

@@ -62,6 +62,24 @@ class HudRoom final : public MatchHudLink {
     if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->ShowEndDemo();
   }
 
+  bool HudUp() const override { return static_cast<bool>(UIPlayGameManager::Instance); }
+  void ShowTutorialVictory(const TutorialVictory& figures) override {
+    UIPlayGameManager* hud = UIPlayGameManager::Instance.get();
+    if (!hud) return;
+    hud->SetEndInGameTut();
+    UIPlayGameManager::VictoryFigures shown;
+    shown.kill = figures.kill;
+    shown.damageDeal = figures.damageDeal;
+    shown.typeBox = figures.typeBox;
+    shown.gifCoin = figures.gifCoin;
+    shown.respawnGem = figures.respawnGem;
+    hud->ShowVictory(shown);
+    hud->SetInteractVictory(false);
+  }
+  void SetInteractVictory(bool isInteractable) override {
+    if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetInteractVictory(isInteractable);
+  }
+
   bool ScoreBoardUp() const override { return static_cast<bool>(ScoreController::Instance); }
   void AddPlayer(eng::GameObject* obj, const std::string& uid) override {
     if (ScoreController* board = ScoreController::Instance.get()) board->AddPlayer(obj, uid);
