@@ -105,9 +105,20 @@ class TeamRoom final : public TeamMatchLink {
   void AddLeftPlayer(const std::string& uid) override {
     if (PlayerData* battle = PlayerData::instance.get()) battle->lstUidLeaveRoom.push_back(uid);
   }
+  void InstanceItemTeam(int teamID, eng::GameObject* playerAttacked) override {
+    if (PlayerData* battle = PlayerData::instance.get()) battle->InstanceItemTeam(teamID, playerAttacked);
+  }
+  void ShowCarTeamEndGame(bool isShow) override {
+    if (PlayerData* battle = PlayerData::instance.get()) battle->ShowCarTeamEndGame(isShow);
+  }
   bool CarChoiceUp() const override { return static_cast<bool>(ChooseCarTeamMode::_chooseCarTeamMode); }
   void StartingCoundownSpawnPlayer() override {
     if (ChooseCarTeamMode* choice = ChooseCarTeamMode::_chooseCarTeamMode.get()) choice->StartingCoundownSpawnPlayer();
+  }
+  bool FlagUp() const override { return static_cast<bool>(Flag::Instance); }
+  void DataTransmission(eng::Renderer* cage1, eng::Renderer* cage2, eng::Renderer* cage3,
+                        const std::vector<eng::ParticleSystem*>& particles) override {
+    if (Flag* flag = Flag::Instance.get()) flag->DataTransmission(cage1, cage2, cage3, particles);
   }
   void SetActivePlayer(eng::GameObject* objPlayer, int sttPlayer) override {
     if (Flag* flag = Flag::Instance.get()) flag->SetActivePlayer(objPlayer, sttPlayer);
