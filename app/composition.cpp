@@ -13,6 +13,7 @@
 #include "combat/team_battle_view.hpp"
 #include "data/menu/store_reactions.hpp"
 #include "match/match_reactions.hpp"
+#include "match/match_room_links.hpp"
 #include "match/match_scene_link.hpp"
 #include "menu/garage_menu_link.hpp"
 #include "menu/launcher_menu_link.hpp"
@@ -41,6 +42,7 @@ void Compose() {
   RegisterStoreScreensLink();
   RegisterLocalizationLink();
   RegisterMatchSceneLink();
+  RegisterMatchRoomLinks();
   RegisterCarProfileView();
   RegisterCarCombatView();
   RegisterTeamBattleView();

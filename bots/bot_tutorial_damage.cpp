@@ -7,7 +7,7 @@
 #include "combat/bullet.hpp"
 #include "match/manager/bot_parts.hpp"
 #include "match/tutorial/tutorial.hpp"
-#include "match/tutorial/tutorial_enemy_hits.hpp"
+#include "match/tutorial_enemy_hits.hpp"
 
 namespace {
 

@@ -25,11 +25,17 @@ function(cb_library target)
 endfunction()
 
 # cb_tests(<target> DEPS <targets...> [LABEL_TESTS <label> <gtest filter>])
-# One GoogleTest binary from every *_test.cpp of the calling folder.
+# One GoogleTest binary from every *_test.cpp of the calling folder, leaving
+# out subfolders that have a CMakeLists.txt of their own (test binaries too).
 # LABEL_TESTS gives the tests the filter selects one more label.
 function(cb_tests target)
   cmake_parse_arguments(ARG "" "" "DEPS;LABEL_TESTS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB_RECURSE nested_lists RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+  foreach(nested IN LISTS nested_lists)
+    get_filename_component(nested_dir "${nested}" DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${nested_dir}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/scene/describe.hpp"
-#include "match/hud/fr_item_team.hpp"
 #include "match/hud/text_effect.hpp"
 #include "match/hud/ui_play_game_manager.hpp"
 #include "match/match_components.hpp"
 #include "match/team/choose_car_team_mode.hpp"
 #include "match/team/flag.hpp"
+#include "match/team/fr_item_team.hpp"
 #include "match/team/player_data.hpp"
 #include "match/team/team_controller.hpp"
 

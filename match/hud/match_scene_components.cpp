@@ -11,7 +11,7 @@
 #include "match/hud/game_play_loading_manager.hpp"
 #include "match/manager/game_manager.hpp"
 #include "match/manager/launcher.hpp"
-#include "match/team/flag.hpp"
+#include "match/team_match_link.hpp"
 
 namespace {
 // A uniform pick over a picture list; nullopt for an empty list.
@@ -54,11 +54,11 @@ void Billboard::Update() {
 
 void InstanceParticleMap::Start() {
   const GameManager* manager = GameManager::Instance.get();
-  Flag* flag = Flag::Instance.get();
-  if (!manager || manager->modeGame != ModeType::TEAM || !flag) return;
+  TeamMatchLink& team = TeamMatchLink::Get();
+  if (!manager || manager->modeGame != ModeType::TEAM || !team.FlagUp()) return;
   std::vector<eng::ParticleSystem*> particles;
   for (const auto& p : parFlags) particles.push_back(p.get());
-  flag->DataTransmission(renCage1.get(), renCage2.get(), renCage3.get(), particles);
+  team.DataTransmission(renCage1.get(), renCage2.get(), renCage3.get(), particles);
 }
 
 std::vector<std::string> ScoreManager::GetPlayerNames(const std::string& sortingScoreType) const {

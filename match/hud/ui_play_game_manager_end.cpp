@@ -14,8 +14,8 @@
 #include "match/hud/ui_play_game_manager.hpp"
 #include "match/manager/game_manager.hpp"
 #include "match/match_constants.hpp"
-#include "match/team/player_data.hpp"
 #include "match/team_battle_link.hpp"
+#include "match/team_match_link.hpp"
 
 namespace {
 constexpr double kMainMenuHold = 3, kContinueHold = 1;
@@ -76,7 +76,7 @@ void UIPlayGameManager::ShowEndBattleTeam(int teamID, int scoreTeam, int scoreEn
   screen::Show(imageLose, !won);
   screen::ShowText(txtScoreTeam, std::to_string(scoreTeam));
   screen::ShowText(txtScoreEnemy, std::to_string(scoreEnemy));
-  if (PlayerData* data = PlayerData::instance.get()) data->InstanceItemTeam(teamID, attacked);
+  TeamMatchLink::Get().InstanceItemTeam(teamID, attacked);
   screen::Show(panelEndBattleTeam, true);
 }
 
@@ -104,7 +104,7 @@ void UIPlayGameManager::TeamContinueButton() {
 }
 
 void UIPlayGameManager::ShowCarTeamEndGame(bool isShowCar) {
-  if (PlayerData* data = PlayerData::instance.get()) data->ShowCarTeamEndGame(isShowCar);
+  TeamMatchLink::Get().ShowCarTeamEndGame(isShowCar);
   const auto white = [](float alpha) {
     return eng::Color32{255, 255, 255, static_cast<std::uint8_t>(alpha)}.ToColor();
   };

@@ -16,7 +16,7 @@
 #include "match/launcher_menu.hpp"
 #include "match/lobby/joined_team_room.hpp"
 #include "match/lobby/lobby_language.hpp"
-#include "match/manager/launcher.hpp"
+#include "match/lobby_launcher.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/netwowk_data.hpp"
@@ -130,14 +130,14 @@ void ChoosePlayMode::ButtonJoinRoom() {
 }
 
 void ChoosePlayMode::JoinRoomFinihsed(const std::string& regionCode) {
-  if (Launcher* launcher = Launcher::_launcher.get())
+  if (LobbyLauncher* launcher = LobbyLauncher::Current())
     launcher->ChooseModeTeam(regionCode);
   else
     eng::Log::Warning("join room: the menu has no launcher");
 }
 
 void ChoosePlayMode::OnAccessRoomFailed() {
-  if (Launcher* launcher = Launcher::_launcher.get()) launcher->DestroyWaitRoutine();
+  if (LobbyLauncher* launcher = LobbyLauncher::Current()) launcher->DestroyWaitRoutine();
   SetLocked(false);
 }
 
@@ -165,7 +165,7 @@ void ChoosePlayMode::ButtonFreeFight() {
 }
 
 void ChoosePlayMode::ButtonTeamMatch() {
-  Launcher* launcher = Launcher::_launcher.get();
+  LobbyLauncher* launcher = LobbyLauncher::Current();
   if (!launcher) {
     eng::Log::Warning("team match: the menu has no launcher");
     return;

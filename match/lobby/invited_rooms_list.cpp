@@ -11,7 +11,7 @@
 #include "engine/ui/canvas.hpp"
 #include "match/launcher_menu.hpp"
 #include "match/lobby/joined_team_room.hpp"
-#include "match/manager/launcher.hpp"
+#include "match/lobby_launcher.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/reactions.hpp"
 
@@ -123,7 +123,7 @@ void InvitedItem::ButtonPress() {
 void InvitedItem::OnAccepted() {
   ButtonPress();
   InvitedRoomsList* list = InvitedRoomsList::instance.get();
-  if (Launcher* launcher = Launcher::_launcher.get())
+  if (LobbyLauncher* launcher = LobbyLauncher::Current())
     launcher->InviteAccepted(invitedRoom.roomId, rec::TextString(invitedRoom.regionCode));
   else
     eng::Log::Warning("invitation: the menu has no launcher");

@@ -16,7 +16,7 @@
 #include "match/launcher_menu.hpp"
 #include "match/lobby/lobby_sounds.hpp"
 #include "match/lobby/lobby_team.hpp"
-#include "match/manager/launcher.hpp"
+#include "match/lobby_launcher.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/messages/sc_match.hpp"
 #include "net/netwowk_data.hpp"
@@ -215,7 +215,7 @@ void Matches::ListCarsSent() {
 void Matches::ButtonReadyClicked() {
   const std::string cars = SelectedCarsText();
   if (cars.empty() || roomID == -1) return;
-  if (Launcher* launcher = Launcher::_launcher.get()) launcher->WaitStartingGame(10);
+  if (LobbyLauncher* launcher = LobbyLauncher::Current()) launcher->WaitStartingGame(10);
   if (!isMaster) {
     SaveListCarSelected(listCarsSelected);
     OSNet::CSTeamReady{*NetwowkData::uid, roomID, cars}.Send();
@@ -227,7 +227,7 @@ void Matches::ButtonReadyClicked() {
 }
 
 void Matches::ReadySent() {
-  if (Launcher* launcher = Launcher::_launcher.get()) launcher->WaitStartingGame(20);
+  if (LobbyLauncher* launcher = LobbyLauncher::Current()) launcher->WaitStartingGame(20);
   screen::Show(textButtonReady, false);
   screen::Show(textButtonGo, false);
   screen::Show(textButtonWaiting, true);
@@ -257,8 +257,8 @@ void Matches::LeftRoom() {
 
 void Matches::ClearRoom() {
   if (roomID < 0) return;
-  const Launcher* launcher = Launcher::_launcher.get();
-  if (launcher && launcher->isJoinedBattle)
+  const LobbyLauncher* launcher = LobbyLauncher::Current();
+  if (launcher && launcher->IsJoinedBattle())
     OSNet::CSTeamDisBattle{*NetwowkData::uid}.Send();
   else
     LeaveRoom();

@@ -11,7 +11,7 @@
 #include "engine/core/world.hpp"
 #include "match/health_player.hpp"
 #include "match/manager/bot_profile.hpp"
-#include "match/tutorial/tutorial_enemy_hits.hpp"
+#include "match/tutorial_enemy_hits.hpp"
 
 // What the match reads of a bot's controller (BotController derives from
 // it); its presence marks a car as a bot.

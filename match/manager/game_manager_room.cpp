@@ -10,15 +10,14 @@
 #include "common/prefs_keys.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
-#include "match/hud/score_controller.hpp"
-#include "match/hud/ui_play_game_manager.hpp"
 #include "match/manager/bot_parts.hpp"
 #include "match/manager/game_manager.hpp"
 #include "match/manager/launcher.hpp"
 #include "match/manager/restore_player.hpp"
+#include "match/match_hud_link.hpp"
 #include "match/own_car_controls.hpp"
-#include "match/team/player_data.hpp"
-#include "match/tutorial/tutorial.hpp"
+#include "match/team_match_link.hpp"
+#include "match/tutorial_link.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/room_client.hpp"
@@ -37,9 +36,7 @@ void GameManager::RefreshRegistry() {
   if (RestorePlayer* registry = RestorePlayer::Instance.get()) registry->CheckList();
 }
 
-void GameManager::RefreshScoreboard() {
-  if (ScoreController* board = ScoreController::Instance.get()) board->CheckListPlayer();
-}
+void GameManager::RefreshScoreboard() { MatchHudLink::Get().CheckListPlayer(); }
 
 void GameManager::OnPlayerLeftRoom(const plat::room::Player& player) {
   RefreshRegistry();
@@ -63,7 +60,7 @@ void GameManager::ReportDepartedPlayer(const DepartedPlayer& player) {
   } else if (modeGame == ModeType::TEAM) {
     if (!player.teamID) return;
     teamIDPlayerOut = *player.teamID;
-    if (PlayerData* battle = PlayerData::instance.get()) battle->lstUidLeaveRoom.push_back(player.uid);
+    TeamMatchLink::Get().AddLeftPlayer(player.uid);
     OSNet::CSTeamLeaveBattle{*NetwowkData::uid, player.uid, *Launcher::roomName, std::string()}.Send();
   }
 }
@@ -167,14 +164,12 @@ void GameManager::LeaveRoom(bool isSetting) {
       OSNet::CSTeamLeaveBattle{*NetwowkData::uid, *NetwowkData::uid, *Launcher::roomName, std::string()}.Send();
     }
   }
-  if (modeGame == ModeType::TUTORIAL)
-    if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->MainButtonPress();
+  if (modeGame == ModeType::TUTORIAL) TutorialLink::Get().MainButtonPress();
   if (client && client->InRoom()) client->LeaveRoom(true);
 }
 
 void GameManager::PhotonCheckLastPlayerLeft(const std::string& botInfor, bool isTeamMode) {
-  const PlayerData* battle = PlayerData::instance.get();
-  if (isLastOut && (!battle || battle->isEndGame)) {
+  if (isLastOut && TeamMatchLink::Get().IsEndGame().value_or(true)) {
     eng::Log::Info("match: bots for a room this client left are ignored");
     return;
   }
@@ -209,15 +204,11 @@ void GameManager::RPCNoticeCheckListPlayer() { RefreshScoreboard(); }
 void GameManager::EndDemo() {
   isEndDemo = true;
   DisableAllPlayerObject();
-  if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->ShowEndDemo();
+  MatchHudLink::Get().ShowEndDemo();
 }
 
 void GameManager::DisableAllPlayerObject() {
-  const ScoreController* board = ScoreController::Instance.get();
-  if (!board) return;
-  for (const auto& [key, ref] : board->listPlayersObjs) {
-    eng::GameObject* car = ref.get();
-    if (!car) continue;
+  for (eng::GameObject* car : MatchHudLink::Get().ScoreBoardCars()) {
     if (auto* bot = car->GetComponent<BotLife>()) {
       bot->isDie = true;
       bot->SetEnabled(false);

@@ -14,14 +14,11 @@
 #include "match/car_profile_view.hpp"
 #include "match/manager/game_manager.hpp"
 
-#include "match/hud/ui_play_game_manager.hpp"
 #include "match/manager/game_manager_values.hpp"
 #include "match/manager/launcher.hpp"
+#include "match/match_hud_link.hpp"
 #include "match/own_car_controls.hpp"
-#include "match/team/choose_car_team_mode.hpp"
-#include "match/team/flag.hpp"
-#include "match/team/player_data.hpp"
-#include "match/team/team_controller.hpp"
+#include "match/team_match_link.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/network_view.hpp"
@@ -87,8 +84,7 @@ void GameManager::Awake() {
   } else if (modeGame == ModeType::TEAM && NetwowkData::instance_.get()) {
     if (log) log->SendBattleBegin("team_mate", "begin");
   }
-  if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get(); hud && modeGame == ModeType::DEMO)
-    hud->EnableDemoGameTimeCounter(true);
+  if (modeGame == ModeType::DEMO) MatchHudLink::Get().EnableDemoGameTimeCounter(true);
   View()->RegisterRpc("RPCNoticeCheckListPlayer", &GameManager::RPCNoticeCheckListPlayer, this);
 }
 
@@ -182,7 +178,7 @@ eng::Routine GameManager::IEGeneratePlayerIO(int carid) {
   if (!SpawnOwnCar(carid, SpawnPointOf(0, DrawSpawnIndex()))) co_return;
   co_await eng::WaitUntil([this] { return static_cast<bool>(pPlayer); });
   CarProfileView::Get().SetUpOwnCar(*pPlayer, {*Launcher::carID, StarCar(*Launcher::carID), {}, {}});
-  if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetActivePlayer(pPlayer.get(), *Launcher::carID);
+  MatchHudLink::Get().SetActivePlayer(pPlayer.get(), *Launcher::carID);
   co_await eng::WaitSeconds(1);
   BindSkillsOnce();
 }
@@ -201,9 +197,9 @@ eng::Routine GameManager::IEEnableSpawnButon() {
   co_await eng::WaitUntil([this, &ids] { return CheckPlayersOnGameAll(ids); });
   OSNet::CSTeamStartBattle{*NetwowkData::uid, *Launcher::roomName}.Send();
   if (plat::room::RoomClient* client = Room()) client->automaticallySyncScene = true;
-  co_await eng::WaitUntil([] { return static_cast<bool>(ChooseCarTeamMode::_chooseCarTeamMode); });
+  co_await eng::WaitUntil([] { return TeamMatchLink::Get().CarChoiceUp(); });
   if (Launcher* launcher = Launcher::_launcher.get()) launcher->DestroyWaitRoutine();
-  if (ChooseCarTeamMode* choice = ChooseCarTeamMode::_chooseCarTeamMode.get()) choice->StartingCoundownSpawnPlayer();
+  TeamMatchLink::Get().StartingCoundownSpawnPlayer();
   if (!IsMaster()) co_return;
   OSNet::CSTeamBattleIsReady{*NetwowkData::uid, *Launcher::roomName, ids}.Send();
   co_await eng::WaitSeconds(0.5);
@@ -216,8 +212,8 @@ void GameManager::EnableRespawnPlayerTeamMode(bool isDie) {
 
 eng::Routine GameManager::IESpawnPlayer() {
   if (eng::GameObject* panel = panelChooseCar.get()) panel->SetActive(true);
-  co_await eng::WaitUntil([] { return static_cast<bool>(ChooseCarTeamMode::_chooseCarTeamMode); });
-  if (ChooseCarTeamMode* choice = ChooseCarTeamMode::_chooseCarTeamMode.get()) choice->StartingCoundownSpawnPlayer();
+  co_await eng::WaitUntil([] { return TeamMatchLink::Get().CarChoiceUp(); });
+  TeamMatchLink::Get().StartingCoundownSpawnPlayer();
 }
 
 void GameManager::GeneratePlayerTeamMode(int carID, int numberRespawnOrder) {
@@ -229,8 +225,7 @@ eng::Routine GameManager::IEGeneratePlayerTeamMode(int carID, int numberRespawnO
   const int index = DrawSpawnIndex();
   if (numberRespawnOrder > kMaxRespawnOrder) numberRespawnOrder = kMaxRespawnOrder;
   if (!game_manager::IsPlayableCar(carID) || carID < 1) co_return;
-  const PlayerData* battle = PlayerData::instance.get();
-  if (pPlayer && !(battle && battle->isEndGame)) {
+  if (pPlayer && !TeamMatchLink::Get().IsEndGame().value_or(false)) {
     if (plat::room::RoomClient* client = Room()) client->Destroy(pPlayer.get());
     RefreshRegistry();
     co_await eng::WaitEndOfFrame();
@@ -240,9 +235,9 @@ eng::Routine GameManager::IEGeneratePlayerTeamMode(int carID, int numberRespawnO
   co_await eng::WaitUntil([this] { return static_cast<bool>(pPlayer); });
   if (CarProfileView::Get().SetUpOwnCar(*pPlayer, {carID, StarCar(carID), teamID, numberRespawnOrder})) {
     playerPos = pPlayer->transform().position();
-    if (Flag* flag = Flag::Instance.get()) flag->SetActivePlayer(pPlayer.get(), *Launcher::carID);
-    if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetActivePlayer(pPlayer.get(), carID);
-    if (TeamController* team = TeamController::Instance.get()) team->SetTeamID(teamID);
+    TeamMatchLink::Get().SetActivePlayer(pPlayer.get(), *Launcher::carID);
+    MatchHudLink::Get().SetActivePlayer(pPlayer.get(), carID);
+    TeamMatchLink::Get().SetTeamID(teamID);
   }
   co_await eng::WaitSeconds(1);
   BindSkillsOnce();
@@ -264,7 +259,7 @@ void GameManager::Update() {
   if (modeGame != ModeType::DEMO) return;
   if (timeDemoGame > 0) {
     timeDemoGame -= dt;
-    if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetDemoTimer(timeDemoGame);
+    MatchHudLink::Get().SetDemoTimer(timeDemoGame);
   } else if (!isEndDemo) {
     EndDemo();
   }

@@ -1,6 +1,7 @@
 // The launcher's roads from the menu into a room, and the room callbacks.
 #include "match/manager/launcher.hpp"
 
+#include <optional>
 #include <string>
 
 #include "common/constant_path.hpp"
@@ -8,7 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "match/launcher_menu.hpp"
-#include "match/lobby/choose_play_mode.hpp"
+#include "match/team_lobby_link.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/room_client.hpp"
@@ -179,14 +180,14 @@ void Launcher::StartTeamRoomRoutine() {
 
 eng::Routine Launcher::IETeamRoom() {
   co_await eng::WaitUntil([this] { return !Room().CloudRegion().empty() && IsReadyOnMaster(); });
-  ChoosePlayMode* mode = ChoosePlayMode::instance.get();
-  if (!mode) co_return;
+  const std::optional<TeamLobbyLink::TeamRoomAsk> asked = TeamLobbyLink::Get().TeamRoomAsked();
+  if (!asked) co_return;
   const std::string region = Room().CloudRegion();
-  if (mode->isCreateRoom) {
+  if (asked->isCreateRoom) {
     OSNet::CSTeamCreateRoom{*NetwowkData::uid, region}.Send();
     co_return;
   }
-  const std::optional<int> roomId = mode->TypedRoomId();
+  const std::optional<int> roomId = asked->typedRoomId;
   if (!roomId || *roomId < 0) {
     eng::Log::Info("team room: the typed room id is not a number; nothing sent");
     co_return;

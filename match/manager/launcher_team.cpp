@@ -2,6 +2,7 @@
 // preloaded in either order, the local player marked ready, the master
 // client's ready report, and the release of the preloaded scene.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,8 +12,8 @@
 #include "data/text/id_list.hpp"
 #include "engine/core/log.hpp"
 #include "match/launcher_menu.hpp"
-#include "match/lobby/matches.hpp"
 #include "match/manager/launcher.hpp"
+#include "match/team_lobby_link.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
 #include "platform/room/room_client.hpp"
@@ -73,7 +74,7 @@ eng::Routine Launcher::IEPreloadTeamScene() {
   if (aop) co_return;
   aop = world().LoadSceneAsync(kSceneTeam);
   aop->allowSceneActivation = false;
-  if (Matches* lobby = Matches::instance.get()) lobby->EnableLobbyListPlayers(false);
+  TeamLobbyLink::Get().EnableLobbyListPlayers(false);
   if (LauncherMenu* menu = LauncherMenu::Current()) menu->ShowPanelLoading(true);
   co_await eng::WaitUntil([this] { return aop->progress() >= kHeldLoadProgress; });
   if (isJoinedRoom) SetReady();
@@ -81,10 +82,10 @@ eng::Routine Launcher::IEPreloadTeamScene() {
 }
 
 void Launcher::OnJoinedTeamRoom() {
-  if (Matches* lobby = Matches::instance.get()) {
+  if (const std::optional<std::vector<int>> cars = TeamLobbyLink::Get().SelectedCars()) {
     std::vector<int> stars;
-    for (int id : lobby->listCarsSelected) stars.push_back(StarCar(id));
-    if (ManageEventLog* log = ManageEventLog::Instance()) log->SendStartPlayTeamMate(lobby->listCarsSelected, stars);
+    for (int id : *cars) stars.push_back(StarCar(id));
+    if (ManageEventLog* log = ManageEventLog::Instance()) log->SendStartPlayTeamMate(*cars, stars);
   }
   isJoinedRoom = true;
   if (isLoading) SetReady();

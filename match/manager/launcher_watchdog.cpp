@@ -1,8 +1,8 @@
 // The start watchdog, a one-second counter that clears the lobby room and
 // returns to the menu at its limit, and the way back to the menu.
 #include "engine/core/log.hpp"
-#include "match/lobby/matches.hpp"
 #include "match/manager/launcher.hpp"
+#include "match/team_lobby_link.hpp"
 
 void Launcher::WaitStartingGame(float timeWait) {
   DestroyWaitRoutine();
@@ -22,7 +22,7 @@ eng::Routine Launcher::IEWaitStartingGame(float timeWait) {
     co_await eng::WaitSeconds(1);
   }
   eng::Log::Info("launcher: the match did not start in time; back to the menu");
-  if (Matches* lobby = Matches::instance.get()) lobby->ClearRoom();
+  TeamLobbyLink::Get().ClearRoom();
   BackToMenuScene();
 }
 

@@ -4,9 +4,9 @@
 
 #include "data/json_writer.hpp"
 #include "engine/core/log.hpp"
-#include "match/hud/score_controller.hpp"
 #include "match/manager/bot_parts.hpp"
 #include "match/manager/game_manager.hpp"
+#include "match/match_hud_link.hpp"
 #include "net/messages/cs_match.hpp"
 #include "net/netwowk_data.hpp"
 
@@ -85,9 +85,8 @@ void ProfileBotController::SetBotTutorial(bool isAttacked) {
 }
 
 eng::Routine ProfileBotController::WaitScoreController() {
-  co_await eng::WaitUntil([] { return static_cast<bool>(ScoreController::Instance); });
-  if (ScoreController* board = ScoreController::Instance.get())
-    board->AddPlayer(&gameObject(), rec::TextString(Bot.Name));
+  co_await eng::WaitUntil([] { return MatchHudLink::Get().ScoreBoardUp(); });
+  MatchHudLink::Get().AddPlayer(&gameObject(), rec::TextString(Bot.Name));
 }
 
 eng::Routine ProfileBotController::WaitToGetProfile() {

@@ -1,6 +1,7 @@
 #include "match/team/choose_car_team_mode.hpp"
 
 #include <charconv>
+#include <optional>
 
 #include "data/menu/menu_data.hpp"
 #include "engine/core/log.hpp"
@@ -9,8 +10,8 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/slider.hpp"
-#include "match/hud/ui_play_game_manager.hpp"
 #include "match/manager/game_manager.hpp"
+#include "match/match_hud_link.hpp"
 #include "net/netwowk_data.hpp"
 
 namespace {
@@ -24,10 +25,8 @@ std::string TwoDigits(int n) {
 }  // namespace
 
 void CardCarItem::InitInfor(int carID, int star, bool isDead) {
-  if (const UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) {
-    if (eng::ui::Image* img = imgItem.get(); img && carID > 0 && carID <= static_cast<int>(hud->listItemCar.size()))
-      img->SetSprite(hud->listItemCar[static_cast<std::size_t>(carID - 1)]);
-  }
+  if (eng::ui::Image* img = imgItem.get())
+    if (const std::optional<eng::ui::Sprite> item = MatchHudLink::Get().ItemCarSprite(carID)) img->SetSprite(*item);
   if (eng::ui::Text* name = txtNameCar.get())
     for (const auto& car : MenuData::_menuData->listGenericCarsDescriptions)
       if (car.car_id == carID) {

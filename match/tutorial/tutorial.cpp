@@ -4,7 +4,7 @@
 #include "common/localization_manager.hpp"
 #include "common/screen_widgets.hpp"
 #include "data/json_reader.hpp"
-#include "match/hud/ui_play_game_manager.hpp"
+#include "match/match_hud_link.hpp"
 #include "match/own_car_controls.hpp"
 #include "match/tutorial/tutorial_manager.hpp"
 #include "net/messages/cs_match.hpp"
@@ -253,17 +253,13 @@ void Tutorial::FinishedEnemy(bool isSkip) {
 eng::Routine Tutorial::ShowEndNPC(bool isSkip) {
   co_await eng::WaitSeconds(kVictoryDelay);
   Controls(false, false, false, false, false);
-  if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) {
-    hud->SetEndInGameTut();
-    UIPlayGameManager::VictoryFigures figures;
-    figures.kill = "1";
-    figures.damageDeal = isSkip ? kSkipDamage : TotalDame;
-    figures.typeBox = typeBox;
-    figures.gifCoin = coin;
-    figures.respawnGem = kRespawnPrice;
-    hud->ShowVictory(figures);
-    hud->SetInteractVictory(false);
-  }
+  MatchHudLink::TutorialVictory figures;
+  figures.kill = "1";
+  figures.damageDeal = isSkip ? kSkipDamage : TotalDame;
+  figures.typeBox = typeBox;
+  figures.gifCoin = coin;
+  figures.respawnGem = kRespawnPrice;
+  MatchHudLink::Get().ShowTutorialVictory(figures);
   Step(tutorial_steps::Value(TutorialStep::SHOWVICTORY));
   co_await eng::WaitSeconds(kVictoryLockSeconds);
   SetText(txtContentRight, TutorialName::DemoMain);
@@ -273,7 +269,7 @@ eng::Routine Tutorial::ShowEndNPC(bool isSkip) {
   SetCanvasTut(canvasVictory.get(), false);
   SetCanvasTut(canvasBtnMain.get(), true);
   screen::Show(controlMainMenu, true);
-  if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetInteractVictory(true);
+  MatchHudLink::Get().SetInteractVictory(true);
 }
 
 void Tutorial::DecodeBox(const std::string& jBox, std::int64_t coins) {

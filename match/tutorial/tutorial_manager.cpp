@@ -10,11 +10,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "match/car_profile_view.hpp"
-#include "match/hud/ui_play_game_manager.hpp"
 #include "match/manager/bot_parts.hpp"
 #include "match/manager/game_manager.hpp"
 #include "match/manager/game_manager_values.hpp"
 #include "match/manager/launcher.hpp"
+#include "match/match_hud_link.hpp"
 #include "match/own_car_controls.hpp"
 #include "match/tutorial/auto_bonus_tour.hpp"
 #include "match/tutorial/tutorial.hpp"
@@ -211,8 +211,7 @@ void TutorialManager::SpawnPlayer(eng::Vector3 position, bool isAttack) {
 }
 
 eng::Routine TutorialManager::GeneratePlayerTuT(int carid, eng::Vector3 position, bool isAttack) {
-  co_await eng::WaitUntil(
-      [] { return static_cast<bool>(UIPlayGameManager::Instance) && OwnCarControls::Get().SkillPanelUp(); });
+  co_await eng::WaitUntil([] { return MatchHudLink::Get().HudUp() && OwnCarControls::Get().SkillPanelUp(); });
   auto* room = world().findService<plat::room::RoomClient>();
   if (!room) co_return;
   const eng::Quaternion rotation = isAttack ? eng::Quaternion::Euler({0, kAttackYaw, 0}) : eng::Quaternion::identity();
@@ -225,7 +224,7 @@ eng::Routine TutorialManager::GeneratePlayerTuT(int carid, eng::Vector3 position
   }
   if (GameManager* manager = GameManager::Instance.get()) manager->pPlayer = car;
   CarProfileView::Get().SetUpOwnCar(*car, {carid, 1, {}, {}});
-  if (UIPlayGameManager* hud = UIPlayGameManager::Instance.get()) hud->SetActivePlayer(car, carid);
+  MatchHudLink::Get().SetActivePlayer(car, carid);
   OwnCarControls::Get().BindSkills(*car);
 }
 

@@ -18,7 +18,6 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
-#include "match/hud/fr_item_team.hpp"
 #include "match/hud/game_play_loading_manager.hpp"
 #include "match/hud/match_scene_components.hpp"
 #include "match/hud/notice_manager.hpp"
@@ -28,6 +27,7 @@
 #include "match/manager/launcher.hpp"
 #include "match/team/choose_car_team_mode.hpp"
 #include "match/team/flag.hpp"
+#include "match/team/fr_item_team.hpp"
 #include "match/team/player_data.hpp"
 #include "net/netwowk_data.hpp"
 

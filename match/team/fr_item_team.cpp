@@ -1,6 +1,8 @@
-#include "match/hud/fr_item_team.hpp"
+#include "match/team/fr_item_team.hpp"
 
-#include "match/hud/ui_play_game_manager.hpp"
+#include <optional>
+
+#include "match/match_hud_link.hpp"
 #include "match/team/choose_car_team_mode.hpp"
 #include "match/team/player_data.hpp"
 #include "net/messages/cs_social.hpp"
@@ -19,16 +21,15 @@ void FrItemTeam::InitInfor(bool isBot_, const std::string& userID_, int carIDMax
                            int kill, int dead, int support, int score, int indexInteam, bool isFriended) {
   userID = userID_;
   isBot = isBot_;
-  const UIPlayGameManager* hud = UIPlayGameManager::Instance.get();
-  const std::size_t large = hud ? hud->listCardCar.size() : 0, small = hud ? hud->listItemCar.size() : 0;
-  if (eng::ui::Image* img = imgItem.get(); img && carIDMaxScore > 0 && static_cast<std::size_t>(carIDMaxScore) <= large)
-    img->SetSprite(hud->listCardCar[static_cast<std::size_t>(carIDMaxScore - 1)]);
+  const MatchHudLink& hud = MatchHudLink::Get();
+  if (eng::ui::Image* img = imgItem.get())
+    if (const std::optional<eng::ui::Sprite> card = hud.CardCarSprite(carIDMaxScore)) img->SetSprite(*card);
   if (eng::GameObject* cars = panelCar.get()) {
     int slot = 0;
     for (std::size_t i = 0; i < listCarID.size(); ++i) {
       const int id = listCarID[i];
       if (id == carIDMaxScore || slot >= cars->transform().childCount()) continue;
-      if (id <= 0 || static_cast<std::size_t>(id) > small) continue;
+      if (!hud.ItemCarSprite(id)) continue;
       eng::GameObject& card = cars->transform().GetChild(slot)->gameObject();
       // Star lists shorter than the car list give star 0.
       if (auto* item = card.GetComponent<CardCarItem>())

@@ -1,10 +1,10 @@
-// The HUD's and the team battle's texts and the rules behind them, as a table.
+// The HUD's texts and the rules behind them, as a table (the team battle's
+// are with the team room's tests).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "match/hud/ui_play_game_manager.hpp"
-#include "match/team/player_data.hpp"
 
 namespace team_texts_test {
 
@@ -15,15 +15,9 @@ TEST(TeamTexts, ClocksAndSurvivalTimes) {
     std::string shown, expected;
   };
   const Case cases[] = {
-      {UIPlayGameManager::DemoTimerText(179.6f), "02:59"},
-      {UIPlayGameManager::DemoTimerText(59.9f), "00:59"},
-      {UIPlayGameManager::DemoTimerText(0.4f), "00:00"},
-      {UIPlayGameManager::SurvivalText(59.4f), "0:59"},
-      {UIPlayGameManager::SurvivalText(61), "01:01"},
-      {UIPlayGameManager::SurvivalText(3725), "02:05"},
-      {PlayerData::ClockText(300), "05:00"},
-      {PlayerData::ClockText(45.5f), "00:45"},
-      {PlayerData::ClockText(-1), "00:00"},
+      {UIPlayGameManager::DemoTimerText(179.6f), "02:59"}, {UIPlayGameManager::DemoTimerText(59.9f), "00:59"},
+      {UIPlayGameManager::DemoTimerText(0.4f), "00:00"},   {UIPlayGameManager::SurvivalText(59.4f), "0:59"},
+      {UIPlayGameManager::SurvivalText(61), "01:01"},      {UIPlayGameManager::SurvivalText(3725), "02:05"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected);
 }
@@ -45,19 +39,6 @@ TEST(TeamTexts, RankStarsAndTheirGuards) {
     EXPECT_EQ(view.gold, c.gold) << c.min << ".." << c.max;
     EXPECT_EQ(view.suffix, c.suffix) << c.min << ".." << c.max;
   }
-}
-
-TEST(TeamTexts, ABotRowTakesItsMostDeadCarAndFallsBackToTheFirst) {
-  PlayerDT bot;
-  bot.listCarID = {3, 5, 8};
-  bot.listStar = {1, 2, 3};
-  bot.listDead = {1, 4, 4};
-  bot.index = 0;
-  EXPECT_EQ(PlayerData::BotRowCar(bot), 5);  // ties keep the earlier car
-  bot.index = 9;                             // outside its arrays
-  EXPECT_EQ(PlayerData::BotRowCar(bot), 5);
-  bot.listDead = {1, 4};  // arrays of unequal length
-  EXPECT_EQ(PlayerData::BotRowCar(bot), 0);
 }
 
 }  // namespace
