@@ -1,20 +1,26 @@
 // Rooms of 6 clients, each owning 10 objects with 40 bytes of state sent 20
-// times a second, relayed by the room server binary on loopback.
+// times a second, relayed by the room server binary on loopback; 100, 400
+// and 1,000 rooms in one run by default (bench/room/README.md).
 //
 // The simulated clients cost the measurement little: their links share a few
 // I/O threads (ClientLinkPool), which time each relay the moment it arrives,
 // and one sender thread per I/O thread sends every client's state on its
-// schedule, sleeping until the next one is due. Each case reports the
-// server's CPU (share of one core, and per room), the time its threads were
-// ready but waited for a core (on a loaded machine), the median and 99th
-// percentile relay latency (send to receipt at another client), and the
-// relays delivered against those expected, exactly. A case in which the
-// server is below saturation (under 90% of its I/O threads' cores) and loses
-// a relay fails the run (exit code 1). The wait for a core includes each
-// wake-up's delay, so on a loaded machine it grows with the messages, not
-// only with the load.
+// schedule, sleeping until the next one is due. The server runs in a session
+// of its own, as a deployed server does (a kernel that shares the CPUs out by
+// session then gives it a share of its own, not half of the harness's).
 //
-// Environment: CB_ROOM_BENCH_ROOMS (default "1,10,100,400,1000") the room
+// Each case reports the machine's load, the server's CPU (share of one core,
+// per room and per relay, and the cores 1,000 rooms would need at that cost),
+// the time its threads were ready but waited for a core, the median and 99th
+// percentile relay latency (send to receipt at another client), and the
+// relays delivered against those sent, exactly: on time (within a second of
+// the last send) and in all, after waiting for the server to go quiet. The
+// server's own counters, read before and after, tell where relays that did
+// not arrive were: not yet relayed by the core, relayed but not yet written,
+// freed with a dropped link, or written but not yet read by the harness. A
+// case that loses a relay fails the run (exit code 1).
+//
+// Environment: CB_ROOM_BENCH_ROOMS (default "100,400,1000") the room
 // counts, CB_ROOM_BENCH_SECONDS (default 2) each case's length,
 // CB_ROOM_BENCH_CLIENT_THREADS (default 4) the harness's I/O threads,
 // CB_ROOM_BENCH_SERVER another room server binary to measure,
@@ -42,12 +48,14 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/room/protocol.hpp"
+#include "platform/room/server_counters.hpp"
 #include "platform/room/websocket.hpp"
 
 extern char** environ;
@@ -63,6 +71,9 @@ constexpr int kStateBytes = 40;
 constexpr int kRecordsPerSecond = 20;
 constexpr std::int64_t kIntervalNs = 1'000'000'000 / kRecordsPerSecond;
 constexpr double kSaturatedShare = 0.9;  // of the server's I/O threads
+constexpr int kMaxRooms = 1000;
+// The relays a second of the largest case: every client's state to its five peers.
+constexpr double kMaxRoomsRelaysPerSecond = kMaxRooms * kClientsPerRoom * (kClientsPerRoom - 1) * kRecordsPerSecond;
 
 std::int64_t NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
@@ -83,10 +94,18 @@ void RaiseDescriptorLimit() {
   }
 }
 
+// The machine's load average over the last minute.
+double LoadAverage() {
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
+}
+
 // The room server process, started once for the whole run.
 struct ServerProcess {
   pid_t pid = -1;
   int port = 0;
+  int out = -1;  // the server's standard output
 
   ServerProcess() {
     RaiseDescriptorLimit();
@@ -96,6 +115,9 @@ struct ServerProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     const char* other = std::getenv("CB_ROOM_BENCH_SERVER");
     std::vector<std::string> args = {other && *other ? other : CB_ROOMSERVER_PATH, "--port", "0",
                                      "--max-messages-per-second", "100000"};
@@ -106,14 +128,12 @@ struct ServerProcess {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ) != 0) pid = -1;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
-    std::string line;
-    char ch;
-    pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 10000) > 0 && read(fds[0], &ch, 1) == 1 && ch != '\n') line += ch;
-    close(fds[0]);
+    out = fds[0];
+    std::string line = ReadLine(10000);
     if (line.rfind("LISTENING ", 0) == 0) port = std::atoi(line.c_str() + 10);
   }
   ~ServerProcess() {
@@ -122,6 +142,22 @@ struct ServerProcess {
       int status = 0;
       waitpid(pid, &status, 0);
     }
+    if (out >= 0) close(out);
+  }
+  // One line of the server's output (empty on a time-out or its end).
+  std::string ReadLine(int timeoutMs) const {
+    std::string line;
+    char ch;
+    pollfd p{out, POLLIN, 0};
+    while (poll(&p, 1, timeoutMs) > 0 && read(out, &ch, 1) == 1 && ch != '\n') line += ch;
+    return line;
+  }
+  // The server's counters, asked for by a signal (nullopt when it did not answer).
+  std::optional<ServerCounters> Counters() const {
+    if (pid <= 0 || kill(pid, SIGUSR1) != 0) return std::nullopt;
+    for (std::string line; !(line = ReadLine(5000)).empty();)
+      if (line.rfind("COUNTERS ", 0) == 0) return ParseCounters(std::string_view(line).substr(9));
+    return std::nullopt;
   }
   std::vector<std::string> Tasks() const {
     std::vector<std::string> tasks;
@@ -310,7 +346,31 @@ class Clients {
   std::atomic<std::int64_t> delivered_{0};
 };
 
-bool g_lossBelowSaturation = false;
+bool g_lost = false;
+
+// A counter's growth between two readings (0 when either is missing).
+std::int64_t Grew(const std::optional<ServerCounters>& before, const std::optional<ServerCounters>& after,
+                  std::uint64_t ServerCounters::*member) {
+  if (!before || !after) return 0;
+  return static_cast<std::int64_t>((*after).*member - (*before).*member);
+}
+
+// Waits for the last sends' relays: until every one has arrived, or none has
+// for two seconds (the server has gone quiet), thirty seconds at most.
+// Returns what had arrived a second after the last send (on time).
+std::int64_t AwaitRelays(const Clients& clients, std::int64_t expected, std::int64_t end) {
+  std::int64_t onTime = -1;
+  std::int64_t last = clients.delivered();
+  auto lastProgress = Clock::now();
+  auto deadline = Clock::now() + std::chrono::seconds(30);
+  while (clients.delivered() < expected && Clock::now() < deadline &&
+         Clock::now() - lastProgress < std::chrono::seconds(2)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (onTime < 0 && NowNs() >= end + 1'000'000'000) onTime = clients.delivered();
+    if (std::int64_t now = clients.delivered(); now != last) last = now, lastProgress = Clock::now();
+  }
+  return onTime < 0 ? clients.delivered() : onTime;
+}
 
 void BM_RoomRelay(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
@@ -327,61 +387,92 @@ void BM_RoomRelay(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
+    double loadBefore = LoadAverage();
     std::int64_t start = NowNs() + 20'000'000;
     std::int64_t end = start + static_cast<std::int64_t>(seconds * 1e9);
+    std::int64_t deliveredBefore = clients.delivered();
+    auto countersBefore = server.Counters();
     ServerProcess::Times before = server.SchedTimes();
     std::int64_t ownBefore = OwnCpuNs();
     const char* phases = std::getenv("CB_ROOM_BENCH_PHASES");
     std::int64_t expected = clients.Drive(start, end, phases && std::string(phases) == "random");
-    // The last sends' relays are still on their way: wait for them, a second at most.
-    auto drainDeadline = Clock::now() + std::chrono::seconds(1);
-    while (clients.delivered() < expected && Clock::now() < drainDeadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::int64_t onTime = AwaitRelays(clients, deliveredBefore + expected, end) - deliveredBefore;
     double elapsed = static_cast<double>(NowNs() - start) / 1e9;
     ServerProcess::Times after = server.SchedTimes();
-    double serverShare = static_cast<double>(after.cpuNs - before.cpuNs) / 1e9 / elapsed;
+    std::int64_t ownCpuNs = OwnCpuNs() - ownBefore;
+    auto countersAfter = server.Counters();
+    double loadAfter = LoadAverage();
+    std::int64_t delivered = clients.delivered() - deliveredBefore;
+    auto grew = [&](std::uint64_t ServerCounters::*member) { return Grew(countersBefore, countersAfter, member); };
+    std::int64_t relayed = grew(&ServerCounters::relays);
+    std::int64_t written = grew(&ServerCounters::messagesWritten);
+    std::int64_t freed = grew(&ServerCounters::freedUnsent) + grew(&ServerCounters::toEndedLinks);
+    std::int64_t serverCpuNs = after.cpuNs - before.cpuNs;
+    double serverShare = static_cast<double>(serverCpuNs) / 1e9 / elapsed;
     double waitShare = static_cast<double>(after.waitNs - before.waitNs) / 1e9 / elapsed;
-    double ownShare = static_cast<double>(OwnCpuNs() - ownBefore) / 1e9 / elapsed;
-    std::int64_t delivered = clients.delivered();
+    double ownShare = static_cast<double>(ownCpuNs) / 1e9 / elapsed;
+    double cpuUsPerRelay = relayed > 0 ? static_cast<double>(serverCpuNs) / 1e3 / static_cast<double>(relayed) : 0;
+    double coresForMaxRooms = cpuUsPerRelay * kMaxRoomsRelaysPerSecond / 1e6;
     auto latencyUs = clients.Latencies();
     double median = latencyUs.empty() ? 0 : latencyUs[latencyUs.size() / 2];
     double p99 = latencyUs.empty() ? 0 : latencyUs[latencyUs.size() * 99 / 100];
     int ioThreads = server.IoThreads();
-    bool saturated = serverShare >= kSaturatedShare * ioThreads;
+    // Of the server's threads' time: running, and running or ready to run.
+    double ownBusy = serverShare / ioThreads, demand = (serverShare + waitShare) / ioThreads;
+    const char* verdict = ownBusy >= kSaturatedShare  ? "saturated by its own work"
+                          : demand >= kSaturatedShare ? "starved: ready but waiting for a core taken by other processes"
+                                                      : "not saturated";
     bool lost = delivered < expected || clients.closed() > 0;
     state.counters["rooms"] = rooms;
+    state.counters["load"] = loadAfter;
     state.counters["server_core_share"] = serverShare;
     state.counters["server_cpu_ms_per_s_per_room"] = serverShare * 1000.0 / rooms;
+    state.counters["server_cpu_us_per_relay"] = cpuUsPerRelay;
+    state.counters["cores_for_1000_rooms"] = coresForMaxRooms;
     state.counters["median_latency_us"] = median;
     state.counters["p99_latency_us"] = p99;
     state.counters["delivered"] = static_cast<double>(delivered);
-    state.counters["expected"] = static_cast<double>(expected);
+    state.counters["delivered_on_time"] = static_cast<double>(onTime);
+    state.counters["sent"] = static_cast<double>(expected);
     state.counters["harness_core_share"] = ownShare;
     state.counters["server_wait_share"] = waitShare;
     std::printf(
-        "rooms %d: server CPU %.0f%% of one core (%d I/O threads), %.3f ms per second per room; relay latency "
-        "median %.0f us, p99 %.0f us; delivered %lld/%lld%s; harness CPU %.0f%% of one core; server threads "
-        "waited %.0f%% of one core for a CPU%s\n",
-        rooms, serverShare * 100, ioThreads, serverShare * 1000.0 / rooms, median, p99,
-        static_cast<long long>(delivered), static_cast<long long>(expected),
-        clients.closed() > 0 ? " (links closed)" : "", ownShare * 100, waitShare * 100,
-        saturated ? "; server saturated" : "");
-    std::fflush(stdout);
-    if (lost && !saturated) {
-      g_lossBelowSaturation = true;
-      state.SkipWithError("relays lost below saturation");
+        "rooms %d (load %.1f, then %.1f): relay latency median %.0f us, p99 %.0f us; delivered %lld/%lld "
+        "(%lld on time)%s\n"
+        "  server: CPU %.0f%% of one core on %d I/O threads, %.3f ms per second per room, %.2f us per relay "
+        "(1,000 rooms: %.2f cores); its threads ran %.0f%% and waited for a core %.0f%% of their time: %s\n"
+        "  server counters: relayed %lld, messages written %lld, freed unsent %lld, refused %lld, links dropped "
+        "%lld; harness CPU %.0f%% of one core\n",
+        rooms, loadBefore, loadAfter, median, p99, static_cast<long long>(delivered), static_cast<long long>(expected),
+        static_cast<long long>(onTime), clients.closed() > 0 ? " (links closed)" : "", serverShare * 100, ioThreads,
+        serverShare * 1000.0 / rooms, cpuUsPerRelay, coresForMaxRooms, ownBusy * 100, waitShare / ioThreads * 100,
+        verdict, static_cast<long long>(relayed), static_cast<long long>(written), static_cast<long long>(freed),
+        static_cast<long long>(grew(&ServerCounters::refused)),
+        static_cast<long long>(grew(&ServerCounters::linksDropped)), ownShare * 100);
+    if (!countersBefore || !countersAfter) std::printf("  (the server did not report its counters)\n");
+    if (lost) {
+      // Where the missing relays are: before the core, inside the server, or past its sockets.
+      std::printf(
+          "  missing %lld: %lld never relayed by the core, %lld relayed but not written, %lld freed, "
+          "%lld written but not read by the harness\n",
+          static_cast<long long>(expected - delivered), static_cast<long long>(expected - relayed),
+          static_cast<long long>(relayed - written - freed), static_cast<long long>(freed),
+          static_cast<long long>(written - delivered));
+      g_lost = true;
+      state.SkipWithError("relays lost");
     }
+    std::fflush(stdout);
   }
 }
 
 void RegisterCases() {
   std::vector<int> counts;
   const char* list = std::getenv("CB_ROOM_BENCH_ROOMS");
-  for (const char* p = list && *list ? list : "1,10,100,400,1000"; *p;) {
+  for (const char* p = list && *list ? list : "100,400,1000"; *p;) {
     char* end = nullptr;
     long n = std::strtol(p, &end, 10);
     if (end == p) break;
-    if (n > 0 && n <= 1000) counts.push_back(static_cast<int>(n));
+    if (n > 0 && n <= kMaxRooms) counts.push_back(static_cast<int>(n));
     p = *end == ',' ? end + 1 : end;
   }
   auto* bench = benchmark::RegisterBenchmark("BM_RoomRelay", BM_RoomRelay);
@@ -397,5 +488,5 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return g_lossBelowSaturation ? 1 : 0;
+  return g_lost ? 1 : 0;
 }

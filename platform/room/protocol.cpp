@@ -170,19 +170,22 @@ bool IsNullValue(std::span<const std::uint8_t> encoded) { return encoded.size() 
 
 void FramePacker::Add(std::span<const std::uint8_t> message) {
   std::size_t needed = kFrameLengthBytes + message.size();
-  if (frames_.empty() || frames_.back().size() + needed > kFrameFillBytes) {
+  if (frames_.empty() || frames_.back().bytes.size() + needed > kFrameFillBytes) {
     frames_.emplace_back();
-    frames_.back().reserve(std::max(needed, std::min<std::size_t>(needed * 8, kFrameFillBytes)));
+    frames_.back().bytes.reserve(std::max(needed, std::min<std::size_t>(needed * 8, kFrameFillBytes)));
   }
-  ByteWriter out(frames_.back());
+  PackedFrame& frame = frames_.back();
+  ByteWriter out(frame.bytes);
   out.U32(static_cast<std::uint32_t>(message.size()));
   out.Raw(message);
+  ++frame.messages;
 }
 
 void FramePacker::Append(FramePacker&& other) {
   for (auto& frame : other.frames_) {
-    if (!frames_.empty() && frames_.back().size() + frame.size() <= kFrameFillBytes) {
-      frames_.back().insert(frames_.back().end(), frame.begin(), frame.end());
+    if (!frames_.empty() && frames_.back().bytes.size() + frame.bytes.size() <= kFrameFillBytes) {
+      frames_.back().bytes.insert(frames_.back().bytes.end(), frame.bytes.begin(), frame.bytes.end());
+      frames_.back().messages += frame.messages;
     } else {
       frames_.push_back(std::move(frame));
     }
@@ -190,7 +193,15 @@ void FramePacker::Append(FramePacker&& other) {
   other.frames_.clear();
 }
 
-std::vector<Bytes> FramePacker::Take() { return std::exchange(frames_, {}); }
+std::vector<PackedFrame> FramePacker::TakePacked() { return std::exchange(frames_, {}); }
+
+std::vector<Bytes> FramePacker::Take() {
+  std::vector<Bytes> frames;
+  frames.reserve(frames_.size());
+  for (auto& frame : frames_) frames.push_back(std::move(frame.bytes));
+  frames_.clear();
+  return frames;
+}
 
 std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<const std::uint8_t> frame,
                                                                      std::string* error) {

@@ -123,6 +123,12 @@ inline constexpr std::size_t kFrameLengthBytes = 4;
 // A frame is not filled past this; a larger message travels in a frame of its own.
 inline constexpr std::size_t kFrameFillBytes = 64 * 1024;
 
+// A packed frame and the number of messages in it.
+struct PackedFrame {
+  Bytes bytes;
+  std::uint32_t messages = 0;
+};
+
 // Packs messages, in order, into as few frames as the fill limit allows.
 class FramePacker {
  public:
@@ -131,11 +137,13 @@ class FramePacker {
   // join the last one here while that stays within the fill limit.
   void Append(FramePacker&& other);
   bool empty() const { return frames_.empty(); }
-  // The frames packed so far; the packer starts over empty.
+  // The frames packed so far, with their message counts; the packer starts over empty.
+  std::vector<PackedFrame> TakePacked();
+  // The same, the frames' bytes alone.
   std::vector<Bytes> Take();
 
  private:
-  std::vector<Bytes> frames_;
+  std::vector<PackedFrame> frames_;
 };
 
 // The messages of a frame, in order, as views into it. nullopt, with *error

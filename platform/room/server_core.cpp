@@ -26,16 +26,20 @@ ConnectionId ServerCore::Open(std::int64_t nowMs) {
 }
 
 void ServerCore::Warn(const Peer& peer, std::string_view text) {
+  ++counters_.refused;
   if (hooks_.log) hooks_.log("room server: connection " + std::to_string(peer.id) + ": " + std::string(text));
 }
 
 void ServerCore::Send(ConnectionId id, const Bytes& message) {
+  ++counters_.sent;
   if (hooks_.send) hooks_.send(id, message);
 }
 
-void ServerCore::Broadcast(const Room& room, const Bytes& frame, int exceptActor) {
+int ServerCore::Broadcast(const Room& room, const Bytes& frame, int exceptActor) {
+  int sent = 0;
   for (const auto& m : room.members)
-    if (!m.inactive && m.actor != exceptActor) Send(m.conn, frame);
+    if (!m.inactive && m.actor != exceptActor) Send(m.conn, frame), ++sent;
+  return sent;
 }
 
 bool ServerCore::Admit(Peer& peer, std::int64_t nowMs) {
@@ -57,6 +61,7 @@ void ServerCore::Receive(ConnectionId id, std::span<const std::uint8_t> message,
   auto it = peers_.find(id);
   if (it == peers_.end()) return;
   Peer& peer = it->second;
+  ++counters_.messagesIn;
   if (!Admit(peer, nowMs)) return;
   if (message.size() > config_.maxMessageBytes) {
     Warn(peer, "message of " + std::to_string(message.size()) + " bytes is too big; dropped");
@@ -144,7 +149,8 @@ void ServerCore::Handle(Peer& peer, const Message& m, std::span<const std::uint8
     case Op::SetMaster:
       if (!ActiveMember(room, m.I(0))) return Warn(peer, "master set to a player not in the room; dropped");
       room.master = m.I(0);
-      return Broadcast(room, Encode(Op::MasterChanged, {room.master}));
+      Broadcast(room, Encode(Op::MasterChanged, {room.master}));
+      return;
     case Op::Instantiate: return OnInstantiate(peer, room, m);
     case Op::Destroy: return OnDestroy(peer, room, m);
     case Op::Transfer: return OnTransfer(peer, room, m);
@@ -164,7 +170,7 @@ void ServerCore::OnState(const Peer& peer, const Room& room, std::span<const std
   out.U8(static_cast<std::uint8_t>(Op::StateRelay));
   WriteValue(out, Value(std::int32_t{peer.actor}), BuiltinTypes());
   out.Raw(message.subspan(1));
-  Broadcast(room, relay, peer.actor);
+  counters_.relays += static_cast<std::uint64_t>(Broadcast(room, relay, peer.actor));
 }
 
 void ServerCore::OnHello(Peer& peer, const Message& m) {

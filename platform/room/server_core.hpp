@@ -72,6 +72,15 @@ class ServerCore {
   std::vector<RoomSummary> Rooms() const;
   std::size_t connectionCount() const { return peers_.size(); }
 
+  // What the core took, refused (each refusal is logged) and sent so far.
+  struct Counters {
+    std::uint64_t messagesIn = 0;
+    std::uint64_t refused = 0;
+    std::uint64_t relays = 0;  // state relays, one per recipient
+    std::uint64_t sent = 0;    // every message, relays included
+  };
+  const Counters& counters() const { return counters_; }
+
  private:
   struct Peer {
     ConnectionId id = 0;
@@ -132,7 +141,8 @@ class ServerCore {
   void OnState(const Peer& peer, const Room& room, std::span<const std::uint8_t> message);
 
   void Send(ConnectionId id, const Bytes& message);
-  void Broadcast(const Room& room, const Bytes& frame, int exceptActor = 0);
+  // Returns the number of players it was sent to.
+  int Broadcast(const Room& room, const Bytes& frame, int exceptActor = 0);
   void Kick(Peer& peer, const std::string& reason);
   void DropPeer(ConnectionId id, bool closeConnection);
   void DropReturningUsersSlot(const std::string& key, const std::string& userId);
@@ -154,6 +164,7 @@ class ServerCore {
   std::map<ConnectionId, Peer> peers_;
   std::map<std::string, Room> rooms_;  // by scope and name
   std::set<std::string> dirtyScopes_;
+  Counters counters_;
 };
 
 }  // namespace plat::room

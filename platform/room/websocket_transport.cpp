@@ -10,6 +10,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -51,6 +52,18 @@ struct WriteLimits {
   std::chrono::milliseconds timeout{0};  // one frame's write
 };
 
+// What the links of one I/O thread wrote and freed unwritten; read from any thread.
+struct LinkCounters {
+  std::atomic<std::uint64_t> messagesWritten{0}, writes{0}, freedUnsent{0}, dropped{0};
+  void Freed(std::uint64_t messages) { freedUnsent.fetch_add(messages, std::memory_order_relaxed); }
+};
+
+std::uint64_t MessagesIn(const std::vector<PackedFrame>& frames) {
+  std::uint64_t messages = 0;
+  for (const auto& f : frames) messages += f.messages;
+  return messages;
+}
+
 // One WebSocket with a write queue (one asynchronous write at a time).
 // Queued messages are packed into frames until Flush hands them to the write
 // queue. All members run on the io thread.
@@ -62,8 +75,12 @@ class Link : public std::enable_shared_from_this<Link> {
     std::function<void(const std::string&, LinkEnd)> closed;   // once
   };
 
-  Link(tcp::socket socket, Events events, std::size_t maxFrame, WriteLimits limits = {})
-      : ws_(std::move(socket)), writeTimer_(ws_.get_executor()), events_(std::move(events)), limits_(limits) {
+  Link(tcp::socket socket, Events events, std::size_t maxFrame, WriteLimits limits, LinkCounters* counters)
+      : ws_(std::move(socket)),
+        writeTimer_(ws_.get_executor()),
+        events_(std::move(events)),
+        limits_(limits),
+        counters_(counters) {
     ws_.read_message_max(maxFrame);
   }
   Link(asio::io_context& io, Events events, std::size_t maxFrame)
@@ -108,16 +125,17 @@ class Link : public std::enable_shared_from_this<Link> {
     return first;
   }
 
-  // Adds frames packed elsewhere and sends them (once the link is up).
-  void QueueFrames(std::vector<Bytes> frames) {
-    if (finished_ || closing_) return;
+  // Adds frames packed elsewhere and sends them (once the link is up); once
+  // the link is closing or has ended they are freed (and counted so).
+  void QueueFrames(std::vector<PackedFrame> frames) {
+    if (finished_ || closing_) return Freed(MessagesIn(frames));
     Push(std::move(frames));
   }
 
   // Sends the packed frames (once the link is up).
   void Flush() {
     if (finished_) return;
-    Push(packer_.Take());
+    Push(packer_.TakePacked());
   }
 
   // Closes once the queued messages are written (each write within the time limit).
@@ -137,9 +155,9 @@ class Link : public std::enable_shared_from_this<Link> {
   }
 
  private:
-  void Push(std::vector<Bytes> frames) {
+  void Push(std::vector<PackedFrame> frames) {
     for (auto& frame : frames) {
-      queuedBytes_ += frame.size();
+      queuedBytes_ += frame.bytes.size();
       queue_.push_back(std::move(frame));
     }
     if (limits_.maxQueuedBytes > 0 && queuedBytes_ > limits_.maxQueuedBytes)
@@ -150,6 +168,7 @@ class Link : public std::enable_shared_from_this<Link> {
 
   // Ends the link at once, freeing what it still owed the peer.
   void Drop(const std::string& reason) {
+    if (counters_) counters_->dropped.fetch_add(1, std::memory_order_relaxed);
     ErrorCode ignored;
     beast::get_lowest_layer(ws_).socket().close(ignored);
     Finish(reason, LinkEnd::Dropped);
@@ -190,12 +209,16 @@ class Link : public std::enable_shared_from_this<Link> {
         self->Drop("slow reader: a write took longer than " + std::to_string(self->limits_.timeout.count()) + " ms");
       });
     }
-    ws_.async_write(asio::buffer(queue_.front()), [self](ErrorCode e, std::size_t) {
+    ws_.async_write(asio::buffer(queue_.front().bytes), [self](ErrorCode e, std::size_t) {
       self->writing_ = false;
       self->writeTimer_.cancel();
-      if (self->finished_) return self->queue_.clear();  // the link ended while this frame was on its way
+      if (self->finished_) {  // the link ended while this frame was on its way
+        (e ? self->Freed(self->queue_.front().messages) : self->Written(self->queue_.front().messages));
+        return self->queue_.clear();
+      }
       if (e) return self->Finish("write: " + e.message(), LinkEnd::Failed);
-      self->queuedBytes_ -= self->queue_.front().size();
+      self->Written(self->queue_.front().messages);
+      self->queuedBytes_ -= self->queue_.front().bytes.size();
       self->queue_.pop_front();
       if (!self->queue_.empty()) return self->WriteNext();
       if (self->closing_) self->CloseNow();
@@ -217,12 +240,24 @@ class Link : public std::enable_shared_from_this<Link> {
     finished_ = true;
     writeTimer_.cancel();
     // A frame being written stays until its write completes: the write reads from it.
-    queue_.erase(writing_ ? queue_.begin() + 1 : queue_.begin(), queue_.end());
+    auto unwritten = writing_ ? queue_.begin() + 1 : queue_.begin();
+    std::uint64_t freed = MessagesIn(packer_.TakePacked());
+    for (auto it = unwritten; it != queue_.end(); ++it) freed += it->messages;
+    Freed(freed);
+    queue_.erase(unwritten, queue_.end());
     queue_.shrink_to_fit();
-    packer_.Take();
     queuedBytes_ = 0;
     if (events_.closed) events_.closed(reason, end);
     events_ = {};
+  }
+
+  void Written(std::uint64_t messages) {
+    if (!counters_) return;
+    counters_->messagesWritten.fetch_add(messages, std::memory_order_relaxed);
+    counters_->writes.fetch_add(1, std::memory_order_relaxed);
+  }
+  void Freed(std::uint64_t messages) {
+    if (counters_ && messages > 0) counters_->Freed(messages);
   }
 
   websocket::stream<beast::tcp_stream> ws_;
@@ -230,10 +265,11 @@ class Link : public std::enable_shared_from_this<Link> {
   beast::flat_buffer buffer_;
   Events events_;
   WriteLimits limits_;
+  LinkCounters* counters_ = nullptr;  // the server's; none on a client link
   FramePacker packer_;
-  std::deque<Bytes> queue_;      // packed frames, written in order
-  std::size_t queuedBytes_ = 0;  // in queue_
-  std::uint64_t writes_ = 0;     // writes started, so a late timer knows its write has ended
+  std::deque<PackedFrame> queue_;  // packed frames, written in order
+  std::size_t queuedBytes_ = 0;    // in queue_
+  std::uint64_t writes_ = 0;       // writes started, so a late timer knows its write has ended
   bool open_ = false, writing_ = false, closing_ = false, finished_ = false;
 };
 
@@ -299,6 +335,29 @@ class Server final : public WebSocketServer {
 
   int port() const override { return port_; }
 
+  ServerCounters counters() const override {
+    ServerCounters c;
+    {
+      std::lock_guard lock(coreMutex_);
+      const auto& core = core_.counters();
+      c.messagesIn = core.messagesIn;
+      c.refused = core.refused;
+      c.relays = core.relays;
+      c.messagesOut = core.sent;
+      c.toEndedLinks = stagedToEnded_;
+    }
+    auto read = [](const std::atomic<std::uint64_t>& n) { return n.load(std::memory_order_relaxed); };
+    for (const auto& w : workers_) {
+      c.framesRead += read(w->framesRead);
+      c.toEndedLinks += read(w->drainedToEnded);
+      c.messagesWritten += read(w->linkCounters.messagesWritten);
+      c.writes += read(w->linkCounters.writes);
+      c.freedUnsent += read(w->linkCounters.freedUnsent);
+      c.linksDropped += read(w->linkCounters.dropped);
+    }
+    return c;
+  }
+
   void Stop() override {
     if (workers_.empty() || !workers_[0]->thread.joinable()) return;
     // From the acceptor's thread, so no accepted connection is handed to a
@@ -334,7 +393,10 @@ class Server final : public WebSocketServer {
     std::vector<Arrival> inbox;  // this thread only: the pass's frames, in order
     bool runPosted = false;      // this thread only
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
-    std::map<ConnectionId, std::shared_ptr<Link>> links;   // this thread only
+    std::map<ConnectionId, std::shared_ptr<Link>> links;  // this thread only
+    LinkCounters linkCounters;                            // of those links
+    std::atomic<std::uint64_t> framesRead{0};
+    std::atomic<std::uint64_t> drainedToEnded{0};          // messages drained for a link that had ended
     std::mutex mutex;                                      // guards the outbox and drainPosted
     std::vector<std::pair<ConnectionId, Pending>> outbox;  // in the order first sent to
     std::unordered_map<ConnectionId, std::size_t> outboxIndex;
@@ -355,7 +417,10 @@ class Server final : public WebSocketServer {
   // message into the frame its connection's thread will write.
   void Stage(ConnectionId id, std::span<const std::uint8_t> message, bool close) {
     auto home = homes_.find(id);
-    if (home == homes_.end()) return;
+    if (home == homes_.end()) {  // the connection ended while the core ran
+      if (!close) ++stagedToEnded_;
+      return;
+    }
     Worker& w = *workers_[home->second];
     auto [at, added] = w.stagedIndex.try_emplace(id, w.staged.size());
     if (added) w.staged.emplace_back(id, Pending{});
@@ -499,8 +564,11 @@ class Server final : public WebSocketServer {
     }
     for (auto& [id, pending] : outbox) {
       auto it = w.links.find(id);
-      if (it == w.links.end()) continue;
-      it->second->QueueFrames(pending.packer.Take());
+      if (it == w.links.end()) {
+        w.drainedToEnded.fetch_add(MessagesIn(pending.packer.TakePacked()), std::memory_order_relaxed);
+        continue;
+      }
+      it->second->QueueFrames(pending.packer.TakePacked());
       if (pending.close) it->second->Close();
     }
   }
@@ -531,6 +599,7 @@ class Server final : public WebSocketServer {
     });
     Link::Events events;
     events.frame = [this, &w, id](std::span<const std::uint8_t> frame) {
+      w.framesRead.fetch_add(1, std::memory_order_relaxed);
       Arrive(w, id, Bytes(frame.begin(), frame.end()));
     };
     events.closed = [this, &w, id](const std::string& reason, LinkEnd end) {
@@ -539,7 +608,7 @@ class Server final : public WebSocketServer {
       Arrive(w, id, std::nullopt);
       asio::post(w.io, [&w, id] { w.links.erase(id); });
     };
-    auto link = std::make_shared<Link>(std::move(socket), std::move(events), maxFrame_, limits_);
+    auto link = std::make_shared<Link>(std::move(socket), std::move(events), maxFrame_, limits_, &w.linkCounters);
     w.links[id] = link;
     link->Accept();
   }
@@ -563,8 +632,9 @@ class Server final : public WebSocketServer {
   WriteLimits limits_;
   std::mutex arrivalsMutex_;       // guards arrivals_
   std::vector<Arrival> arrivals_;  // frames waiting for the core, in arrival order
-  std::mutex coreMutex_;           // guards core_, homes_ and the workers' gotOutput
+  mutable std::mutex coreMutex_;   // guards core_, homes_, stagedToEnded_ and the workers' staged output
   ServerCore core_;
+  std::uint64_t stagedToEnded_ = 0;                      // messages the core sent to a connection already gone
   std::unordered_map<ConnectionId, std::size_t> homes_;  // the worker each connection lives on
   int port_ = 0;
 };
@@ -708,7 +778,7 @@ class LinkPool final : public ClientLinkPool {
     }
     FramePacker packer;
     for (const auto& m : messages) packer.Add(m);
-    asio::post(t->io, [link, frames = packer.Take()]() mutable { link->QueueFrames(std::move(frames)); });
+    asio::post(t->io, [link, frames = packer.TakePacked()]() mutable { link->QueueFrames(std::move(frames)); });
   }
 
   void Stop() override {

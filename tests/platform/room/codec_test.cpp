@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/room/protocol.hpp"
+#include "platform/room/server_counters.hpp"
 #include "platform/room/type_registry.hpp"
 
 namespace codec_test {
@@ -115,6 +116,20 @@ TEST(RoomFrames, MessagesArePackedAndSplitInOrder) {
   EXPECT_TRUE(packer.empty());
   ASSERT_GT(frames.size(), 2u);
 
+  // Each packed frame knows how many messages it holds, also when one packer
+  // is appended to another (the server's outbox joins the passes' output).
+  FramePacker first, second;
+  for (std::size_t i = 0; i < messages.size(); ++i) (i % 2 ? second : first).Add(messages[i]);
+  first.Append(std::move(second));
+  std::uint32_t total = 0;
+  for (const auto& f : first.TakePacked()) {
+    auto split = SplitFrame(f.bytes, nullptr);
+    ASSERT_TRUE(split);
+    EXPECT_EQ(f.messages, split->size());
+    total += f.messages;
+  }
+  EXPECT_EQ(total, messages.size());
+
   std::vector<Bytes> back;
   for (const auto& f : frames) {
     std::string error;
@@ -152,6 +167,27 @@ TEST(RoomFrames, AFrameWhoseLengthsDoNotAddUpIsRefusedWhole) {
     EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
   }
   EXPECT_EQ(SplitFrame(good, nullptr)->size(), 2u);
+}
+
+// The counters' line, as the room server prints it and the bench reads it.
+TEST(RoomServerCounters, TheLineReadsBackAndALineMissingACounterOrANumberIsRefused) {
+  ServerCounters c;
+  c.framesRead = 1, c.messagesIn = 2, c.refused = 3, c.relays = 4, c.messagesOut = 5;
+  c.toEndedLinks = 6, c.messagesWritten = 7, c.writes = 8, c.freedUnsent = 9, c.linksDropped = 18446744073709551615u;
+  std::string line = FormatCounters(c);
+  auto back = ParseCounters(line + " later_counter=12");
+  ASSERT_TRUE(back) << line;
+  EXPECT_EQ(FormatCounters(*back), line);
+  struct Case {
+    std::string text, what;
+  };
+  for (const auto& bad : std::vector<Case>{
+           {line.substr(0, line.rfind(' ')), "the last counter missing"},
+           {line + "x", "a number with trailing text"},
+           {"frames_read=" + line.substr(line.find(' ')), "a name without a number"},
+           {"", "nothing"},
+       })
+    EXPECT_FALSE(ParseCounters(bad.text)) << bad.what;
 }
 
 }  // namespace codec_test
