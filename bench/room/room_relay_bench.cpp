@@ -169,27 +169,49 @@ struct ServerProcess {
     }
     return tasks;
   }
-  // CPU time of every thread of the server so far, and the time they were
-  // ready to run but waited for a core (a shared machine's load), in nanoseconds.
+  // CPU time of the server's threads so far, and the time they were ready
+  // to run but waited for a core (a shared machine's load), in nanoseconds:
+  // of them all, of the I/O threads ("room-io-N") and of the core's thread
+  // ("room-core").
   struct Times {
-    std::int64_t cpuNs = 0, waitNs = 0;
+    std::int64_t cpuNs = 0, waitNs = 0, ioCpuNs = 0, ioWaitNs = 0, coreCpuNs = 0, coreWaitNs = 0;
+    int ioThreads = 0;
   };
   Times SchedTimes() const {
     Times total;
     for (const auto& task : Tasks()) {
+      std::string name;
+      std::ifstream comm(task + "/comm");
+      std::getline(comm, name);
       std::ifstream stat(task + "/schedstat");
       std::int64_t cpu = 0, wait = 0;
-      if (stat >> cpu >> wait) total.cpuNs += cpu, total.waitNs += wait;
+      if (!(stat >> cpu >> wait)) continue;
+      total.cpuNs += cpu, total.waitNs += wait;
+      if (name.rfind("room-io-", 0) == 0) total.ioCpuNs += cpu, total.ioWaitNs += wait, ++total.ioThreads;
+      if (name == "room-core") total.coreCpuNs += cpu, total.coreWaitNs += wait;
     }
     return total;
   }
-  // The threads that serve connections: all but the one waiting for signals.
-  int IoThreads() const { return std::max(1, static_cast<int>(Tasks().size()) - 1); }
 };
 
 ServerProcess& Server() {
   static ServerProcess server;
   return server;
+}
+
+// The time the harness's own threads waited for a core, in nanoseconds.
+std::int64_t OwnWaitNs() {
+  std::int64_t total = 0;
+  if (DIR* d = opendir("/proc/self/task")) {
+    while (dirent* e = readdir(d)) {
+      if (e->d_name[0] == '.') continue;
+      std::ifstream stat(std::string("/proc/self/task/") + e->d_name + "/schedstat");
+      std::int64_t cpu = 0, wait = 0;
+      if (stat >> cpu >> wait) total += wait;
+    }
+    closedir(d);
+  }
+  return total;
 }
 
 std::int64_t OwnCpuNs() {
@@ -372,6 +394,36 @@ std::int64_t AwaitRelays(const Clients& clients, std::int64_t expected, std::int
   return onTime < 0 ? clients.delivered() : onTime;
 }
 
+// With CB_ROOM_BENCH_TRACE=1: every half second, how far each stage has got
+// (frames read, messages the core took, relays, messages written, relays the
+// harness read), to see where a backlog builds up.
+class Tracer {
+ public:
+  Tracer(const ServerProcess& server, const Clients& clients)
+      : thread_([this, &server, &clients] {
+          auto start = Clock::now();
+          while (!stop_.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            auto c = server.Counters();
+            if (!c) continue;
+            std::printf("  %.1f s: read %llu, taken %llu, relayed %llu, written %llu, harness read %lld\n",
+                        std::chrono::duration<double>(Clock::now() - start).count(),
+                        static_cast<unsigned long long>(c->framesRead), static_cast<unsigned long long>(c->messagesIn),
+                        static_cast<unsigned long long>(c->relays), static_cast<unsigned long long>(c->messagesWritten),
+                        static_cast<long long>(clients.delivered()));
+            std::fflush(stdout);
+          }
+        }) {}
+  ~Tracer() {
+    stop_.store(true);
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
 void BM_RoomRelay(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
   const char* secondsText = std::getenv("CB_ROOM_BENCH_SECONDS");
@@ -393,13 +445,16 @@ void BM_RoomRelay(benchmark::State& state) {
     std::int64_t deliveredBefore = clients.delivered();
     auto countersBefore = server.Counters();
     ServerProcess::Times before = server.SchedTimes();
-    std::int64_t ownBefore = OwnCpuNs();
+    std::int64_t ownBefore = OwnCpuNs(), ownWaitBefore = OwnWaitNs();
     const char* phases = std::getenv("CB_ROOM_BENCH_PHASES");
+    std::optional<Tracer> tracer;
+    if (const char* trace = std::getenv("CB_ROOM_BENCH_TRACE"); trace && *trace == '1') tracer.emplace(server, clients);
     std::int64_t expected = clients.Drive(start, end, phases && std::string(phases) == "random");
     std::int64_t onTime = AwaitRelays(clients, deliveredBefore + expected, end) - deliveredBefore;
+    tracer.reset();
     double elapsed = static_cast<double>(NowNs() - start) / 1e9;
     ServerProcess::Times after = server.SchedTimes();
-    std::int64_t ownCpuNs = OwnCpuNs() - ownBefore;
+    std::int64_t ownCpuNs = OwnCpuNs() - ownBefore, ownWaitNs = OwnWaitNs() - ownWaitBefore;
     auto countersAfter = server.Counters();
     double loadAfter = LoadAverage();
     std::int64_t delivered = clients.delivered() - deliveredBefore;
@@ -408,20 +463,30 @@ void BM_RoomRelay(benchmark::State& state) {
     std::int64_t written = grew(&ServerCounters::messagesWritten);
     std::int64_t freed = grew(&ServerCounters::freedUnsent) + grew(&ServerCounters::toEndedLinks);
     std::int64_t serverCpuNs = after.cpuNs - before.cpuNs;
-    double serverShare = static_cast<double>(serverCpuNs) / 1e9 / elapsed;
-    double waitShare = static_cast<double>(after.waitNs - before.waitNs) / 1e9 / elapsed;
+    auto share = [elapsed](std::int64_t ns) { return static_cast<double>(ns) / 1e9 / elapsed; };
+    double serverShare = share(serverCpuNs);
+    double waitShare = share(after.waitNs - before.waitNs);
     double ownShare = static_cast<double>(ownCpuNs) / 1e9 / elapsed;
+    double ownWaitShare = static_cast<double>(ownWaitNs) / 1e9 / elapsed;
     double cpuUsPerRelay = relayed > 0 ? static_cast<double>(serverCpuNs) / 1e3 / static_cast<double>(relayed) : 0;
     double coresForMaxRooms = cpuUsPerRelay * kMaxRoomsRelaysPerSecond / 1e6;
     auto latencyUs = clients.Latencies();
     double median = latencyUs.empty() ? 0 : latencyUs[latencyUs.size() / 2];
     double p99 = latencyUs.empty() ? 0 : latencyUs[latencyUs.size() * 99 / 100];
-    int ioThreads = server.IoThreads();
-    // Of the server's threads' time: running, and running or ready to run.
-    double ownBusy = serverShare / ioThreads, demand = (serverShare + waitShare) / ioThreads;
-    const char* verdict = ownBusy >= kSaturatedShare  ? "saturated by its own work"
-                          : demand >= kSaturatedShare ? "starved: ready but waiting for a core taken by other processes"
-                                                      : "not saturated";
+    // Of the I/O threads' time, and of the core thread's: running, and
+    // running or ready to run. A thread that runs most of its time is
+    // saturated by its own work; one that is ready most of the time but runs
+    // little is starved by the other processes on the machine.
+    int ioThreads = std::max(1, after.ioThreads);
+    double ioRan = share(after.ioCpuNs - before.ioCpuNs) / ioThreads;
+    double ioWaited = share(after.ioWaitNs - before.ioWaitNs) / ioThreads;
+    double coreRan = share(after.coreCpuNs - before.coreCpuNs);
+    double coreWaited = share(after.coreWaitNs - before.coreWaitNs);
+    auto verdict = [](double ran, double waited) {
+      return ran >= kSaturatedShare            ? "saturated by its own work"
+             : ran + waited >= kSaturatedShare ? "starved: ready, but waiting for a core taken by other processes"
+                                               : "not saturated";
+    };
     bool lost = delivered < expected || clients.closed() > 0;
     state.counters["rooms"] = rooms;
     state.counters["load"] = loadAfter;
@@ -435,20 +500,29 @@ void BM_RoomRelay(benchmark::State& state) {
     state.counters["delivered_on_time"] = static_cast<double>(onTime);
     state.counters["sent"] = static_cast<double>(expected);
     state.counters["harness_core_share"] = ownShare;
+    state.counters["harness_wait_share"] = ownWaitShare;
     state.counters["server_wait_share"] = waitShare;
+    state.counters["io_thread_ran"] = ioRan;
+    state.counters["io_thread_waited"] = ioWaited;
+    state.counters["core_thread_ran"] = coreRan;
+    state.counters["core_thread_waited"] = coreWaited;
     std::printf(
         "rooms %d (load %.1f, then %.1f): relay latency median %.0f us, p99 %.0f us; delivered %lld/%lld "
         "(%lld on time)%s\n"
-        "  server: CPU %.0f%% of one core on %d I/O threads, %.3f ms per second per room, %.2f us per relay "
-        "(1,000 rooms: %.2f cores); its threads ran %.0f%% and waited for a core %.0f%% of their time: %s\n"
-        "  server counters: relayed %lld, messages written %lld, freed unsent %lld, refused %lld, links dropped "
-        "%lld; harness CPU %.0f%% of one core\n",
+        "  server: CPU %.0f%% of one core, %.3f ms per second per room, %.2f us per relay (1,000 rooms: %.2f "
+        "cores); it waited for a core %.0f%% of one core\n"
+        "  its %d I/O threads ran %.0f%% and waited %.0f%% of their time (%s); its core thread ran %.0f%% and "
+        "waited %.0f%% (%s)\n"
+        "  server counters: relayed %lld, messages written %lld in %lld writes, freed unsent %lld, refused %lld, "
+        "links dropped %lld; harness CPU %.0f%% of one core, waited for a core %.0f%% of one core\n",
         rooms, loadBefore, loadAfter, median, p99, static_cast<long long>(delivered), static_cast<long long>(expected),
-        static_cast<long long>(onTime), clients.closed() > 0 ? " (links closed)" : "", serverShare * 100, ioThreads,
-        serverShare * 1000.0 / rooms, cpuUsPerRelay, coresForMaxRooms, ownBusy * 100, waitShare / ioThreads * 100,
-        verdict, static_cast<long long>(relayed), static_cast<long long>(written), static_cast<long long>(freed),
+        static_cast<long long>(onTime), clients.closed() > 0 ? " (links closed)" : "", serverShare * 100,
+        serverShare * 1000.0 / rooms, cpuUsPerRelay, coresForMaxRooms, waitShare * 100, ioThreads, ioRan * 100,
+        ioWaited * 100, verdict(ioRan, ioWaited), coreRan * 100, coreWaited * 100, verdict(coreRan, coreWaited),
+        static_cast<long long>(relayed), static_cast<long long>(written),
+        static_cast<long long>(grew(&ServerCounters::writes)), static_cast<long long>(freed),
         static_cast<long long>(grew(&ServerCounters::refused)),
-        static_cast<long long>(grew(&ServerCounters::linksDropped)), ownShare * 100);
+        static_cast<long long>(grew(&ServerCounters::linksDropped)), ownShare * 100, ownWaitShare * 100);
     if (!countersBefore || !countersAfter) std::printf("  (the server did not report its counters)\n");
     if (lost) {
       // Where the missing relays are: before the core, inside the server, or past its sockets.

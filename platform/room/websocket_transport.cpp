@@ -9,9 +9,12 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
@@ -155,10 +158,19 @@ class Link : public std::enable_shared_from_this<Link> {
   }
 
  private:
+  // A frame joins the last one waiting (not the one being written) while
+  // both fit in one frame: what piled up during a write leaves in one write.
   void Push(std::vector<PackedFrame> frames) {
     for (auto& frame : frames) {
       queuedBytes_ += frame.bytes.size();
-      queue_.push_back(std::move(frame));
+      bool waiting = queue_.size() > (writing_ ? 1u : 0u);
+      if (waiting && queue_.back().bytes.size() + frame.bytes.size() <= kFrameFillBytes) {
+        Bytes& last = queue_.back().bytes;
+        last.insert(last.end(), frame.bytes.begin(), frame.bytes.end());
+        queue_.back().messages += frame.messages;
+      } else {
+        queue_.push_back(std::move(frame));
+      }
     }
     if (limits_.maxQueuedBytes > 0 && queuedBytes_ > limits_.maxQueuedBytes)
       return Drop("slow reader: " + std::to_string(queuedBytes_) + " bytes queued, past the bound of " +
@@ -276,19 +288,18 @@ class Link : public std::enable_shared_from_this<Link> {
 // ---- server -----------------------------------------------------------
 
 // The server runs its connections on a few I/O threads, each with its own
-// io_context. The server core is shared and runs one call at a time, but no
-// I/O thread ever waits for it: a thread queues the frames its connections
-// read in one pass (the handlers ready at once) for the core and, when no
-// other thread is running the core, runs it over everything queued so far
-// (its own frames and those of the threads that found the core busy). So the
-// core sees every connection's frames in order, and the threads keep reading
-// and writing while one of them runs it.
+// io_context, and the server core, which runs one call at a time, on a thread
+// of its own. An I/O thread only reads and writes: it queues the frames its
+// connections read in one pass (the handlers ready at once) for the core and
+// goes back to its sockets; the core thread takes everything queued so far
+// in one pass. So the core sees every connection's frames in order, no I/O
+// thread ever waits for it, and a busy core never holds up the writes.
 //
 // What the core sends is packed, as it is sent, per connection and thread;
-// after each pass the runner adds it to the outboxes of those threads and has
+// after each pass the core adds it to the outboxes of those threads and has
 // them drain them, each writing what its outbox gathered since its last
-// drain as one frame per connection, so under load one write carries many
-// messages.
+// drain; a link joins what it is given to the frame waiting behind the one
+// being written, so under load one write carries many messages.
 class Server final : public WebSocketServer {
   // The least time between two drains of a thread's outbox.
   static constexpr std::chrono::microseconds kDrainPause{1000};
@@ -326,10 +337,18 @@ class Server final : public WebSocketServer {
     port_ = acceptor_->local_endpoint().port();
     AcceptNext();
     Tick();
-    for (auto& w : workers_) {
-      w->guard.emplace(w->io.get_executor());
-      w->thread = std::thread([io = &w->io] { io->run(); });
+    for (std::size_t i = 0; i < workers_.size(); ++i) {
+      Worker& w = *workers_[i];
+      w.guard.emplace(w.io.get_executor());
+      w.thread = std::thread([io = &w.io, name = "room-io-" + std::to_string(i)] {
+        pthread_setname_np(pthread_self(), name.c_str());
+        io->run();
+      });
     }
+    coreThread_ = std::thread([this] {
+      pthread_setname_np(pthread_self(), "room-core");
+      RunCore();
+    });
     return true;
   }
 
@@ -375,6 +394,12 @@ class Server final : public WebSocketServer {
         });
     });
     for (auto& w : workers_) w->thread.join();
+    {
+      std::lock_guard lock(arrivalsMutex_);
+      coreStopping_ = true;
+    }
+    arrivalsReady_.notify_one();
+    coreThread_.join();
   }
 
  private:
@@ -391,15 +416,14 @@ class Server final : public WebSocketServer {
   struct Worker {
     asio::io_context io{1};
     std::vector<Arrival> inbox;  // this thread only: the pass's frames, in order
-    bool runPosted = false;      // this thread only
+    bool submitPosted = false;   // this thread only
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
     std::map<ConnectionId, std::shared_ptr<Link>> links;  // this thread only
     LinkCounters linkCounters;                            // of those links
     std::atomic<std::uint64_t> framesRead{0};
     std::atomic<std::uint64_t> drainedToEnded{0};          // messages drained for a link that had ended
     std::mutex mutex;                                      // guards the outbox and drainPosted
-    std::vector<std::pair<ConnectionId, Pending>> outbox;  // in the order first sent to
-    std::unordered_map<ConnectionId, std::size_t> outboxIndex;
+    std::vector<std::pair<ConnectionId, Pending>> outbox;  // the passes' output, in order
     bool drainPosted = false;
     // This thread only: when it last drained, and the timer of a drain put off
     // until the pause between drains has passed.
@@ -433,7 +457,8 @@ class Server final : public WebSocketServer {
   }
 
   // Under coreMutex_, after a pass: adds what it sent to each thread's outbox
-  // (after what earlier passes sent) and has that thread drain it.
+  // (after what earlier passes sent) and has that thread drain it. The frames
+  // are only moved here; the links join them up on their own threads.
   void HandOver() {
     for (auto& w : workers_) {
       if (w->staged.empty()) continue;
@@ -442,18 +467,9 @@ class Server final : public WebSocketServer {
         std::lock_guard lock(w->mutex);
         if (w->outbox.empty()) {
           w->outbox.swap(w->staged);
-          w->outboxIndex.swap(w->stagedIndex);
         } else {
-          for (auto& [id, pending] : w->staged) {
-            auto [at, added] = w->outboxIndex.try_emplace(id, w->outbox.size());
-            if (added) {
-              w->outbox.emplace_back(id, std::move(pending));
-              continue;
-            }
-            Pending& earlier = w->outbox[at->second].second;
-            earlier.packer.Append(std::move(pending.packer));
-            earlier.close = earlier.close || pending.close;
-          }
+          w->outbox.insert(w->outbox.end(), std::make_move_iterator(w->staged.begin()),
+                           std::make_move_iterator(w->staged.end()));
         }
         post = !std::exchange(w->drainPosted, true);
       }
@@ -477,66 +493,40 @@ class Server final : public WebSocketServer {
     });
   }
 
-  // Runs a call of the core now, waiting for the core if another thread has
-  // it (only for the rare calls: a connection opening, the tick), then the
-  // frames that came meanwhile.
+  // Runs a call of the core now, waiting for the core thread's pass to end
+  // (only for a connection opening).
   template <typename Call>
-  void WithCore(Worker& w, Call call) {
-    {
-      std::lock_guard lock(coreMutex_);
-      call();
-      HandOver();
-    }
-    Submit(w, {});
+  void WithCore(Call call) {
+    std::lock_guard lock(coreMutex_);
+    call();
+    HandOver();
   }
 
-  // Queues frames for the core and runs it unless another thread is running
-  // it; that thread then takes them before it lets the core go. A runner
-  // leaves after a few passes, so that its own connections are served too.
-  void Submit(Worker& w, std::vector<Arrival> arrivals) {
-    constexpr int kPassesPerTurn = 8;
-    if (!arrivals.empty()) {
-      std::lock_guard lock(arrivalsMutex_);
-      if (arrivals_.empty()) {
-        arrivals_ = std::move(arrivals);
-      } else {
-        for (auto& a : arrivals) arrivals_.push_back(std::move(a));
-      }
-    }
+  // On the core thread: passes over everything the I/O threads queued, and
+  // the ticks, until Stop.
+  void RunCore() {
     for (;;) {
-      std::unique_lock core(coreMutex_, std::try_to_lock);
-      if (!core.owns_lock()) return;  // the runner sees them (or the next tick does)
-      bool leftOver = true;
-      for (int pass = 0; pass < kPassesPerTurn; ++pass) {
-        std::vector<Arrival> work;
-        {
-          std::lock_guard lock(arrivalsMutex_);
-          work.swap(arrivals_);
-        }
-        if (work.empty()) {
-          leftOver = false;
-          break;
-        }
-        std::int64_t now = Now();
-        for (auto& r : work) {
-          if (r.frame) {
-            core_.ReceiveFrame(r.id, *r.frame, now);
-          } else {
-            core_.Closed(r.id, now);
-            homes_.erase(r.id);
-          }
-        }
-        HandOver();
-      }
-      core.unlock();
-      // Frames queued after the last look, by a thread that found the core
-      // taken, or left for the next turn: this thread comes back for them
-      // once its own handlers ready now have run.
+      std::vector<Arrival> work;
+      bool tick = false;
       {
-        std::lock_guard lock(arrivalsMutex_);
-        if (arrivals_.empty()) return;
+        std::unique_lock lock(arrivalsMutex_);
+        arrivalsReady_.wait(lock, [this] { return !arrivals_.empty() || tickDue_ || coreStopping_; });
+        if (arrivals_.empty() && !tickDue_) return;
+        work.swap(arrivals_);
+        tick = std::exchange(tickDue_, false);
       }
-      if (leftOver) return (void)asio::post(w.io, [this, &w] { Submit(w, {}); });
+      std::lock_guard core(coreMutex_);
+      std::int64_t now = Now();
+      if (tick) core_.Tick(now);
+      for (auto& r : work) {
+        if (r.frame) {
+          core_.ReceiveFrame(r.id, *r.frame, now);
+        } else {
+          core_.Closed(r.id, now);
+          homes_.erase(r.id);
+        }
+      }
+      HandOver();
     }
   }
 
@@ -544,11 +534,23 @@ class Server final : public WebSocketServer {
   // the core once the handlers ready now have queued theirs.
   void Arrive(Worker& w, ConnectionId id, std::optional<Bytes> frame) {
     w.inbox.push_back({id, std::move(frame)});
-    if (w.runPosted) return;
-    w.runPosted = true;
+    if (w.submitPosted) return;
+    w.submitPosted = true;
     asio::post(w.io, [this, &w] {
-      w.runPosted = false;
-      Submit(w, std::exchange(w.inbox, {}));
+      w.submitPosted = false;
+      bool wake = false;
+      {
+        std::lock_guard lock(arrivalsMutex_);
+        wake = arrivals_.empty();
+        if (wake) {
+          arrivals_.swap(w.inbox);
+        } else {
+          arrivals_.insert(arrivals_.end(), std::make_move_iterator(w.inbox.begin()),
+                           std::make_move_iterator(w.inbox.end()));
+        }
+      }
+      w.inbox.clear();
+      if (wake) arrivalsReady_.notify_one();
     });
   }
 
@@ -559,7 +561,6 @@ class Server final : public WebSocketServer {
     {
       std::lock_guard lock(w.mutex);
       outbox.swap(w.outbox);
-      w.outboxIndex.clear();
       w.drainPosted = false;
     }
     for (auto& [id, pending] : outbox) {
@@ -593,7 +594,7 @@ class Server final : public WebSocketServer {
   // On the worker's thread.
   void Serve(Worker& w, std::size_t home, tcp::socket socket) {
     ConnectionId id = 0;
-    WithCore(w, [&] {
+    WithCore([&] {
       id = core_.Open(Now());
       homes_[id] = home;
     });
@@ -617,7 +618,11 @@ class Server final : public WebSocketServer {
     tick_->expires_after(std::chrono::milliseconds(20));
     tick_->async_wait([this](ErrorCode e) {
       if (e || stopping_) return;  // a tick already due when Stop cancelled the timer ends here too
-      WithCore(*workers_[0], [&] { core_.Tick(Now()); });  // with frames left by a try that failed spuriously
+      {
+        std::lock_guard lock(arrivalsMutex_);
+        tickDue_ = true;
+      }
+      arrivalsReady_.notify_one();
       Tick();
     });
   }
@@ -630,9 +635,13 @@ class Server final : public WebSocketServer {
   std::int64_t start_;
   std::size_t maxFrame_;
   WriteLimits limits_;
-  std::mutex arrivalsMutex_;       // guards arrivals_
-  std::vector<Arrival> arrivals_;  // frames waiting for the core, in arrival order
-  mutable std::mutex coreMutex_;   // guards core_, homes_, stagedToEnded_ and the workers' staged output
+  std::mutex arrivalsMutex_;               // guards arrivals_, tickDue_ and coreStopping_
+  std::condition_variable arrivalsReady_;  // the core thread waits on it for arrivals
+  std::vector<Arrival> arrivals_;          // frames waiting for the core, in arrival order
+  bool tickDue_ = false;                   // the tick timer fired: the core thread runs the core's Tick
+  bool coreStopping_ = false;
+  std::thread coreThread_;
+  mutable std::mutex coreMutex_;  // guards core_, homes_, stagedToEnded_ and the workers' staged output
   ServerCore core_;
   std::uint64_t stagedToEnded_ = 0;                      // messages the core sent to a connection already gone
   std::unordered_map<ConnectionId, std::size_t> homes_;  // the worker each connection lives on
