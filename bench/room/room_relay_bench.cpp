@@ -455,7 +455,16 @@ void BM_RoomRelay(benchmark::State& state) {
     double elapsed = static_cast<double>(NowNs() - start) / 1e9;
     ServerProcess::Times after = server.SchedTimes();
     std::int64_t ownCpuNs = OwnCpuNs() - ownBefore, ownWaitNs = OwnWaitNs() - ownWaitBefore;
+    // A write's completion is counted on the server's I/O thread a moment
+    // after the harness may have read it: read again until the counts settle.
     auto countersAfter = server.Counters();
+    for (int tries = 0; tries < 50 && countersBefore && countersAfter &&
+                        countersAfter->messagesWritten - countersBefore->messagesWritten <
+                            countersAfter->relays - countersBefore->relays;
+         ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      countersAfter = server.Counters();
+    }
     double loadAfter = LoadAverage();
     std::int64_t delivered = clients.delivered() - deliveredBefore;
     auto grew = [&](std::uint64_t ServerCounters::*member) { return Grew(countersBefore, countersAfter, member); };

@@ -122,6 +122,17 @@ std::optional<Message> Decode(std::span<const std::uint8_t> frame, std::string* 
   return Message{op, std::move(*fields)};
 }
 
+bool IsWellFormedState(std::span<const std::uint8_t> message) {
+  // [State] ['i'] [int32] ['x'] [u32 length] [length bytes], nothing after.
+  constexpr std::size_t kHead = 1 + 1 + 4 + 1 + 4;
+  if (message.size() < kHead || message[0] != static_cast<std::uint8_t>(Op::State) || message[1] != 'i' ||
+      message[6] != 'x')
+    return false;
+  ByteReader in(message.subspan(7));
+  std::uint32_t length = in.U32();
+  return length <= kMaxArrayLength && length == in.remaining();
+}
+
 Bytes EncodeTuples(const std::vector<std::vector<Value>>& tuples) {
   ByteWriter out;
   out.U32(static_cast<std::uint32_t>(tuples.size()));

@@ -118,6 +118,10 @@ Bytes EncodeRawProperties(const RawProperties& props);
 std::optional<RawProperties> DecodeRawProperties(std::span<const std::uint8_t> data, std::string* error);
 bool IsNullValue(std::span<const std::uint8_t> encoded);
 
+// True when the message is a State that Decode accepts (sentMs, records),
+// checked in place without copying its records: the server's busiest path.
+bool IsWellFormedState(std::span<const std::uint8_t> message);
+
 // ---- frames of several messages: [length u32][message] repeated, in order.
 inline constexpr std::size_t kFrameLengthBytes = 4;
 // A frame is not filled past this; a larger message travels in a frame of its own.

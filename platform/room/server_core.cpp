@@ -67,6 +67,7 @@ void ServerCore::Receive(ConnectionId id, std::span<const std::uint8_t> message,
     Warn(peer, "message of " + std::to_string(message.size()) + " bytes is too big; dropped");
     return;
   }
+  if (peer.hello && IsWellFormedState(message)) return OnState(peer, message);
   std::string error;
   auto decoded = Decode(message, &error);
   if (!decoded) {
@@ -155,7 +156,7 @@ void ServerCore::Handle(Peer& peer, const Message& m, std::span<const std::uint8
     case Op::Destroy: return OnDestroy(peer, room, m);
     case Op::Transfer: return OnTransfer(peer, room, m);
     case Op::Rpc: return OnRpc(peer, room, m);
-    case Op::State: return OnState(peer, room, raw);
+    case Op::State: return OnState(peer, raw);
     default: return Warn(peer, std::string(OpName(m.op)) + " is not a client operation; dropped");
   }
 }
@@ -163,7 +164,10 @@ void ServerCore::Handle(Peer& peer, const Message& m, std::span<const std::uint8
 // The relay is the state message with the sender's actor before its fields:
 // the fields, checked when the message was decoded, are copied as they came
 // rather than encoded again (the busiest path of the server).
-void ServerCore::OnState(const Peer& peer, const Room& room, std::span<const std::uint8_t> message) {
+void ServerCore::OnState(Peer& peer, std::span<const std::uint8_t> message) {
+  auto r = peer.roomKey.empty() ? rooms_.end() : rooms_.find(peer.roomKey);
+  if (r == rooms_.end()) return Warn(peer, "State outside a room dropped");
+  const Room& room = r->second;
   Bytes relay;
   relay.reserve(message.size() + 8);
   ByteWriter out(relay);

@@ -138,7 +138,8 @@ class ServerCore {
   void OnDestroy(Peer& peer, Room& room, const Message& m);
   void OnTransfer(Peer& peer, Room& room, const Message& m);
   void OnRpc(Peer& peer, Room& room, const Message& m);
-  void OnState(const Peer& peer, const Room& room, std::span<const std::uint8_t> message);
+  // A State checked as it came (the message as received), relayed to the room.
+  void OnState(Peer& peer, std::span<const std::uint8_t> message);
 
   void Send(ConnectionId id, const Bytes& message);
   // Returns the number of players it was sent to.

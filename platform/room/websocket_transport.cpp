@@ -431,7 +431,6 @@ class Server final : public WebSocketServer {
     std::optional<asio::steady_timer> drainTimer;
     // Under coreMutex_: what the current pass sent, handed to the outbox after it.
     std::vector<std::pair<ConnectionId, Pending>> staged;
-    std::unordered_map<ConnectionId, std::size_t> stagedIndex;
     std::thread thread;
   };
 
@@ -440,15 +439,19 @@ class Server final : public WebSocketServer {
   // Under coreMutex_ (the core calls its hooks from inside a call): packs the
   // message into the frame its connection's thread will write.
   void Stage(ConnectionId id, std::span<const std::uint8_t> message, bool close) {
-    auto home = homes_.find(id);
-    if (home == homes_.end()) {  // the connection ended while the core ran
+    auto found = homes_.find(id);
+    if (found == homes_.end()) {  // the connection ended while the core ran
       if (!close) ++stagedToEnded_;
       return;
     }
-    Worker& w = *workers_[home->second];
-    auto [at, added] = w.stagedIndex.try_emplace(id, w.staged.size());
-    if (added) w.staged.emplace_back(id, Pending{});
-    Pending& pending = w.staged[at->second].second;
+    Home& home = found->second;
+    Worker& w = *workers_[home.worker];
+    if (home.stagedPass != pass_) {
+      home.stagedPass = pass_;
+      home.stagedAt = w.staged.size();
+      w.staged.emplace_back(id, Pending{});
+    }
+    Pending& pending = w.staged[home.stagedAt].second;
     if (close) {
       pending.close = true;
     } else {
@@ -460,6 +463,7 @@ class Server final : public WebSocketServer {
   // (after what earlier passes sent) and has that thread drain it. The frames
   // are only moved here; the links join them up on their own threads.
   void HandOver() {
+    ++pass_;
     for (auto& w : workers_) {
       if (w->staged.empty()) continue;
       bool post = false;
@@ -474,7 +478,6 @@ class Server final : public WebSocketServer {
         post = !std::exchange(w->drainPosted, true);
       }
       w->staged.clear();
-      w->stagedIndex.clear();
       if (post) asio::post(w->io, [this, w = w.get()] { DrainSoon(*w); });
     }
   }
@@ -596,7 +599,7 @@ class Server final : public WebSocketServer {
     ConnectionId id = 0;
     WithCore([&] {
       id = core_.Open(Now());
-      homes_[id] = home;
+      homes_[id] = Home{home};
     });
     Link::Events events;
     events.frame = [this, &w, id](std::span<const std::uint8_t> frame) {
@@ -643,8 +646,15 @@ class Server final : public WebSocketServer {
   std::thread coreThread_;
   mutable std::mutex coreMutex_;  // guards core_, homes_, stagedToEnded_ and the workers' staged output
   ServerCore core_;
-  std::uint64_t stagedToEnded_ = 0;                      // messages the core sent to a connection already gone
-  std::unordered_map<ConnectionId, std::size_t> homes_;  // the worker each connection lives on
+  std::uint64_t stagedToEnded_ = 0;  // messages the core sent to a connection already gone
+  // The worker each connection lives on, and where its pass's output is staged.
+  struct Home {
+    std::size_t worker = 0;
+    std::uint64_t stagedPass = 0;  // the pass that last staged output for it
+    std::size_t stagedAt = 0;      // that output's place in its worker's staged list
+  };
+  std::unordered_map<ConnectionId, Home> homes_;
+  std::uint64_t pass_ = 1;  // HandOver ends a pass; under coreMutex_
   int port_ = 0;
 };
 

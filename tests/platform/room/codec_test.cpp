@@ -94,6 +94,40 @@ TEST(RoomCodec, MessagesAreCheckedAgainstTheirSignature) {
   EXPECT_FALSE(DecodeTuples(Bytes{0, 0, 0, 200}, "ix", &error)) << "a count larger than the data";
 }
 
+// The server checks states in place rather than decoding them: it must take
+// exactly the states Decode takes.
+TEST(RoomCodec, AStateIsCheckedInPlaceExactlyAsDecodeChecksIt) {
+  Bytes good = Encode(Op::State, {1234, Bytes(50, 3)});
+  auto with = [&](std::size_t at, std::uint8_t byte) {
+    Bytes b = good;
+    b[at] = byte;
+    return b;
+  };
+  Bytes trailing = good;
+  trailing.push_back(0);
+  Bytes cut(good.begin(), good.end() - 1);
+  struct Case {
+    Bytes message;
+    const char* what;
+  };
+  for (const auto& c : std::vector<Case>{
+           {good, "a state"},
+           {Encode(Op::State, {0, Bytes{}}), "a state with no records"},
+           {trailing, "trailing bytes"},
+           {cut, "records cut short"},
+           {with(1, 'o'), "sentMs of another type"},
+           {with(6, 's'), "records of another type"},
+           {with(10, 0xff), "a records length past the end"},
+           {Encode(Op::Ping, {1}), "another operation"},
+           {Encode(Op::StateRelay, {1, 2, Bytes(5, 1)}), "a relay"},
+           {Bytes{static_cast<std::uint8_t>(Op::State)}, "the operation alone"},
+           {Bytes{}, "nothing"},
+       })
+    EXPECT_EQ(IsWellFormedState(c.message),
+              Decode(c.message, nullptr) && c.message[0] == static_cast<std::uint8_t>(Op::State))
+        << c.what;
+}
+
 namespace {
 Bytes Frame(std::initializer_list<Bytes> messages) {
   FramePacker packer;
