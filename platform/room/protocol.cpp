@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace plat::room {
@@ -214,29 +215,48 @@ std::vector<Bytes> FramePacker::Take() {
   return frames;
 }
 
-std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<const std::uint8_t> frame,
-                                                                     std::string* error) {
-  std::vector<std::span<const std::uint8_t>> messages;
-  ByteReader in(frame);
-  while (!in.empty()) {
+namespace {
+
+// Hands each message of the frame to `each`, in order, once the whole frame
+// is known to add up; false (with *error) when it does not.
+template <typename Each>
+bool WalkFrame(std::span<const std::uint8_t> frame, std::string* error, Each each) {
+  std::size_t count = 0;
+  for (ByteReader in(frame); !in.empty(); ++count) {
     std::uint32_t length = in.U32();
     if (in.failed()) {
-      if (error) *error = "frame ends inside the length of message " + std::to_string(messages.size() + 1);
-      return std::nullopt;
+      if (error) *error = "frame ends inside the length of message " + std::to_string(count + 1);
+      return false;
     }
     if (length > in.remaining()) {
       if (error)
-        *error = "message " + std::to_string(messages.size() + 1) + " claims " + std::to_string(length) +
+        *error = "message " + std::to_string(count + 1) + " claims " + std::to_string(length) +
                  " bytes, the frame has " + std::to_string(in.remaining()) + " left";
-      return std::nullopt;
+      return false;
     }
-    messages.push_back(in.Raw(length));
+    in.Raw(length);
   }
-  if (messages.empty()) {
+  if (count == 0) {
     if (error) *error = "empty frame";
-    return std::nullopt;
+    return false;
   }
+  for (ByteReader in(frame); !in.empty();) each(in.Raw(in.U32()));
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<const std::uint8_t> frame,
+                                                                     std::string* error) {
+  std::vector<std::span<const std::uint8_t>> messages;
+  if (!WalkFrame(frame, error, [&](std::span<const std::uint8_t> m) { messages.push_back(m); })) return std::nullopt;
   return messages;
+}
+
+bool ForEachMessage(std::span<const std::uint8_t> frame, std::string* error,
+                    const std::function<bool(std::span<const std::uint8_t>)>& each) {
+  bool going = true;
+  return WalkFrame(frame, error, [&](std::span<const std::uint8_t> m) { going = going && each(m); });
 }
 
 }  // namespace plat::room

@@ -7,6 +7,7 @@
 // On a stream link one frame carries one or more messages, each after its
 // length, so that everything a connection gets in one pass is one write.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -155,5 +156,9 @@ class FramePacker {
 // its size; then none of its messages is to be used.
 std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<const std::uint8_t> frame,
                                                                      std::string* error);
+// The same check, then each message in order, as a view, until `each` returns
+// false; false (with *error) for a frame SplitFrame refuses, and then no message is given.
+bool ForEachMessage(std::span<const std::uint8_t> frame, std::string* error,
+                    const std::function<bool(std::span<const std::uint8_t>)>& each);
 
 }  // namespace plat::room

@@ -59,10 +59,12 @@ bool ServerCore::Admit(Peer& peer, std::int64_t nowMs) {
 void ServerCore::Receive(ConnectionId id, std::span<const std::uint8_t> message, std::int64_t nowMs) {
   now_ = nowMs;
   auto it = peers_.find(id);
-  if (it == peers_.end()) return;
-  Peer& peer = it->second;
+  if (it != peers_.end()) Take(it->second, message);
+}
+
+void ServerCore::Take(Peer& peer, std::span<const std::uint8_t> message) {
   ++counters_.messagesIn;
-  if (!Admit(peer, nowMs)) return;
+  if (!Admit(peer, now_)) return;
   if (message.size() > config_.maxMessageBytes) {
     Warn(peer, "message of " + std::to_string(message.size()) + " bytes is too big; dropped");
     return;
@@ -86,16 +88,14 @@ void ServerCore::ReceiveFrame(ConnectionId id, std::span<const std::uint8_t> fra
   auto it = peers_.find(id);
   if (it == peers_.end()) return;
   std::string error;
-  auto messages = SplitFrame(frame, &error);
-  if (!messages) {
-    if (Admit(it->second, nowMs)) Warn(it->second, "malformed frame dropped (" + error + ")");
-    return;
-  }
   // A message may end the connection (Bye, a flood); the rest of the frame then goes with it.
-  for (auto message : *messages) {
-    if (!peers_.count(id)) return;
-    Receive(id, message, nowMs);
-  }
+  bool whole = ForEachMessage(frame, &error, [&](std::span<const std::uint8_t> message) {
+    auto peer = peers_.find(id);
+    if (peer == peers_.end()) return false;
+    Take(peer->second, message);
+    return true;
+  });
+  if (!whole && Admit(it->second, nowMs)) Warn(it->second, "malformed frame dropped (" + error + ")");
 }
 
 void ServerCore::Closed(ConnectionId id, std::int64_t nowMs) {
@@ -168,13 +168,12 @@ void ServerCore::OnState(Peer& peer, std::span<const std::uint8_t> message) {
   auto r = peer.roomKey.empty() ? rooms_.end() : rooms_.find(peer.roomKey);
   if (r == rooms_.end()) return Warn(peer, "State outside a room dropped");
   const Room& room = r->second;
-  Bytes relay;
-  relay.reserve(message.size() + 8);
-  ByteWriter out(relay);
+  relay_.clear();  // the hooks copy what they are given, so one buffer serves every relay
+  ByteWriter out(relay_);
   out.U8(static_cast<std::uint8_t>(Op::StateRelay));
   WriteValue(out, Value(std::int32_t{peer.actor}), BuiltinTypes());
   out.Raw(message.subspan(1));
-  counters_.relays += static_cast<std::uint64_t>(Broadcast(room, relay, peer.actor));
+  counters_.relays += static_cast<std::uint64_t>(Broadcast(room, relay_, peer.actor));
 }
 
 void ServerCore::OnHello(Peer& peer, const Message& m) {

@@ -127,6 +127,8 @@ class ServerCore {
     RawProperties props;
   };
 
+  // One message from a connection that is still open (the peer may be gone after it).
+  void Take(Peer& peer, std::span<const std::uint8_t> message);
   // Counts one message in the peer's flood window; false when it kicked the peer.
   bool Admit(Peer& peer, std::int64_t nowMs);
   // raw: the message as received, which m was decoded from.
@@ -166,6 +168,7 @@ class ServerCore {
   std::map<std::string, Room> rooms_;  // by scope and name
   std::set<std::string> dirtyScopes_;
   Counters counters_;
+  Bytes relay_;  // the state relay being sent, kept for its capacity
 };
 
 }  // namespace plat::room
