@@ -47,9 +47,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -168,6 +170,24 @@ struct ServerProcess {
       closedir(d);
     }
     return tasks;
+  }
+  // The server's CPU time so far in its own code and in the kernel, in
+  // nanoseconds (on loopback the kernel's share includes the receiving
+  // side's network processing, run in the sender's context).
+  std::pair<std::int64_t, std::int64_t> UserAndSystemNs() const {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::size_t at = text.rfind(')');  // the name may hold spaces
+    if (at == std::string::npos) return {0, 0};
+    std::istringstream fields(text.substr(at + 2));
+    std::string field;
+    std::int64_t user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+      if (i == 14) user = std::atoll(field.c_str());
+      if (i == 15) system = std::atoll(field.c_str());
+    }
+    const std::int64_t nsPerTick = 1'000'000'000 / sysconf(_SC_CLK_TCK);
+    return {user * nsPerTick, system * nsPerTick};
   }
   // CPU time of the server's threads so far, and the time they were ready
   // to run but waited for a core (a shared machine's load), in nanoseconds:
@@ -445,6 +465,7 @@ void BM_RoomRelay(benchmark::State& state) {
     std::int64_t deliveredBefore = clients.delivered();
     auto countersBefore = server.Counters();
     ServerProcess::Times before = server.SchedTimes();
+    auto [userBefore, systemBefore] = server.UserAndSystemNs();
     std::int64_t ownBefore = OwnCpuNs(), ownWaitBefore = OwnWaitNs();
     const char* phases = std::getenv("CB_ROOM_BENCH_PHASES");
     std::optional<Tracer> tracer;
@@ -454,6 +475,7 @@ void BM_RoomRelay(benchmark::State& state) {
     tracer.reset();
     double elapsed = static_cast<double>(NowNs() - start) / 1e9;
     ServerProcess::Times after = server.SchedTimes();
+    auto [userAfter, systemAfter] = server.UserAndSystemNs();
     std::int64_t ownCpuNs = OwnCpuNs() - ownBefore, ownWaitNs = OwnWaitNs() - ownWaitBefore;
     // A write's completion is counted on the server's I/O thread a moment
     // after the harness may have read it: read again until the counts settle.
@@ -479,6 +501,11 @@ void BM_RoomRelay(benchmark::State& state) {
     double ownWaitShare = static_cast<double>(ownWaitNs) / 1e9 / elapsed;
     double cpuUsPerRelay = relayed > 0 ? static_cast<double>(serverCpuNs) / 1e3 / static_cast<double>(relayed) : 0;
     double coresForMaxRooms = cpuUsPerRelay * kMaxRoomsRelaysPerSecond / 1e6;
+    auto perRelayUs = [relayed](std::int64_t ns) {
+      return relayed > 0 ? static_cast<double>(ns) / 1e3 / static_cast<double>(relayed) : 0.0;
+    };
+    double userUsPerRelay = perRelayUs(userAfter - userBefore);
+    double systemUsPerRelay = perRelayUs(systemAfter - systemBefore);
     auto latencyUs = clients.Latencies();
     double median = latencyUs.empty() ? 0 : latencyUs[latencyUs.size() / 2];
     double p99 = latencyUs.empty() ? 0 : latencyUs[latencyUs.size() * 99 / 100];
@@ -503,6 +530,8 @@ void BM_RoomRelay(benchmark::State& state) {
     state.counters["server_cpu_ms_per_s_per_room"] = serverShare * 1000.0 / rooms;
     state.counters["server_cpu_us_per_relay"] = cpuUsPerRelay;
     state.counters["cores_for_1000_rooms"] = coresForMaxRooms;
+    state.counters["server_user_us_per_relay"] = userUsPerRelay;
+    state.counters["server_kernel_us_per_relay"] = systemUsPerRelay;
     state.counters["median_latency_us"] = median;
     state.counters["p99_latency_us"] = p99;
     state.counters["delivered"] = static_cast<double>(delivered);
@@ -519,18 +548,18 @@ void BM_RoomRelay(benchmark::State& state) {
         "rooms %d (load %.1f, then %.1f): relay latency median %.0f us, p99 %.0f us; delivered %lld/%lld "
         "(%lld on time)%s\n"
         "  server: CPU %.0f%% of one core, %.3f ms per second per room, %.2f us per relay (1,000 rooms: %.2f "
-        "cores); it waited for a core %.0f%% of one core\n"
+        "cores; %.2f us in its own code, %.2f us in the kernel); it waited for a core %.0f%% of one core\n"
         "  its %d I/O threads ran %.0f%% and waited %.0f%% of their time (%s); its core thread ran %.0f%% and "
         "waited %.0f%% (%s)\n"
         "  server counters: relayed %lld, messages written %lld in %lld writes, freed unsent %lld, refused %lld, "
         "links dropped %lld; harness CPU %.0f%% of one core, waited for a core %.0f%% of one core\n",
         rooms, loadBefore, loadAfter, median, p99, static_cast<long long>(delivered), static_cast<long long>(expected),
         static_cast<long long>(onTime), clients.closed() > 0 ? " (links closed)" : "", serverShare * 100,
-        serverShare * 1000.0 / rooms, cpuUsPerRelay, coresForMaxRooms, waitShare * 100, ioThreads, ioRan * 100,
-        ioWaited * 100, verdict(ioRan, ioWaited), coreRan * 100, coreWaited * 100, verdict(coreRan, coreWaited),
-        static_cast<long long>(relayed), static_cast<long long>(written),
-        static_cast<long long>(grew(&ServerCounters::writes)), static_cast<long long>(freed),
-        static_cast<long long>(grew(&ServerCounters::refused)),
+        serverShare * 1000.0 / rooms, cpuUsPerRelay, coresForMaxRooms, userUsPerRelay, systemUsPerRelay,
+        waitShare * 100, ioThreads, ioRan * 100, ioWaited * 100, verdict(ioRan, ioWaited), coreRan * 100,
+        coreWaited * 100, verdict(coreRan, coreWaited), static_cast<long long>(relayed),
+        static_cast<long long>(written), static_cast<long long>(grew(&ServerCounters::writes)),
+        static_cast<long long>(freed), static_cast<long long>(grew(&ServerCounters::refused)),
         static_cast<long long>(grew(&ServerCounters::linksDropped)), ownShare * 100, ownWaitShare * 100);
     if (!countersBefore || !countersAfter) std::printf("  (the server did not report its counters)\n");
     if (lost) {

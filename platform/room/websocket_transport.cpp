@@ -644,7 +644,7 @@ class Server final : public WebSocketServer {
   bool tickDue_ = false;                   // the tick timer fired: the core thread runs the core's Tick
   bool coreStopping_ = false;
   std::thread coreThread_;
-  mutable std::mutex coreMutex_;  // guards core_, homes_, stagedToEnded_ and the workers' staged output
+  mutable std::mutex coreMutex_;  // guards core_, homes_, pass_, stagedToEnded_ and the workers' staged output
   ServerCore core_;
   std::uint64_t stagedToEnded_ = 0;  // messages the core sent to a connection already gone
   // The worker each connection lives on, and where its pass's output is staged.
