@@ -121,8 +121,9 @@ class Link : public std::enable_shared_from_this<Link> {
   }
 
   // Adds a message to the frame being packed; true when it is the first since the last flush.
+  // A message refused because the link is closing or has ended is counted as freed.
   bool Queue(std::span<const std::uint8_t> message) {
-    if (finished_ || closing_) return false;
+    if (finished_ || closing_) return Freed(1), false;
     bool first = packer_.empty();
     packer_.Add(message);
     return first;
@@ -409,72 +410,76 @@ class Server final : public WebSocketServer {
     std::optional<Bytes> frame;
   };
   // What the core sent a connection since its thread last drained its outbox.
-  struct Pending {
-    FramePacker packer;
+  // A message the core sent (a slice of its pass's bytes), or a close.
+  struct Staged {
+    ConnectionId id = 0;
+    std::uint32_t offset = 0, size = 0;
     bool close = false;
+  };
+  // What one pass sent to one thread's connections, in order, and the bytes it points into.
+  struct Batch {
+    std::shared_ptr<const Bytes> bytes;
+    std::vector<Staged> messages;
   };
   struct Worker {
     asio::io_context io{1};
     std::vector<Arrival> inbox;  // this thread only: the pass's frames, in order
     bool submitPosted = false;   // this thread only
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
-    std::map<ConnectionId, std::shared_ptr<Link>> links;  // this thread only
-    LinkCounters linkCounters;                            // of those links
+    std::unordered_map<ConnectionId, std::shared_ptr<Link>> links;  // this thread only
+    LinkCounters linkCounters;                                      // of those links
     std::atomic<std::uint64_t> framesRead{0};
-    std::atomic<std::uint64_t> drainedToEnded{0};          // messages drained for a link that had ended
-    std::mutex mutex;                                      // guards the outbox and drainPosted
-    std::vector<std::pair<ConnectionId, Pending>> outbox;  // the passes' output, in order
+    std::atomic<std::uint64_t> drainedToEnded{0};  // messages drained for a link that had ended
+    std::mutex mutex;                              // guards the outbox and drainPosted
+    std::vector<Batch> outbox;                     // the passes' output, in order
     bool drainPosted = false;
     // This thread only: when it last drained, and the timer of a drain put off
     // until the pause between drains has passed.
     std::chrono::steady_clock::time_point lastDrain{};
     std::optional<asio::steady_timer> drainTimer;
     // Under coreMutex_: what the current pass sent, handed to the outbox after it.
-    std::vector<std::pair<ConnectionId, Pending>> staged;
+    std::vector<Staged> staged;
     std::thread thread;
   };
 
   std::int64_t Now() const { return SteadyMs() - start_; }
 
-  // Under coreMutex_ (the core calls its hooks from inside a call): packs the
-  // message into the frame its connection's thread will write.
+  // Under coreMutex_ (the core calls its hooks from inside a call): copies
+  // the message to the pass's bytes and notes it for its connection's thread,
+  // which packs it into that connection's frame. So the core neither
+  // allocates nor packs per recipient; the I/O threads do, in parallel.
   void Stage(ConnectionId id, std::span<const std::uint8_t> message, bool close) {
-    auto found = homes_.find(id);
-    if (found == homes_.end()) {  // the connection ended while the core ran
+    auto home = homes_.find(id);
+    if (home == homes_.end()) {  // the connection ended while the core ran
       if (!close) ++stagedToEnded_;
       return;
     }
-    Home& home = found->second;
-    Worker& w = *workers_[home.worker];
-    if (home.stagedPass != pass_) {
-      home.stagedPass = pass_;
-      home.stagedAt = w.staged.size();
-      w.staged.emplace_back(id, Pending{});
+    Staged staged{id, 0, 0, close};
+    if (!close) {
+      if (!passBytes_) {
+        passBytes_ = std::make_shared<Bytes>();
+        passBytes_->reserve(lastPassBytes_);
+      }
+      staged.offset = static_cast<std::uint32_t>(passBytes_->size());
+      staged.size = static_cast<std::uint32_t>(message.size());
+      passBytes_->insert(passBytes_->end(), message.begin(), message.end());
     }
-    Pending& pending = w.staged[home.stagedAt].second;
-    if (close) {
-      pending.close = true;
-    } else {
-      pending.packer.Add(message);
-    }
+    workers_[home->second]->staged.push_back(staged);
   }
 
   // Under coreMutex_, after a pass: adds what it sent to each thread's outbox
   // (after what earlier passes sent) and has that thread drain it. The frames
   // are only moved here; the links join them up on their own threads.
   void HandOver() {
-    ++pass_;
+    std::shared_ptr<const Bytes> bytes = std::move(passBytes_);
+    passBytes_.reset();
+    if (bytes) lastPassBytes_ = bytes->size();
     for (auto& w : workers_) {
       if (w->staged.empty()) continue;
       bool post = false;
       {
         std::lock_guard lock(w->mutex);
-        if (w->outbox.empty()) {
-          w->outbox.swap(w->staged);
-        } else {
-          w->outbox.insert(w->outbox.end(), std::make_move_iterator(w->staged.begin()),
-                           std::make_move_iterator(w->staged.end()));
-        }
+        w->outbox.push_back(Batch{bytes, std::move(w->staged)});
         post = !std::exchange(w->drainPosted, true);
       }
       w->staged.clear();
@@ -560,21 +565,29 @@ class Server final : public WebSocketServer {
   // On the worker's thread: one frame per connection (more only past the fill size).
   void Drain(Worker& w) {
     w.lastDrain = std::chrono::steady_clock::now();
-    std::vector<std::pair<ConnectionId, Pending>> outbox;
+    std::vector<Batch> outbox;
     {
       std::lock_guard lock(w.mutex);
       outbox.swap(w.outbox);
       w.drainPosted = false;
     }
-    for (auto& [id, pending] : outbox) {
-      auto it = w.links.find(id);
-      if (it == w.links.end()) {
-        w.drainedToEnded.fetch_add(MessagesIn(pending.packer.TakePacked()), std::memory_order_relaxed);
-        continue;
+    std::vector<Link*> packed;  // links given messages since their last flush
+    for (const auto& batch : outbox) {
+      for (const auto& m : batch.messages) {
+        auto it = w.links.find(m.id);
+        if (it == w.links.end()) {
+          if (!m.close) w.drainedToEnded.fetch_add(1, std::memory_order_relaxed);
+          continue;
+        }
+        Link& link = *it->second;
+        if (m.close) {
+          link.Close();  // after what it was given so far
+        } else if (link.Queue(std::span(*batch.bytes).subspan(m.offset, m.size))) {
+          packed.push_back(&link);
+        }
       }
-      it->second->QueueFrames(pending.packer.TakePacked());
-      if (pending.close) it->second->Close();
     }
+    for (Link* link : packed) link->Flush();
   }
 
   void AcceptNext() {
@@ -599,7 +612,7 @@ class Server final : public WebSocketServer {
     ConnectionId id = 0;
     WithCore([&] {
       id = core_.Open(Now());
-      homes_[id] = Home{home};
+      homes_[id] = home;
     });
     Link::Events events;
     events.frame = [this, &w, id](std::span<const std::uint8_t> frame) {
@@ -644,17 +657,12 @@ class Server final : public WebSocketServer {
   bool tickDue_ = false;                   // the tick timer fired: the core thread runs the core's Tick
   bool coreStopping_ = false;
   std::thread coreThread_;
-  mutable std::mutex coreMutex_;  // guards core_, homes_, pass_, stagedToEnded_ and the workers' staged output
+  mutable std::mutex coreMutex_;  // guards core_, homes_, passBytes_, stagedToEnded_ and the staged output
   ServerCore core_;
-  std::uint64_t stagedToEnded_ = 0;  // messages the core sent to a connection already gone
-  // The worker each connection lives on, and where its pass's output is staged.
-  struct Home {
-    std::size_t worker = 0;
-    std::uint64_t stagedPass = 0;  // the pass that last staged output for it
-    std::size_t stagedAt = 0;      // that output's place in its worker's staged list
-  };
-  std::unordered_map<ConnectionId, Home> homes_;
-  std::uint64_t pass_ = 1;  // HandOver ends a pass; under coreMutex_
+  std::uint64_t stagedToEnded_ = 0;                      // messages the core sent to a connection already gone
+  std::unordered_map<ConnectionId, std::size_t> homes_;  // the worker each connection lives on
+  std::shared_ptr<Bytes> passBytes_;                     // what the current pass sent, staged as slices of it
+  std::size_t lastPassBytes_ = 0;                        // the last pass's size, reserved for the next
   int port_ = 0;
 };
 
