@@ -1,20 +1,26 @@
 // Rooms of 6 clients, each owning 10 objects with 40 bytes of state sent 20
-// times a second, relayed by the room server binary on loopback.
+// times a second, relayed by the room server binary on loopback; 100, 400
+// and 1,000 rooms in one run by default (bench/room/README.md).
 //
 // The simulated clients cost the measurement little: their links share a few
 // I/O threads (ClientLinkPool), which time each relay the moment it arrives,
 // and one sender thread per I/O thread sends every client's state on its
-// schedule, sleeping until the next one is due. Each case reports the
-// server's CPU (share of one core, and per room), the time its threads were
-// ready but waited for a core (on a loaded machine), the median and 99th
-// percentile relay latency (send to receipt at another client), and the
-// relays delivered against those expected, exactly. A case in which the
-// server is below saturation (under 90% of its I/O threads' cores) and loses
-// a relay fails the run (exit code 1). The wait for a core includes each
-// wake-up's delay, so on a loaded machine it grows with the messages, not
-// only with the load.
+// schedule, sleeping until the next one is due. The server runs in a session
+// of its own, as a deployed server does (a kernel that shares the CPUs out by
+// session then gives it a share of its own, not half of the harness's).
 //
-// Environment: CB_ROOM_BENCH_ROOMS (default "1,10,100,400,1000") the room
+// Each case reports the machine's load, the server's CPU (share of one core,
+// per room and per relay, and the cores 1,000 rooms would need at that cost),
+// the time its threads were ready but waited for a core, the median and 99th
+// percentile relay latency (send to receipt at another client), and the
+// relays delivered against those sent, exactly: on time (within a second of
+// the last send) and in all, after waiting for the server to go quiet. The
+// server's own counters, read before and after, tell where relays that did
+// not arrive were: not yet relayed by the core, relayed but not yet written,
+// freed with a dropped link, or written but not yet read by the harness. A
+// case that loses a relay fails the run (exit code 1).
+//
+// Environment: CB_ROOM_BENCH_ROOMS (default "100,400,1000") the room
 // counts, CB_ROOM_BENCH_SECONDS (default 2) each case's length,
 // CB_ROOM_BENCH_CLIENT_THREADS (default 4) the harness's I/O threads,
 // CB_ROOM_BENCH_SERVER another room server binary to measure,
@@ -41,13 +47,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <mutex>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/room/protocol.hpp"
+#include "platform/room/server_counters.hpp"
 #include "platform/room/websocket.hpp"
 
 extern char** environ;
@@ -63,6 +73,9 @@ constexpr int kStateBytes = 40;
 constexpr int kRecordsPerSecond = 20;
 constexpr std::int64_t kIntervalNs = 1'000'000'000 / kRecordsPerSecond;
 constexpr double kSaturatedShare = 0.9;  // of the server's I/O threads
+constexpr int kMaxRooms = 1000;
+// The relays a second of the largest case: every client's state to its five peers.
+constexpr double kMaxRoomsRelaysPerSecond = kMaxRooms * kClientsPerRoom * (kClientsPerRoom - 1) * kRecordsPerSecond;
 
 std::int64_t NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
@@ -83,10 +96,18 @@ void RaiseDescriptorLimit() {
   }
 }
 
+// The machine's load average over the last minute.
+double LoadAverage() {
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
+}
+
 // The room server process, started once for the whole run.
 struct ServerProcess {
   pid_t pid = -1;
   int port = 0;
+  int out = -1;  // the server's standard output
 
   ServerProcess() {
     RaiseDescriptorLimit();
@@ -96,6 +117,9 @@ struct ServerProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     const char* other = std::getenv("CB_ROOM_BENCH_SERVER");
     std::vector<std::string> args = {other && *other ? other : CB_ROOMSERVER_PATH, "--port", "0",
                                      "--max-messages-per-second", "100000"};
@@ -106,14 +130,12 @@ struct ServerProcess {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ) != 0) pid = -1;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
-    std::string line;
-    char ch;
-    pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 10000) > 0 && read(fds[0], &ch, 1) == 1 && ch != '\n') line += ch;
-    close(fds[0]);
+    out = fds[0];
+    std::string line = ReadLine(10000);
     if (line.rfind("LISTENING ", 0) == 0) port = std::atoi(line.c_str() + 10);
   }
   ~ServerProcess() {
@@ -122,6 +144,22 @@ struct ServerProcess {
       int status = 0;
       waitpid(pid, &status, 0);
     }
+    if (out >= 0) close(out);
+  }
+  // One line of the server's output (empty on a time-out or its end).
+  std::string ReadLine(int timeoutMs) const {
+    std::string line;
+    char ch;
+    pollfd p{out, POLLIN, 0};
+    while (poll(&p, 1, timeoutMs) > 0 && read(out, &ch, 1) == 1 && ch != '\n') line += ch;
+    return line;
+  }
+  // The server's counters, asked for by a signal (nullopt when it did not answer).
+  std::optional<ServerCounters> Counters() const {
+    if (pid <= 0 || kill(pid, SIGUSR1) != 0) return std::nullopt;
+    for (std::string line; !(line = ReadLine(5000)).empty();)
+      if (line.rfind("COUNTERS ", 0) == 0) return ParseCounters(std::string_view(line).substr(9));
+    return std::nullopt;
   }
   std::vector<std::string> Tasks() const {
     std::vector<std::string> tasks;
@@ -133,27 +171,67 @@ struct ServerProcess {
     }
     return tasks;
   }
-  // CPU time of every thread of the server so far, and the time they were
-  // ready to run but waited for a core (a shared machine's load), in nanoseconds.
+  // The server's CPU time so far in its own code and in the kernel, in
+  // nanoseconds (on loopback the kernel's share includes the receiving
+  // side's network processing, run in the sender's context).
+  std::pair<std::int64_t, std::int64_t> UserAndSystemNs() const {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::size_t at = text.rfind(')');  // the name may hold spaces
+    if (at == std::string::npos) return {0, 0};
+    std::istringstream fields(text.substr(at + 2));
+    std::string field;
+    std::int64_t user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+      if (i == 14) user = std::atoll(field.c_str());
+      if (i == 15) system = std::atoll(field.c_str());
+    }
+    const std::int64_t nsPerTick = 1'000'000'000 / sysconf(_SC_CLK_TCK);
+    return {user * nsPerTick, system * nsPerTick};
+  }
+  // CPU time of the server's threads so far, and the time they were ready
+  // to run but waited for a core (a shared machine's load), in nanoseconds:
+  // of them all, of the I/O threads ("room-io-N") and of the core's thread
+  // ("room-core").
   struct Times {
-    std::int64_t cpuNs = 0, waitNs = 0;
+    std::int64_t cpuNs = 0, waitNs = 0, ioCpuNs = 0, ioWaitNs = 0, coreCpuNs = 0, coreWaitNs = 0;
+    int ioThreads = 0;
   };
   Times SchedTimes() const {
     Times total;
     for (const auto& task : Tasks()) {
+      std::string name;
+      std::ifstream comm(task + "/comm");
+      std::getline(comm, name);
       std::ifstream stat(task + "/schedstat");
       std::int64_t cpu = 0, wait = 0;
-      if (stat >> cpu >> wait) total.cpuNs += cpu, total.waitNs += wait;
+      if (!(stat >> cpu >> wait)) continue;
+      total.cpuNs += cpu, total.waitNs += wait;
+      if (name.rfind("room-io-", 0) == 0) total.ioCpuNs += cpu, total.ioWaitNs += wait, ++total.ioThreads;
+      if (name == "room-core") total.coreCpuNs += cpu, total.coreWaitNs += wait;
     }
     return total;
   }
-  // The threads that serve connections: all but the one waiting for signals.
-  int IoThreads() const { return std::max(1, static_cast<int>(Tasks().size()) - 1); }
 };
 
 ServerProcess& Server() {
   static ServerProcess server;
   return server;
+}
+
+// The time the harness's own threads waited for a core, in nanoseconds.
+std::int64_t OwnWaitNs() {
+  std::int64_t total = 0;
+  if (DIR* d = opendir("/proc/self/task")) {
+    while (dirent* e = readdir(d)) {
+      if (e->d_name[0] == '.') continue;
+      std::ifstream stat(std::string("/proc/self/task/") + e->d_name + "/schedstat");
+      std::int64_t cpu = 0, wait = 0;
+      if (stat >> cpu >> wait) total += wait;
+    }
+    closedir(d);
+  }
+  return total;
 }
 
 std::int64_t OwnCpuNs() {
@@ -310,7 +388,61 @@ class Clients {
   std::atomic<std::int64_t> delivered_{0};
 };
 
-bool g_lossBelowSaturation = false;
+bool g_lost = false;
+
+// A counter's growth between two readings (0 when either is missing).
+std::int64_t Grew(const std::optional<ServerCounters>& before, const std::optional<ServerCounters>& after,
+                  std::uint64_t ServerCounters::*member) {
+  if (!before || !after) return 0;
+  return static_cast<std::int64_t>((*after).*member - (*before).*member);
+}
+
+// Waits for the last sends' relays: until every one has arrived, or none has
+// for two seconds (the server has gone quiet), thirty seconds at most.
+// Returns what had arrived a second after the last send (on time).
+std::int64_t AwaitRelays(const Clients& clients, std::int64_t expected, std::int64_t end) {
+  std::int64_t onTime = -1;
+  std::int64_t last = clients.delivered();
+  auto lastProgress = Clock::now();
+  auto deadline = Clock::now() + std::chrono::seconds(30);
+  while (clients.delivered() < expected && Clock::now() < deadline &&
+         Clock::now() - lastProgress < std::chrono::seconds(2)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (onTime < 0 && NowNs() >= end + 1'000'000'000) onTime = clients.delivered();
+    if (std::int64_t now = clients.delivered(); now != last) last = now, lastProgress = Clock::now();
+  }
+  return onTime < 0 ? clients.delivered() : onTime;
+}
+
+// With CB_ROOM_BENCH_TRACE=1: every half second, how far each stage has got
+// (frames read, messages the core took, relays, messages written, relays the
+// harness read), to see where a backlog builds up.
+class Tracer {
+ public:
+  Tracer(const ServerProcess& server, const Clients& clients)
+      : thread_([this, &server, &clients] {
+          auto start = Clock::now();
+          while (!stop_.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            auto c = server.Counters();
+            if (!c) continue;
+            std::printf("  %.1f s: read %llu, taken %llu, relayed %llu, written %llu, harness read %lld\n",
+                        std::chrono::duration<double>(Clock::now() - start).count(),
+                        static_cast<unsigned long long>(c->framesRead), static_cast<unsigned long long>(c->messagesIn),
+                        static_cast<unsigned long long>(c->relays), static_cast<unsigned long long>(c->messagesWritten),
+                        static_cast<long long>(clients.delivered()));
+            std::fflush(stdout);
+          }
+        }) {}
+  ~Tracer() {
+    stop_.store(true);
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
 
 void BM_RoomRelay(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
@@ -327,61 +459,132 @@ void BM_RoomRelay(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
+    double loadBefore = LoadAverage();
     std::int64_t start = NowNs() + 20'000'000;
     std::int64_t end = start + static_cast<std::int64_t>(seconds * 1e9);
+    std::int64_t deliveredBefore = clients.delivered();
+    auto countersBefore = server.Counters();
     ServerProcess::Times before = server.SchedTimes();
-    std::int64_t ownBefore = OwnCpuNs();
+    auto [userBefore, systemBefore] = server.UserAndSystemNs();
+    std::int64_t ownBefore = OwnCpuNs(), ownWaitBefore = OwnWaitNs();
     const char* phases = std::getenv("CB_ROOM_BENCH_PHASES");
+    std::optional<Tracer> tracer;
+    if (const char* trace = std::getenv("CB_ROOM_BENCH_TRACE"); trace && *trace == '1') tracer.emplace(server, clients);
     std::int64_t expected = clients.Drive(start, end, phases && std::string(phases) == "random");
-    // The last sends' relays are still on their way: wait for them, a second at most.
-    auto drainDeadline = Clock::now() + std::chrono::seconds(1);
-    while (clients.delivered() < expected && Clock::now() < drainDeadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::int64_t onTime = AwaitRelays(clients, deliveredBefore + expected, end) - deliveredBefore;
+    tracer.reset();
     double elapsed = static_cast<double>(NowNs() - start) / 1e9;
     ServerProcess::Times after = server.SchedTimes();
-    double serverShare = static_cast<double>(after.cpuNs - before.cpuNs) / 1e9 / elapsed;
-    double waitShare = static_cast<double>(after.waitNs - before.waitNs) / 1e9 / elapsed;
-    double ownShare = static_cast<double>(OwnCpuNs() - ownBefore) / 1e9 / elapsed;
-    std::int64_t delivered = clients.delivered();
+    auto [userAfter, systemAfter] = server.UserAndSystemNs();
+    std::int64_t ownCpuNs = OwnCpuNs() - ownBefore, ownWaitNs = OwnWaitNs() - ownWaitBefore;
+    // A write's completion is counted on the server's I/O thread a moment
+    // after the harness may have read it: read again until the counts settle.
+    auto countersAfter = server.Counters();
+    for (int tries = 0; tries < 50 && countersBefore && countersAfter &&
+                        countersAfter->messagesWritten - countersBefore->messagesWritten <
+                            countersAfter->relays - countersBefore->relays;
+         ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      countersAfter = server.Counters();
+    }
+    double loadAfter = LoadAverage();
+    std::int64_t delivered = clients.delivered() - deliveredBefore;
+    auto grew = [&](std::uint64_t ServerCounters::*member) { return Grew(countersBefore, countersAfter, member); };
+    std::int64_t relayed = grew(&ServerCounters::relays);
+    std::int64_t written = grew(&ServerCounters::messagesWritten);
+    std::int64_t freed = grew(&ServerCounters::freedUnsent) + grew(&ServerCounters::toEndedLinks);
+    std::int64_t serverCpuNs = after.cpuNs - before.cpuNs;
+    auto share = [elapsed](std::int64_t ns) { return static_cast<double>(ns) / 1e9 / elapsed; };
+    double serverShare = share(serverCpuNs);
+    double waitShare = share(after.waitNs - before.waitNs);
+    double ownShare = static_cast<double>(ownCpuNs) / 1e9 / elapsed;
+    double ownWaitShare = static_cast<double>(ownWaitNs) / 1e9 / elapsed;
+    double cpuUsPerRelay = relayed > 0 ? static_cast<double>(serverCpuNs) / 1e3 / static_cast<double>(relayed) : 0;
+    double coresForMaxRooms = cpuUsPerRelay * kMaxRoomsRelaysPerSecond / 1e6;
+    auto perRelayUs = [relayed](std::int64_t ns) {
+      return relayed > 0 ? static_cast<double>(ns) / 1e3 / static_cast<double>(relayed) : 0.0;
+    };
+    double userUsPerRelay = perRelayUs(userAfter - userBefore);
+    double systemUsPerRelay = perRelayUs(systemAfter - systemBefore);
     auto latencyUs = clients.Latencies();
     double median = latencyUs.empty() ? 0 : latencyUs[latencyUs.size() / 2];
     double p99 = latencyUs.empty() ? 0 : latencyUs[latencyUs.size() * 99 / 100];
-    int ioThreads = server.IoThreads();
-    bool saturated = serverShare >= kSaturatedShare * ioThreads;
+    // Of the I/O threads' time, and of the core thread's: running, and
+    // running or ready to run. A thread that runs most of its time is
+    // saturated by its own work; one that is ready most of the time but runs
+    // little is starved by the other processes on the machine.
+    int ioThreads = std::max(1, after.ioThreads);
+    double ioRan = share(after.ioCpuNs - before.ioCpuNs) / ioThreads;
+    double ioWaited = share(after.ioWaitNs - before.ioWaitNs) / ioThreads;
+    double coreRan = share(after.coreCpuNs - before.coreCpuNs);
+    double coreWaited = share(after.coreWaitNs - before.coreWaitNs);
+    auto verdict = [](double ran, double waited) {
+      return ran >= kSaturatedShare            ? "saturated by its own work"
+             : ran + waited >= kSaturatedShare ? "starved: ready, but waiting for a core taken by other processes"
+                                               : "not saturated";
+    };
     bool lost = delivered < expected || clients.closed() > 0;
     state.counters["rooms"] = rooms;
+    state.counters["load"] = loadAfter;
     state.counters["server_core_share"] = serverShare;
     state.counters["server_cpu_ms_per_s_per_room"] = serverShare * 1000.0 / rooms;
+    state.counters["server_cpu_us_per_relay"] = cpuUsPerRelay;
+    state.counters["cores_for_1000_rooms"] = coresForMaxRooms;
+    state.counters["server_user_us_per_relay"] = userUsPerRelay;
+    state.counters["server_kernel_us_per_relay"] = systemUsPerRelay;
     state.counters["median_latency_us"] = median;
     state.counters["p99_latency_us"] = p99;
     state.counters["delivered"] = static_cast<double>(delivered);
-    state.counters["expected"] = static_cast<double>(expected);
+    state.counters["delivered_on_time"] = static_cast<double>(onTime);
+    state.counters["sent"] = static_cast<double>(expected);
     state.counters["harness_core_share"] = ownShare;
+    state.counters["harness_wait_share"] = ownWaitShare;
     state.counters["server_wait_share"] = waitShare;
+    state.counters["io_thread_ran"] = ioRan;
+    state.counters["io_thread_waited"] = ioWaited;
+    state.counters["core_thread_ran"] = coreRan;
+    state.counters["core_thread_waited"] = coreWaited;
     std::printf(
-        "rooms %d: server CPU %.0f%% of one core (%d I/O threads), %.3f ms per second per room; relay latency "
-        "median %.0f us, p99 %.0f us; delivered %lld/%lld%s; harness CPU %.0f%% of one core; server threads "
-        "waited %.0f%% of one core for a CPU%s\n",
-        rooms, serverShare * 100, ioThreads, serverShare * 1000.0 / rooms, median, p99,
-        static_cast<long long>(delivered), static_cast<long long>(expected),
-        clients.closed() > 0 ? " (links closed)" : "", ownShare * 100, waitShare * 100,
-        saturated ? "; server saturated" : "");
-    std::fflush(stdout);
-    if (lost && !saturated) {
-      g_lossBelowSaturation = true;
-      state.SkipWithError("relays lost below saturation");
+        "rooms %d (load %.1f, then %.1f): relay latency median %.0f us, p99 %.0f us; delivered %lld/%lld "
+        "(%lld on time)%s\n"
+        "  server: CPU %.0f%% of one core, %.3f ms per second per room, %.2f us per relay (1,000 rooms: %.2f "
+        "cores; %.2f us in its own code, %.2f us in the kernel); it waited for a core %.0f%% of one core\n"
+        "  its %d I/O threads ran %.0f%% and waited %.0f%% of their time (%s); its core thread ran %.0f%% and "
+        "waited %.0f%% (%s)\n"
+        "  server counters: relayed %lld, messages written %lld in %lld writes, freed unsent %lld, refused %lld, "
+        "links dropped %lld; harness CPU %.0f%% of one core, waited for a core %.0f%% of one core\n",
+        rooms, loadBefore, loadAfter, median, p99, static_cast<long long>(delivered), static_cast<long long>(expected),
+        static_cast<long long>(onTime), clients.closed() > 0 ? " (links closed)" : "", serverShare * 100,
+        serverShare * 1000.0 / rooms, cpuUsPerRelay, coresForMaxRooms, userUsPerRelay, systemUsPerRelay,
+        waitShare * 100, ioThreads, ioRan * 100, ioWaited * 100, verdict(ioRan, ioWaited), coreRan * 100,
+        coreWaited * 100, verdict(coreRan, coreWaited), static_cast<long long>(relayed),
+        static_cast<long long>(written), static_cast<long long>(grew(&ServerCounters::writes)),
+        static_cast<long long>(freed), static_cast<long long>(grew(&ServerCounters::refused)),
+        static_cast<long long>(grew(&ServerCounters::linksDropped)), ownShare * 100, ownWaitShare * 100);
+    if (!countersBefore || !countersAfter) std::printf("  (the server did not report its counters)\n");
+    if (lost) {
+      // Where the missing relays are: before the core, inside the server, or past its sockets.
+      std::printf(
+          "  missing %lld: %lld never relayed by the core, %lld relayed but not written, %lld freed, "
+          "%lld written but not read by the harness\n",
+          static_cast<long long>(expected - delivered), static_cast<long long>(expected - relayed),
+          static_cast<long long>(relayed - written - freed), static_cast<long long>(freed),
+          static_cast<long long>(written - delivered));
+      g_lost = true;
+      state.SkipWithError("relays lost");
     }
+    std::fflush(stdout);
   }
 }
 
 void RegisterCases() {
   std::vector<int> counts;
   const char* list = std::getenv("CB_ROOM_BENCH_ROOMS");
-  for (const char* p = list && *list ? list : "1,10,100,400,1000"; *p;) {
+  for (const char* p = list && *list ? list : "100,400,1000"; *p;) {
     char* end = nullptr;
     long n = std::strtol(p, &end, 10);
     if (end == p) break;
-    if (n > 0 && n <= 1000) counts.push_back(static_cast<int>(n));
+    if (n > 0 && n <= kMaxRooms) counts.push_back(static_cast<int>(n));
     p = *end == ',' ? end + 1 : end;
   }
   auto* bench = benchmark::RegisterBenchmark("BM_RoomRelay", BM_RoomRelay);
@@ -397,5 +600,5 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return g_lossBelowSaturation ? 1 : 0;
+  return g_lost ? 1 : 0;
 }

@@ -2,7 +2,9 @@
 //   roomserver [--address 127.0.0.1] [--port 5055] [--max-messages-per-second N] [--threads N]
 // Port 0 picks a free port; --threads (default 4) is the number of I/O threads
 // the connections are spread over. Once listening it prints "LISTENING <port>" and
-// serves until SIGINT or SIGTERM.
+// serves until SIGINT or SIGTERM. On SIGUSR1 it prints one line,
+// "COUNTERS name=value ...", of what it did so far stage by stage (read by
+// the room bench).
 #include <sys/resource.h>
 
 #include <csignal>
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGUSR1);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
   // Each connection is a descriptor: allow as many as the hard limit does.
@@ -73,7 +76,8 @@ int main(int argc, char** argv) {
   }
   std::cout << "LISTENING " << server->port() << std::endl;
   int received = 0;
-  sigwait(&signals, &received);
+  while (sigwait(&signals, &received) == 0 && received == SIGUSR1)
+    std::cout << "COUNTERS " << plat::room::FormatCounters(server->counters()) << std::endl;
   server->Stop();
   return 0;
 }

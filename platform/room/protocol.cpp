@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace plat::room {
@@ -122,6 +123,17 @@ std::optional<Message> Decode(std::span<const std::uint8_t> frame, std::string* 
   return Message{op, std::move(*fields)};
 }
 
+bool IsWellFormedState(std::span<const std::uint8_t> message) {
+  // [State] ['i'] [int32] ['x'] [u32 length] [length bytes], nothing after.
+  constexpr std::size_t kHead = 1 + 1 + 4 + 1 + 4;
+  if (message.size() < kHead || message[0] != static_cast<std::uint8_t>(Op::State) || message[1] != 'i' ||
+      message[6] != 'x')
+    return false;
+  ByteReader in(message.subspan(7));
+  std::uint32_t length = in.U32();
+  return length <= kMaxArrayLength && length == in.remaining();
+}
+
 Bytes EncodeTuples(const std::vector<std::vector<Value>>& tuples) {
   ByteWriter out;
   out.U32(static_cast<std::uint32_t>(tuples.size()));
@@ -170,19 +182,22 @@ bool IsNullValue(std::span<const std::uint8_t> encoded) { return encoded.size() 
 
 void FramePacker::Add(std::span<const std::uint8_t> message) {
   std::size_t needed = kFrameLengthBytes + message.size();
-  if (frames_.empty() || frames_.back().size() + needed > kFrameFillBytes) {
+  if (frames_.empty() || frames_.back().bytes.size() + needed > kFrameFillBytes) {
     frames_.emplace_back();
-    frames_.back().reserve(std::max(needed, std::min<std::size_t>(needed * 8, kFrameFillBytes)));
+    frames_.back().bytes.reserve(std::max(needed, std::min<std::size_t>(needed * 8, kFrameFillBytes)));
   }
-  ByteWriter out(frames_.back());
+  PackedFrame& frame = frames_.back();
+  ByteWriter out(frame.bytes);
   out.U32(static_cast<std::uint32_t>(message.size()));
   out.Raw(message);
+  ++frame.messages;
 }
 
 void FramePacker::Append(FramePacker&& other) {
   for (auto& frame : other.frames_) {
-    if (!frames_.empty() && frames_.back().size() + frame.size() <= kFrameFillBytes) {
-      frames_.back().insert(frames_.back().end(), frame.begin(), frame.end());
+    if (!frames_.empty() && frames_.back().bytes.size() + frame.bytes.size() <= kFrameFillBytes) {
+      frames_.back().bytes.insert(frames_.back().bytes.end(), frame.bytes.begin(), frame.bytes.end());
+      frames_.back().messages += frame.messages;
     } else {
       frames_.push_back(std::move(frame));
     }
@@ -190,31 +205,58 @@ void FramePacker::Append(FramePacker&& other) {
   other.frames_.clear();
 }
 
-std::vector<Bytes> FramePacker::Take() { return std::exchange(frames_, {}); }
+std::vector<PackedFrame> FramePacker::TakePacked() { return std::exchange(frames_, {}); }
+
+std::vector<Bytes> FramePacker::Take() {
+  std::vector<Bytes> frames;
+  frames.reserve(frames_.size());
+  for (auto& frame : frames_) frames.push_back(std::move(frame.bytes));
+  frames_.clear();
+  return frames;
+}
+
+namespace {
+
+// Hands each message of the frame to `each`, in order, once the whole frame
+// is known to add up; false (with *error) when it does not.
+template <typename Each>
+bool WalkFrame(std::span<const std::uint8_t> frame, std::string* error, Each each) {
+  std::size_t count = 0;
+  for (ByteReader in(frame); !in.empty(); ++count) {
+    std::uint32_t length = in.U32();
+    if (in.failed()) {
+      if (error) *error = "frame ends inside the length of message " + std::to_string(count + 1);
+      return false;
+    }
+    if (length > in.remaining()) {
+      if (error)
+        *error = "message " + std::to_string(count + 1) + " claims " + std::to_string(length) +
+                 " bytes, the frame has " + std::to_string(in.remaining()) + " left";
+      return false;
+    }
+    in.Raw(length);
+  }
+  if (count == 0) {
+    if (error) *error = "empty frame";
+    return false;
+  }
+  for (ByteReader in(frame); !in.empty();) each(in.Raw(in.U32()));
+  return true;
+}
+
+}  // namespace
 
 std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<const std::uint8_t> frame,
                                                                      std::string* error) {
   std::vector<std::span<const std::uint8_t>> messages;
-  ByteReader in(frame);
-  while (!in.empty()) {
-    std::uint32_t length = in.U32();
-    if (in.failed()) {
-      if (error) *error = "frame ends inside the length of message " + std::to_string(messages.size() + 1);
-      return std::nullopt;
-    }
-    if (length > in.remaining()) {
-      if (error)
-        *error = "message " + std::to_string(messages.size() + 1) + " claims " + std::to_string(length) +
-                 " bytes, the frame has " + std::to_string(in.remaining()) + " left";
-      return std::nullopt;
-    }
-    messages.push_back(in.Raw(length));
-  }
-  if (messages.empty()) {
-    if (error) *error = "empty frame";
-    return std::nullopt;
-  }
+  if (!WalkFrame(frame, error, [&](std::span<const std::uint8_t> m) { messages.push_back(m); })) return std::nullopt;
   return messages;
+}
+
+bool ForEachMessage(std::span<const std::uint8_t> frame, std::string* error,
+                    const std::function<bool(std::span<const std::uint8_t>)>& each) {
+  bool going = true;
+  return WalkFrame(frame, error, [&](std::span<const std::uint8_t> m) { going = going && each(m); });
 }
 
 }  // namespace plat::room

@@ -7,6 +7,7 @@
 // On a stream link one frame carries one or more messages, each after its
 // length, so that everything a connection gets in one pass is one write.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -118,10 +119,20 @@ Bytes EncodeRawProperties(const RawProperties& props);
 std::optional<RawProperties> DecodeRawProperties(std::span<const std::uint8_t> data, std::string* error);
 bool IsNullValue(std::span<const std::uint8_t> encoded);
 
+// True when the message is a State that Decode accepts (sentMs, records),
+// checked in place without copying its records: the server's busiest path.
+bool IsWellFormedState(std::span<const std::uint8_t> message);
+
 // ---- frames of several messages: [length u32][message] repeated, in order.
 inline constexpr std::size_t kFrameLengthBytes = 4;
 // A frame is not filled past this; a larger message travels in a frame of its own.
 inline constexpr std::size_t kFrameFillBytes = 64 * 1024;
+
+// A packed frame and the number of messages in it.
+struct PackedFrame {
+  Bytes bytes;
+  std::uint32_t messages = 0;
+};
 
 // Packs messages, in order, into as few frames as the fill limit allows.
 class FramePacker {
@@ -131,11 +142,13 @@ class FramePacker {
   // join the last one here while that stays within the fill limit.
   void Append(FramePacker&& other);
   bool empty() const { return frames_.empty(); }
-  // The frames packed so far; the packer starts over empty.
+  // The frames packed so far, with their message counts; the packer starts over empty.
+  std::vector<PackedFrame> TakePacked();
+  // The same, the frames' bytes alone.
   std::vector<Bytes> Take();
 
  private:
-  std::vector<Bytes> frames_;
+  std::vector<PackedFrame> frames_;
 };
 
 // The messages of a frame, in order, as views into it. nullopt, with *error
@@ -143,5 +156,9 @@ class FramePacker {
 // its size; then none of its messages is to be used.
 std::optional<std::vector<std::span<const std::uint8_t>>> SplitFrame(std::span<const std::uint8_t> frame,
                                                                      std::string* error);
+// The same check, then each message in order, as a view, until `each` returns
+// false; false (with *error) for a frame SplitFrame refuses, and then no message is given.
+bool ForEachMessage(std::span<const std::uint8_t> frame, std::string* error,
+                    const std::function<bool(std::span<const std::uint8_t>)>& each);
 
 }  // namespace plat::room

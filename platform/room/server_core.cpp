@@ -26,16 +26,20 @@ ConnectionId ServerCore::Open(std::int64_t nowMs) {
 }
 
 void ServerCore::Warn(const Peer& peer, std::string_view text) {
+  ++counters_.refused;
   if (hooks_.log) hooks_.log("room server: connection " + std::to_string(peer.id) + ": " + std::string(text));
 }
 
 void ServerCore::Send(ConnectionId id, const Bytes& message) {
+  ++counters_.sent;
   if (hooks_.send) hooks_.send(id, message);
 }
 
-void ServerCore::Broadcast(const Room& room, const Bytes& frame, int exceptActor) {
+int ServerCore::Broadcast(const Room& room, const Bytes& frame, int exceptActor) {
+  int sent = 0;
   for (const auto& m : room.members)
-    if (!m.inactive && m.actor != exceptActor) Send(m.conn, frame);
+    if (!m.inactive && m.actor != exceptActor) Send(m.conn, frame), ++sent;
+  return sent;
 }
 
 bool ServerCore::Admit(Peer& peer, std::int64_t nowMs) {
@@ -55,13 +59,17 @@ bool ServerCore::Admit(Peer& peer, std::int64_t nowMs) {
 void ServerCore::Receive(ConnectionId id, std::span<const std::uint8_t> message, std::int64_t nowMs) {
   now_ = nowMs;
   auto it = peers_.find(id);
-  if (it == peers_.end()) return;
-  Peer& peer = it->second;
-  if (!Admit(peer, nowMs)) return;
+  if (it != peers_.end()) Take(it->second, message);
+}
+
+void ServerCore::Take(Peer& peer, std::span<const std::uint8_t> message) {
+  ++counters_.messagesIn;
+  if (!Admit(peer, now_)) return;
   if (message.size() > config_.maxMessageBytes) {
     Warn(peer, "message of " + std::to_string(message.size()) + " bytes is too big; dropped");
     return;
   }
+  if (peer.hello && IsWellFormedState(message)) return OnState(peer, message);
   std::string error;
   auto decoded = Decode(message, &error);
   if (!decoded) {
@@ -80,16 +88,14 @@ void ServerCore::ReceiveFrame(ConnectionId id, std::span<const std::uint8_t> fra
   auto it = peers_.find(id);
   if (it == peers_.end()) return;
   std::string error;
-  auto messages = SplitFrame(frame, &error);
-  if (!messages) {
-    if (Admit(it->second, nowMs)) Warn(it->second, "malformed frame dropped (" + error + ")");
-    return;
-  }
   // A message may end the connection (Bye, a flood); the rest of the frame then goes with it.
-  for (auto message : *messages) {
-    if (!peers_.count(id)) return;
-    Receive(id, message, nowMs);
-  }
+  bool whole = ForEachMessage(frame, &error, [&](std::span<const std::uint8_t> message) {
+    auto peer = peers_.find(id);
+    if (peer == peers_.end()) return false;
+    Take(peer->second, message);
+    return true;
+  });
+  if (!whole && Admit(it->second, nowMs)) Warn(it->second, "malformed frame dropped (" + error + ")");
 }
 
 void ServerCore::Closed(ConnectionId id, std::int64_t nowMs) {
@@ -144,12 +150,13 @@ void ServerCore::Handle(Peer& peer, const Message& m, std::span<const std::uint8
     case Op::SetMaster:
       if (!ActiveMember(room, m.I(0))) return Warn(peer, "master set to a player not in the room; dropped");
       room.master = m.I(0);
-      return Broadcast(room, Encode(Op::MasterChanged, {room.master}));
+      Broadcast(room, Encode(Op::MasterChanged, {room.master}));
+      return;
     case Op::Instantiate: return OnInstantiate(peer, room, m);
     case Op::Destroy: return OnDestroy(peer, room, m);
     case Op::Transfer: return OnTransfer(peer, room, m);
     case Op::Rpc: return OnRpc(peer, room, m);
-    case Op::State: return OnState(peer, room, raw);
+    case Op::State: return OnState(peer, raw);
     default: return Warn(peer, std::string(OpName(m.op)) + " is not a client operation; dropped");
   }
 }
@@ -157,14 +164,16 @@ void ServerCore::Handle(Peer& peer, const Message& m, std::span<const std::uint8
 // The relay is the state message with the sender's actor before its fields:
 // the fields, checked when the message was decoded, are copied as they came
 // rather than encoded again (the busiest path of the server).
-void ServerCore::OnState(const Peer& peer, const Room& room, std::span<const std::uint8_t> message) {
-  Bytes relay;
-  relay.reserve(message.size() + 8);
-  ByteWriter out(relay);
+void ServerCore::OnState(Peer& peer, std::span<const std::uint8_t> message) {
+  auto r = peer.roomKey.empty() ? rooms_.end() : rooms_.find(peer.roomKey);
+  if (r == rooms_.end()) return Warn(peer, "State outside a room dropped");
+  const Room& room = r->second;
+  relay_.clear();  // the hooks copy what they are given, so one buffer serves every relay
+  ByteWriter out(relay_);
   out.U8(static_cast<std::uint8_t>(Op::StateRelay));
   WriteValue(out, Value(std::int32_t{peer.actor}), BuiltinTypes());
   out.Raw(message.subspan(1));
-  Broadcast(room, relay, peer.actor);
+  counters_.relays += static_cast<std::uint64_t>(Broadcast(room, relay_, peer.actor));
 }
 
 void ServerCore::OnHello(Peer& peer, const Message& m) {

@@ -72,6 +72,15 @@ class ServerCore {
   std::vector<RoomSummary> Rooms() const;
   std::size_t connectionCount() const { return peers_.size(); }
 
+  // What the core took, refused (each refusal is logged) and sent so far.
+  struct Counters {
+    std::uint64_t messagesIn = 0;
+    std::uint64_t refused = 0;
+    std::uint64_t relays = 0;  // state relays, one per recipient
+    std::uint64_t sent = 0;    // every message, relays included
+  };
+  const Counters& counters() const { return counters_; }
+
  private:
   struct Peer {
     ConnectionId id = 0;
@@ -118,6 +127,8 @@ class ServerCore {
     RawProperties props;
   };
 
+  // One message from a connection that is still open (the peer may be gone after it).
+  void Take(Peer& peer, std::span<const std::uint8_t> message);
   // Counts one message in the peer's flood window; false when it kicked the peer.
   bool Admit(Peer& peer, std::int64_t nowMs);
   // raw: the message as received, which m was decoded from.
@@ -129,10 +140,12 @@ class ServerCore {
   void OnDestroy(Peer& peer, Room& room, const Message& m);
   void OnTransfer(Peer& peer, Room& room, const Message& m);
   void OnRpc(Peer& peer, Room& room, const Message& m);
-  void OnState(const Peer& peer, const Room& room, std::span<const std::uint8_t> message);
+  // A State checked as it came (the message as received), relayed to the room.
+  void OnState(Peer& peer, std::span<const std::uint8_t> message);
 
   void Send(ConnectionId id, const Bytes& message);
-  void Broadcast(const Room& room, const Bytes& frame, int exceptActor = 0);
+  // Returns the number of players it was sent to.
+  int Broadcast(const Room& room, const Bytes& frame, int exceptActor = 0);
   void Kick(Peer& peer, const std::string& reason);
   void DropPeer(ConnectionId id, bool closeConnection);
   void DropReturningUsersSlot(const std::string& key, const std::string& userId);
@@ -154,6 +167,8 @@ class ServerCore {
   std::map<ConnectionId, Peer> peers_;
   std::map<std::string, Room> rooms_;  // by scope and name
   std::set<std::string> dirtyScopes_;
+  Counters counters_;
+  Bytes relay_;  // the state relay being sent, kept for its capacity
 };
 
 }  // namespace plat::room

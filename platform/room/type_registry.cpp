@@ -23,7 +23,7 @@ enum Tag : std::uint8_t {
   kCustom = 'c',
 };
 
-constexpr std::uint32_t kMaxArray = 16u << 20;
+constexpr std::uint32_t kMaxArray = kMaxArrayLength;
 
 void SetError(std::string* error, std::string text) {
   if (error && error->empty()) *error = std::move(text);

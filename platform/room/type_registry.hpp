@@ -52,6 +52,9 @@ class TypeRegistry {
 // The encoding of one value: a tag byte, then its content. Custom values are
 // 'c', their code, a 16-bit length and that many bytes.
 // Returns false (logged into *error) for a value that cannot be written.
+// The longest array a value may hold.
+inline constexpr std::uint32_t kMaxArrayLength = 16u << 20;
+
 bool WriteValue(ByteWriter& out, const Value& value, const TypeRegistry& types, std::string* error = nullptr);
 // Reads one value; nullopt with *error set for a malformed or unknown one.
 std::optional<Value> ReadValue(ByteReader& in, const TypeRegistry& types, std::string* error = nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/room/server_core.hpp"
+#include "platform/room/server_counters.hpp"
 
 namespace plat::room {
 
@@ -22,6 +23,8 @@ class WebSocketServer {
                                                 std::string* error, int threads = 1);
   virtual ~WebSocketServer() = default;
   virtual int port() const = 0;
+  // What it did so far, stage by stage; from any thread.
+  virtual ServerCounters counters() const = 0;
   // Closes every connection and joins the server's threads.
   virtual void Stop() = 0;
 };

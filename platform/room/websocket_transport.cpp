@@ -9,8 +9,12 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
@@ -51,6 +55,18 @@ struct WriteLimits {
   std::chrono::milliseconds timeout{0};  // one frame's write
 };
 
+// What the links of one I/O thread wrote and freed unwritten; read from any thread.
+struct LinkCounters {
+  std::atomic<std::uint64_t> messagesWritten{0}, writes{0}, freedUnsent{0}, dropped{0};
+  void Freed(std::uint64_t messages) { freedUnsent.fetch_add(messages, std::memory_order_relaxed); }
+};
+
+std::uint64_t MessagesIn(const std::vector<PackedFrame>& frames) {
+  std::uint64_t messages = 0;
+  for (const auto& f : frames) messages += f.messages;
+  return messages;
+}
+
 // One WebSocket with a write queue (one asynchronous write at a time).
 // Queued messages are packed into frames until Flush hands them to the write
 // queue. All members run on the io thread.
@@ -62,8 +78,12 @@ class Link : public std::enable_shared_from_this<Link> {
     std::function<void(const std::string&, LinkEnd)> closed;   // once
   };
 
-  Link(tcp::socket socket, Events events, std::size_t maxFrame, WriteLimits limits = {})
-      : ws_(std::move(socket)), writeTimer_(ws_.get_executor()), events_(std::move(events)), limits_(limits) {
+  Link(tcp::socket socket, Events events, std::size_t maxFrame, WriteLimits limits, LinkCounters* counters)
+      : ws_(std::move(socket)),
+        writeTimer_(ws_.get_executor()),
+        events_(std::move(events)),
+        limits_(limits),
+        counters_(counters) {
     ws_.read_message_max(maxFrame);
   }
   Link(asio::io_context& io, Events events, std::size_t maxFrame)
@@ -101,23 +121,25 @@ class Link : public std::enable_shared_from_this<Link> {
   }
 
   // Adds a message to the frame being packed; true when it is the first since the last flush.
+  // A message refused because the link is closing or has ended is counted as freed.
   bool Queue(std::span<const std::uint8_t> message) {
-    if (finished_ || closing_) return false;
+    if (finished_ || closing_) return Freed(1), false;
     bool first = packer_.empty();
     packer_.Add(message);
     return first;
   }
 
-  // Adds frames packed elsewhere and sends them (once the link is up).
-  void QueueFrames(std::vector<Bytes> frames) {
-    if (finished_ || closing_) return;
+  // Adds frames packed elsewhere and sends them (once the link is up); once
+  // the link is closing or has ended they are freed (and counted so).
+  void QueueFrames(std::vector<PackedFrame> frames) {
+    if (finished_ || closing_) return Freed(MessagesIn(frames));
     Push(std::move(frames));
   }
 
   // Sends the packed frames (once the link is up).
   void Flush() {
     if (finished_) return;
-    Push(packer_.Take());
+    Push(packer_.TakePacked());
   }
 
   // Closes once the queued messages are written (each write within the time limit).
@@ -137,10 +159,19 @@ class Link : public std::enable_shared_from_this<Link> {
   }
 
  private:
-  void Push(std::vector<Bytes> frames) {
+  // A frame joins the last one waiting (not the one being written) while
+  // both fit in one frame: what piled up during a write leaves in one write.
+  void Push(std::vector<PackedFrame> frames) {
     for (auto& frame : frames) {
-      queuedBytes_ += frame.size();
-      queue_.push_back(std::move(frame));
+      queuedBytes_ += frame.bytes.size();
+      bool waiting = queue_.size() > (writing_ ? 1u : 0u);
+      if (waiting && queue_.back().bytes.size() + frame.bytes.size() <= kFrameFillBytes) {
+        Bytes& last = queue_.back().bytes;
+        last.insert(last.end(), frame.bytes.begin(), frame.bytes.end());
+        queue_.back().messages += frame.messages;
+      } else {
+        queue_.push_back(std::move(frame));
+      }
     }
     if (limits_.maxQueuedBytes > 0 && queuedBytes_ > limits_.maxQueuedBytes)
       return Drop("slow reader: " + std::to_string(queuedBytes_) + " bytes queued, past the bound of " +
@@ -150,6 +181,7 @@ class Link : public std::enable_shared_from_this<Link> {
 
   // Ends the link at once, freeing what it still owed the peer.
   void Drop(const std::string& reason) {
+    if (counters_) counters_->dropped.fetch_add(1, std::memory_order_relaxed);
     ErrorCode ignored;
     beast::get_lowest_layer(ws_).socket().close(ignored);
     Finish(reason, LinkEnd::Dropped);
@@ -190,12 +222,16 @@ class Link : public std::enable_shared_from_this<Link> {
         self->Drop("slow reader: a write took longer than " + std::to_string(self->limits_.timeout.count()) + " ms");
       });
     }
-    ws_.async_write(asio::buffer(queue_.front()), [self](ErrorCode e, std::size_t) {
+    ws_.async_write(asio::buffer(queue_.front().bytes), [self](ErrorCode e, std::size_t) {
       self->writing_ = false;
       self->writeTimer_.cancel();
-      if (self->finished_) return self->queue_.clear();  // the link ended while this frame was on its way
+      if (self->finished_) {  // the link ended while this frame was on its way
+        (e ? self->Freed(self->queue_.front().messages) : self->Written(self->queue_.front().messages));
+        return self->queue_.clear();
+      }
       if (e) return self->Finish("write: " + e.message(), LinkEnd::Failed);
-      self->queuedBytes_ -= self->queue_.front().size();
+      self->Written(self->queue_.front().messages);
+      self->queuedBytes_ -= self->queue_.front().bytes.size();
       self->queue_.pop_front();
       if (!self->queue_.empty()) return self->WriteNext();
       if (self->closing_) self->CloseNow();
@@ -217,12 +253,24 @@ class Link : public std::enable_shared_from_this<Link> {
     finished_ = true;
     writeTimer_.cancel();
     // A frame being written stays until its write completes: the write reads from it.
-    queue_.erase(writing_ ? queue_.begin() + 1 : queue_.begin(), queue_.end());
+    auto unwritten = writing_ ? queue_.begin() + 1 : queue_.begin();
+    std::uint64_t freed = MessagesIn(packer_.TakePacked());
+    for (auto it = unwritten; it != queue_.end(); ++it) freed += it->messages;
+    Freed(freed);
+    queue_.erase(unwritten, queue_.end());
     queue_.shrink_to_fit();
-    packer_.Take();
     queuedBytes_ = 0;
     if (events_.closed) events_.closed(reason, end);
     events_ = {};
+  }
+
+  void Written(std::uint64_t messages) {
+    if (!counters_) return;
+    counters_->messagesWritten.fetch_add(messages, std::memory_order_relaxed);
+    counters_->writes.fetch_add(1, std::memory_order_relaxed);
+  }
+  void Freed(std::uint64_t messages) {
+    if (counters_ && messages > 0) counters_->Freed(messages);
   }
 
   websocket::stream<beast::tcp_stream> ws_;
@@ -230,29 +278,29 @@ class Link : public std::enable_shared_from_this<Link> {
   beast::flat_buffer buffer_;
   Events events_;
   WriteLimits limits_;
+  LinkCounters* counters_ = nullptr;  // the server's; none on a client link
   FramePacker packer_;
-  std::deque<Bytes> queue_;      // packed frames, written in order
-  std::size_t queuedBytes_ = 0;  // in queue_
-  std::uint64_t writes_ = 0;     // writes started, so a late timer knows its write has ended
+  std::deque<PackedFrame> queue_;  // packed frames, written in order
+  std::size_t queuedBytes_ = 0;    // in queue_
+  std::uint64_t writes_ = 0;       // writes started, so a late timer knows its write has ended
   bool open_ = false, writing_ = false, closing_ = false, finished_ = false;
 };
 
 // ---- server -----------------------------------------------------------
 
 // The server runs its connections on a few I/O threads, each with its own
-// io_context. The server core is shared and runs one call at a time, but no
-// I/O thread ever waits for it: a thread queues the frames its connections
-// read in one pass (the handlers ready at once) for the core and, when no
-// other thread is running the core, runs it over everything queued so far
-// (its own frames and those of the threads that found the core busy). So the
-// core sees every connection's frames in order, and the threads keep reading
-// and writing while one of them runs it.
+// io_context, and the server core, which runs one call at a time, on a thread
+// of its own. An I/O thread only reads and writes: it queues the frames its
+// connections read in one pass (the handlers ready at once) for the core and
+// goes back to its sockets; the core thread takes everything queued so far
+// in one pass. So the core sees every connection's frames in order, no I/O
+// thread ever waits for it, and a busy core never holds up the writes.
 //
 // What the core sends is packed, as it is sent, per connection and thread;
-// after each pass the runner adds it to the outboxes of those threads and has
+// after each pass the core adds it to the outboxes of those threads and has
 // them drain them, each writing what its outbox gathered since its last
-// drain as one frame per connection, so under load one write carries many
-// messages.
+// drain; a link joins what it is given to the frame waiting behind the one
+// being written, so under load one write carries many messages.
 class Server final : public WebSocketServer {
   // The least time between two drains of a thread's outbox.
   static constexpr std::chrono::microseconds kDrainPause{1000};
@@ -290,14 +338,45 @@ class Server final : public WebSocketServer {
     port_ = acceptor_->local_endpoint().port();
     AcceptNext();
     Tick();
-    for (auto& w : workers_) {
-      w->guard.emplace(w->io.get_executor());
-      w->thread = std::thread([io = &w->io] { io->run(); });
+    for (std::size_t i = 0; i < workers_.size(); ++i) {
+      Worker& w = *workers_[i];
+      w.guard.emplace(w.io.get_executor());
+      w.thread = std::thread([io = &w.io, name = "room-io-" + std::to_string(i)] {
+        pthread_setname_np(pthread_self(), name.c_str());
+        io->run();
+      });
     }
+    coreThread_ = std::thread([this] {
+      pthread_setname_np(pthread_self(), "room-core");
+      RunCore();
+    });
     return true;
   }
 
   int port() const override { return port_; }
+
+  ServerCounters counters() const override {
+    ServerCounters c;
+    {
+      std::lock_guard lock(coreMutex_);
+      const auto& core = core_.counters();
+      c.messagesIn = core.messagesIn;
+      c.refused = core.refused;
+      c.relays = core.relays;
+      c.messagesOut = core.sent;
+      c.toEndedLinks = stagedToEnded_;
+    }
+    auto read = [](const std::atomic<std::uint64_t>& n) { return n.load(std::memory_order_relaxed); };
+    for (const auto& w : workers_) {
+      c.framesRead += read(w->framesRead);
+      c.toEndedLinks += read(w->drainedToEnded);
+      c.messagesWritten += read(w->linkCounters.messagesWritten);
+      c.writes += read(w->linkCounters.writes);
+      c.freedUnsent += read(w->linkCounters.freedUnsent);
+      c.linksDropped += read(w->linkCounters.dropped);
+    }
+    return c;
+  }
 
   void Stop() override {
     if (workers_.empty() || !workers_[0]->thread.joinable()) return;
@@ -316,6 +395,12 @@ class Server final : public WebSocketServer {
         });
     });
     for (auto& w : workers_) w->thread.join();
+    {
+      std::lock_guard lock(arrivalsMutex_);
+      coreStopping_ = true;
+    }
+    arrivalsReady_.notify_one();
+    coreThread_.join();
   }
 
  private:
@@ -325,75 +410,79 @@ class Server final : public WebSocketServer {
     std::optional<Bytes> frame;
   };
   // What the core sent a connection since its thread last drained its outbox.
-  struct Pending {
-    FramePacker packer;
+  // A message the core sent (a slice of its pass's bytes), or a close.
+  struct Staged {
+    ConnectionId id = 0;
+    std::uint32_t offset = 0, size = 0;
     bool close = false;
+  };
+  // What one pass sent to one thread's connections, in order, and the bytes it points into.
+  struct Batch {
+    std::shared_ptr<const Bytes> bytes;
+    std::vector<Staged> messages;
   };
   struct Worker {
     asio::io_context io{1};
     std::vector<Arrival> inbox;  // this thread only: the pass's frames, in order
-    bool runPosted = false;      // this thread only
+    bool submitPosted = false;   // this thread only
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
-    std::map<ConnectionId, std::shared_ptr<Link>> links;   // this thread only
-    std::mutex mutex;                                      // guards the outbox and drainPosted
-    std::vector<std::pair<ConnectionId, Pending>> outbox;  // in the order first sent to
-    std::unordered_map<ConnectionId, std::size_t> outboxIndex;
+    std::unordered_map<ConnectionId, std::shared_ptr<Link>> links;  // this thread only
+    LinkCounters linkCounters;                                      // of those links
+    std::atomic<std::uint64_t> framesRead{0};
+    std::atomic<std::uint64_t> drainedToEnded{0};  // messages drained for a link that had ended
+    std::mutex mutex;                              // guards the outbox and drainPosted
+    std::vector<Batch> outbox;                     // the passes' output, in order
     bool drainPosted = false;
     // This thread only: when it last drained, and the timer of a drain put off
     // until the pause between drains has passed.
     std::chrono::steady_clock::time_point lastDrain{};
     std::optional<asio::steady_timer> drainTimer;
     // Under coreMutex_: what the current pass sent, handed to the outbox after it.
-    std::vector<std::pair<ConnectionId, Pending>> staged;
-    std::unordered_map<ConnectionId, std::size_t> stagedIndex;
+    std::vector<Staged> staged;
     std::thread thread;
   };
 
   std::int64_t Now() const { return SteadyMs() - start_; }
 
-  // Under coreMutex_ (the core calls its hooks from inside a call): packs the
-  // message into the frame its connection's thread will write.
+  // Under coreMutex_ (the core calls its hooks from inside a call): copies
+  // the message to the pass's bytes and notes it for its connection's thread,
+  // which packs it into that connection's frame. So the core neither
+  // allocates nor packs per recipient; the I/O threads do, in parallel.
   void Stage(ConnectionId id, std::span<const std::uint8_t> message, bool close) {
     auto home = homes_.find(id);
-    if (home == homes_.end()) return;
-    Worker& w = *workers_[home->second];
-    auto [at, added] = w.stagedIndex.try_emplace(id, w.staged.size());
-    if (added) w.staged.emplace_back(id, Pending{});
-    Pending& pending = w.staged[at->second].second;
-    if (close) {
-      pending.close = true;
-    } else {
-      pending.packer.Add(message);
+    if (home == homes_.end()) {  // the connection ended while the core ran
+      if (!close) ++stagedToEnded_;
+      return;
     }
+    Staged staged{id, 0, 0, close};
+    if (!close) {
+      if (!passBytes_) {
+        passBytes_ = std::make_shared<Bytes>();
+        passBytes_->reserve(lastPassBytes_);
+      }
+      staged.offset = static_cast<std::uint32_t>(passBytes_->size());
+      staged.size = static_cast<std::uint32_t>(message.size());
+      passBytes_->insert(passBytes_->end(), message.begin(), message.end());
+    }
+    workers_[home->second]->staged.push_back(staged);
   }
 
   // Under coreMutex_, after a pass: adds what it sent to each thread's outbox
-  // (after what earlier passes sent) and has that thread drain it.
+  // (after what earlier passes sent) and has that thread drain it. The frames
+  // are only moved here; the links join them up on their own threads.
   void HandOver() {
+    std::shared_ptr<const Bytes> bytes = std::move(passBytes_);
+    passBytes_.reset();
+    if (bytes) lastPassBytes_ = bytes->size();
     for (auto& w : workers_) {
       if (w->staged.empty()) continue;
       bool post = false;
       {
         std::lock_guard lock(w->mutex);
-        if (w->outbox.empty()) {
-          w->outbox.swap(w->staged);
-          w->outboxIndex.swap(w->stagedIndex);
-        } else {
-          for (auto& [id, pending] : w->staged) {
-            auto [at, added] = w->outboxIndex.try_emplace(id, w->outbox.size());
-            if (added) {
-              w->outbox.emplace_back(id, std::move(pending));
-              continue;
-            }
-            Pending& earlier = w->outbox[at->second].second;
-            earlier.packer.Append(std::move(pending.packer));
-            earlier.close = earlier.close || pending.close;
-          }
-        }
+        w->outbox.push_back(Batch{bytes, std::move(w->staged)});
         post = !std::exchange(w->drainPosted, true);
       }
       w->staged.clear();
-      w->stagedIndex.clear();
       if (post) asio::post(w->io, [this, w = w.get()] { DrainSoon(*w); });
     }
   }
@@ -412,66 +501,40 @@ class Server final : public WebSocketServer {
     });
   }
 
-  // Runs a call of the core now, waiting for the core if another thread has
-  // it (only for the rare calls: a connection opening, the tick), then the
-  // frames that came meanwhile.
+  // Runs a call of the core now, waiting for the core thread's pass to end
+  // (only for a connection opening).
   template <typename Call>
-  void WithCore(Worker& w, Call call) {
-    {
-      std::lock_guard lock(coreMutex_);
-      call();
-      HandOver();
-    }
-    Submit(w, {});
+  void WithCore(Call call) {
+    std::lock_guard lock(coreMutex_);
+    call();
+    HandOver();
   }
 
-  // Queues frames for the core and runs it unless another thread is running
-  // it; that thread then takes them before it lets the core go. A runner
-  // leaves after a few passes, so that its own connections are served too.
-  void Submit(Worker& w, std::vector<Arrival> arrivals) {
-    constexpr int kPassesPerTurn = 8;
-    if (!arrivals.empty()) {
-      std::lock_guard lock(arrivalsMutex_);
-      if (arrivals_.empty()) {
-        arrivals_ = std::move(arrivals);
-      } else {
-        for (auto& a : arrivals) arrivals_.push_back(std::move(a));
-      }
-    }
+  // On the core thread: passes over everything the I/O threads queued, and
+  // the ticks, until Stop.
+  void RunCore() {
     for (;;) {
-      std::unique_lock core(coreMutex_, std::try_to_lock);
-      if (!core.owns_lock()) return;  // the runner sees them (or the next tick does)
-      bool leftOver = true;
-      for (int pass = 0; pass < kPassesPerTurn; ++pass) {
-        std::vector<Arrival> work;
-        {
-          std::lock_guard lock(arrivalsMutex_);
-          work.swap(arrivals_);
-        }
-        if (work.empty()) {
-          leftOver = false;
-          break;
-        }
-        std::int64_t now = Now();
-        for (auto& r : work) {
-          if (r.frame) {
-            core_.ReceiveFrame(r.id, *r.frame, now);
-          } else {
-            core_.Closed(r.id, now);
-            homes_.erase(r.id);
-          }
-        }
-        HandOver();
-      }
-      core.unlock();
-      // Frames queued after the last look, by a thread that found the core
-      // taken, or left for the next turn: this thread comes back for them
-      // once its own handlers ready now have run.
+      std::vector<Arrival> work;
+      bool tick = false;
       {
-        std::lock_guard lock(arrivalsMutex_);
-        if (arrivals_.empty()) return;
+        std::unique_lock lock(arrivalsMutex_);
+        arrivalsReady_.wait(lock, [this] { return !arrivals_.empty() || tickDue_ || coreStopping_; });
+        if (arrivals_.empty() && !tickDue_) return;
+        work.swap(arrivals_);
+        tick = std::exchange(tickDue_, false);
       }
-      if (leftOver) return (void)asio::post(w.io, [this, &w] { Submit(w, {}); });
+      std::lock_guard core(coreMutex_);
+      std::int64_t now = Now();
+      if (tick) core_.Tick(now);
+      for (auto& r : work) {
+        if (r.frame) {
+          core_.ReceiveFrame(r.id, *r.frame, now);
+        } else {
+          core_.Closed(r.id, now);
+          homes_.erase(r.id);
+        }
+      }
+      HandOver();
     }
   }
 
@@ -479,30 +542,52 @@ class Server final : public WebSocketServer {
   // the core once the handlers ready now have queued theirs.
   void Arrive(Worker& w, ConnectionId id, std::optional<Bytes> frame) {
     w.inbox.push_back({id, std::move(frame)});
-    if (w.runPosted) return;
-    w.runPosted = true;
+    if (w.submitPosted) return;
+    w.submitPosted = true;
     asio::post(w.io, [this, &w] {
-      w.runPosted = false;
-      Submit(w, std::exchange(w.inbox, {}));
+      w.submitPosted = false;
+      bool wake = false;
+      {
+        std::lock_guard lock(arrivalsMutex_);
+        wake = arrivals_.empty();
+        if (wake) {
+          arrivals_.swap(w.inbox);
+        } else {
+          arrivals_.insert(arrivals_.end(), std::make_move_iterator(w.inbox.begin()),
+                           std::make_move_iterator(w.inbox.end()));
+        }
+      }
+      w.inbox.clear();
+      if (wake) arrivalsReady_.notify_one();
     });
   }
 
   // On the worker's thread: one frame per connection (more only past the fill size).
   void Drain(Worker& w) {
     w.lastDrain = std::chrono::steady_clock::now();
-    std::vector<std::pair<ConnectionId, Pending>> outbox;
+    std::vector<Batch> outbox;
     {
       std::lock_guard lock(w.mutex);
       outbox.swap(w.outbox);
-      w.outboxIndex.clear();
       w.drainPosted = false;
     }
-    for (auto& [id, pending] : outbox) {
-      auto it = w.links.find(id);
-      if (it == w.links.end()) continue;
-      it->second->QueueFrames(pending.packer.Take());
-      if (pending.close) it->second->Close();
+    std::vector<Link*> packed;  // links given messages since their last flush
+    for (const auto& batch : outbox) {
+      for (const auto& m : batch.messages) {
+        auto it = w.links.find(m.id);
+        if (it == w.links.end()) {
+          if (!m.close) w.drainedToEnded.fetch_add(1, std::memory_order_relaxed);
+          continue;
+        }
+        Link& link = *it->second;
+        if (m.close) {
+          link.Close();  // after what it was given so far
+        } else if (link.Queue(std::span(*batch.bytes).subspan(m.offset, m.size))) {
+          packed.push_back(&link);
+        }
+      }
     }
+    for (Link* link : packed) link->Flush();
   }
 
   void AcceptNext() {
@@ -525,12 +610,13 @@ class Server final : public WebSocketServer {
   // On the worker's thread.
   void Serve(Worker& w, std::size_t home, tcp::socket socket) {
     ConnectionId id = 0;
-    WithCore(w, [&] {
+    WithCore([&] {
       id = core_.Open(Now());
       homes_[id] = home;
     });
     Link::Events events;
     events.frame = [this, &w, id](std::span<const std::uint8_t> frame) {
+      w.framesRead.fetch_add(1, std::memory_order_relaxed);
       Arrive(w, id, Bytes(frame.begin(), frame.end()));
     };
     events.closed = [this, &w, id](const std::string& reason, LinkEnd end) {
@@ -539,7 +625,7 @@ class Server final : public WebSocketServer {
       Arrive(w, id, std::nullopt);
       asio::post(w.io, [&w, id] { w.links.erase(id); });
     };
-    auto link = std::make_shared<Link>(std::move(socket), std::move(events), maxFrame_, limits_);
+    auto link = std::make_shared<Link>(std::move(socket), std::move(events), maxFrame_, limits_, &w.linkCounters);
     w.links[id] = link;
     link->Accept();
   }
@@ -548,7 +634,11 @@ class Server final : public WebSocketServer {
     tick_->expires_after(std::chrono::milliseconds(20));
     tick_->async_wait([this](ErrorCode e) {
       if (e || stopping_) return;  // a tick already due when Stop cancelled the timer ends here too
-      WithCore(*workers_[0], [&] { core_.Tick(Now()); });  // with frames left by a try that failed spuriously
+      {
+        std::lock_guard lock(arrivalsMutex_);
+        tickDue_ = true;
+      }
+      arrivalsReady_.notify_one();
       Tick();
     });
   }
@@ -561,11 +651,18 @@ class Server final : public WebSocketServer {
   std::int64_t start_;
   std::size_t maxFrame_;
   WriteLimits limits_;
-  std::mutex arrivalsMutex_;       // guards arrivals_
-  std::vector<Arrival> arrivals_;  // frames waiting for the core, in arrival order
-  std::mutex coreMutex_;           // guards core_, homes_ and the workers' gotOutput
+  std::mutex arrivalsMutex_;               // guards arrivals_, tickDue_ and coreStopping_
+  std::condition_variable arrivalsReady_;  // the core thread waits on it for arrivals
+  std::vector<Arrival> arrivals_;          // frames waiting for the core, in arrival order
+  bool tickDue_ = false;                   // the tick timer fired: the core thread runs the core's Tick
+  bool coreStopping_ = false;
+  std::thread coreThread_;
+  mutable std::mutex coreMutex_;  // guards core_, homes_, passBytes_, stagedToEnded_ and the staged output
   ServerCore core_;
+  std::uint64_t stagedToEnded_ = 0;                      // messages the core sent to a connection already gone
   std::unordered_map<ConnectionId, std::size_t> homes_;  // the worker each connection lives on
+  std::shared_ptr<Bytes> passBytes_;                     // what the current pass sent, staged as slices of it
+  std::size_t lastPassBytes_ = 0;                        // the last pass's size, reserved for the next
   int port_ = 0;
 };
 
@@ -708,7 +805,7 @@ class LinkPool final : public ClientLinkPool {
     }
     FramePacker packer;
     for (const auto& m : messages) packer.Add(m);
-    asio::post(t->io, [link, frames = packer.Take()]() mutable { link->QueueFrames(std::move(frames)); });
+    asio::post(t->io, [link, frames = packer.TakePacked()]() mutable { link->QueueFrames(std::move(frames)); });
   }
 
   void Stop() override {

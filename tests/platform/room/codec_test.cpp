@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/room/protocol.hpp"
+#include "platform/room/server_counters.hpp"
 #include "platform/room/type_registry.hpp"
 
 namespace codec_test {
@@ -93,6 +94,40 @@ TEST(RoomCodec, MessagesAreCheckedAgainstTheirSignature) {
   EXPECT_FALSE(DecodeTuples(Bytes{0, 0, 0, 200}, "ix", &error)) << "a count larger than the data";
 }
 
+// The server checks states in place rather than decoding them: it must take
+// exactly the states Decode takes.
+TEST(RoomCodec, AStateIsCheckedInPlaceExactlyAsDecodeChecksIt) {
+  Bytes good = Encode(Op::State, {1234, Bytes(50, 3)});
+  auto with = [&](std::size_t at, std::uint8_t byte) {
+    Bytes b = good;
+    b[at] = byte;
+    return b;
+  };
+  Bytes trailing = good;
+  trailing.push_back(0);
+  Bytes cut(good.begin(), good.end() - 1);
+  struct Case {
+    Bytes message;
+    const char* what;
+  };
+  for (const auto& c : std::vector<Case>{
+           {good, "a state"},
+           {Encode(Op::State, {0, Bytes{}}), "a state with no records"},
+           {trailing, "trailing bytes"},
+           {cut, "records cut short"},
+           {with(1, 'o'), "sentMs of another type"},
+           {with(6, 's'), "records of another type"},
+           {with(10, 0xff), "a records length past the end"},
+           {Encode(Op::Ping, {1}), "another operation"},
+           {Encode(Op::StateRelay, {1, 2, Bytes(5, 1)}), "a relay"},
+           {Bytes{static_cast<std::uint8_t>(Op::State)}, "the operation alone"},
+           {Bytes{}, "nothing"},
+       })
+    EXPECT_EQ(IsWellFormedState(c.message),
+              Decode(c.message, nullptr) && c.message[0] == static_cast<std::uint8_t>(Op::State))
+        << c.what;
+}
+
 namespace {
 Bytes Frame(std::initializer_list<Bytes> messages) {
   FramePacker packer;
@@ -114,6 +149,20 @@ TEST(RoomFrames, MessagesArePackedAndSplitInOrder) {
   auto frames = packer.Take();
   EXPECT_TRUE(packer.empty());
   ASSERT_GT(frames.size(), 2u);
+
+  // Each packed frame knows how many messages it holds, also when one packer
+  // is appended to another (the server's outbox joins the passes' output).
+  FramePacker first, second;
+  for (std::size_t i = 0; i < messages.size(); ++i) (i % 2 ? second : first).Add(messages[i]);
+  first.Append(std::move(second));
+  std::uint32_t total = 0;
+  for (const auto& f : first.TakePacked()) {
+    auto split = SplitFrame(f.bytes, nullptr);
+    ASSERT_TRUE(split);
+    EXPECT_EQ(f.messages, split->size());
+    total += f.messages;
+  }
+  EXPECT_EQ(total, messages.size());
 
   std::vector<Bytes> back;
   for (const auto& f : frames) {
@@ -152,6 +201,27 @@ TEST(RoomFrames, AFrameWhoseLengthsDoNotAddUpIsRefusedWhole) {
     EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
   }
   EXPECT_EQ(SplitFrame(good, nullptr)->size(), 2u);
+}
+
+// The counters' line, as the room server prints it and the bench reads it.
+TEST(RoomServerCounters, TheLineReadsBackAndALineMissingACounterOrANumberIsRefused) {
+  ServerCounters c;
+  c.framesRead = 1, c.messagesIn = 2, c.refused = 3, c.relays = 4, c.messagesOut = 5;
+  c.toEndedLinks = 6, c.messagesWritten = 7, c.writes = 8, c.freedUnsent = 9, c.linksDropped = 18446744073709551615u;
+  std::string line = FormatCounters(c);
+  auto back = ParseCounters(line + " later_counter=12");
+  ASSERT_TRUE(back) << line;
+  EXPECT_EQ(FormatCounters(*back), line);
+  struct Case {
+    std::string text, what;
+  };
+  for (const auto& bad : std::vector<Case>{
+           {line.substr(0, line.rfind(' ')), "the last counter missing"},
+           {line + "x", "a number with trailing text"},
+           {"frames_read=" + line.substr(line.find(' ')), "a name without a number"},
+           {"", "nothing"},
+       })
+    EXPECT_FALSE(ParseCounters(bad.text)) << bad.what;
 }
 
 }  // namespace codec_test

@@ -146,6 +146,18 @@ TEST(RoomSlowReader, AWriteThatStallsPastItsTimeLimitDropsTheMemberBeforeItsBoun
   FloodResult flood = FloodPastAStalledMember(readers, server->port(), 1500, 32 * 1024);
   EXPECT_TRUE(flood.stalledDropped) << "the stalled write never timed out";
   EXPECT_TRUE(flood.everyRelay) << "the readers lost relays";
+  // What the dropped member was owed is counted as freed, never lost unseen:
+  // once the server is idle every message it sent is written or freed.
+  auto accounted = [](const ServerCounters& c) {
+    return c.messagesOut == c.messagesWritten + c.toEndedLinks + c.freedUnsent;
+  };
+  ServerCounters counters = server->counters();
+  for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       !accounted(counters) && std::chrono::steady_clock::now() < deadline; counters = server->counters())
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(accounted(counters)) << FormatCounters(counters);
+  EXPECT_EQ(counters.linksDropped, 1u) << FormatCounters(counters);
+  EXPECT_GT(counters.freedUnsent + counters.toEndedLinks, 0u) << FormatCounters(counters);
 }
 
 }  // namespace slow_reader_test

@@ -102,6 +102,16 @@ TEST(RoomWebSocketServer, ABurstFromEveryMemberAtOnceLosesNoRelay) {
     for (const auto& [sender, numbers] : c.relayed)
       EXPECT_EQ(numbers, all) << c.room << ": the relays of actor " << sender << " to actor " << c.actor;
   }
+  // The server's counters account for every relay: each member's state to
+  // each of its five peers, all written, none freed or refused.
+  ServerCounters counters = server->counters();
+  EXPECT_EQ(counters.relays, static_cast<std::uint64_t>(kRooms * kPerRoom * (kPerRoom - 1) * kBurst));
+  EXPECT_EQ(counters.messagesWritten, counters.messagesOut) << FormatCounters(counters);
+  EXPECT_EQ(counters.freedUnsent + counters.toEndedLinks + counters.refused + counters.linksDropped, 0u)
+      << FormatCounters(counters);
+  EXPECT_GE(counters.messagesIn, static_cast<std::uint64_t>(kRooms * kPerRoom * kBurst));
+  EXPECT_GE(counters.framesRead, static_cast<std::uint64_t>(kRooms * kPerRoom));
+  EXPECT_LE(counters.writes, counters.messagesWritten);
   server->Stop();
 }
 
