@@ -1,15 +1,15 @@
-// A WebSocket over plain TCP that reads and writes its socket itself: Asio
-// only resolves, connects and reports readiness (epoll). A read that did not
-// fill the buffer has drained the socket, so the next read waits for
-// readiness instead of finding the socket empty; only a full buffer is read
-// again at once. The read and write buffers live as long as the connection.
+// A WebSocket over plain TCP, framed here: Asio resolves, connects and reads
+// into the connection's one buffer (a read that did not fill it has drained
+// the socket, so the next read waits for readiness instead of finding the
+// socket empty); writes go straight to the socket, and wait for room only
+// when it is full. The read and write buffers live as long as the connection.
 #include "platform/socketio/connection.hpp"
 #include "platform/socketio/ws_frames.hpp"
 #include "platform/socketio/ws_handshake.hpp"
 
 #include <boost/asio/connect.hpp>
-#include <boost/asio/post.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <sys/socket.h>
 
@@ -102,9 +102,14 @@ class PlainConnection final : public ConnectionBase, public std::enable_shared_f
     if (error) return Finish("connect: " + error.message(), CloseKind::Error);
     ErrorCode ignored;
     socket_.set_option(tcp::no_delay(true), ignored);
-    socket_.native_non_blocking(true, error);
+    // Registered anew for reading only: the reactor re-arms the descriptor
+    // at every wait, and with the write interest the connect left it would
+    // wake once more for the always writable socket.
+    const tcp socket_protocol = socket_.local_endpoint(error).protocol();
+    if (!error) fd_ = socket_.release(error);
+    if (!error) socket_.assign(socket_protocol, fd_, error);
+    if (!error) socket_.native_non_blocking(true, error);
     if (error) return Finish("connect: " + error.message(), CloseKind::Error);
-    fd_ = socket_.native_handle();
     stage_ = "websocket handshake";
     key_ = ws::NewHandshakeKey();
     out_ = ws::UpgradeRequest(HostHeader(request_.endpoint), request_.target, key_, kUserAgent);
@@ -112,6 +117,9 @@ class PlainConnection final : public ConnectionBase, public std::enable_shared_f
     if (alive_) WaitReadable();
   }
 
+  // Waits for readiness, then reads until a read does not fill the buffer:
+  // that one has drained the socket, so no read finds it empty. (Asio's own
+  // reads try once more at once after every read.)
   void WaitReadable() {
     auto self = shared_from_this();
     socket_.async_wait(tcp::socket::wait_read, [self](ErrorCode error) {
@@ -239,9 +247,8 @@ class PlainConnection final : public ConnectionBase, public std::enable_shared_f
   // loop: the closed() callback never runs inside the caller's Send().
   void FailWrite(std::string reason) {
     write_failed_ = true;
-    asio::post(socket_.get_executor(), [self = shared_from_this(), reason = std::move(reason)] {
-      self->Finish(reason, CloseKind::Error);
-    });
+    asio::post(socket_.get_executor(),
+               [self = shared_from_this(), reason = std::move(reason)] { self->Finish(reason, CloseKind::Error); });
   }
 
   void WaitWritable() {
@@ -272,7 +279,7 @@ class PlainConnection final : public ConnectionBase, public std::enable_shared_f
   std::mt19937 masks_;  // frame masks
   std::string key_;
   std::string stage_ = "resolve";
-  std::string out_;          // frames not yet written, from sent_ on
+  std::string out_;  // frames not yet written, from sent_ on
   std::size_t sent_ = 0;
   std::string before_open_;  // frames sent before the handshake ended
   int fd_ = -1;

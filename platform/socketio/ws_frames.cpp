@@ -53,9 +53,7 @@ void AppendClientFrame(std::string& out, Opcode opcode, std::string_view payload
   for (; i < size; ++i) at[i] = static_cast<unsigned char>(from[i]) ^ key[i % 4];
 }
 
-std::string ClosePayload(std::uint16_t code) {
-  return {static_cast<char>(code >> 8), static_cast<char>(code & 0xff)};
-}
+std::string ClosePayload(std::uint16_t code) { return {static_cast<char>(code >> 8), static_cast<char>(code & 0xff)}; }
 
 FrameReader::FrameReader(std::size_t max_message_bytes, std::size_t buffer_bytes)
     : max_message_bytes_(max_message_bytes),

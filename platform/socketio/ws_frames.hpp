@@ -26,7 +26,7 @@ class FrameReader {
     Message,  // a whole text or binary message: Message() and IsText()
     Ping,     // Control() holds its payload, for the pong
     Pong,
-    Close,  // the peer closes; Control() holds its payload
+    Close,          // the peer closes; Control() holds its payload
     TooBig,         // the message is longer than the limit
     ProtocolError,  // Error() says why
   };
@@ -65,9 +65,9 @@ class FrameReader {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
 
-  bool in_payload_ = false;   // a data frame's payload is coming
-  bool in_message_ = false;   // a message has begun (fragments)
-  bool final_ = false;        // the frame being read ends its message
+  bool in_payload_ = false;  // a data frame's payload is coming
+  bool in_message_ = false;  // a message has begun (fragments)
+  bool final_ = false;       // the frame being read ends its message
   std::uint64_t payload_left_ = 0;
   bool text_ = false;
   bool delivered_ = false;  // the last Next() handed out the message
