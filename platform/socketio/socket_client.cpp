@@ -1,13 +1,13 @@
 #include "platform/socketio/socket_client.hpp"
 
 #include "engine/core/log.hpp"
+#include "platform/socketio/doorbell.hpp"
 #include "platform/socketio/packet.hpp"
 #include "platform/socketio/session.hpp"
 #include "platform/socketio/transport.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include <condition_variable>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -94,10 +94,7 @@ class Manager::Impl {
   }
 
   bool Wait(std::chrono::milliseconds timeout) {
-    if (threaded_) {
-      std::unique_lock lock(mutex_);
-      return ready_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
-    }
+    if (threaded_) return doorbell_.Wait([this] { return Queued(); }, timeout);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
       if (Queued()) return just_waited_ = true;
@@ -134,7 +131,7 @@ class Manager::Impl {
       std::lock_guard lock(mutex_);
       queue_.push_back(std::move(item));
     }
-    ready_.notify_one();
+    doorbell_.Ring();
   }
 
   void Deliver(const QueueItem& item) {
@@ -175,7 +172,7 @@ class Manager::Impl {
   std::unique_ptr<Transport> transport_;
   std::unique_ptr<Session> session_;
   std::mutex mutex_;
-  std::condition_variable ready_;
+  Doorbell doorbell_;  // the socket thread wakes a Wait()
   std::deque<QueueItem> queue_;
   std::map<std::string, std::vector<std::pair<int, EventHandler>>> handlers_;
   int next_token_ = 0;

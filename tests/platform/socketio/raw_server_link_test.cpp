@@ -133,9 +133,7 @@ class RawServer {
   std::string in_;
 };
 
-std::string Event(const std::string& name, const Json& payload) {
-  return "42" + Json::array({name, payload}).dump();
-}
+std::string Event(const std::string& name, const Json& payload) { return "42" + Json::array({name, payload}).dump(); }
 
 struct Ending {
   const char* name;
@@ -164,7 +162,8 @@ TEST_P(RawServerLink, FramesCutAnyWayArriveWholeAndInOrderAndACloseMidFrameIsATr
     std::string description;
     for (const char* name : {"connect", "split", "one", "two", "three", "big"}) {
       manager.On(name, [&log, name, &big](const Json& payload) {
-        log.push_back(std::string(name) + (payload.contains("blob") ? (payload["blob"] == big ? ":whole" : ":cut") : ""));
+        log.push_back(std::string(name) +
+                      (payload.contains("blob") ? (payload["blob"] == big ? ":whole" : ":cut") : ""));
       });
     }
     manager.On("disconnect", [&](const Json& payload) {
@@ -184,7 +183,8 @@ TEST_P(RawServerLink, FramesCutAnyWayArriveWholeAndInOrderAndACloseMidFrameIsATr
         std::this_thread::sleep_for(20ms);
         server.Write(split.substr(7));
         // Three frames in one write.
-        server.Write(ServerFrame(Event("one", Json::object())) + ServerFrame(Event("two", Json::object())) + ServerFrame(Event("three", Json::object())));
+        server.Write(ServerFrame(Event("one", Json::object())) + ServerFrame(Event("two", Json::object())) +
+                     ServerFrame(Event("three", Json::object())));
         server.Write(ServerFrame(Event("big", {{"blob", big}})));
         emitted = server.ReadMessage();
         server.Write(ending.last_bytes);

@@ -68,11 +68,10 @@ TEST(WsFrameReader, MessagesArriveWholeHoweverTheBytesAreCut) {
   const std::string big(200 * 1024, 'b');  // longer than the reader's buffer
   const std::string stream = ServerFrame("42[\"a\",{}]") + ServerFrame("") + ServerFrame(std::string(300, 'm')) +
                              ServerFrame("ping!", 9) + ServerFrame(big) + ServerFrame("x", 2) +
-                             ServerFrame("frag", 1, false) + ServerFrame("pong", 10) +
-                             ServerFrame("ment", 0, false) + ServerFrame("ed", 0) + ServerFrame("last");
-  const std::vector<std::string> expected = {"T:42[\"a\",{}]", "T:",          "T:" + std::string(300, 'm'),
-                                             "T:" + big,       "B:x",         "T:fragmented",
-                                             "T:last"};
+                             ServerFrame("frag", 1, false) + ServerFrame("pong", 10) + ServerFrame("ment", 0, false) +
+                             ServerFrame("ed", 0) + ServerFrame("last");
+  const std::vector<std::string> expected = {"T:42[\"a\",{}]", "T:",    "T:" + std::string(300, 'm'), "T:" + big, "B:x",
+                                             "T:fragmented",   "T:last"};
   // Byte by byte (every header and payload split), odd pieces, and all at
   // once (several frames in one read).
   for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, std::size_t{0}}) {
@@ -106,8 +105,8 @@ TEST(WsFrameReader, RefusesOversizeAndMalformedFrames) {
   };
   const std::vector<Case> cases = {
       {"over the limit in one frame", ServerFrame(std::string(101, 'x')), Kind::TooBig},
-      {"over the limit in fragments", ServerFrame(std::string(60, 'x'), 1, false) + ServerFrame(std::string(60, 'x'), 0),
-       Kind::TooBig},
+      {"over the limit in fragments",
+       ServerFrame(std::string(60, 'x'), 1, false) + ServerFrame(std::string(60, 'x'), 0), Kind::TooBig},
       {"length field far over the limit", std::string("\x81\x7f\x7f\xff\xff\xff\xff\xff\xff\xff", 10), Kind::TooBig},
       {"reserved bit", std::string("\xc1\x01x", 3), Kind::ProtocolError},
       {"masked server frame", std::string("\x81\x81\0\0\0\0x", 7), Kind::ProtocolError},
@@ -189,9 +188,11 @@ TEST(WsHandshake, RequestAndReplyCheck) {
       {"accepted, frames after the head", good + "\x81\x01x", Status::Accepted, 101},
       {"head not complete yet", good.substr(0, good.size() - 2), Status::Incomplete, 0},
       {"declined", "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n", Status::Refused, 400},
-      {"wrong accept", "HTTP/1.1 101 x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: AAAA\r\n\r\n",
+      {"wrong accept",
+       "HTTP/1.1 101 x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: AAAA\r\n\r\n",
        Status::Refused, 101},
-      {"no upgrade header", "HTTP/1.1 101 x\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n\r\n",
+      {"no upgrade header",
+       "HTTP/1.1 101 x\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n\r\n",
        Status::Refused, 101},
       {"not HTTP", "SSH-2.0-x\r\n\r\n", Status::Refused, 0},
       {"endless head", "HTTP/1.1 101 x\r\n" + std::string(9000, 'h'), Status::Refused, 0},
