@@ -12,6 +12,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -107,7 +108,10 @@ class PlainConnection final : public ConnectionBase, public std::enable_shared_f
     // wake once more for the always writable socket.
     const tcp socket_protocol = socket_.local_endpoint(error).protocol();
     if (!error) fd_ = socket_.release(error);
-    if (!error) socket_.assign(socket_protocol, fd_, error);
+    if (!error) {
+      socket_.assign(socket_protocol, fd_, error);
+      if (error) ::close(fd_);  // released, so nobody else closes it
+    }
     if (!error) socket_.native_non_blocking(true, error);
     if (error) return Finish("connect: " + error.message(), CloseKind::Error);
     stage_ = "websocket handshake";
