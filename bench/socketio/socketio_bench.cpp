@@ -13,7 +13,8 @@
 // without it.
 //
 // SIO_BENCH_N round trips per run (default 20000), SIO_BENCH_REPS repetitions
-// (default 5), SIO_BENCH_CONCURRENT npm clients at once (default 2).
+// (default 5), SIO_BENCH_CONCURRENT npm clients at once (default 2),
+// SIO_BENCH_ONLY one client alone (see Compare).
 #include "bench/socketio/floor_client.hpp"
 #include "platform/socketio/socket_client.hpp"
 #include "tests/support/stand_in_server.hpp"
@@ -265,8 +266,10 @@ void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) 
     try {
       OurClient ours(url, /*io_thread=*/false);
       OurClient threaded(url, /*io_thread=*/true);
-      bench_sio::FloorClient floor(url);
-      const auto runFloor = [&floor](int count) {
+      // A new connection each run: an idle floor client answers no ping, and
+      // the server drops it after pingInterval + pingTimeout.
+      const auto runFloor = [&url](int count) {
+        bench_sio::FloorClient floor(url);
         Usage before = ProcessUsage();
         auto start = Clock::now();
         for (int seq = 0; seq < count; ++seq) floor.RoundTrip(Payload(seq).dump());
@@ -290,6 +293,17 @@ void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) 
           measured([&](int count) { return RunNpm(url, count); }),
           measured(runFloor),
       };
+      // SIO_BENCH_ONLY=1..4 runs one client alone (ours, ours_thread, npm,
+      // floor), e.g. under strace -c -f to count its system calls.
+      const int only = EnvInt("SIO_BENCH_ONLY", 0);
+      if (only > 0) {
+        const auto& client = clients.at(static_cast<std::size_t>(only - 1));
+        client(std::max(1, n / 5));
+        Series alone;
+        for (int rep = 0; rep < Repetitions(); ++rep) alone.Add(client(n));
+        alone.Report(state, "only");
+        continue;
+      }
       for (const auto& client : clients) client(std::max(1, n / 5));  // warm the server and each client
       std::vector<Series> series(clients.size());
       auto start = Clock::now();

@@ -3,6 +3,8 @@
 #include "platform/socketio/payload_json.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <utility>
 
 namespace plat::sio::packet {
@@ -35,6 +37,74 @@ std::optional<std::int64_t> ReadDuration(const OrderedJson& object, const char* 
   if (!(value > 0.0) || value > 86'400'000.0) return std::nullopt;
   return static_cast<std::int64_t>(value);
 }
+
+// Writes JSON straight into a frame, as the library's dump() writes it
+// (compact, UTF-8 kept, invalid UTF-8 replaced). Plain ASCII strings and
+// integers, the bulk of an emit, are appended whole; whatever else a value
+// holds goes through the library's own writer.
+class FrameJsonWriter {
+ public:
+  explicit FrameJsonWriter(std::string& out) : out_(out) {}
+
+  void Value(const OrderedJson& value) {
+    switch (value.type()) {
+      case OrderedJson::value_t::object: {
+        out_.push_back('{');
+        bool first = true;
+        for (const auto& [key, item] : value.get_ref<const OrderedJson::object_t&>()) {
+          if (!std::exchange(first, false)) out_.push_back(',');
+          String(key);
+          out_.push_back(':');
+          Value(item);
+        }
+        out_.push_back('}');
+        return;
+      }
+      case OrderedJson::value_t::array: {
+        out_.push_back('[');
+        bool first = true;
+        for (const auto& item : value.get_ref<const OrderedJson::array_t&>()) {
+          if (!std::exchange(first, false)) out_.push_back(',');
+          Value(item);
+        }
+        out_.push_back(']');
+        return;
+      }
+      case OrderedJson::value_t::string: return String(value.get_ref<const std::string&>());
+      case OrderedJson::value_t::boolean: out_.append(value.get<bool>() ? "true" : "false"); return;
+      case OrderedJson::value_t::null: out_.append("null"); return;
+      case OrderedJson::value_t::number_integer: return Integer(value.get<std::int64_t>());
+      case OrderedJson::value_t::number_unsigned: return Integer(value.get<std::uint64_t>());
+      default: Library().dump(value, false, false, 0); return;  // floats and the rest
+    }
+  }
+
+  void String(std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) return Library().dump(OrderedJson(std::string(text)), false, false, 0);
+    out_.push_back('"');
+    out_.append(text);
+    out_.push_back('"');
+  }
+
+ private:
+  template <typename Number>
+  void Integer(Number number) {
+    char digits[24];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
+    out_.append(digits, end);
+  }
+
+  nlohmann::detail::serializer<OrderedJson>& Library() {
+    if (!library_) library_.emplace(nlohmann::detail::output_adapter<char>(out_), ' ', kReplace);
+    return *library_;
+  }
+
+  std::string& out_;
+  std::optional<nlohmann::detail::serializer<OrderedJson>> library_;
+};
 
 }  // namespace
 
@@ -216,24 +286,14 @@ std::string EncodeDisconnect(std::string_view nsp) {
 // text of the payload is made apart from the frame.
 std::string EncodeEvent(std::string_view name, const OrderedJson& argument, std::string_view nsp) {
   std::string frame;
-  frame.reserve(8 + nsp.size() + name.size() + 128);
+  frame.reserve(8 + nsp.size() + name.size() + 256);
   frame = "42";
   if (nsp != "/") frame.append(nsp).push_back(',');
   frame.push_back('[');
-  nlohmann::detail::serializer<OrderedJson> writer(nlohmann::detail::output_adapter<char>(frame), ' ', kReplace);
-  // Event names are plain printable ASCII as a rule: those need no escaping.
-  const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
-    return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80 && c != '"' && c != '\\';
-  });
-  if (plain) {
-    frame.push_back('"');
-    frame.append(name);
-    frame.push_back('"');
-  } else {
-    writer.dump(OrderedJson(std::string(name)), false, false, 0);
-  }
+  FrameJsonWriter writer(frame);
+  writer.String(name);
   frame.push_back(',');
-  writer.dump(argument, false, false, 0);
+  writer.Value(argument);
   frame.push_back(']');
   return frame;
 }

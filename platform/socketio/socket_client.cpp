@@ -1,13 +1,13 @@
 #include "platform/socketio/socket_client.hpp"
 
 #include "engine/core/log.hpp"
+#include "platform/socketio/doorbell.hpp"
 #include "platform/socketio/packet.hpp"
 #include "platform/socketio/session.hpp"
 #include "platform/socketio/transport.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include <condition_variable>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -52,7 +52,7 @@ class Manager::Impl {
 
   int On(const std::string& event, EventHandler handler) {
     int token = ++next_token_;
-    handlers_[event].emplace_back(token, std::move(handler));
+    handlers_[event].emplace_back(token, std::make_shared<const EventHandler>(std::move(handler)));
     return token;
   }
 
@@ -94,10 +94,7 @@ class Manager::Impl {
   }
 
   bool Wait(std::chrono::milliseconds timeout) {
-    if (threaded_) {
-      std::unique_lock lock(mutex_);
-      return ready_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
-    }
+    if (threaded_) return doorbell_.Wait([this] { return Queued(); }, timeout);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
       if (Queued()) return just_waited_ = true;
@@ -134,7 +131,7 @@ class Manager::Impl {
       std::lock_guard lock(mutex_);
       queue_.push_back(std::move(item));
     }
-    ready_.notify_one();
+    doorbell_.Ring();
   }
 
   void Deliver(const QueueItem& item) {
@@ -147,17 +144,25 @@ class Manager::Impl {
     }
     auto it = handlers_.find(item.name);
     if (it == handlers_.end()) return;
-    // A handler may add or remove handlers: run the ones registered now.
-    auto handlers = it->second;
-    for (const auto& [token, handler] : handlers) {
+    // A handler may add or remove handlers: run the ones registered now, each
+    // kept alive while it runs. The list is reused from event to event (a
+    // handler that dispatches again gets a list of its own).
+    std::vector<std::shared_ptr<const EventHandler>> nested;
+    auto& running = delivering_ ? nested : running_;
+    running.clear();
+    for (const auto& entry : it->second) running.push_back(entry.second);
+    ++delivering_;
+    for (const auto& handler : running) {
       try {
-        handler(item.payload);
+        (*handler)(item.payload);
       } catch (const std::exception& error) {
         Report("socket.io: handler of \"" + item.name + "\" failed: " + error.what());
       } catch (...) {
         Report("socket.io: handler of \"" + item.name + "\" failed");
       }
     }
+    --delivering_;
+    running.clear();  // a removed handler goes now, not at the next event
   }
 
   void Report(const std::string& what) {
@@ -175,9 +180,11 @@ class Manager::Impl {
   std::unique_ptr<Transport> transport_;
   std::unique_ptr<Session> session_;
   std::mutex mutex_;
-  std::condition_variable ready_;
+  Doorbell doorbell_;  // the socket thread wakes a Wait()
   std::deque<QueueItem> queue_;
-  std::map<std::string, std::vector<std::pair<int, EventHandler>>> handlers_;
+  std::map<std::string, std::vector<std::pair<int, std::shared_ptr<const EventHandler>>>> handlers_;
+  std::vector<std::shared_ptr<const EventHandler>> running_;
+  int delivering_ = 0;
   int next_token_ = 0;
 };
 

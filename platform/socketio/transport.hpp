@@ -1,7 +1,7 @@
 #pragma once
 // An event loop with timers and one WebSocket connection at a time (plain or
-// TLS). The only implementation lives in websocket_transport.cpp, the one file
-// of the client that includes Boost.
+// TLS). The only implementation lives in websocket_transport.cpp and
+// plain_connection.cpp, the files of the client that include Boost.
 //
 // Two ways to run the loop:
 //   - LoopMode::Owner: the owner's thread runs it with Poll() and RunOne();

@@ -1,6 +1,7 @@
-// The one file of the client that includes Boost (Asio, Beast) and OpenSSL:
-// the event loop (run by the owner or by a thread of its own) and the
-// WebSocket connection over TCP or TLS.
+// The event loop (an Asio io_context, run by the owner or by a thread of its
+// own) and the WebSocket connection over TLS, through Beast and OpenSSL. Plain
+// connections read and write their socket themselves (plain_connection.cpp).
+#include "platform/socketio/connection.hpp"
 #include "platform/socketio/transport.hpp"
 
 #include <boost/asio/ip/address.hpp>
@@ -28,28 +29,11 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using ErrorCode = beast::error_code;
 
-std::string HostHeader(const Endpoint& endpoint) {
-  bool ipv6 = endpoint.host.find(':') != std::string::npos;
-  std::string host = ipv6 ? "[" + endpoint.host + "]" : endpoint.host;
-  bool default_port = endpoint.port == (endpoint.tls ? 443 : 80);
-  return default_port ? host : host + ":" + std::to_string(endpoint.port);
-}
-
 bool IsIpAddress(const std::string& host) {
   ErrorCode error;
   asio::ip::make_address(host, error);
   return !error;
 }
-
-class ConnectionBase {
- public:
-  virtual ~ConnectionBase() = default;
-  virtual void Start() = 0;
-  virtual void Send(std::string text) = 0;
-  virtual void Close() = 0;
-  virtual void Abort() = 0;
-  virtual bool InputPending() = 0;
-};
 
 template <typename Stream>
 class Connection final : public ConnectionBase, public std::enable_shared_from_this<Connection<Stream>> {
@@ -178,7 +162,7 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
     timeouts.keep_alive_pings = false;
     ws_.set_option(timeouts);
     ws_.set_option(websocket::stream_base::decorator(
-        [](websocket::request_type& req) { req.set(http::field::user_agent, "carbattle-socketio"); }));
+        [](websocket::request_type& req) { req.set(http::field::user_agent, kUserAgent); }));
     ws_.read_message_max(request_.max_message_bytes);
     ws_.auto_fragment(false);
     auto self = this->shared_from_this();
@@ -340,8 +324,7 @@ class WebSocketTransport final : public Transport {
   void Connect(TransportRequest request, TransportEvents events) override {
     Abort();
     if (!request.endpoint.tls) {
-      connection_ =
-          std::make_shared<Connection<beast::tcp_stream>>(io_, std::move(request), std::move(events), nullptr, io_);
+      connection_ = MakePlainConnection(io_, std::move(request), std::move(events));
       connection_->Start();
       return;
     }
@@ -391,6 +374,13 @@ class WebSocketTransport final : public Transport {
 };
 
 }  // namespace
+
+std::string HostHeader(const Endpoint& endpoint) {
+  bool ipv6 = endpoint.host.find(':') != std::string::npos;
+  std::string host = ipv6 ? "[" + endpoint.host + "]" : endpoint.host;
+  bool default_port = endpoint.port == (endpoint.tls ? 443 : 80);
+  return default_port ? host : host + ":" + std::to_string(endpoint.port);
+}
 
 std::unique_ptr<Transport> Transport::Create(LoopMode mode) { return std::make_unique<WebSocketTransport>(mode); }
 

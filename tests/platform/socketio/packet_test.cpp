@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 
@@ -128,6 +130,21 @@ TEST(PacketEncode, WritesFramesTheServerReads) {
   // Round trip through the parser.
   auto back = std::get<Event>(ReadEvent(std::get<SocketPacket>(ParseSocket(EncodeEvent("e", payload).substr(1)))));
   EXPECT_EQ(back.argument, payload);
+
+  // Every kind of value is written as the library's dump() writes it (the
+  // frame writer takes plain strings and integers itself).
+  Json every = Json::object();
+  every["s"] = "plain text";
+  every["k\"ey"] = "quote \" backslash \\ tab \t nl \n ctl \x01";
+  every["utf8"] = "Ã©tÃ© â¬ ð";
+  every["bad"] = std::string("a\xff\xfe b\xc3");
+  every["ints"] = Json::array({0, -1, 42, INT64_MIN, INT64_MAX, UINT64_MAX});
+  every["floats"] = Json::array({0.5, -1.25e-7, 1e300, 3.0, -0.0});
+  every["flags"] = Json::array({true, false, nullptr});
+  every["nested"] = Json::array({Json::object(), Json::array(), Json{{"a", Json::array({Json{{"b", "c"}}})}}});
+  EXPECT_EQ(EncodeEvent("every", every),
+            "42[\"every\"," + every.dump(-1, ' ', false, Json::error_handler_t::replace) + "]");
+  EXPECT_EQ(EncodeEvent("\xc3\xa9v\n", Json::object()), "42[\"\xc3\xa9v\\n\",{}]");
 }
 
 // The one-pass payload reader gives the tree parser's tree, types included,

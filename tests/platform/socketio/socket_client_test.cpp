@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace socket_client_test {
@@ -424,6 +425,26 @@ TEST(SocketClient, HandlerExceptionsAreReportedAndLaterEventsStillRun) {
   eng::Log::SetEnabled(true);
   ASSERT_EQ(client.refusals.size(), 1u);
   EXPECT_NE(client.refusals[0].find("boom"), std::string::npos);
+}
+
+TEST(SocketClient, HandlersChangedByAHandlerTakeEffectFromTheNextEvent) {
+  cbtest::StandInServer server;
+  Client client(server.Url());
+  std::vector<std::string> ran;
+  int second = 0;
+  bool added = false;
+  client.manager.On("tick", [&](const Json&) {
+    ran.push_back("first");
+    client.manager.Off("tick", second);  // still runs for this event
+    if (!std::exchange(added, true)) client.manager.On("tick", [&](const Json&) { ran.push_back("added"); });
+  });
+  second = client.manager.On("tick", [&](const Json&) { ran.push_back("second"); });
+  client.manager.Open();
+  ASSERT_TRUE(client.Connected());
+  server.Push("tick", Json::object());
+  server.Push("tick", Json::object());
+  ASSERT_TRUE(client.PumpUntil([&] { return ran.size() >= 4; }));
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "first", "added"}));
 }
 
 class SecureSocketClient : public ::testing::Test {
