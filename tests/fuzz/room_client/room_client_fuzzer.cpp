@@ -4,7 +4,8 @@
 // record with the lane's top bit set is a frame of several messages, split
 // as the WebSocket link splits it; otherwise it is one message. Lane value 1
 // closes the link, or reconnects a client whose link is closed; the lane's
-// middle bits advance the clock. One frame of the world runs after each record.
+// middle bits advance the clock. One frame of the world runs after each record;
+// a client then on the master server asks to enter a room.
 // A first record of lane 2 puts the client in the shipped match scene instead
 // (the game's descriptions registered), where the networked instantiations of
 // car and bot templates and their records become the match's cars and bots.
@@ -104,6 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     link->nowMs += ((record.lane >> 2) & 0x1f) * 10;
     world.Step(0.05f);
+    // The client asks to enter a room as soon as it may, as the recorded
+    // client did: a join answer is taken only while the client is joining.
+    if (client.state() == ClientState::ConnectedToMaster) client.JoinOrCreateRoom("fuzz");
   }
   return 0;
 }
