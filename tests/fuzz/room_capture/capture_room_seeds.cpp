@@ -5,7 +5,7 @@
 // properties holding the match's record types, networked boxes with state,
 // remote calls of every kind, a master hand-over, a destroy and leaving.
 // A second room plays in the shipped match scene: its master spawns a car and
-// a bot, whose attribute records carry their profiles; what the other client
+// two bots, whose attribute records carry their profiles; what the other client
 // receives becomes the room client's match seeds.
 // Usage: fuzz_room_capture <tests/fuzz folder>; rewrites the seed files.
 #include <cstdio>
@@ -133,7 +133,7 @@ void WriteValueSeeds(const std::filesystem::path& folder, const TypeRegistry& ty
 constexpr std::uint8_t kMatchSceneLane = 2;
 
 // Client 0 (the master) plays the shipped match scene and spawns a car of its
-// own and a bot as a room object, both with their profiles set, so that their
+// own and two bots as room objects, all with their profiles set, so that their
 // attribute records go out filled; client 1 receives it all.
 std::vector<Bytes> RecordMatchRoom(const std::vector<Properties>& players) {
   Recording recording;
@@ -163,10 +163,13 @@ std::vector<Bytes> RecordMatchRoom(const std::vector<Properties>& players) {
         profile->isReady = true;
       }
     }
-    if (GameObject* bot = c.InstantiateRoomObject(car_templates::NameBot(3), {6, 0, 6}, Quaternion::identity())) {
-      if (auto* profile = bot->GetComponent<ProfileBotController>())
-        profile->SetBot(BotInfor::PlayerBot(23, rec::Text("bot23"), 2, 1, std::vector<BotInfor::BotCar>{{3, 1}, {5, 2}},
-                                            std::vector<int>{0, 0}, 0));
+    // A plain bot and the fire bot, which writes records of its own.
+    for (int carId : {3, 1}) {
+      GameObject* bot = c.InstantiateRoomObject(car_templates::NameBot(carId), {6, 0, 6}, Quaternion::identity());
+      if (auto* profile = bot ? bot->GetComponent<ProfileBotController>() : nullptr)
+        profile->SetBot(BotInfor::PlayerBot(20 + carId, rec::Text("bot" + std::to_string(20 + carId)), 2, 1,
+                                            std::vector<BotInfor::BotCar>{{carId, 1}, {5, 2}}, std::vector<int>{0, 0},
+                                            0));
     }
   });
   room->Step(40);
