@@ -7,7 +7,7 @@ namespace plat::room::testkit {
 RoomClients::RoomClients(int clients, RoomClientsOptions options)
     : options_(std::move(options)), hub_(options_.server) {
   hub_.UseManualClock(0);
-  driver_ = std::make_unique<LockstepDriver>(clients);
+  driver_ = std::make_unique<LockstepDriver>(clients, options_.configure);
   for (int i = 0; i < clients; ++i) {
     On(i, [&](World& world, RoomClient& client) {
       client.settings().transport = hub_.Factory();

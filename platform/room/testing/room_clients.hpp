@@ -17,6 +17,8 @@ struct RoomClientsOptions {
   float frameSeconds = 0.05f;
   int disconnectTimeoutMs = 10000;
   ServerConfig server;
+  // Adjusts each client's world configuration before its world is made.
+  std::function<void(int index, WorldConfig&)> configure;
   // Runs on each client's thread once its world and room client exist.
   std::function<void(int index, World&, RoomClient&)> setup;
 };

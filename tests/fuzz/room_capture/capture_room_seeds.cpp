@@ -4,6 +4,9 @@
 // client's input) is kept. The room runs through connecting, joining,
 // properties holding the match's record types, networked boxes with state,
 // remote calls of every kind, a master hand-over, a destroy and leaving.
+// A second room plays in the shipped match scene: its master spawns a car and
+// two bots, whose attribute records carry their profiles; what the other client
+// receives becomes the room client's match seeds.
 // Usage: fuzz_room_capture <tests/fuzz folder>; rewrites the seed files.
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/game_scenes.hpp"
+#include "car/profile_player.hpp"
+#include "common/car_template_names.hpp"
+#include "match/manager/bot_parts.hpp"
+#include "match/manager/launcher.hpp"
 #include "match/sync/room_custom_types.hpp"
 #include "platform/room/protocol.hpp"
 #include "platform/room/type_registry.hpp"
@@ -121,6 +129,54 @@ void WriteValueSeeds(const std::filesystem::path& folder, const TypeRegistry& ty
   WriteFile(folder / "values-all", payload);
 }
 
+// The first record of a room client seed that plays in the match scene.
+constexpr std::uint8_t kMatchSceneLane = 2;
+
+// Client 0 (the master) plays the shipped match scene and spawns a car of its
+// own and two bots as room objects, all with their profiles set, so that their
+// attribute records go out filled; client 1 receives it all.
+std::vector<Bytes> RecordMatchRoom(const std::vector<Properties>& players) {
+  Recording recording;
+  testkit::RoomClientsOptions options;
+  options.configure = [](int, eng::WorldConfig& config) { config.contentFolder = CB_CONTENT_DIR; };
+  options.setup = [&recording](int i, World&, RoomClient& c) {
+    SetUpRoomService(c);
+    RegisterGameScenes(CB_CONTENT_DIR);
+    c.settings().transport = [inner = c.settings().transport, i, &recording] {
+      return std::make_unique<RecordingTransport>(inner(), i, recording);
+    };
+  };
+  ScriptedRoom room(2, options);
+  if (!room->ConnectAll() || !room->JoinAll("match", {.maxPlayers = 4})) return {};
+  for (int i = 0; i < 2; ++i) room->On(i, [&, i](World&, RoomClient& c) { c.SetCustomProperties(players[i]); });
+  room->On(0, [](World& w, RoomClient&) {
+    Launcher::modeGame = ModeType::IO;
+    w.LoadScene("GamePlayIO");
+  });
+  room->Step(3);
+  room->On(0, [](World&, RoomClient& c) {
+    if (GameObject* car = c.Instantiate(car_templates::NameCarPlay(1), {2, 0, 2}, Quaternion::identity())) {
+      if (auto* profile = car->GetComponent<ProfilePlayer>()) {
+        profile->carID = 1;
+        profile->star = 2;
+        profile->userID = "u0";
+        profile->isReady = true;
+      }
+    }
+    // A plain bot and the fire bot, which writes records of its own.
+    for (int carId : {3, 1}) {
+      GameObject* bot = c.InstantiateRoomObject(car_templates::NameBot(carId), {6, 0, 6}, Quaternion::identity());
+      if (auto* profile = bot ? bot->GetComponent<ProfileBotController>() : nullptr)
+        profile->SetBot(BotInfor::PlayerBot(20 + carId, rec::Text("bot" + std::to_string(20 + carId)), 2, 1,
+                                            std::vector<BotInfor::BotCar>{{carId, 1}, {5, 2}}, std::vector<int>{0, 0},
+                                            0));
+    }
+  });
+  room->Step(40);
+  std::lock_guard hold(recording.lock);
+  return recording.received[1];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,6 +253,18 @@ int main(int argc, char** argv) {
     WriteFile(root / "room_client/corpus" / name, one);
     WriteFile(root / "room_client/corpus" / (name + "-packed"), packed);
   }
+  const std::vector<Bytes> match = RecordMatchRoom({MatchProperties(0), MatchProperties(1)});
+  if (match.empty()) {
+    std::fprintf(stderr, "the scripted match room did not come together\n");
+    return 1;
+  }
+  Bytes one, packed;
+  fuzz::room::AppendRecord(one, kMatchSceneLane, {});
+  fuzz::room::AppendRecord(packed, kMatchSceneLane, {});
+  for (const auto& m : match) fuzz::room::AppendRecord(one, kTick, m);
+  AppendPacked(packed, kTick, match);
+  WriteFile(root / "room_client/corpus/match-cars", one);
+  WriteFile(root / "room_client/corpus/match-cars-packed", packed);
   TypeRegistry types;
   RegisterRoomCustomTypes(types);
   WriteValueSeeds(root / "room_types/corpus", types);

@@ -5,6 +5,7 @@
 // as the WebSocket link splits it; otherwise it is one message. Lane value 1
 // closes the link, or reconnects a client whose link is closed; the lane's
 // middle bits advance the clock. One frame of the world runs after each record.
+// A client that reaches the master server asks to enter a room at once.
 // A first record of lane 2 puts the client in the shipped match scene instead
 // (the game's descriptions registered), where the networked instantiations of
 // car and bot templates and their records become the match's cars and bots.
@@ -20,6 +21,7 @@
 #include "engine/core/world.hpp"
 #include "match/manager/launcher.hpp"
 #include "match/sync/room_custom_types.hpp"
+#include "platform/room/callback_target.hpp"
 #include "platform/room/protocol.hpp"
 #include "platform/room/room_client.hpp"
 #include "tests/fuzz/quiet_log.hpp"
@@ -52,6 +54,13 @@ class ScriptedTransport final : public ClientTransport {
 
  private:
   std::shared_ptr<Link> link_;
+};
+
+// Asks to enter a room as soon as the client is on the master server, as the
+// recorded client did: a join answer is taken only while the client is
+// joining, and may follow in the same frame.
+struct Joiner final : CallbackTarget {
+  void OnConnectedToMaster() override { world().service<RoomClient>().JoinOrCreateRoom("fuzz"); }
 };
 
 void Queue(Link& link, const fuzz::room::Record& record) {
@@ -92,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SetUpRoomService(client);
   client.settings().transport = [link] { return std::make_unique<ScriptedTransport>(link); };
   client.settings().appIdRealtime = "fuzz";
+  world.CreateObject("joiner")->AddComponent<Joiner>();
   client.ConnectUsingSettings();
   world.CreateObject("recorder")->AddComponent<room_test::Recorder>();
   for (const auto& record : records) {
