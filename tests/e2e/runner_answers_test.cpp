@@ -59,11 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A pushed event answers nothing, not even a request sent after it.
         AnswerCase{"pushed", {{false, "SCGarage"}, {true, "CSCarProfile"}}, true},
         // An answer in two pieces does not answer the next request of its event.
-        AnswerCase{"pieces", {{true, "CSPurchasePack"}, {false, "SCPurchasePack"}, {false, "SCPurchasePack"},
-                              {true, "CSPurchasePack"}},
-                   true},
-        AnswerCase{"all", {{true, "CSPurchasePack"}, {true, "CSCarProfile"}, {false, "SCCarProfile"},
-                           {false, "SCPurchasePack"}, {false, "SCPurchasePack"}},
+        AnswerCase{
+            "pieces",
+            {{true, "CSPurchasePack"}, {false, "SCPurchasePack"}, {false, "SCPurchasePack"}, {true, "CSPurchasePack"}},
+            true},
+        AnswerCase{"all",
+                   {{true, "CSPurchasePack"},
+                    {true, "CSCarProfile"},
+                    {false, "SCCarProfile"},
+                    {false, "SCPurchasePack"},
+                    {false, "SCPurchasePack"}},
                    false}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
