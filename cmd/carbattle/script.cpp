@@ -185,7 +185,13 @@ void Script::Tick(eng::World& world, const std::function<void(nlohmann::ordered_
               c.args[0], {static_cast<float>(std::stod(c.args[1])), static_cast<float>(std::stod(c.args[2]))}, frames))
         failure = "no object to drag at " + c.args[0];
     } else if (c.verb == "call") {
-      if (!FindScriptCall(c.args[0])->run(world, {c.args.begin() + 1, c.args.end()}))
+      const ScriptCall* call = FindScriptCall(c.args[0]);
+      if (call->ready && !call->ready(world)) {
+        if (waitUntil_ < 0) waitUntil_ = world.clock().time + kCallWaitSeconds;
+        if (world.clock().time < waitUntil_) return;
+      }
+      waitUntil_ = -1;
+      if (!call->run(world, {c.args.begin() + 1, c.args.end()}))
         failure = c.args[0] + " did not run (its object is not in the scene)";
     } else if (c.verb == "report") {
       nlohmann::ordered_json state = nlohmann::ordered_json::object();

@@ -49,12 +49,14 @@ eng::GameObject* MatchOwnCar() {
   return gm ? gm->pPlayer.get() : nullptr;
 }
 
-// The nearest other car or bot of the arena (objects tagged "Player").
+// The nearest other car or bot of the arena (objects tagged "Player") that a
+// tap's automatic aim may take: a destroyed one, its body hidden until it
+// respawns, is passed over.
 eng::GameObject* NearestTarget(eng::World& world, const eng::GameObject& own) {
   eng::GameObject* nearest = nullptr;
   float best = std::numeric_limits<float>::max();
   for (eng::GameObject* car : world.FindGameObjectsWithTag("Player")) {
-    if (car == &own || !car->activeInHierarchy()) continue;
+    if (car == &own || !car->activeInHierarchy() || !PlayerShooterManager::BodyShows(*car)) continue;
     const float d = (car->transform().position() - own.transform().position()).sqrMagnitude();
     if (d < best) {
       best = d;
@@ -76,6 +78,12 @@ bool FireAtNearest(eng::World& world, const Args&) {
   car->transform().SetRotation(eng::Quaternion::Euler(0, yaw, 0));
   weapons->AttackSkill(0, false);
   return true;
+}
+
+// True once the own car is in the arena with another car that a tap may aim at.
+bool HasTarget(eng::World& world) {
+  const eng::GameObject* car = MatchOwnCar();
+  return car && NearestTarget(world, *car);
 }
 
 // Puts the own car METRES from the nearest other car on the ground plane,
@@ -187,7 +195,7 @@ const std::vector<ScriptCall>& ScriptCalls() {
       {"Launcher.StartTutGame", 0, 0, CB_LAUNCHER_CALL(StartTutGame)},
       {"GameManager.LeaveRoom", 1, 1, &LeaveRoom},
       {"OwnCar.FireAtNearest", 0, 0, &FireAtNearest},
-      {"OwnCar.ApproachNearest", 1, 1, &ApproachNearest},
+      {"OwnCar.ApproachNearest", 1, 1, &ApproachNearest, &HasTarget},
       {"OwnCar.CastSkill", 1, 1, &CastSkill},
       {"OwnCar.TakeHit", 1, 1, &TakeHit},
       {"Bot.TakeHit", 1, 1, &BotTakeHit},
