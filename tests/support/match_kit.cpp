@@ -1,4 +1,5 @@
 #include "tests/support/match_kit.hpp"
+#include "tests/support/stand_in_accounts.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -10,7 +11,6 @@
 #include "cmd/carbattle/script.hpp"
 #include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
-#include "engine/crypto/sha256.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "match/manager/launcher.hpp"
 #include "menu/ui_control.hpp"
@@ -199,8 +199,8 @@ bool MatchKit::InFilledMenu(int i) {
   return false;
 }
 
-std::string MatchKit::Uid(int i) const {
-  return "u" + eng::crypto::Sha256Hex(setups_[static_cast<std::size_t>(i)].deviceId).substr(0, 12);
+std::string MatchKit::Uid(int i) {
+  return StandInUid(server_.Received(), setups_[static_cast<std::size_t>(i)].deviceId);
 }
 
 std::vector<ReceivedEvent> MatchKit::SentBy(int i) {

@@ -107,8 +107,8 @@ class MatchKit {
   bool SignInAll(int maxFrames = 3000);
   bool InFilledMenu(int i);
 
-  // The stand-in server's user of client i (from its device id).
-  std::string Uid(int i) const;
+  // The stand-in server's user of client i, as the client named it after its login.
+  std::string Uid(int i);
   // Client i's requests as the game server got them, in order: those of the
   // connections that logged in with its device id, and any naming its uid.
   std::vector<ReceivedEvent> SentBy(int i);
