@@ -49,14 +49,14 @@ eng::GameObject* MatchOwnCar() {
   return gm ? gm->pPlayer.get() : nullptr;
 }
 
-// The nearest other car or bot of the arena (objects tagged "Player") that a
-// tap's automatic aim may take: a destroyed one, its body hidden until it
-// respawns, is passed over.
-eng::GameObject* NearestTarget(eng::World& world, const eng::GameObject& own) {
+// The nearest other car or bot of the arena (objects tagged "Player"); with
+// `aimable`, only one that a tap's automatic aim may take (a destroyed one,
+// its body hidden until it respawns, is passed over).
+eng::GameObject* NearestTarget(eng::World& world, const eng::GameObject& own, bool aimable = false) {
   eng::GameObject* nearest = nullptr;
   float best = std::numeric_limits<float>::max();
   for (eng::GameObject* car : world.FindGameObjectsWithTag("Player")) {
-    if (car == &own || !car->activeInHierarchy() || !PlayerShooterManager::BodyShows(*car)) continue;
+    if (car == &own || !car->activeInHierarchy() || (aimable && !PlayerShooterManager::BodyShows(*car))) continue;
     const float d = (car->transform().position() - own.transform().position()).sqrMagnitude();
     if (d < best) {
       best = d;
@@ -83,7 +83,7 @@ bool FireAtNearest(eng::World& world, const Args&) {
 // True once the own car is in the arena with another car that a tap may aim at.
 bool HasTarget(eng::World& world) {
   const eng::GameObject* car = MatchOwnCar();
-  return car && NearestTarget(world, *car);
+  return car && NearestTarget(world, *car, true);
 }
 
 // Puts the own car METRES from the nearest other car on the ground plane,
@@ -92,7 +92,7 @@ bool HasTarget(eng::World& world) {
 bool ApproachNearest(eng::World& world, const Args& args) {
   const auto metres = eng::text::ParseFloat(args[0]);
   eng::GameObject* car = MatchOwnCar();
-  eng::GameObject* target = car ? NearestTarget(world, *car) : nullptr;
+  eng::GameObject* target = car ? NearestTarget(world, *car, true) : nullptr;
   if (!metres || !(*metres >= 0) || !target) return false;
   const eng::Vector3 own = car->transform().position();
   eng::Vector3 to = target->transform().position() - own;
