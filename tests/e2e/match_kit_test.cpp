@@ -72,20 +72,8 @@ std::vector<RoomView> MeetInOneRoom() {
   }
   kit.Step(2);  // everyone hears of the last one
 
-  // The players by the kit's client numbers: the stand-in numbers its users
-  // in the order their logins arrive, which differs from run to run.
-  std::vector<std::string> names;
-  for (int i = 0; i < kit.size(); ++i)
-    names.push_back(kit.Get<std::string>(i, [](eng::World&) { return *NetwowkData::userName; }));
   std::vector<RoomView> views;
-  for (int i = 0; i < kit.size(); ++i) {
-    RoomView view = kit.Get<RoomView>(i, ViewOf);
-    for (std::string& entry : view.order)
-      for (std::size_t client = 0; client < names.size(); ++client)
-        if (const std::size_t at = entry.find(' '); at != std::string::npos && entry.substr(at + 1) == names[client])
-          entry = entry.substr(0, at + 1) + "client " + std::to_string(client);
-    views.push_back(std::move(view));
-  }
+  for (int i = 0; i < kit.size(); ++i) views.push_back(kit.Get<RoomView>(i, ViewOf));
 
   // The game link dropping in the menu takes the room service down with it.
   kit.server().Disconnect("deliberate", kit.server().Clients().at(0).value("sid", ""));
