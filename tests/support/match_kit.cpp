@@ -163,19 +163,17 @@ bool MatchKit::StepUntil(const std::function<bool()>& pred, int maxFrames) {
 }
 
 bool MatchKit::SignInAll(int maxFrames) {
-  for (int i = 0; i < size(); ++i)
+  // One after another: the stand-in numbers its users in the order their
+  // logins arrive, so client i is always the server's user i + 1.
+  bool ok = true;
+  for (int i = 0; i < size() && ok; ++i) {
     On(i, [](eng::World& world) {
       // The tutorial is done: the menu fills at once.
       eng::PlayerPrefs::SetInt("FinishTut", 1);
       world.LoadScene(PrefsKeys::SceneDownloadAssetsName);
     });
-  const bool ok = StepUntil(
-      [&] {
-        for (int i = 0; i < size(); ++i)
-          if (!InFilledMenu(i)) return false;
-        return true;
-      },
-      maxFrames);
+    ok = StepUntil([&] { return InFilledMenu(i); }, maxFrames);
+  }
   // How long the sign-in took depends on the machine (downloads, the first
   // connections): the kit goes on to the next whole hundred rounds, so what
   // follows starts at the same clock in every run.

@@ -45,7 +45,8 @@ struct MatchClientSetup {
 
 // A kit run is a function of its seed: each world draws from seed + its
 // index and reads a wall clock that moves with its own frames; SignInAll
-// ends on a whole hundred rounds; and (with settleNetwork) each client's frame
+// signs the clients in one after another (client i is the stand-in's user
+// i + 1) and ends on a whole hundred rounds; and (with settleNetwork) each client's frame
 // ends only once the stand-in server has received every event written so far
 // and sent its answers, which the next frames read.
 struct MatchKitOptions {
@@ -103,7 +104,8 @@ class MatchKit {
   // Rounds are paced a little so the game server's replies can arrive.
   bool StepUntil(const std::function<bool()>& pred, int maxFrames);
 
-  // Each client from the start-up scene to its signed-in, filled "Menu".
+  // Each client in turn from the start-up scene to its signed-in, filled
+  // "Menu" (at most maxFrames rounds each).
   bool SignInAll(int maxFrames = 3000);
   bool InFilledMenu(int i);
 
