@@ -50,6 +50,22 @@ function loadScenario(name) {
   return require(file);
 }
 
+// What this server's own log lines show of a message: the value of every
+// key that ends in "token" (any case: the login, push, purchase and access
+// tokens) and of "deviceId" (the login token is its hash) as "***", in
+// nested objects and lists too. What tests read over the control channel
+// stays whole.
+const SECRET_KEY = /token$|^deviceId$/i;
+function redacted(value) {
+  if (Array.isArray(value)) return value.map(redacted);
+  if (!value || typeof value !== 'object') return value;
+  const shown = {};
+  for (const [key, item] of Object.entries(value)) {
+    shown[key] = SECRET_KEY.test(key) && item !== null && item !== undefined ? '***' : redacted(item);
+  }
+  return shown;
+}
+
 function readBody(req, limit = 16 << 20) {
   return new Promise((resolve, reject) => {
     const chunks = [];
@@ -100,7 +116,7 @@ function main() {
     if (problems.length === 0) return;
     const violation = { seq: entry.seq, sid: entry.sid, event: entry.event, problems, data: entry.data };
     violations.push(violation);
-    const line = JSON.stringify(violation);
+    const line = JSON.stringify({ ...violation, data: redacted(entry.data) });
     console.error(`stand-in server: request off the catalogue: ${line}`);
     if (!options.violationsFile) return;
     try {
@@ -124,7 +140,7 @@ function main() {
       if (!socket) continue;
       const send = () => {
         if (!socket.connected) return;
-        log('->', reply.event, JSON.stringify(reply.data));
+        log('->', reply.event, JSON.stringify(redacted(reply.data)));
         if (reply.hasData) socket.emit(reply.event, reply.data);
         else socket.emit(reply.event);
       };
@@ -270,7 +286,7 @@ function main() {
   });
 
   io.on('connection', (socket) => {
-    log('connect', socket.id, JSON.stringify(socket.handshake.query));
+    log('connect', socket.id, JSON.stringify(redacted(socket.handshake.query)));
     const host = socket.handshake.headers.host || `127.0.0.1:${server.address().port}`;
     const context = {
       baseUrl: `${scheme}://${host}`,
@@ -287,7 +303,7 @@ function main() {
         ? script.record(socket.id, event, data)
         : { seq: -1, sid: socket.id, event, data, time: Date.now() };
       checkRequest(entry, args.length);
-      log('<-', event, JSON.stringify(data));
+      log('<-', event, JSON.stringify(redacted(data)));
       emitReplies(socket, script.repliesFor(event, data, context));
     });
     // What the scenario says unasked to a new connection (for example the

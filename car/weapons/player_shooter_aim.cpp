@@ -54,6 +54,11 @@ void PlayerShooterManager::OnTurretRotationCrane2(eng::Quaternion value, eng::Qu
   timer = kAimHold;
 }
 
+bool PlayerShooterManager::BodyShows(const eng::GameObject& car) {
+  const eng::Transform& t = car.transform();
+  return t.childCount() > 0 && t.GetChild(0)->gameObject().activeInHierarchy();
+}
+
 void PlayerShooterManager::HdleShooting(bool isAttack, eng::Transform* turret, bool isPanther,
                                         eng::Ref<eng::GameObject>& nearestObj, float radius) {
   if (radius == 0) radius = radiusShoot;
@@ -61,8 +66,7 @@ void PlayerShooterManager::HdleShooting(bool isAttack, eng::Transform* turret, b
   if (const ScoreController* board = ScoreController::Instance.get())
     for (const auto& [key, ref] : board->listPlayersObjs) {
       eng::GameObject* car = ref.get();
-      if (!car || car == &gameObject() || car->transform().childCount() == 0) continue;
-      if (!car->transform().GetChild(0)->gameObject().activeInHierarchy()) continue;
+      if (!car || car == &gameObject() || !BodyShows(*car)) continue;
       listPlayersObjs.emplace_back(car);
     }
   const eng::Vector3 here = transform().position();

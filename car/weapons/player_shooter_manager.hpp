@@ -169,6 +169,10 @@ class PlayerShooterManager : public eng::Component, public IPlayerShooter {
   Joystick_GunRotate_direction* JoystickOf(int skillIndex) const;
   // The team of a car object: its profile's, else its bot record's, else -1.
   static int TeamOf(const eng::GameObject& car);
+  // True when the automatic aim may take `car`: its first child (the body of
+  // its shown level) is active. A destroyed car hides its body until it
+  // respawns, and so is no target.
+  static bool BodyShows(const eng::GameObject& car);
 
   static constexpr float kDistanceUnit = 2.5f;  // world units per range unit
   static constexpr float kAimHold = 0.5f;       // seconds a stored aim is held

@@ -17,8 +17,9 @@ namespace {
 // Verb -> the smallest and largest argument count (-1: any).
 const std::map<std::string, std::pair<int, int>>& Verbs() {
   static const std::map<std::string, std::pair<int, int>> verbs = {
-      {"press", {1, 1}},       {"type", {2, -1}}, {"drag", {3, 4}},  {"wait", {1, 1}},    {"wait-scene", {1, 2}},
-      {"wait-object", {1, 1}}, {"quit", {0, 0}},  {"call", {1, -1}}, {"set-car", {1, 1}}, {"report", {1, 1}}};
+      {"press", {1, 1}},      {"type", {2, -1}},       {"drag", {3, 4}},          {"wait", {1, 1}},
+      {"wait-scene", {1, 2}}, {"wait-object", {1, 1}}, {"quit", {0, 0}},          {"call", {1, -1}},
+      {"set-car", {1, 1}},    {"report", {1, 1}},      {"wait-pressable", {1, 2}}};
   return verbs;
 }
 
@@ -46,6 +47,7 @@ constexpr double kMaxDrag = 1e6;  // pixels
 constexpr NumberRule kNumberRules[] = {
     {"wait", 0, 0, kMaxSeconds, false, "a number of seconds"},
     {"wait-scene", 1, 0, kMaxSeconds, false, "a number of seconds"},
+    {"wait-pressable", 1, 0, kMaxSeconds, false, "a number of seconds"},
     {"drag", 1, -kMaxDrag, kMaxDrag, false, "a distance in pixels"},
     {"drag", 2, -kMaxDrag, kMaxDrag, false, "a distance in pixels"},
     {"drag", 3, 1, 1e6, false, "a number of frames"},
@@ -173,6 +175,14 @@ void Script::Tick(eng::World& world, const std::function<void(nlohmann::ordered_
       waitUntil_ = -1;
     } else if (c.verb == "wait-object") {
       if (!world.Find(c.args[0])) return;
+    } else if (c.verb == "wait-pressable") {
+      if (!events.TapReaches(c.args[0])) {
+        if (c.args.size() < 2) return;
+        if (waitUntil_ < 0) waitUntil_ = world.clock().time + std::stod(c.args[1]);
+        if (world.clock().time < waitUntil_) return;
+        failure = "a tap on " + c.args[0] + " still reached nothing of it after " + c.args[1] + " s";
+      }
+      waitUntil_ = -1;
     } else if (c.verb == "press") {
       const eng::ui::PressOutcome outcome = events.PressByPath(c.args[0]);
       failure = PressFailure(c.args[0], outcome);
@@ -185,7 +195,13 @@ void Script::Tick(eng::World& world, const std::function<void(nlohmann::ordered_
               c.args[0], {static_cast<float>(std::stod(c.args[1])), static_cast<float>(std::stod(c.args[2]))}, frames))
         failure = "no object to drag at " + c.args[0];
     } else if (c.verb == "call") {
-      if (!FindScriptCall(c.args[0])->run(world, {c.args.begin() + 1, c.args.end()}))
+      const ScriptCall* call = FindScriptCall(c.args[0]);
+      if (call->ready && !call->ready(world)) {
+        if (waitUntil_ < 0) waitUntil_ = world.clock().time + kCallWaitSeconds;
+        if (world.clock().time < waitUntil_) return;
+      }
+      waitUntil_ = -1;
+      if (!call->run(world, {c.args.begin() + 1, c.args.end()}))
         failure = c.args[0] + " did not run (its object is not in the scene)";
     } else if (c.verb == "report") {
       nlohmann::ordered_json state = nlohmann::ordered_json::object();

@@ -10,6 +10,9 @@
 //   wait-scene NAME [SECONDS]  wait until NAME is the active scene (at most SECONDS of game
 //                              time: then it fails)
 //   wait-object PATH           wait until an active object is found at PATH
+//   wait-pressable PATH [SECONDS]  wait until a tap at PATH's centre would reach it (nothing
+//                              covers it, its canvas takes taps: a stunned or silenced car's
+//                              skill panel does not); at most SECONDS of game time: then it fails
 //   call NAME [ARGS...]        call a named entry point of the game (table: script_calls.hpp)
 //   report NAME                log the state of a named object under "state" (table:
 //                              script_reports.hpp); fails when the object is absent

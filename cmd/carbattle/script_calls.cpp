@@ -49,12 +49,14 @@ eng::GameObject* MatchOwnCar() {
   return gm ? gm->pPlayer.get() : nullptr;
 }
 
-// The nearest other car or bot of the arena (objects tagged "Player").
-eng::GameObject* NearestTarget(eng::World& world, const eng::GameObject& own) {
+// The nearest other car or bot of the arena (objects tagged "Player"); with
+// `aimable`, only one that a tap's automatic aim may take (a destroyed one,
+// its body hidden until it respawns, is passed over).
+eng::GameObject* NearestTarget(eng::World& world, const eng::GameObject& own, bool aimable = false) {
   eng::GameObject* nearest = nullptr;
   float best = std::numeric_limits<float>::max();
   for (eng::GameObject* car : world.FindGameObjectsWithTag("Player")) {
-    if (car == &own || !car->activeInHierarchy()) continue;
+    if (car == &own || !car->activeInHierarchy() || (aimable && !PlayerShooterManager::BodyShows(*car))) continue;
     const float d = (car->transform().position() - own.transform().position()).sqrMagnitude();
     if (d < best) {
       best = d;
@@ -78,13 +80,19 @@ bool FireAtNearest(eng::World& world, const Args&) {
   return true;
 }
 
+// True once the own car is in the arena with another car that a tap may aim at.
+bool HasTarget(eng::World& world) {
+  const eng::GameObject* car = MatchOwnCar();
+  return car && NearestTarget(world, *car, true);
+}
+
 // Puts the own car METRES from the nearest other car on the ground plane,
 // facing it, as a player does who drives up to it: what it casts next has
 // that car in reach.
 bool ApproachNearest(eng::World& world, const Args& args) {
   const auto metres = eng::text::ParseFloat(args[0]);
   eng::GameObject* car = MatchOwnCar();
-  eng::GameObject* target = car ? NearestTarget(world, *car) : nullptr;
+  eng::GameObject* target = car ? NearestTarget(world, *car, true) : nullptr;
   if (!metres || !(*metres >= 0) || !target) return false;
   const eng::Vector3 own = car->transform().position();
   eng::Vector3 to = target->transform().position() - own;
@@ -187,7 +195,7 @@ const std::vector<ScriptCall>& ScriptCalls() {
       {"Launcher.StartTutGame", 0, 0, CB_LAUNCHER_CALL(StartTutGame)},
       {"GameManager.LeaveRoom", 1, 1, &LeaveRoom},
       {"OwnCar.FireAtNearest", 0, 0, &FireAtNearest},
-      {"OwnCar.ApproachNearest", 1, 1, &ApproachNearest},
+      {"OwnCar.ApproachNearest", 1, 1, &ApproachNearest, &HasTarget},
       {"OwnCar.CastSkill", 1, 1, &CastSkill},
       {"OwnCar.TakeHit", 1, 1, &TakeHit},
       {"Bot.TakeHit", 1, 1, &BotTakeHit},

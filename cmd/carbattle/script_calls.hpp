@@ -8,7 +8,8 @@
 //   Launcher.StartTutGame            the tutorial match
 //   GameManager.LeaveRoom true|false leave the running match (true: as the account asks)
 //   OwnCar.FireAtNearest             turn the own car to the nearest other car and cast its basic attack
-//   OwnCar.ApproachNearest METRES    put the own car METRES from the nearest other car, facing it
+//   OwnCar.ApproachNearest METRES    put the own car METRES from the nearest other car that a tap
+//                                    may aim at (not a destroyed one), facing it; waits for one
 //   OwnCar.CastSkill N               a tap of the own car's skill N (0 basic attack, 1 to 3)
 //   OwnCar.TakeHit DAMAGE            a hit of DAMAGE on the own car through its hit entry (no shooter)
 //   Bot.TakeHit DAMAGE               a hit of DAMAGE on the first living bot this client runs (no shooter)
@@ -17,6 +18,9 @@
 //
 // A call fails (its event-log entry says "ok": false) when the object is not
 // in the scene, or when this build's class does not have that entry point.
+// A call with a readiness check waits for it (at most kCallWaitSeconds of
+// game time, then it runs and fails): the bots of a live room move, fight and
+// respawn on their own, so a fixed wait cannot promise what the call needs.
 #include <string>
 #include <vector>
 
@@ -30,7 +34,11 @@ struct ScriptCall {
   int maxArgs;
   // True when the entry point ran.
   bool (*run)(eng::World& world, const std::vector<std::string>& args);
+  // When set, the script holds the call until this is true.
+  bool (*ready)(eng::World& world) = nullptr;
 };
+
+inline constexpr double kCallWaitSeconds = 30;
 
 // The table entry of `name`, or nullptr.
 const ScriptCall* FindScriptCall(const std::string& name);

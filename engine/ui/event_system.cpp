@@ -260,6 +260,14 @@ std::optional<Vector2> EventSystem::ScreenCenterOf(std::string_view path) const 
   return RectTransformUtility::WorldToScreenPoint((c[0] + c[2]) * 0.5f);
 }
 
+bool EventSystem::TapReaches(std::string_view path) const {
+  GameObject* go = world_.Find(path);
+  const auto center = go ? ScreenCenterOf(path) : std::nullopt;
+  if (!center) return false;
+  const RaycastResult hit = Raycast(*center);
+  return hit.gameObject && (hit.gameObject.get() == go || hit.gameObject->transform().IsChildOf(&go->transform()));
+}
+
 PressOutcome EventSystem::PressByPath(std::string_view path) {
   PressOutcome out;
   GameObject* go = world_.Find(path);

@@ -68,6 +68,9 @@ class EventSystem : public Service {
 
   // A tap at the centre of the active object at that path ("Canvas/Panel/BtnPlay").
   PressOutcome PressByPath(std::string_view path);
+  // True when such a tap would reach that object (or a child of it) now: it
+  // is there, on a screen-space canvas, and nothing else takes the tap.
+  bool TapReaches(std::string_view path) const;
   // The centre of the object's rectangle in screen space.
   std::optional<Vector2> ScreenCenterOf(std::string_view path) const;
   // Steps the world: call it between frames, never from inside one.

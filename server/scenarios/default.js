@@ -68,10 +68,21 @@ function gameData() {
   };
 }
 
-// The same device always gets the same user.
+// The same device always gets the same user for the server process; each new
+// device gets the next user number. The id and name show in every reply and
+// log, so they come from that count and never from the device's login token
+// (the SHA-256 of the device id, as the client sends it): the users are found
+// by the full SHA-256 of that token, a key that stays in this map.
+const sha256 = (text) => crypto.createHash('sha256').update(text).digest('hex');
+const users = new Map(); // SHA-256 of the device's login token → {uid, name}
+
 function userFor(deviceId) {
-  const digest = crypto.createHash('sha256').update(String(deviceId || 'anonymous')).digest('hex');
-  return { uid: `u${digest.slice(0, 12)}`, name: `Player${digest.slice(0, 4)}` };
+  const key = sha256(sha256(String(deviceId || 'anonymous')));
+  if (!users.has(key)) {
+    const number = String(users.size + 1).padStart(4, '0');
+    users.set(key, { uid: `u${number}`, name: `Player${number}` });
+  }
+  return { ...users.get(key) };
 }
 
 function assetList(context) {

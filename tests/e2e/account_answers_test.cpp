@@ -25,6 +25,7 @@
 #include "social/ranks/rank.hpp"
 #include "tests/support/match_kit.hpp"
 #include "tests/support/screens.hpp"
+#include "tests/support/stand_in_accounts.hpp"
 
 namespace account_answers_test {
 
@@ -38,7 +39,7 @@ constexpr const char* kTopBar = "CanvasMenu/CanvasMainMenu/TopBar/";
 
 // The stand-in names a device's user "Player" and the first four digits of
 // its user id.
-std::string StandInName(const MatchKit& kit, int i) { return "Player" + kit.Uid(i).substr(1, 4); }
+std::string StandInName(MatchKit& kit, int i) { return cbtest::StandInNameOf(kit.Uid(i)); }
 
 void Press(eng::World& world, const std::string& path) {
   eng::GameObject* object = cbtest::At(world, path);

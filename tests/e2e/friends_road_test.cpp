@@ -18,6 +18,7 @@
 #include "social/rank_language.hpp"
 #include "tests/support/match_kit.hpp"
 #include "tests/support/screens.hpp"
+#include "tests/support/stand_in_accounts.hpp"
 
 namespace friends_road_test {
 
@@ -32,7 +33,7 @@ const std::string kRows = kFriends + "/FriendPanel/ScrollView/ItemListParent";
 const std::string kSearch = kFriends + "/AddFriendPanel";
 const std::string kResults = kSearch + "/ScrollView/ItemListParent";
 
-std::string StandInName(const MatchKit& kit, int i) { return "Player" + kit.Uid(i).substr(1, 4); }
+std::string StandInName(MatchKit& kit, int i) { return cbtest::StandInNameOf(kit.Uid(i)); }
 std::string Upper(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
   return s;

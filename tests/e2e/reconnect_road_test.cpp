@@ -161,7 +161,13 @@ TEST(ReconnectRoad, ServerRestartMidMenuLeadsToReconnectionAndRelogin) {
   // It heard the login first, then the road to the filled menu, each request
   // whole; the car catalogue is the copy kept at the first visit.
   ASSERT_EQ(server.WaitForReceived("tracking_condition_get", 1, 30s).size(), 1u);
-  const std::string uid = "u" + eng::crypto::Sha256Hex(kDeviceId).substr(0, 12);  // scenarios/default.js
+  // The user is the one the new process's login reply named (the server counts its users).
+  std::string uid;
+  for (const auto& e : client.Log())
+    if (e.value("type", "") == "received" && e.value("event", "") == "login2" && e.contains("data") &&
+        e["data"].is_object())
+      uid = e["data"].value("uid", "");
+  ASSERT_FALSE(uid.empty());
   EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(server.Received())),
             cbtest::DeviceLoginRoad(uid, kDeviceId, eng::crypto::Sha256Hex(kDeviceId), "push-token-0001",
                                     cbtest::Catalogue::Kept));

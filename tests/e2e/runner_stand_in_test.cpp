@@ -97,24 +97,27 @@ TEST_F(RunnerStandIn, RunsSharingALogFolderEachPlayOnTheirOwnStandIns) {
         io));
     close(io.out);
   }
-  std::set<std::string> servers, rooms, uids;
+  std::set<std::string> servers, rooms;
   for (int i = 0; i < kRuns; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(cbtest::WaitExitCode(pids[static_cast<std::size_t>(i)]), 0);
+    std::vector<std::string> uids;  // this run's sign-ins
     std::ifstream in(data + "/run" + std::to_string(i) + ".jsonl");
     for (std::string line; std::getline(in, line);) {
       const Json entry = Json::parse(line, nullptr, false);
       if (entry.is_discarded()) continue;
       if (entry.value("type", "") == "stand_in" && entry.contains("server")) servers.insert(entry.value("server", ""));
       if (entry.value("type", "") == "stand_in" && entry.contains("room")) rooms.insert(entry.value("room", ""));
-      if (entry.value("type", "") == "signed_in") uids.insert(entry.value("uid", ""));
+      if (entry.value("type", "") == "signed_in") uids.push_back(entry.value("uid", ""));
     }
+    // One account each, on its own server (whose ids are its own count).
+    ASSERT_EQ(uids.size(), 1u);
+    EXPECT_FALSE(uids[0].empty());
     for (const char* kind : {"stand-in-server.log", "client-catalogue.json"})
       EXPECT_TRUE(std::filesystem::exists(data + "/run" + std::to_string(i) + "." + kind)) << kind;
   }
   EXPECT_EQ(servers.size(), static_cast<std::size_t>(kRuns)) << "one game server each";
   EXPECT_EQ(rooms.size(), static_cast<std::size_t>(kRuns)) << "one room server each";
-  EXPECT_EQ(uids.size(), static_cast<std::size_t>(kRuns)) << "one account each";
 }
 
 }  // namespace

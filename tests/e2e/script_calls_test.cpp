@@ -13,9 +13,11 @@
 #include "car/weapons/player_shooter_manager.hpp"
 #include "car/weapons/skill_player_in_game.hpp"
 #include "cmd/carbattle/script.hpp"
+#include "cmd/carbattle/script_calls.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/ui.hpp"
 #include "match/manager/game_manager.hpp"
 #include "match/manager/launcher.hpp"
 
@@ -44,6 +46,9 @@ TEST(ScriptCalls, TheParserTakesKnownEntryPointsAndRefusesTheRest) {
       {"set-car 2 3", "line 1: cannot read"},
       {"wait-scene Menu 900", ""},
       {"wait-scene Menu soon", "a number of seconds is expected"},
+      {"wait-pressable Canvas/Btn\nwait-pressable Canvas/Btn 30", ""},
+      {"wait-pressable Canvas/Btn soon", "a number of seconds is expected"},
+      {"wait-pressable", "line 1: cannot read"},
       // Numbers out of their range, named with the line.
       {"wait 1\nset-car 1444444444444444",
        "line 2: a car id from -2147483648 to 2147483647 is expected, not 1444444444444444"},
@@ -147,6 +152,109 @@ TEST(ScriptCalls, ASceneWaitWithALimitFailsOnceItPassesAndStopsTheScript) {
   EXPECT_NEAR(failedAt, 2.6, 0.15);
   EXPECT_FALSE(script.finished());
   EXPECT_EQ(*Launcher::carID, 1) << "the line after the failed wait never ran";
+}
+
+// The approach to the nearest car passes over a destroyed one (its body
+// hidden: a tap's aim takes no such car) and waits, frame by frame, while
+// every other car is destroyed; past its limit the call fails.
+TEST(ScriptCalls, TheApproachTakesTheNearestCarWhoseBodyShowsAndWaitsForOne) {
+  eng::Log::SetEnabled(false);
+  eng::World world;
+  eng::GameObject* managerObject = world.CreateObject("GameManager");
+  managerObject->SetActive(false);  // never started: no room, no menu scene
+  GameManager* manager = managerObject->AddComponent<GameManager>();
+  GameManager::Instance = manager;
+  const auto carAt = [&](const char* name, eng::Vector3 at) {
+    eng::GameObject* car = world.CreateObject(name);
+    car->SetTag("Player");
+    car->transform().SetPosition(at);
+    world.CreateObject("Level1")->transform().SetParent(&car->transform());
+    return car;
+  };
+  eng::GameObject* own = carAt("Own", {0, 0, 0});
+  eng::GameObject* wreck = carAt("Wreck", {0, 0, 10});
+  eng::GameObject* far = carAt("Far", {30, 0, 0});
+  manager->pPlayer = own;
+  wreck->transform().GetChild(0)->gameObject().SetActive(false);
+  far->transform().GetChild(0)->gameObject().SetActive(false);
+
+  std::vector<nlohmann::ordered_json> entries;
+  Script script;
+  const auto tick = [&] {
+    world.Step(0.25f);
+    script.Tick(world, [&](nlohmann::ordered_json entry) { entries.push_back(std::move(entry)); });
+  };
+  std::string error;
+  ASSERT_TRUE(script.Parse("call OwnCar.ApproachNearest 6", error)) << error;
+  for (int frame = 0; frame < 10; ++frame) tick();
+  EXPECT_TRUE(entries.empty()) << "held while no car's body shows: " << entries[0].dump();
+  EXPECT_EQ(own->transform().position().magnitude(), 0) << "not moved";
+
+  far->transform().GetChild(0)->gameObject().SetActive(true);
+  tick();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["ok"], true);
+  EXPECT_NEAR((far->transform().position() - own->transform().position()).magnitude(), 6, 1e-4)
+      << "beside the car that shows, not the nearer wreck";
+  EXPECT_NEAR(own->transform().position().z, 0, 1e-4);
+
+  far->transform().GetChild(0)->gameObject().SetActive(false);
+  entries.clear();
+  script = Script();
+  ASSERT_TRUE(script.Parse("call OwnCar.ApproachNearest 6", error)) << error;
+  for (int frame = 1; frame < 4 * kCallWaitSeconds; ++frame) tick();
+  EXPECT_TRUE(entries.empty()) << "still held within the limit";
+  tick();
+  tick();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["ok"], false);
+  EXPECT_EQ(entries[0]["reason"], "OwnCar.ApproachNearest did not run (its object is not in the scene)");
+  GameManager::Instance = nullptr;
+  eng::Log::SetEnabled(true);
+}
+
+// A wait for a pressable control holds while something takes the tap at its
+// centre (a covering panel, as a stunned car's panel blocks its skills) and
+// lets the press through once it would reach the control; past its limit it
+// fails, naming the control.
+TEST(ScriptCalls, AWaitForAPressableControlHoldsWhileItIsCoveredThenPresses) {
+  eng::World world;
+  eng::GameObject* canvas = eng::ui::CreateCanvas(world);
+  eng::ui::Button* button = eng::ui::CreateButton(world, "Btn", &canvas->transform());
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  eng::ui::Image* cover = eng::ui::CreateImage(world, "Cover", &canvas->transform());
+  eng::ui::Stretch(cover->rectTransform());
+  auto* group = cover->gameObject().AddComponent<eng::ui::CanvasGroup>();
+
+  for (const bool uncovered : {true, false}) {
+    SCOPED_TRACE(uncovered ? "uncovered" : "covered throughout");
+    group->blocksRaycasts = true;
+    clicks = 0;
+    Script script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("wait-pressable Canvas/Btn 2\npress Canvas/Btn", error)) << error;
+    std::vector<nlohmann::ordered_json> entries;
+    const auto tick = [&] {
+      world.Step(0.25f);
+      script.Tick(world, [&](nlohmann::ordered_json entry) { entries.push_back(std::move(entry)); });
+    };
+    for (int frame = 0; frame < 6; ++frame) tick();
+    EXPECT_TRUE(entries.empty()) << "held while covered";
+    if (uncovered) group->blocksRaycasts = false;
+    for (int frame = 0; frame < 4; ++frame) tick();
+    if (uncovered) {
+      ASSERT_EQ(entries.size(), 2u);
+      EXPECT_EQ(entries[1]["ok"], true) << entries[1].dump();
+      EXPECT_EQ(clicks, 1);
+      EXPECT_TRUE(script.finished());
+    } else {
+      ASSERT_EQ(entries.size(), 1u);
+      EXPECT_EQ(entries[0]["ok"], false);
+      EXPECT_EQ(entries[0]["reason"], "a tap on Canvas/Btn still reached nothing of it after 2 s");
+      EXPECT_EQ(clicks, 0);
+    }
+  }
 }
 
 // A report logs the named object's state, and fails without the object.

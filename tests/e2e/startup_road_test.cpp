@@ -40,8 +40,22 @@ struct ClientRun {
   }
 };
 
-// The stand-in server's user for a device id (scenarios/default.js).
-std::string UidOf(const std::string& deviceId) { return "u" + eng::crypto::Sha256Hex(deviceId).substr(0, 12); }
+// The user id the stand-in server's login reply gave the client of `run` (the
+// server counts its users: the id is its own).
+std::string UidOf(const ClientRun& run) {
+  std::string uid;
+  for (const auto& e : run.OfType("received"))
+    if (e.value("event", "") == "login2" && e.contains("data") && e["data"].is_object())
+      uid = e["data"].value("uid", "");
+  return uid;
+}
+
+// True when some stretch of `length` characters of `secret` shows in `text`.
+bool ShowsPartOf(const std::string& text, const std::string& secret, std::size_t length) {
+  for (std::size_t at = 0; at + length <= secret.size(); ++at)
+    if (text.find(secret.substr(at, length)) != std::string::npos) return true;
+  return false;
+}
 
 // True when `wanted` appears in `names` in this order (other names may come between).
 bool InOrder(const std::vector<std::string>& names, const std::vector<std::string>& wanted) {
@@ -106,20 +120,24 @@ TEST_F(StartupRoad, FreshStartReachesSignedInMenuWithTheRequestsInOrder) {
   // On the wire: the asset check, then the device login and what follows it,
   // every request whole and in order.
   const std::string token = eng::crypto::Sha256Hex(kDeviceId);
-  auto expected = cbtest::DeviceLoginRoad(UidOf(kDeviceId), kDeviceId, token, "push-token-0001");
+  ASSERT_FALSE(UidOf(run).empty());
+  auto expected = cbtest::DeviceLoginRoad(UidOf(run), kDeviceId, token, "push-token-0001");
   expected.insert(expected.begin(), {"asset", {{"gameVersion", "1.0.0"}, {"assetVersion", "0.0.0"}, {"type", 1}}});
   EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(server.Received())), expected);
 
   // The event log shows the same sends with the token hidden.
   EXPECT_TRUE(InOrder(run.Names("sent", "event"), {"asset", "login2", "car_profile"}));
-  for (const auto& e : run.log) EXPECT_EQ(e.dump().find(token), std::string::npos) << "token in the log: " << e.dump();
+  // Nor does any part of it (the user id the server gave included).
+  for (const auto& e : run.log)
+    EXPECT_FALSE(ShowsPartOf(e.dump(), token, 8)) << "part of the token in the log: " << e.dump();
 }
 
 // The second start asks for the stored asset version and decodes the car
 // catalogue kept by the first, so the menu's burst comes before the car
 // profile's follow-up requests.
 TEST_F(StartupRoad, RepeatedStartTakesEveryBundleFromTheCache) {
-  ASSERT_EQ(RunClient("--exit-on-scene Menu").exitCode, 0);
+  const ClientRun first = RunClient("--exit-on-scene Menu");
+  ASSERT_EQ(first.exitCode, 0);
   server.Reset();
   const ClientRun second = RunClient("--script " + WriteScript("wait-scene Menu\nwait 10\nquit\n"));
   ASSERT_EQ(second.exitCode, 0);
@@ -127,7 +145,8 @@ TEST_F(StartupRoad, RepeatedStartTakesEveryBundleFromTheCache) {
   for (const auto& b : second.OfType("bundle")) EXPECT_EQ(b.value("outcome", ""), "cached") << b.dump();
   EXPECT_EQ(second.OfType("signed_in").size(), 1u);
 
-  auto expected = cbtest::DeviceLoginRoad(UidOf(kDeviceId), kDeviceId, eng::crypto::Sha256Hex(kDeviceId),
+  EXPECT_EQ(UidOf(second), UidOf(first)) << "the same device is the same user at its next login";
+  auto expected = cbtest::DeviceLoginRoad(UidOf(second), kDeviceId, eng::crypto::Sha256Hex(kDeviceId),
                                           "push-token-0001", cbtest::Catalogue::Kept);
   expected.insert(expected.begin(), {"asset", {{"gameVersion", "1.0.0"}, {"assetVersion", "1.0.0"}, {"type", 1}}});
   EXPECT_EQ(cbtest::WithoutOfferRulesRequest(cbtest::Requests(server.Received())), expected);

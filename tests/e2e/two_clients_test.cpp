@@ -24,6 +24,7 @@
 #include "net/net_manager.hpp"
 #include "net/netwowk_data.hpp"
 #include "tests/support/road_requests.hpp"
+#include "tests/support/stand_in_accounts.hpp"
 #include "tests/support/stand_in_server.hpp"
 
 namespace two_clients_test {
@@ -93,10 +94,6 @@ Held Read(eng::World& world) {
   return held;
 }
 
-// The stand-in server's user for a device id (scenarios/default.js).
-std::string UidOf(const std::string& deviceId) { return "u" + eng::crypto::Sha256Hex(deviceId).substr(0, 12); }
-std::string NameOf(const std::string& deviceId) { return "Player" + eng::crypto::Sha256Hex(deviceId).substr(0, 4); }
-
 class TwoClients : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -110,6 +107,9 @@ class TwoClients : public ::testing::Test {
       if (e.event == "login2" && e.data.is_object() && e.data.value("deviceId", "") == deviceId) return e.sid;
     return {};
   }
+
+  // The stand-in server's user of a device, as its client named it after the login.
+  std::string UidOf(const std::string& deviceId) { return cbtest::StandInUid(server.Received(), deviceId); }
 
   bool Sent(const std::string& sid, const std::string& event) {
     for (const auto& e : server.Received())
@@ -169,8 +169,9 @@ TEST_F(TwoClients, EachReachesItsOwnFilledMenuAndKeepsItsOwnState) {
   const Client* both[2] = {&first, &second};
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(both[i]->deviceId);
+    EXPECT_FALSE(held[i].uid.empty());
     EXPECT_EQ(held[i].uid, UidOf(both[i]->deviceId));
-    EXPECT_EQ(held[i].userName, NameOf(both[i]->deviceId));
+    EXPECT_EQ(held[i].userName, cbtest::StandInNameOf(held[i].uid));
     ASSERT_NE(held[i].wallet, nullptr);
     EXPECT_EQ(held[i].coins, 5000);
     EXPECT_TRUE(held[i].uiControlInOwnWorld);

@@ -5,6 +5,7 @@
 #include "tests/support/stand_in_server.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/crypto/sha256.hpp"
 #include "net/messages/client_catalogue.hpp"
 #include "net/messages/server_catalogue.hpp"
 #include "net/net_manager.hpp"
@@ -18,8 +19,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -374,6 +378,77 @@ TEST(NetManagerStandInServer, ARefusedEventIsLoggedOnceAndADisconnectSaysWhy) {
   EXPECT_EQ(lines.front().second, "socket.io: link closed by the server (a namespace disconnect)");
   NetManager::Destroy();
   eng::Log::SetSink({});
+}
+
+// True when some stretch of `length` characters of `secret` shows in `text`.
+bool ShowsPartOf(const std::string& text, const std::string& secret, std::size_t length = 8) {
+  for (std::size_t at = 0; at + length <= secret.size(); ++at)
+    if (text.find(secret.substr(at, length)) != std::string::npos) return true;
+  return false;
+}
+
+// The stand-in's users: a device keeps its user at every login of the
+// server process, another device gets another one, and neither the user's
+// id and name nor a line of the server's log (every event logged) carries a
+// piece of the login token or the device id it is the hash of.
+TEST(StandInAccounts, ADeviceKeepsItsUserAndNoIdOrLogLineShowsItsToken) {
+  const std::string folder = cbtest::MakeTempDir("cb-stand-in-accounts");
+  cbtest::StandInServerOptions options = cbtest::StrictOptions();
+  options.extra_args = {"--verbose"};
+  options.stderr_file = folder + "/server.log";
+  auto server = std::make_unique<cbtest::StandInServer>(options);
+  eng::World world(eng::WorldConfig{});  // the login's reactions keep their preferences in it
+  world.MakeCurrent();
+  bool connected = false;
+  NetManager& net = NetManager::Instance();
+  net.OnStartListening = [&](plat::sio::Manager& manager) {
+    manager.On("connect", [&](const plat::sio::Json&) { connected = true; });
+  };
+  net.Start(server->Url());
+  ASSERT_TRUE(PumpUntil([&] { return connected; }));
+
+  struct Login {
+    std::string uid, name;
+  };
+  auto* reply = dynamic_cast<OSNet::SCLogin2*>(net.Registered("login2"));
+  ASSERT_NE(reply, nullptr);
+  const auto login = [&](const std::string& deviceId) {
+    reply->uid = std::nullopt;
+    OSNet::CSLogin2{.deviceId = deviceId, .token = eng::crypto::Sha256Hex(deviceId), .connectType = 0}.Send();
+    EXPECT_TRUE(PumpUntil([&] { return reply->uid && !rec::TextString(reply->uid).empty(); }));
+    return Login{rec::TextString(reply->uid), rec::TextString(reply->name)};
+  };
+  const std::string devices[] = {"accounts-device-a", "accounts-device-b"};
+  const Login first = login(devices[0]);
+  const Login other = login(devices[1]);
+  const Login again = login(devices[0]);
+  EXPECT_EQ(again.uid, first.uid) << "the same device, the same user";
+  EXPECT_EQ(again.name, first.name);
+  EXPECT_NE(other.uid, first.uid);
+  EXPECT_NE(other.name, first.name);
+  NetManager::Destroy();
+  server.reset();  // its log is complete
+
+  std::ifstream in(options.stderr_file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_GE(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("<- login2") != std::string::npos; }),
+            3)
+      << "every login was logged";
+  for (const std::string& device : devices) {
+    const std::string token = eng::crypto::Sha256Hex(device);
+    for (const Login& user : {first, other}) {
+      EXPECT_FALSE(ShowsPartOf(user.uid, token, 4)) << user.uid;
+      EXPECT_FALSE(ShowsPartOf(user.name, token, 4)) << user.name;
+    }
+    for (const std::string& line : lines) {
+      EXPECT_FALSE(ShowsPartOf(line, token)) << line;
+      EXPECT_EQ(line.find(device), std::string::npos) << line;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace

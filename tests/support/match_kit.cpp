@@ -1,4 +1,5 @@
 #include "tests/support/match_kit.hpp"
+#include "tests/support/stand_in_accounts.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -11,7 +12,6 @@
 #include "cmd/carbattle/script.hpp"
 #include "common/prefs_keys.hpp"
 #include "data/menu/menu_data.hpp"
-#include "engine/crypto/sha256.hpp"
 #include "engine/prefs/player_prefs.hpp"
 #include "match/manager/launcher.hpp"
 #include "menu/ui_control.hpp"
@@ -177,19 +177,17 @@ bool MatchKit::RunUntil(const std::function<bool()>& pred, double timeoutSeconds
 }
 
 bool MatchKit::SignInAll(double timeoutSeconds) {
-  for (int i = 0; i < size(); ++i)
+  // One after another: the stand-in numbers its users in the order their
+  // logins arrive, so client i is always the server's user i + 1.
+  bool ok = true;
+  for (int i = 0; i < size() && ok; ++i) {
     On(i, [](eng::World& world) {
       // The tutorial is done: the menu fills at once.
       eng::PlayerPrefs::SetInt("FinishTut", 1);
       world.LoadScene(PrefsKeys::SceneDownloadAssetsName);
     });
-  const bool ok = RunUntil(
-      [&] {
-        for (int i = 0; i < size(); ++i)
-          if (!InFilledMenu(i)) return false;
-        return true;
-      },
-      timeoutSeconds);
+    ok = RunUntil([&] { return InFilledMenu(i); }, timeoutSeconds);
+  }
   // How long the sign-in took depends on the machine (downloads, the first
   // connections): the kit goes on to the next whole hundred rounds, so what
   // follows starts at the same clock in every run.
@@ -213,8 +211,8 @@ bool MatchKit::InFilledMenu(int i) {
   return false;
 }
 
-std::string MatchKit::Uid(int i) const {
-  return "u" + eng::crypto::Sha256Hex(setups_[static_cast<std::size_t>(i)].deviceId).substr(0, 12);
+std::string MatchKit::Uid(int i) {
+  return StandInUid(server_.Received(), setups_[static_cast<std::size_t>(i)].deviceId);
 }
 
 std::vector<ReceivedEvent> MatchKit::SentBy(int i) {

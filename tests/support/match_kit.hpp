@@ -45,7 +45,8 @@ struct MatchClientSetup {
 
 // A kit run is a function of its seed: each world draws from seed + its
 // index and reads a wall clock that moves with its own frames; SignInAll
-// ends on a whole hundred rounds; and (with settleNetwork) each client's frame
+// signs the clients in one after another (client i is the stand-in's user
+// i + 1) and ends on a whole hundred rounds; and (with settleNetwork) each client's frame
 // ends only once the stand-in server has received every event written so far
 // and sent its answers, which the next frames read.
 struct MatchKitOptions {
@@ -104,12 +105,13 @@ class MatchKit {
   // replies can arrive.
   bool RunUntil(const std::function<bool()>& pred, double timeoutSeconds);
 
-  // Each client from the start-up scene to its signed-in, filled "Menu".
+  // Each client in turn from the start-up scene to its signed-in, filled
+  // "Menu" (at most timeoutSeconds of game time each).
   bool SignInAll(double timeoutSeconds = 150);
   bool InFilledMenu(int i);
 
-  // The stand-in server's user of client i (from its device id).
-  std::string Uid(int i) const;
+  // The stand-in server's user of client i, as the client named it after its login.
+  std::string Uid(int i);
   // Client i's requests as the game server got them, in order: those of the
   // connections that logged in with its device id, and any naming its uid.
   std::vector<ReceivedEvent> SentBy(int i);

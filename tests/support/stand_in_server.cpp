@@ -102,8 +102,10 @@ void StandInServer::Start() {
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("stand-in server: pipe failed");
   ChildIo io;
   io.out = pipe_fds[1];
+  if (!options_.stderr_file.empty()) io.err = OutputFile(options_.stderr_file);
   const pid_t pid = SpawnTied(args, io);
   close(pipe_fds[1]);
+  if (io.err >= 0) close(io.err);
   if (pid < 0) {
     close(pipe_fds[0]);
     throw std::runtime_error("stand-in server: cannot run node");

@@ -34,6 +34,7 @@ struct StandInServerOptions {
   std::string tls_key;
   std::string static_dir;  // empty: server/static
   std::vector<std::string> extra_args;
+  std::string stderr_file;  // set: the server's standard error (its log) goes to this file
   // The client's request catalogue (carbattle --dump-catalogue); empty: no check.
   std::string catalogue;
   std::chrono::milliseconds start_timeout{20000};

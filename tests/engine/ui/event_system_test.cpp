@@ -37,6 +37,8 @@ TEST_F(UiTest, ButtonPressThroughCanvasGroups) {
     auto* group = panel->gameObject().AddComponent<CanvasGroup>();
     group->alpha = c.alpha;
     group->blocksRaycasts = c.blocksRaycasts;
+    EXPECT_EQ(w.service<EventSystem>().TapReaches("Canvas/BtnPlay"), c.result == PressResult::Pressed);
+    EXPECT_EQ(clicks, 0) << "the test taps nothing";
     PressOutcome out = w.service<EventSystem>().PressByPath("Canvas/BtnPlay");
     EXPECT_EQ(out.result, c.result);
     EXPECT_EQ(clicks, c.clicks);
