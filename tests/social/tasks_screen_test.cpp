@@ -496,8 +496,13 @@ TEST_F(TrophyRoadScreenTest, AClaimSendsOnceShowsCoinsAndCardsAndQueuesTwoChests
   Press(claim);
   Press(claim);  // before the answer: nothing more goes out
   EXPECT_EQ(Sent("trophies_reward"), (std::vector{Json{{"id", 5}}}));
-  ASSERT_TRUE(RunUntil([&] { return Active(Node(5) + "/Handler/SmallCard/Card/Check"); }));
-  EXPECT_EQ(Store().claimableInTrophy, 0);
+  // The answer marks the node and lowers the counter at once; a frame later
+  // the screen may already be hidden for the chests, so the node's own mark
+  // is what shows the claim.
+  ASSERT_TRUE(RunUntil([&] { return Store().claimableInTrophy == 0; }));
+  const eng::GameObject* check = cbtest::At(world, Node(5) + "/Handler/SmallCard/Card/Check");
+  ASSERT_TRUE(check);
+  EXPECT_TRUE(check->activeSelf());
   EXPECT_TRUE(cbtest::ActiveAt(world, "CanvasMenu/PopupReward"));
   const auto rows = PopupRows();
   ASSERT_EQ(rows.size(), 2u);
