@@ -5,11 +5,12 @@
 # (The slowest steps are cut with sed, which reads to the end: head would
 # close the pipe early and pipefail would end the script.)
 # Each build is CI's own, warnings as errors included.
-# Usage: bench/build/clean_build.sh [jobs] [release|asan|tsan|all]
-#   release: the README's test build (RelWithDebInfo, every target)
-#   asan:    CI's sanitizer build (Debug, AddressSanitizer + UBSan, unity batches)
-#   tsan:    CI's thread-sanitizer build (its five threaded suites only, at -O1)
-#   all (the default): the three, one after another.
+# Usage: bench/build/clean_build.sh [jobs] [release|ci_release|asan|tsan|all]
+#   release:    the README's test build (RelWithDebInfo, every target)
+#   ci_release: CI's release build (the same, in unity batches)
+#   asan:       CI's sanitizer build (clang, Debug, AddressSanitizer + UBSan, unity batches)
+#   tsan:       CI's thread-sanitizer build (the threaded suites only, at -O1)
+#   all (the default): CI's three, one after another.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 jobs="${1:-}"
@@ -37,13 +38,14 @@ measure() {
   rm -rf "$dir" "$dir.log" "$dir.time"
 }
 
-tsan_targets=(platform_socketio_tests engine_web_tests platform_room_tests e2e_tests car_tests)
 case "$which" in
-  release|all) measure release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCB_WERROR=ON ;;&
-  asan|all) measure asan -DCMAKE_BUILD_TYPE=Debug -DCB_SANITIZE=ON -DCB_WERROR=ON -DCB_BENCH=OFF -DCB_UNITY=ON ;;&
-  tsan|all) measure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG -Wno-maybe-uninitialized" \
-              -DCB_SANITIZE=thread -DCB_WERROR=ON -DCB_BENCH=OFF -DCB_UNITY=ON \
-              --target "${tsan_targets[@]}" ;;
-  release|asan|tsan) ;;
-  *) echo "clean_build: unknown build \"$which\" (release, asan, tsan or all)" >&2; exit 2 ;;
+  release) measure release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCB_WERROR=ON ;;
+  ci_release|all) measure ci_release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCB_WERROR=ON -DCB_UNITY=ON ;;&
+  asan|all) measure asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCB_SANITIZE=ON -DCB_WERROR=ON \
+              -DCB_BENCH=OFF -DCB_UNITY=ON ;;&
+  tsan|all) measure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+              -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG -Wno-maybe-uninitialized" \
+              -DCB_SANITIZE=thread -DCB_WERROR=ON -DCB_BENCH=OFF -DCB_UNITY=ON --target threaded_tests ;;
+  ci_release|asan|tsan) ;;
+  *) echo "clean_build: unknown build \"$which\" (release, ci_release, asan, tsan or all)" >&2; exit 2 ;;
 esac

@@ -118,7 +118,7 @@ NavPath NavMesh::CalculatePath(Vector3 from, Vector3 to) const {
     Log::Error("navigation: refused a path with a non-finite end");
     return path;
   }
-  Vector3 start, end;
+  Vector3 start;
   const dtPolyRef startRef = impl_->Nearest(
       from, {settings_.agentRadius * 2 + 1, settings_.agentHeight, settings_.agentRadius * 2 + 1}, start);
   if (!startRef) return path;

@@ -32,20 +32,19 @@ using RpcHandler =
 
 namespace detail {
 template <class C, class R, class... A, std::size_t... I>
-RpcHandler BindRpc(R (C::*fn)(A...), C* self, bool withInfo, std::index_sequence<I...>) {
+RpcHandler BindRpc(R (C::*fn)(A...), C* self, [[maybe_unused]] bool withInfo, std::index_sequence<I...>) {
   using Params = std::tuple<A...>;
   using Args = std::tuple<std::decay_t<std::tuple_element_t<I, Params>>...>;
   Ref<Component> alive;
   if constexpr (std::is_base_of_v<Component, C>) alive = Ref<Component>(self);
-  return [fn, self, withInfo, alive](const std::vector<Value>& values, const MessageInfo& info,
-                                     const PlayerLookup& players) -> RpcResult {
+  return [fn, self, alive](const std::vector<Value>& values, const MessageInfo& info,
+                           const PlayerLookup& players) -> RpcResult {
     if constexpr (std::is_base_of_v<Component, C>)
       if (!alive) return RpcResult::Gone;
     if (values.size() != sizeof...(I)) return RpcResult::BadArguments;
     Args args;
     if (!(FromValue(values[I], std::get<I>(args), players) && ...)) return RpcResult::BadArguments;
     if constexpr (sizeof...(I) < sizeof...(A)) {
-      (void)withInfo;
       (self->*fn)(std::get<I>(args)..., info);
     } else {
       (self->*fn)(std::get<I>(args)...);

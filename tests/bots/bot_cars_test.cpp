@@ -28,7 +28,7 @@ namespace {
 
 using namespace bctest;
 
-constexpr int kFire = 1, kRhino = 2, kLightning = 3, kPanther = 4, kHealth = 5, kArcher = 11, kCrane = 12, kRocket = 13,
+constexpr int kRhino = 2, kLightning = 3, kPanther = 4, kHealth = 5, kArcher = 11, kCrane = 12, kRocket = 13,
               kSword = 16;
 
 // An attached object's numbers as its record would give them (not loaded again).

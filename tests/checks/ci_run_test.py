@@ -25,7 +25,7 @@ ROOT = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().paren
 CASES = [
     (r"setup\.sh", "setup"),
     (r"check_format\.sh", "format check"),
-    (r"test\.sh --build-only", "release build"),
+    (r"build\.sh build/release .*", "release build"),
     (r"run\.sh .*", "main job"),
     (r"test\.sh", "release tests and every test binary whole"),
     (r"run_binaries_whole\.py.*", "release tests and every test binary whole"),

@@ -33,10 +33,11 @@ TEST_F(ShopReplies, TheRefreshUnlocksEveryLiveShopOnceTheStoreHasTheCars) {
   auto* probe = Add<cbtest::ReplyOrderProbe>("Probe");
   int refreshSeen = -1;
   bool lockedBetween = false;
-  probe->Watch<OSNet::SCRefeshCarInShop>(OSNet::reaction_order::kStore, [&] {
-    refreshSeen = store.curRefresh;
-    lockedBetween = !firstInput->interactable && !secondInput->interactable;
-  });
+  probe->Watch<OSNet::SCRefeshCarInShop>(OSNet::reaction_order::kStore,
+                                         [&, firstInput = firstInput, secondInput = secondInput] {
+                                           refreshSeen = store.curRefresh;
+                                           lockedBetween = !firstInput->interactable && !secondInput->interactable;
+                                         });
 
   Reply("refreshshop", Json{{"carList", "[]"}, {"refreshGem", 5}, {"maxRefresh", 3}, {"curRefresh", 1}});
   EXPECT_EQ(refreshSeen, 1) << "the store has read the reply";

@@ -104,7 +104,9 @@ TEST_F(PrefsTest, NumbersBeyondTheirKindAreRefusedOneByOneWithALoggedError) {
                         << R"("max":2147483647,"min":-2147483648,"wide":99999999999999999999,"vast":)" << vast
                         << R"(},"f":{"far":1e300,"near":3.5,"deep":-)" << vast << R"(},"s":{"t":"x","v":)" << vast
                         << "}}";
-  auto [w, errors] = OpenCapturingErrors();
+  Opened opened = OpenCapturingErrors();  // by name: the lambdas below capture its errors
+  auto& w = opened.world;
+  const auto& errors = opened.errors;
   auto& p = w->service<PreferenceStore>();
   ASSERT_EQ(errors.size(), 8u);
   EXPECT_EQ(errors[0],

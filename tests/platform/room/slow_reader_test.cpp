@@ -90,15 +90,26 @@ FloodResult FloodPastAStalledMember(std::vector<RawClient>& readers, int port, i
   return result;
 }
 
+// GCC names a sanitizer build with a macro of its own, clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 }  // namespace
 
 TEST(RoomSlowReader, AStalledMemberIsDroppedPastItsBoundAndTheServerMemoryReturns) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   // A sanitized server keeps freed memory in quarantine and runs several times
   // slower, so its resident size and its pace are not the figures bounded here;
   // the in-process test below checks the drop under the sanitizers.
-  GTEST_SKIP() << "resident-size bounds are checked in the plain build";
-#endif
+  if (kSanitized) GTEST_SKIP() << "resident-size bounds are checked in the plain build";
   Child server =
       Child::Spawn({CB_ROOMSERVER_PATH, "--port", "0", "--max-messages-per-second", "1000000"}, true, {}, true);
   ASSERT_GT(server.pid, 0);
