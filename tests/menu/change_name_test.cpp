@@ -89,7 +89,7 @@ struct ChangeNameTest : ::testing::Test {
   }
   // The profile's rename button.
   void OpenDialog() {
-    Press(std::string(kProfile) + "/BtnChangeName");
+    Press(std::string(kProfile).append("/BtnChangeName"));
     Run(0.05);
   }
   // The player types `typed` one byte at a time, as the input receives it.
