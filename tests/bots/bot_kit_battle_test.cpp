@@ -75,14 +75,11 @@ struct Battle {
   std::vector<std::string> animatorWarnings;
 };
 
-Battle PlayBattle(std::uint32_t seed) {
+// lateRounds: rounds stepped before the sign-in, as when a busy machine's
+// sign-in takes longer; the battle must not follow them.
+Battle PlayBattle(std::uint32_t seed, int lateRounds = 0) {
   cbtest::MatchKitOptions options;
   options.seed = seed;
-  // 50 ms frames: at the client's own 1/60 s frame, about one battle in
-  // three on a busy machine ends with other kills (one bot's), so something
-  // of the run still follows the machine's timing there; this test keeps the
-  // frame its runs agree at until that is found.
-  options.frameSeconds = 0.05f;
   MatchKit kit({{"kit-battle-a", 1}, {"kit-battle-b", 3}, {"kit-battle-c", 1}}, options);
   Battle battle;
   // The engine log stays on past the start-up (the game switches it off
@@ -95,6 +92,7 @@ Battle PlayBattle(std::uint32_t seed) {
           battle.animatorWarnings.emplace_back(text);
       });
     });
+  if (lateRounds > 0) kit.Step(lateRounds);
   EXPECT_TRUE(kit.SignInAll());
   cbtest::IntoOneTeamBattle(kit);
   // Stepped without the kit's pacing: the game server is settled every round.
@@ -122,8 +120,9 @@ TEST(KitBattle, ATeamBattleAgainstBotsIsAFunctionOfItsSeed) {
     EXPECT_EQ(first.ends[static_cast<std::size_t>(i)]["scores"], first.ends[0]["scores"]) << "client " << i;
     EXPECT_EQ(first.ends[static_cast<std::size_t>(i)]["team_endbattle"].size(), 1u) << "client " << i;
   }
+  // The later runs' sign-ins start a hundred and two hundred rounds later.
   for (int run = 2; run <= 3; ++run) {
-    const Battle again = PlayBattle(kSeed);
+    const Battle again = PlayBattle(kSeed, 100 * (run - 1));
     ASSERT_EQ(again.ends.size(), first.ends.size());
     for (std::size_t i = 0; i < first.ends.size(); ++i)
       EXPECT_EQ(again.ends[i], first.ends[i]) << "run " << run << ", client " << i;

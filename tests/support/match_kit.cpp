@@ -34,6 +34,20 @@ std::int64_t RoomClockMs(long rounds, float frameSeconds) {
   return std::llround(static_cast<double>(rounds) * static_cast<double>(frameSeconds) * 1000.0);
 }
 
+// The rounds SignInAll ends on a multiple of: whole hundreds that also span
+// whole seconds of game time, so that what follows starts in the same phase
+// of the fixed step (0.02 s), the room server's millisecond clock and the
+// frame in every run. A 1/60 s frame needs 300 (a hundred would leave three
+// phases of the fixed step, and battles that differ with them).
+long SignInAlignmentRounds(float frameSeconds) {
+  constexpr long kHundred = 100, kMostHundreds = 1000;
+  for (long rounds = kHundred; rounds <= kHundred * kMostHundreds; rounds += kHundred) {
+    const double seconds = static_cast<double>(rounds) * static_cast<double>(frameSeconds);
+    if (std::abs(seconds - std::round(seconds)) < 1e-4) return rounds;
+  }
+  return kHundred;  // a frame with no whole-second span nearby
+}
+
 // How long a waiting round sleeps, as a share of the game time it covers.
 constexpr double kPaceShareOfGameTime = 0.04;
 
@@ -189,9 +203,10 @@ bool MatchKit::SignInAll(double timeoutSeconds) {
     ok = RunUntil([&] { return InFilledMenu(i); }, timeoutSeconds);
   }
   // How long the sign-in took depends on the machine (downloads, the first
-  // connections): the kit goes on to the next whole hundred rounds, so what
-  // follows starts at the same clock in every run.
-  while (ok && rounds_ % 100 != 0) Step();
+  // connections): the kit goes on to the next aligned round, so what follows
+  // starts at the same clock and phase in every run.
+  const long alignment = SignInAlignmentRounds(options_.frameSeconds);
+  while (ok && rounds_ % alignment != 0) Step();
   return ok;
 }
 

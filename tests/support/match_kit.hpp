@@ -46,9 +46,11 @@ struct MatchClientSetup {
 // A kit run is a function of its seed: each world draws from seed + its
 // index and reads a wall clock that moves with its own frames; SignInAll
 // signs the clients in one after another (client i is the stand-in's user
-// i + 1) and ends on a whole hundred rounds; and (with settleNetwork) each client's frame
-// ends only once the stand-in server has received every event written so far
-// and sent its answers, which the next frames read.
+// i + 1) and ends on a whole hundred rounds that span whole seconds (300 at
+// 1/60 s), so the fixed step's phase after it is the same whatever the
+// sign-in took; and (with settleNetwork) each client's frame ends only once
+// the stand-in server has received every event written so far and sent its
+// answers, which the next frames read.
 struct MatchKitOptions {
   // Every client steps the client's own frame (the runner's, 1/60 s), so a
   // test sees the timings the player gets. Waits are told in game seconds
