@@ -1,5 +1,7 @@
 #include "cmd/carbattle/child_process.hpp"
 
+#include "engine/core/files.hpp"
+
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -30,23 +32,6 @@ int ListeningPort(const std::filesystem::path& file) {
   return 0;
 }
 
-// The program as the shell finds it: a name with a slash as it stands, else
-// the first executable of that name on PATH. Resolved before fork, since the
-// child may only make async-signal-safe calls.
-std::string FindProgram(const std::string& name) {
-  if (name.find('/') != std::string::npos) return name;
-  const char* path = std::getenv("PATH");
-  std::string_view rest = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
-  while (!rest.empty()) {
-    const auto colon = rest.find(':');
-    const std::string_view folder = rest.substr(0, colon);
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    const std::string candidate = std::string(folder.empty() ? "." : folder) + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
-}
-
 // In the forked child: tie its life to the runner's and run the program.
 // Only async-signal-safe calls from here on.
 [[noreturn]] void RunChild(const char* program, char* const* args, int input, int output, pid_t runner) {
@@ -68,7 +53,7 @@ std::string FindProgram(const std::string& name) {
 
 bool ChildProcess::Start(const std::vector<std::string>& argv, const std::filesystem::path& outputFile,
                          std::string& error) {
-  const std::string program = FindProgram(argv.at(0));
+  const std::string program = eng::FindProgram(argv.at(0));
   if (program.empty()) {
     error = "cannot start " + argv[0] + ": not found";
     return false;

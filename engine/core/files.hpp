@@ -9,6 +9,11 @@ namespace eng {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+// A program as the shell finds it: a name with a slash as it stands, else the
+// first executable of that name on PATH; empty when there is none. Resolve it
+// before fork, since a forked child may only make async-signal-safe calls.
+std::string FindProgram(const std::string& name);
+
 // How far a replacement is flushed to disk. Content: the new content is on
 // disk before it is renamed over the file, so that even a power cut leaves the
 // old file or the new one, whole. ContentAndFolder: the folder is flushed

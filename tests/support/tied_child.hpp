@@ -7,6 +7,8 @@
 // would hold the test's output open and CTest would wait on it.
 //
 // Header-only: suites that do not link the test support library use it too.
+#include "engine/core/files.hpp"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -32,26 +34,9 @@ struct ChildIo {
   std::vector<std::string> env;  // "NAME=VALUE" added to the test's environment
 };
 
-namespace detail {
-// argv[0] as the shell finds it, resolved before fork.
-inline std::string FindProgram(const std::string& name) {
-  if (name.find('/') != std::string::npos) return name;
-  const char* path = std::getenv("PATH");
-  std::string_view rest = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
-  while (!rest.empty()) {
-    const auto colon = rest.find(':');
-    const std::string_view folder = rest.substr(0, colon);
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    const std::string candidate = std::string(folder.empty() ? "." : folder) + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
-}
-}  // namespace detail
-
 // Starts argv (argv[0] searched in PATH) tied to the test; its pid, or -1.
 inline pid_t SpawnTied(const std::vector<std::string>& argv, const ChildIo& io = {}) {
-  const std::string program = detail::FindProgram(argv.at(0));
+  const std::string program = eng::FindProgram(argv.at(0));
   if (program.empty()) return -1;
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
