@@ -1,14 +1,13 @@
 #include "engine/web/web_service.hpp"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <cctype>
 #include <exception>
+#include <variant>
 
 #include "engine/core/log.hpp"
-#include "engine/web/detail/curl_worker.hpp"
+#include "engine/web/detail/http_worker.hpp"
 #include "engine/web/detail/transfer.hpp"
+#include "engine/web/detail/url.hpp"
 
 namespace eng {
 namespace {
@@ -46,18 +45,8 @@ WebService::~WebService() {
 }
 
 std::string WebService::CheckAddress(const std::string& url) {
-  struct UrlDeleter {
-    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
-  };
-  std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
-  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
-    return "not a valid address";
-  char* scheme = nullptr;
-  if (curl_url_get(handle.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK || !scheme) return "not a valid address";
-  std::string lower(scheme);
-  curl_free(scheme);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (lower != "http" && lower != "https") return "only http and https addresses are fetched, not \"" + lower + "\"";
+  auto parsed = web::detail::ParseUrl(url);
+  if (auto* problem = std::get_if<std::string>(&parsed)) return *problem;
   return {};
 }
 
@@ -124,7 +113,7 @@ void WebService::Submit(std::shared_ptr<WebOperation> op, TransferRequest reques
   request.caFile = settings.GetString(WebSettings::kCaFile);
 
   op->control_ = std::make_shared<web::detail::TransferControl>();
-  if (!worker_) worker_ = std::make_unique<web::detail::CurlWorker>();
+  if (!worker_) worker_ = std::make_unique<web::detail::HttpWorker>();
   worker_->Submit(std::move(request), op->control_);
   pending_.emplace(nextId_ - 1, Pending{std::move(op), std::move(destination)});
 }

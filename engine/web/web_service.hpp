@@ -1,7 +1,8 @@
 #pragma once
 // Asynchronous web requests of one world. Transfers run on one worker thread
-// (a libcurl multi handle) per world; results are handed over on the world's
-// main thread in the network phase of a frame, where the operations complete.
+// (an HTTP/1.1 client on an Asio event loop) per world; results are handed
+// over on the world's main thread in the network phase of a frame, where the
+// operations complete.
 //
 //   auto op = world.service<eng::WebService>().GetText(url);
 //   co_await eng::WaitFor(op);
@@ -25,7 +26,7 @@
 namespace eng {
 
 namespace web::detail {
-class CurlWorker;
+class HttpWorker;
 struct TransferRequest;
 }  // namespace web::detail
 
@@ -75,7 +76,7 @@ class WebService : public Service {
 
   World& world_;
   int hook_ = 0;
-  std::unique_ptr<web::detail::CurlWorker> worker_;  // started with the first request
+  std::unique_ptr<web::detail::HttpWorker> worker_;  // started with the first request
   std::uint64_t nextId_ = 1;
   std::unordered_map<std::uint64_t, Pending> pending_;
   std::vector<std::pair<std::shared_ptr<WebOperation>, std::string>> refused_;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 namespace cbtest {
@@ -101,6 +102,11 @@ std::vector<std::string> HttpTestServer::Requests() const {
   return requests_;
 }
 
+std::vector<std::string> HttpTestServer::RequestHeads() const {
+  std::lock_guard lock(mutex_);
+  return heads_;
+}
+
 void HttpTestServer::Run() {
   while (!stop_) {
     pollfd p{listener_, POLLIN, 0};
@@ -125,16 +131,41 @@ void HttpTestServer::Handle(int client) {
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(target);
+    heads_.push_back(head);
     if (auto it = routes_.find(path); it != routes_.end()) response = it->second;
   }
   for (int waited = 0; waited < response.delayMs && !stop_; waited += 10)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
+  if (response.reset) {
+    const linger abort{1, 0};  // closing now sends a reset
+    ::setsockopt(client, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+  }
+  if (!response.raw.empty()) {
+    SendAll(client, response.raw);
+    return;
+  }
   std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
   out += "Content-Type: " + response.contentType + "\r\n";
-  if (response.sendLength) out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+  if (!response.location.empty()) out += "Location: " + response.location + "\r\n";
+  if (response.chunked) {
+    out += "Transfer-Encoding: chunked\r\n";
+  } else if (response.sendLength) {
+    out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+  }
   out += "Connection: close\r\n\r\n";
-  if (SendAll(client, out)) SendAll(client, response.body);
+  if (!SendAll(client, out)) return;
+  if (!response.chunked) {
+    SendAll(client, response.body);
+    return;
+  }
+  char size[16];
+  for (std::size_t at = 0; at < response.body.size(); at += 1000) {
+    const auto piece = std::string_view(response.body).substr(at, 1000);
+    std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+    if (!SendAll(client, size) || !SendAll(client, piece) || !SendAll(client, "\r\n")) return;
+  }
+  SendAll(client, "0\r\n\r\n");
 }
 
 }  // namespace cbtest

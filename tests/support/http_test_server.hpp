@@ -27,6 +27,10 @@ struct HttpResponse {
   std::string contentType = "application/octet-stream";
   bool sendLength = true;  // false: no Content-Length, the body ends when the connection closes
   int delayMs = 0;         // wait before answering
+  std::string location;    // set: a Location header (redirects)
+  bool chunked = false;    // the body in chunks of at most 1000 bytes, no Content-Length
+  std::string raw;         // set: sent as it stands instead of a response (a broken server)
+  bool reset = false;      // the connection is reset after the answer instead of closed
 };
 
 class HttpTestServer {
@@ -46,6 +50,8 @@ class HttpTestServer {
   int TotalRequests() const;
   // Request paths in arrival order (with their queries).
   std::vector<std::string> Requests() const;
+  // The whole heads of the requests (request line and headers), in arrival order.
+  std::vector<std::string> RequestHeads() const;
 
   void Stop();
 
@@ -59,6 +65,7 @@ class HttpTestServer {
   mutable std::mutex mutex_;
   std::map<std::string, HttpResponse, std::less<>> routes_;
   std::vector<std::string> requests_;
+  std::vector<std::string> heads_;
   std::thread thread_;
 };
 

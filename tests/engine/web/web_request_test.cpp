@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/files.hpp"
@@ -45,6 +48,133 @@ TEST_F(WebTest, TextGetDeliversTheBodyWhateverTheStatus) {
     EXPECT_EQ(op->error(), row.error);
     EXPECT_EQ(op->downloadedBytes(), row.body.size());
   }
+}
+
+// The whole request as it reaches the server: one GET with the address's
+// host and port, the client's name, and no body.
+TEST_F(WebTest, RequestIsAPlainGetWithTheClientsName) {
+  server.Serve("/t", {.body = "ok"});
+  auto op = web.GetText(server.Url("/t?x=1#part"));
+  ASSERT_TRUE(StepUntilDone(world, op));
+  EXPECT_EQ(op->error(), "");
+  const std::string host = "127.0.0.1:" + std::to_string(server.Port());
+  EXPECT_EQ(server.RequestHeads(),
+            (std::vector<std::string>{"GET /t?x=1 HTTP/1.1\r\nHost: " + host +
+                                      "\r\nUser-Agent: carbattle-client\r\nAccept: */*\r\nConnection: close\r\n\r\n"}));
+}
+
+// Redirects are followed up to five times, a relative Location resolved
+// against the address that answered; one to anything but http(s) is refused
+// without being fetched.
+TEST_F(WebTest, RedirectsAreFollowedOnlyToHttpAndAtMostFiveTimes) {
+  const std::string host = "127.0.0.1:" + std::to_string(server.Port());
+  server.Serve("/end", {.body = "end"});
+  server.Serve("/dir/sub/rel", {.status = 302, .location = "../end?q=1"});
+  server.Serve("/dir/end", {.body = "relative end"});
+  server.Serve("/abs", {.status = 301, .location = server.Url("/end")});
+  server.Serve("/ftp", {.status = 302, .location = "ftp://" + host + "/end"});
+  server.Serve("/file", {.status = 302, .location = "file:///etc/passwd"});
+  server.Serve("/bad", {.status = 302, .location = "http://exa mple/"});
+  for (int i = 0; i < 6; ++i)
+    server.Serve("/hop" + std::to_string(i), {.status = 307, .location = "/hop" + std::to_string(i + 1)});
+  server.Serve("/hop6", {.body = "end of hops"});
+  struct Row {
+    std::string start;
+    std::string error;  // empty: success with the body
+    std::string body;
+    std::vector<std::string> requests;
+  };
+  const std::vector<Row> rows = {
+      {"/dir/sub/rel", "", "relative end", {"/dir/sub/rel", "/dir/end?q=1"}},
+      {"/abs", "", "end", {"/abs", "/end"}},
+      {"/ftp", "redirect refused: only http and https addresses are fetched, not \"ftp\"", "", {"/ftp"}},
+      {"/file", "redirect refused: only http and https addresses are fetched, not \"file\"", "", {"/file"}},
+      {"/bad", "redirect refused: not a valid address", "", {"/bad"}},
+      {"/hop1", "", "end of hops", {"/hop1", "/hop2", "/hop3", "/hop4", "/hop5", "/hop6"}},
+      {"/hop0", "more than 5 redirects", "", {"/hop0", "/hop1", "/hop2", "/hop3", "/hop4", "/hop5"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.start);
+    const auto before = server.Requests().size();
+    auto op = web.GetText(server.Url(row.start));
+    ASSERT_TRUE(StepUntilDone(world, op));
+    EXPECT_EQ(op->error(), row.error);
+    EXPECT_EQ(op->text(), row.body);
+    const auto all = server.Requests();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), row.requests);
+  }
+}
+
+// Bodies with a length, in chunks, or up to the close; a bound refuses a
+// length over it before reading and stops a chunked body passing it; a broken
+// or hostile server gives the request a clear error.
+TEST_F(WebTest, BodiesAreBoundedAndBrokenResponsesAreErrors) {
+  const std::string big(2500, 'c');
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n";
+  const std::string chunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  struct Row {
+    const char* name;
+    cbtest::HttpResponse response;
+    std::uint64_t maxBytes;
+    std::string error;                // empty: success; else a part of the error
+    std::optional<std::string> body;  // what arrived, when that is certain
+  };
+  const std::vector<Row> rows = {
+      {"length", {.body = big}, 4096, "", big},
+      {"chunked", {.body = big, .chunked = true}, 4096, "", big},
+      {"until close", {.body = big, .sendLength = false}, 4096, "", big},
+      {"empty", {.body = ""}, 4096, "", ""},
+      {"length over the bound", {.body = big}, 1024, "response larger than 1024 bytes", ""},
+      {"chunked over the bound", {.body = big, .chunked = true}, 1024, "response larger than 1024 bytes", {}},
+      {"garbage status line", {.raw = "HELLO THERE\r\n\r\n"}, 0, "not an HTTP response", ""},
+      {"huge header",
+       {.raw = "HTTP/1.1 200 OK\r\nX-Fill: " + std::string(100000, 'h') + "\r\n\r\n"},
+       0,
+       "response header larger than",
+       ""},
+      {"truncated body", {.raw = head + "short"}, 0, "closed before the whole response arrived", "short"},
+      {"truncated chunk", {.raw = chunkedHead + "a\r\nabc"}, 0, "closed before the whole response arrived", "abc"},
+      {"bad chunk size", {.raw = chunkedHead + "zz\r\nabc\r\n"}, 0, "receive", ""},
+      {"reset", {.raw = head + "short", .reset = true}, 0, "receive", {}},
+      {"no answer", {.raw = "\r\n"}, 0, "receive", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    server.Serve("/b", row.response);
+    auto op = web.GetText(server.Url("/b"), {.maxBytes = row.maxBytes});
+    ASSERT_TRUE(StepUntilDone(world, op));
+    if (row.error.empty()) {
+      EXPECT_EQ(op->error(), "");
+    } else {
+      EXPECT_NE(op->error().find(row.error), std::string::npos) << op->error();
+    }
+    if (row.body) {
+      EXPECT_EQ(op->text(), *row.body);
+    }
+  }
+}
+
+// Requests run side by side: a quick answer is not held up behind a slow one,
+// and each completes in the order it finished.
+TEST_F(WebTest, RequestsRunSideBySide) {
+  cbtest::HttpTestServer quick;
+  server.Serve("/slow", {.body = "slow", .delayMs = 1500});
+  quick.Serve("/quick", {.body = "quick"});
+  auto slow = web.GetText(server.Url("/slow"));
+  auto fast = web.GetText(quick.Url("/quick"));
+  ASSERT_TRUE(StepUntilDone(world, fast));
+  EXPECT_FALSE(slow->isDone());
+  ASSERT_TRUE(StepUntilDone(world, slow));
+  EXPECT_EQ(fast->text(), "quick");
+  EXPECT_EQ(slow->text(), "slow");
+}
+
+TEST_F(WebTest, ARequestPastItsTotalTimeFails) {
+  server.Serve("/slow", {.body = "late", .delayMs = 4000});
+  auto op = web.GetText(server.Url("/slow"), {.timeoutSeconds = 1});
+  ASSERT_TRUE(StepUntilDone(world, op));
+  EXPECT_EQ(op->error(), "timed out after 1 s");
+  EXPECT_EQ(op->text(), "");
 }
 
 TEST_F(WebTest, TextGetToAClosedPortReportsATransportError) {
@@ -144,6 +274,47 @@ TEST_F(WebTest, AbortedDownloadKeepsTheOldFileAndLeavesNoPart) {
   EXPECT_EQ(op->error(), "aborted");
   EXPECT_EQ(ReadFile(dest), "old");
   EXPECT_FALSE(Exists(Part(dest)));
+}
+
+// A download that fails midway (cut short, over its bound, reset) keeps the
+// old file and leaves no partial file; so does one running when the web
+// layer stops.
+TEST_F(WebTest, FailedOrStoppedDownloadLeavesNoPart) {
+  const std::string big(5000, 'd');
+  struct Row {
+    const char* name;
+    cbtest::HttpResponse response;
+    std::uint64_t maxBytes;
+  };
+  const std::vector<Row> rows = {
+      {"truncated", {.raw = "HTTP/1.1 200 OK\r\nContent-Length: 9000\r\n\r\n" + big}, 0},
+      {"chunked over the bound", {.body = big, .chunked = true}, 4096},
+      {"reset", {.raw = "HTTP/1.1 200 OK\r\nContent-Length: 9000\r\n\r\n" + big, .reset = true}, 0},
+  };
+  const auto dest = folder / "bundle.bin";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(WriteFileAtomically(dest, "old"));
+    server.Serve("/f", row.response);
+    auto op = web.DownloadFile(server.Url("/f"), dest, "", {.maxBytes = row.maxBytes});
+    ASSERT_TRUE(StepUntilDone(world, op));
+    EXPECT_NE(op->error(), "");
+    EXPECT_EQ(ReadFile(dest), "old");
+    EXPECT_FALSE(Exists(Part(dest)));
+  }
+
+  server.Serve("/f", {.body = big, .delayMs = 3000});
+  {
+    World other;
+    auto op = other.service<WebService>().DownloadFile(server.Url("/f"), dest);
+    for (int i = 0; i < 20; ++i) {
+      other.Step(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(Exists(Part(dest)));
+  }
+  EXPECT_FALSE(Exists(Part(dest)));
+  EXPECT_EQ(ReadFile(dest), "old");
 }
 
 }  // namespace
