@@ -5,6 +5,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# libcurl-dev: the tests' control calls to the stand-in server (the client's
+# own web requests use Boost.Beast and OpenSSL).
 packages=(
   build-essential cmake ninja-build pkg-config ccache openssl lld
   libboost-dev libssl-dev nettle-dev nlohmann-json3-dev libsimdjson-dev rapidjson-dev libbullet-dev librecast-dev

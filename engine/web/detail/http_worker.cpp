@@ -141,9 +141,8 @@ struct HttpWorker::Impl::Transfer : std::enable_shared_from_this<Transfer> {
   // A completion handler that keeps the transfer alive and ignores a late call.
   template <typename F>
   auto Then(F f) {
-    return [self = shared_from_this(), f](auto&&... args) mutable
-             requires std::invocable<F&, Transfer&, decltype(args)...>
-    {
+    return [ self = shared_from_this(),
+             f ](auto&&... args) mutable requires std::invocable<F&, Transfer&, decltype(args)...> {
       if (!self->done) f(*self, std::forward<decltype(args)>(args)...);
     };
   }
@@ -175,17 +174,16 @@ struct HttpWorker::Impl::Transfer : std::enable_shared_from_this<Transfer> {
     ErrorCode notAnAddress;
     const auto address = asio::ip::make_address(url.host, notAnAddress);
     if (!notAnAddress) {
-      Lowest().async_connect(tcp::endpoint(address, url.port), Then([](Transfer& t, ErrorCode e) { t.OnConnected(e); }));
+      Lowest().async_connect(tcp::endpoint(address, url.port),
+                             Then([](Transfer& t, ErrorCode e) { t.OnConnected(e); }));
       return;
     }
-    resolver.async_resolve(url.host, std::to_string(url.port),
-                           Then([](Transfer& t, ErrorCode e, tcp::resolver::results_type results) {
-                             if (e) return t.Finish(Describe(("resolve " + t.url.host).c_str(), e));
-                             t.Lowest().async_connect(
-                                 results, t.Then([](Transfer& t2, ErrorCode e2, const tcp::endpoint&) {
-                                   t2.OnConnected(e2);
-                                 }));
-                           }));
+    resolver.async_resolve(
+        url.host, std::to_string(url.port), Then([](Transfer& t, ErrorCode e, tcp::resolver::results_type results) {
+          if (e) return t.Finish(Describe(("resolve " + t.url.host).c_str(), e));
+          t.Lowest().async_connect(
+              results, t.Then([](Transfer& t2, ErrorCode e2, const tcp::endpoint&) { t2.OnConnected(e2); }));
+        }));
   }
 
   // Server name for SNI, and the host name or IP address the certificate
@@ -255,8 +253,7 @@ struct HttpWorker::Impl::Transfer : std::enable_shared_from_this<Transfer> {
   }
 
   void Redirect(std::string_view location) {
-    if (++redirects > kMaxRedirects)
-      return Finish("more than " + std::to_string(kMaxRedirects) + " redirects");
+    if (++redirects > kMaxRedirects) return Finish("more than " + std::to_string(kMaxRedirects) + " redirects");
     auto next = ResolveLocation(url, location);
     if (auto* problem = std::get_if<std::string>(&next)) return Finish("redirect refused: " + *problem);
     ErrorCode ignored;

@@ -124,7 +124,7 @@ TEST_F(WebTest, BodiesAreBoundedAndBrokenResponsesAreErrors) {
       {"chunked", {.body = big, .chunked = true}, 4096, "", big},
       {"until close", {.body = big, .sendLength = false}, 4096, "", big},
       {"empty", {.body = ""}, 4096, "", ""},
-      {"length over the bound", {.body = big}, 1024, "response larger than 1024 bytes", ""},
+      {"length over the bound", {.body = std::string(100000, 'l')}, 50000, "response larger than 50000 bytes", ""},
       {"chunked over the bound", {.body = big, .chunked = true}, 1024, "response larger than 1024 bytes", {}},
       {"garbage status line", {.raw = "HELLO THERE\r\n\r\n"}, 0, "not an HTTP response", ""},
       {"huge header",
