@@ -322,6 +322,17 @@ void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) 
       double ours_rate = Median(series[0].rate);
       state.counters["rate_ratio"] = ours_rate / Median(series[2].rate);
       state.counters["cpu_ratio"] = Median(series[0].cpu) / Median(series[2].cpu);
+      // The same ratios run by run (each repetition's clients ran back to
+      // back), their worst: a goal "in every run" holds when these meet it.
+      double worst_rate = 1e9, worst_cpu = 0, worst_floor = 0;
+      for (std::size_t rep = 0; rep < series[0].rate.size(); ++rep) {
+        worst_rate = std::min(worst_rate, series[0].rate[rep] / series[2].rate[rep]);
+        worst_cpu = std::max(worst_cpu, series[0].cpu[rep] / series[2].cpu[rep]);
+        worst_floor = std::max(worst_floor, series[0].cpu[rep] / series[3].cpu[rep]);
+      }
+      state.counters["rate_ratio_worst_run"] = worst_rate;
+      state.counters["cpu_ratio_worst_run"] = worst_cpu;
+      state.counters["cpu_over_floor_worst_run"] = worst_floor;
       double server_cpu = Median(series[0].server_cpu);
       if (server_cpu > 0) {
         double limit = 1e6 / server_cpu;
