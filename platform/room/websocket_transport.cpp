@@ -7,6 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include <pthread.h>
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "engine/core/log.hpp"
 #include "platform/room/room_client.hpp"
 #include "platform/room/websocket.hpp"
+#include "platform/room/websocket_frame.hpp"
 
 namespace plat::room {
 
@@ -37,6 +40,7 @@ namespace {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
+namespace http = beast::http;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using ErrorCode = beast::error_code;
@@ -78,25 +82,9 @@ class Link : public std::enable_shared_from_this<Link> {
     std::function<void(const std::string&, LinkEnd)> closed;   // once
   };
 
-  Link(tcp::socket socket, Events events, std::size_t maxFrame, WriteLimits limits, LinkCounters* counters)
-      : ws_(std::move(socket)),
-        writeTimer_(ws_.get_executor()),
-        events_(std::move(events)),
-        limits_(limits),
-        counters_(counters) {
-    ws_.read_message_max(maxFrame);
-  }
   Link(asio::io_context& io, Events events, std::size_t maxFrame)
       : ws_(io), writeTimer_(io), events_(std::move(events)) {
     ws_.read_message_max(maxFrame);
-  }
-
-  void Accept() {
-    ErrorCode ignored;
-    beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
-    ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-    auto self = shared_from_this();
-    ws_.async_accept([self](ErrorCode e) { self->OnOpen(e); });
   }
 
   void Connect(const std::string& host, int port) {
@@ -286,6 +274,320 @@ class Link : public std::enable_shared_from_this<Link> {
   bool open_ = false, writing_ = false, closing_ = false, finished_ = false;
 };
 
+// A client's connection on the server. The upgrade goes through Beast; then
+// the link reads and writes the socket itself: a read takes whatever the
+// socket holds and hands over every whole message in it, and a write goes
+// out on the spot, header and payload in one gather write, with no
+// completion handler; only what the socket does not take at once waits for it
+// to become writable. All members run on the connection's I/O thread.
+class ServerLink : public std::enable_shared_from_this<ServerLink> {
+  static constexpr std::size_t kReadBytes = 8 * 1024;  // the least room a read is given
+  static constexpr std::chrono::seconds kHandshakeTimeout{30};
+  static constexpr std::chrono::milliseconds kCloseTimeout{500};  // for the client's answer to our close
+
+ public:
+  struct Events {
+    std::function<void(std::span<const std::uint8_t>)> frame;  // valid during the call
+    std::function<void(const std::string&, LinkEnd)> closed;   // once
+  };
+
+  ServerLink(tcp::socket socket, Events events, std::size_t maxFrame, WriteLimits limits, LinkCounters* counters)
+      : socket_(std::move(socket)),
+        timer_(socket_.get_executor()),
+        events_(std::move(events)),
+        limits_(limits),
+        counters_(counters),
+        reader_(maxFrame) {}
+
+  void Accept() {
+    ErrorCode ignored;
+    socket_.set_option(tcp::no_delay(true), ignored);
+    auto self = shared_from_this();
+    Arm(kHandshakeTimeout, [](ServerLink& link) { link.Fail("handshake: timed out"); });
+    http::async_read(socket_, handshakeBuffer_, request_, [self](ErrorCode e, std::size_t) {
+      if (self->finished_) return;
+      if (e) return self->Fail("handshake: " + e.message());
+      self->upgrade_.emplace(self->socket_);
+      self->upgrade_->async_accept(self->request_, [self](ErrorCode ae) { self->OnOpen(ae); });
+    });
+  }
+
+  // Adds a message to the frame being packed; true when it is the first since the last flush.
+  // A message refused because the link is closing or has ended is counted as freed.
+  bool Queue(std::span<const std::uint8_t> message) {
+    if (finished_ || closing_) return Freed(1), false;
+    bool first = packer_.empty();
+    packer_.Add(message);
+    return first;
+  }
+
+  // Sends the packed frames (once the link is up).
+  void Flush() {
+    if (finished_) return;
+    for (auto& frame : packer_.TakePacked()) Push(ws::Opcode::Binary, std::move(frame.bytes), frame.messages);
+    Send();
+  }
+
+  // Closes once the queued messages are written (each write within the time limit).
+  void Close() {
+    if (finished_ || closing_) return;
+    Flush();
+    if (finished_) return;  // dropped: it owed too much, or the socket failed
+    closing_ = true;
+    if (!open_) return Abort();
+    Push(ws::Opcode::Close, ws::ClosePayload(ws::kCloseNormal), 0);
+    Send();
+  }
+
+  void Abort() { End("aborted", LinkEnd::Closed); }
+
+ private:
+  struct Outgoing {
+    ws::Opcode op = ws::Opcode::Binary;
+    Bytes payload;
+    std::uint32_t messages = 0;
+  };
+
+  void OnOpen(ErrorCode e) {
+    // Beast's stream is done with the socket; it goes once its own handler has returned.
+    asio::post(socket_.get_executor(), [self = shared_from_this()] { self->upgrade_.reset(); });
+    if (finished_) return;
+    if (e) return Fail("handshake: " + e.message());
+    open_ = true;
+    Disarm();
+    ErrorCode ignored;
+    socket_.non_blocking(true, ignored);
+    // What the client sent behind its upgrade request is already in the handshake's buffer.
+    auto early = handshakeBuffer_.cdata();
+    auto space = reader_.Space(early.size());
+    std::memcpy(space.data(), early.data(), early.size());
+    reader_.Commit(early.size());
+    handshakeBuffer_ = {};
+    request_ = {};
+    if (!TakeFrames()) return;
+    Read();
+    Write();
+  }
+
+  // Waits for the socket to become readable, then reads it: no read is
+  // started before there is something to read, and no read buffer is lent
+  // out while waiting.
+  void Read() {
+    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](ErrorCode e) {
+      if (self->finished_) return;
+      if (e) return self->Fail("read: " + e.message());
+      self->ReadNow();
+    });
+  }
+
+  // Takes what the socket holds; a read that does not fill its room has
+  // emptied the socket (more data wakes the wait again).
+  void ReadNow() {
+    for (;;) {
+      auto space = reader_.Space(kReadBytes);
+      ErrorCode e;
+      std::size_t n = socket_.read_some(asio::buffer(space.data(), space.size()), e);
+      if (e == asio::error::would_block || e == asio::error::try_again) break;
+      if (e) return Fail(e == asio::error::eof ? "read: the client ended the stream" : "read: " + e.message());
+      reader_.Commit(n);
+      if (!TakeFrames()) return;
+      if (n < space.size()) break;
+    }
+    Read();
+  }
+
+  // Hands every whole message read to the server; false once the link has ended.
+  bool TakeFrames() {
+    using Kind = ws::ClientFrameReader::Event::Kind;
+    while (auto e = reader_.Next()) {
+      switch (e->kind) {
+        case Kind::Message:
+          if (!closing_ && events_.frame) events_.frame(e->payload);
+          break;
+        case Kind::Ping:
+          if (closing_) break;  // nothing follows our close
+          Push(ws::Opcode::Pong, Bytes(e->payload.begin(), e->payload.end()), 0);
+          Send();
+          break;
+        case Kind::Pong: break;
+        case Kind::Close:
+          // Our own close went out already: this is the answer. Otherwise answer it.
+          if (!closeSent_) SendLast(ws::Opcode::Close, ws::ClosePayload(e->code));
+          End("closed", LinkEnd::Closed);
+          break;
+        case Kind::Error:
+          SendLast(ws::Opcode::Close, ws::ClosePayload(e->code));
+          Fail("read: " + e->error);
+          break;
+      }
+      if (finished_) return false;
+    }
+    return true;
+  }
+
+  // A frame joins the last one waiting (not one partly written) while both
+  // are messages that fit in one frame: what piled up while the socket was
+  // full leaves in one write.
+  void Push(ws::Opcode op, Bytes payload, std::uint32_t messages) {
+    queuedBytes_ += payload.size();
+    bool started = sentOfFront_ > 0 || waiting_;
+    bool joinable = queue_.size() > (started ? 1u : 0u) && op == ws::Opcode::Binary &&
+                    queue_.back().op == ws::Opcode::Binary &&
+                    queue_.back().payload.size() + payload.size() <= kFrameFillBytes;
+    if (joinable) {
+      Bytes& last = queue_.back().payload;
+      last.insert(last.end(), payload.begin(), payload.end());
+      queue_.back().messages += messages;
+    } else {
+      queue_.push_back({op, std::move(payload), messages});
+    }
+  }
+
+  // Drops the link when it owes past its bound; else writes.
+  void Send() {
+    if (finished_) return;
+    if (limits_.maxQueuedBytes > 0 && queuedBytes_ > limits_.maxQueuedBytes)
+      return Drop("slow reader: " + std::to_string(queuedBytes_) + " bytes queued, past the bound of " +
+                  std::to_string(limits_.maxQueuedBytes));
+    Write();
+  }
+
+  // Writes what the socket takes now; waits for it to become writable for the rest.
+  void Write() {
+    if (!open_ || finished_ || waiting_ || closeSent_) return;
+    while (!queue_.empty()) {
+      Outgoing& out = queue_.front();
+      if (sentOfFront_ == 0) header_ = ws::ServerFrameHeader(out.op, out.payload.size());
+      std::size_t total = header_.size + out.payload.size();
+      std::size_t headerLeft = sentOfFront_ < header_.size ? header_.size - sentOfFront_ : 0;
+      std::size_t payloadSent = sentOfFront_ - (header_.size - headerLeft);
+      std::array<asio::const_buffer, 2> parts{
+          asio::buffer(header_.bytes.data() + (header_.size - headerLeft), headerLeft),
+          asio::buffer(out.payload.data() + payloadSent, out.payload.size() - payloadSent)};
+      ErrorCode e;
+      std::size_t n = socket_.write_some(parts, e);
+      if (e == asio::error::would_block || e == asio::error::try_again) return WaitWritable();
+      if (e) return Fail("write: " + e.message());
+      sentOfFront_ += n;
+      if (sentOfFront_ < total) continue;  // the socket took part of it: it is likely full now
+      if (!FrameWritten()) return;
+    }
+  }
+
+  // The front frame is out; false when it was our close (nothing follows it).
+  bool FrameWritten() {
+    Outgoing done = std::move(queue_.front());
+    queue_.pop_front();
+    queuedBytes_ -= done.payload.size();
+    sentOfFront_ = 0;
+    if (stalled_) {
+      stalled_ = false;
+      Disarm();
+    }
+    if (done.messages > 0) Written(done.messages);
+    if (done.op != ws::Opcode::Close) return true;
+    closeSent_ = true;  // now the client's answer, or the time-out, ends the link
+    Arm(kCloseTimeout, [](ServerLink& link) { link.End("closed", LinkEnd::Closed); });
+    return false;
+  }
+
+  void WaitWritable() {
+    waiting_ = true;
+    if (!stalled_ && limits_.timeout.count() > 0) {
+      stalled_ = true;  // this frame's write now takes time: it has the time limit to finish
+      Arm(limits_.timeout, [](ServerLink& link) {
+        link.Drop("slow reader: a write took longer than " + std::to_string(link.limits_.timeout.count()) + " ms");
+      });
+    }
+    auto self = shared_from_this();
+    socket_.async_wait(tcp::socket::wait_write, [self](ErrorCode e) {
+      self->waiting_ = false;
+      if (self->finished_) return;
+      if (e) return self->Fail("write: " + e.message());
+      self->Write();
+    });
+  }
+
+  // Writes one last frame if the socket takes it whole now (never after a
+  // partly written one, which it would break); the link ends right after.
+  void SendLast(ws::Opcode op, const Bytes& payload) {
+    if (!open_ || waiting_ || sentOfFront_ > 0 || closeSent_) return;
+    auto header = ws::ServerFrameHeader(op, payload.size());
+    std::array<asio::const_buffer, 2> parts{asio::buffer(header.bytes.data(), header.size), asio::buffer(payload)};
+    ErrorCode ignored;
+    socket_.write_some(parts, ignored);
+  }
+
+  // The one timer: the handshake's, a stalled write's or the close's time limit.
+  template <typename OnExpiry>
+  void Arm(std::chrono::steady_clock::duration after, OnExpiry onExpiry) {
+    const std::uint64_t armed = ++timerArmed_;
+    timer_.expires_after(after);
+    timer_.async_wait([self = shared_from_this(), armed, onExpiry](ErrorCode e) {
+      if (e || self->finished_ || self->timerArmed_ != armed) return;
+      onExpiry(*self);
+    });
+  }
+  void Disarm() {
+    ++timerArmed_;
+    timer_.cancel();
+  }
+
+  void Fail(const std::string& reason) { End(reason, closing_ ? LinkEnd::Closed : LinkEnd::Failed); }
+
+  // Ends the link at once, freeing what it still owed the client.
+  void Drop(const std::string& reason) {
+    if (finished_) return;
+    if (counters_) counters_->dropped.fetch_add(1, std::memory_order_relaxed);
+    End(reason, LinkEnd::Dropped);
+  }
+
+  void End(const std::string& reason, LinkEnd end) {
+    if (finished_) return;
+    finished_ = true;
+    Disarm();
+    ErrorCode ignored;
+    socket_.close(ignored);
+    std::uint64_t freed = MessagesIn(packer_.TakePacked());
+    for (const auto& out : queue_) freed += out.messages;
+    Freed(freed);
+    queue_.clear();
+    queue_.shrink_to_fit();
+    queuedBytes_ = 0;
+    if (events_.closed) events_.closed(reason, end);
+    events_ = {};
+  }
+
+  void Written(std::uint64_t messages) {
+    if (!counters_) return;
+    counters_->messagesWritten.fetch_add(messages, std::memory_order_relaxed);
+    counters_->writes.fetch_add(1, std::memory_order_relaxed);
+  }
+  void Freed(std::uint64_t messages) {
+    if (counters_ && messages > 0) counters_->Freed(messages);
+  }
+
+  tcp::socket socket_;
+  asio::steady_timer timer_;
+  std::uint64_t timerArmed_ = 0;  // so a wait that was due as it was re-armed does nothing
+  Events events_;
+  WriteLimits limits_;
+  LinkCounters* counters_ = nullptr;
+  // The upgrade: the request read, what came with it, and Beast's answer to it.
+  beast::flat_buffer handshakeBuffer_;
+  http::request<http::empty_body> request_;
+  std::optional<websocket::stream<tcp::socket&>> upgrade_;
+  ws::ClientFrameReader reader_;
+  FramePacker packer_;
+  std::deque<Outgoing> queue_;   // frames, written in order
+  std::size_t queuedBytes_ = 0;  // payload bytes in queue_
+  std::size_t sentOfFront_ = 0;  // bytes of the front frame (header and payload) the socket took
+  ws::FrameHeader header_;       // the front frame's
+  bool open_ = false, closing_ = false, closeSent_ = false, finished_ = false;
+  bool waiting_ = false;  // for the socket to become writable
+  bool stalled_ = false;  // the front frame waited: its time limit runs
+};
+
 // ---- server -----------------------------------------------------------
 
 // The server runs its connections on a few I/O threads, each with its own
@@ -426,8 +728,8 @@ class Server final : public WebSocketServer {
     std::vector<Arrival> inbox;  // this thread only: the pass's frames, in order
     bool submitPosted = false;   // this thread only
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
-    std::unordered_map<ConnectionId, std::shared_ptr<Link>> links;  // this thread only
-    LinkCounters linkCounters;                                      // of those links
+    std::unordered_map<ConnectionId, std::shared_ptr<ServerLink>> links;  // this thread only
+    LinkCounters linkCounters;                                            // of those links
     std::atomic<std::uint64_t> framesRead{0};
     std::atomic<std::uint64_t> drainedToEnded{0};  // messages drained for a link that had ended
     std::mutex mutex;                              // guards the outbox and drainPosted
@@ -571,7 +873,7 @@ class Server final : public WebSocketServer {
       outbox.swap(w.outbox);
       w.drainPosted = false;
     }
-    std::vector<Link*> packed;  // links given messages since their last flush
+    std::vector<ServerLink*> packed;  // links given messages since their last flush
     for (const auto& batch : outbox) {
       for (const auto& m : batch.messages) {
         auto it = w.links.find(m.id);
@@ -579,7 +881,7 @@ class Server final : public WebSocketServer {
           if (!m.close) w.drainedToEnded.fetch_add(1, std::memory_order_relaxed);
           continue;
         }
-        Link& link = *it->second;
+        ServerLink& link = *it->second;
         if (m.close) {
           link.Close();  // after what it was given so far
         } else if (link.Queue(std::span(*batch.bytes).subspan(m.offset, m.size))) {
@@ -587,7 +889,7 @@ class Server final : public WebSocketServer {
         }
       }
     }
-    for (Link* link : packed) link->Flush();
+    for (ServerLink* link : packed) link->Flush();
   }
 
   void AcceptNext() {
@@ -614,7 +916,7 @@ class Server final : public WebSocketServer {
       id = core_.Open(Now());
       homes_[id] = home;
     });
-    Link::Events events;
+    ServerLink::Events events;
     events.frame = [this, &w, id](std::span<const std::uint8_t> frame) {
       w.framesRead.fetch_add(1, std::memory_order_relaxed);
       Arrive(w, id, Bytes(frame.begin(), frame.end()));
@@ -625,7 +927,7 @@ class Server final : public WebSocketServer {
       Arrive(w, id, std::nullopt);
       asio::post(w.io, [&w, id] { w.links.erase(id); });
     };
-    auto link = std::make_shared<Link>(std::move(socket), std::move(events), maxFrame_, limits_, &w.linkCounters);
+    auto link = std::make_shared<ServerLink>(std::move(socket), std::move(events), maxFrame_, limits_, &w.linkCounters);
     w.links[id] = link;
     link->Accept();
   }
