@@ -250,6 +250,11 @@ void ServerCore::OnEnter(Peer& peer, const Message& m) {
   Broadcast(room, Encode(Op::PlayerEntered, {member.actor, member.nick, member.userId, EncodeRawProperties({})}),
             member.actor);
   dirtyScopes_.insert(peer.scope);
+  if (hooks_.roomMate) {
+    auto other = std::find_if(room.members.begin(), room.members.end(),
+                              [&](const Member& m) { return m.conn != 0 && m.conn != peer.id; });
+    if (other != room.members.end()) hooks_.roomMate(peer.id, other->conn);
+  }
 }
 
 void ServerCore::OnSetProps(Peer& peer, Room& room, const Message& m) {

@@ -43,6 +43,9 @@ struct ServerHooks {
   std::function<void(ConnectionId, std::span<const std::uint8_t>)> send;
   std::function<void(ConnectionId)> close;  // the server drops this connection
   std::function<void(std::string_view)> log;
+  // A connection entered the room `member` is in: a transport may serve the
+  // two on one thread, so a room's relays are read and written together.
+  std::function<void(ConnectionId joining, ConnectionId member)> roomMate;
 };
 
 class ServerCore {

@@ -63,10 +63,10 @@ class ClientFrameReader {
   std::optional<Event> Fail(std::uint16_t code, std::string error);
 
   std::size_t maxMessage_;
-  Bytes buffer_;                      // committed bytes not yet taken are [begin_, end_)
+  Bytes buffer_;  // committed bytes not yet taken are [begin_, end_)
   std::size_t begin_ = 0, end_ = 0;
-  std::size_t frameBytes_ = 0;        // the whole size of the frame at begin_, once its header is in
-  Bytes fragments_;                   // a fragmented message joined so far
+  std::size_t frameBytes_ = 0;  // the whole size of the frame at begin_, once its header is in
+  Bytes fragments_;             // a fragmented message joined so far
   bool inFragments_ = false;
   bool failed_ = false;
 };

@@ -11,6 +11,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +26,7 @@
 #include <span>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -341,6 +343,49 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
 
   void Abort() { End("aborted", LinkEnd::Closed); }
 
+  // Hands the connection to another I/O thread: a link there with this one's
+  // socket, what it read but did not take yet and what it still owes, which
+  // the new thread starts with Resume(). This link is then done without
+  // ending (no closed event). nullptr when the link is closing or not up (it
+  // stays and ends here), or when the socket could not be handed over (it
+  // has ended here).
+  std::shared_ptr<ServerLink> MoveTo(asio::io_context& io, Events events, LinkCounters* counters) {
+    if (!open_ || closing_ || finished_) return nullptr;
+    ErrorCode e;
+    auto protocol = socket_.local_endpoint(e).protocol();
+    tcp::socket socket(io);
+    if (!e) {
+      auto fd = socket_.release(e);  // this thread's waits on it end, aborted
+      if (!e) socket.assign(protocol, fd, e);
+      if (e && fd >= 0) ::close(fd);
+    }
+    if (!e) socket.non_blocking(true, e);
+    if (e) {
+      End("handing over to another thread: " + e.message(), LinkEnd::Failed);
+      return nullptr;
+    }
+    auto moved = std::make_shared<ServerLink>(std::move(socket), std::move(events), 0, limits_, counters);
+    moved->reader_ = std::move(reader_);
+    moved->packer_ = std::move(packer_);
+    moved->queue_ = std::move(queue_);
+    moved->queuedBytes_ = std::exchange(queuedBytes_, 0);
+    moved->sentOfFront_ = std::exchange(sentOfFront_, 0);
+    moved->header_ = header_;
+    moved->open_ = true;
+    finished_ = true;
+    events_ = {};
+    Disarm();
+    return moved;
+  }
+
+  // On the new thread: adds what came for the link on its way here, then
+  // reads what the socket holds and writes what the link owes.
+  void Resume(FramePacker&& meanwhile) {
+    packer_.Append(std::move(meanwhile));
+    ReadNow();
+    Flush();
+  }
+
  private:
   struct Outgoing {
     ws::Opcode op = ws::Opcode::Binary;
@@ -619,8 +664,10 @@ class Server final : public WebSocketServer {
                   [this](ConnectionId id, std::span<const std::uint8_t> message) { Stage(id, message, false); },
                   [this](ConnectionId id) { Stage(id, {}, true); },
                   [](std::string_view text) { Log::Warning(text); },
+                  [this](ConnectionId joining, ConnectionId member) { Colocate(joining, member); },
               }) {
     for (int i = 0; i < std::max(1, threads); ++i) workers_.push_back(std::make_unique<Worker>());
+    connectionsOn_.resize(workers_.size());
     acceptor_.emplace(workers_[0]->io);
     tick_.emplace(workers_[0]->io);
   }
@@ -691,6 +738,7 @@ class Server final : public WebSocketServer {
       tick_->cancel();
       for (auto& w : workers_)
         asio::post(w->io, [w = w.get()] {
+          w->stopped = true;
           for (auto& [id, link] : std::exchange(w->links, {})) link->Abort();
           if (w->drainTimer) w->drainTimer->cancel();
           w->guard.reset();
@@ -711,12 +759,25 @@ class Server final : public WebSocketServer {
     ConnectionId id = 0;
     std::optional<Bytes> frame;
   };
-  // What the core sent a connection since its thread last drained its outbox.
-  // A message the core sent (a slice of its pass's bytes), or a close.
+  // What the core sent a connection since its thread last drained its outbox:
+  // a message (a slice of its pass's bytes) or a close; or the connection
+  // moving to another thread (from this one, or to this one).
   struct Staged {
+    enum class Kind : std::uint8_t { Message, Close, MoveOut, MoveIn };
     ConnectionId id = 0;
-    std::uint32_t offset = 0, size = 0;
+    std::uint32_t offset = 0, size = 0;  // MoveOut: offset is the thread it goes to
+    Kind kind = Kind::Message;
+  };
+  // A link on its way to this thread, and what came for it meanwhile.
+  struct Incoming {
+    FramePacker meanwhile;
+    std::uint64_t messages = 0;
     bool close = false;
+  };
+  // The thread a connection lives on; it moves to its room's thread once.
+  struct Home {
+    std::size_t worker = 0;
+    bool placed = false;
   };
   // What one pass sent to one thread's connections, in order, and the bytes it points into.
   struct Batch {
@@ -729,7 +790,10 @@ class Server final : public WebSocketServer {
     bool submitPosted = false;   // this thread only
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
     std::unordered_map<ConnectionId, std::shared_ptr<ServerLink>> links;  // this thread only
-    LinkCounters linkCounters;                                            // of those links
+    std::unordered_map<ConnectionId, Incoming> incoming;                  // this thread only
+    std::unordered_set<ConnectionId> abandoned;  // this thread only: links that will not come after all
+    bool stopped = false;                        // this thread only
+    LinkCounters linkCounters;                   // of those links
     std::atomic<std::uint64_t> framesRead{0};
     std::atomic<std::uint64_t> drainedToEnded{0};  // messages drained for a link that had ended
     std::mutex mutex;                              // guards the outbox and drainPosted
@@ -756,7 +820,7 @@ class Server final : public WebSocketServer {
       if (!close) ++stagedToEnded_;
       return;
     }
-    Staged staged{id, 0, 0, close};
+    Staged staged{id, 0, 0, close ? Staged::Kind::Close : Staged::Kind::Message};
     if (!close) {
       if (!passBytes_) {
         passBytes_ = std::make_shared<Bytes>();
@@ -766,7 +830,33 @@ class Server final : public WebSocketServer {
       staged.size = static_cast<std::uint32_t>(message.size());
       passBytes_->insert(passBytes_->end(), message.begin(), message.end());
     }
-    workers_[home->second]->staged.push_back(staged);
+    workers_[home->second.worker]->staged.push_back(staged);
+  }
+
+  // Under coreMutex_: a connection entered the room `member` is in. A room's
+  // members are served on one thread: their messages then arrive together,
+  // and what one pass relays to a member leaves in one write. The room's
+  // thread is picked when its second member comes, the one serving the
+  // fewest connections; a connection moves once at most.
+  void Colocate(ConnectionId joining, ConnectionId member) {
+    auto j = homes_.find(joining), m = homes_.find(member);
+    if (j == homes_.end() || m == homes_.end() || j->second.placed) return;
+    if (!m->second.placed) {
+      auto fewest = std::min_element(connectionsOn_.begin(), connectionsOn_.end()) - connectionsOn_.begin();
+      MoveHome(member, m->second, static_cast<std::size_t>(fewest));
+    }
+    MoveHome(joining, j->second, m->second.worker);
+  }
+
+  // Under coreMutex_: the connection's thread hands it over after what it was sent so far.
+  void MoveHome(ConnectionId id, Home& home, std::size_t to) {
+    home.placed = true;
+    if (home.worker == to) return;
+    workers_[home.worker]->staged.push_back({id, static_cast<std::uint32_t>(to), 0, Staged::Kind::MoveOut});
+    workers_[to]->staged.push_back({id, 0, 0, Staged::Kind::MoveIn});
+    --connectionsOn_[home.worker];
+    ++connectionsOn_[to];
+    home.worker = to;
   }
 
   // Under coreMutex_, after a pass: adds what it sent to each thread's outbox
@@ -833,7 +923,10 @@ class Server final : public WebSocketServer {
           core_.ReceiveFrame(r.id, *r.frame, now);
         } else {
           core_.Closed(r.id, now);
-          homes_.erase(r.id);
+          if (auto home = homes_.find(r.id); home != homes_.end()) {
+            --connectionsOn_[home->second.worker];
+            homes_.erase(home);
+          }
         }
       }
       HandOver();
@@ -848,20 +941,26 @@ class Server final : public WebSocketServer {
     w.submitPosted = true;
     asio::post(w.io, [this, &w] {
       w.submitPosted = false;
-      bool wake = false;
-      {
-        std::lock_guard lock(arrivalsMutex_);
-        wake = arrivals_.empty();
-        if (wake) {
-          arrivals_.swap(w.inbox);
-        } else {
-          arrivals_.insert(arrivals_.end(), std::make_move_iterator(w.inbox.begin()),
-                           std::make_move_iterator(w.inbox.end()));
-        }
-      }
-      w.inbox.clear();
-      if (wake) arrivalsReady_.notify_one();
+      Submit(w);
     });
+  }
+
+  // On the worker's thread: hands the frames it queued to the core.
+  void Submit(Worker& w) {
+    if (w.inbox.empty()) return;
+    bool wake = false;
+    {
+      std::lock_guard lock(arrivalsMutex_);
+      wake = arrivals_.empty();
+      if (wake) {
+        arrivals_.swap(w.inbox);
+      } else {
+        arrivals_.insert(arrivals_.end(), std::make_move_iterator(w.inbox.begin()),
+                         std::make_move_iterator(w.inbox.end()));
+      }
+    }
+    w.inbox.clear();
+    if (wake) arrivalsReady_.notify_one();
   }
 
   // On the worker's thread: one frame per connection (more only past the fill size).
@@ -873,16 +972,35 @@ class Server final : public WebSocketServer {
       outbox.swap(w.outbox);
       w.drainPosted = false;
     }
-    std::vector<ServerLink*> packed;  // links given messages since their last flush
+    std::vector<ServerLink*> packed;                 // links given messages since their last flush
+    std::vector<std::shared_ptr<ServerLink>> moved;  // kept until the end: `packed` may point to them
+    using Kind = Staged::Kind;
     for (const auto& batch : outbox) {
       for (const auto& m : batch.messages) {
+        if (m.kind == Kind::MoveIn) {
+          if (!w.links.count(m.id) && !w.abandoned.erase(m.id)) w.incoming.try_emplace(m.id);
+          continue;
+        }
         auto it = w.links.find(m.id);
+        if (m.kind == Kind::MoveOut) {
+          if (it != w.links.end()) moved.push_back(it->second);
+          MoveOut(w, m.id, *workers_[m.offset]);
+          continue;
+        }
         if (it == w.links.end()) {
-          if (!m.close) w.drainedToEnded.fetch_add(1, std::memory_order_relaxed);
+          auto in = w.incoming.find(m.id);
+          if (in != w.incoming.end() && m.kind == Kind::Close) {
+            in->second.close = true;
+          } else if (in != w.incoming.end()) {
+            in->second.meanwhile.Add(std::span(*batch.bytes).subspan(m.offset, m.size));
+            ++in->second.messages;
+          } else if (m.kind == Kind::Message) {
+            w.drainedToEnded.fetch_add(1, std::memory_order_relaxed);
+          }
           continue;
         }
         ServerLink& link = *it->second;
-        if (m.close) {
+        if (m.kind == Kind::Close) {
           link.Close();  // after what it was given so far
         } else if (link.Queue(std::span(*batch.bytes).subspan(m.offset, m.size))) {
           packed.push_back(&link);
@@ -890,6 +1008,45 @@ class Server final : public WebSocketServer {
       }
     }
     for (ServerLink* link : packed) link->Flush();
+  }
+
+  // On the worker's thread: hands a link to the thread `to`, after the
+  // frames it read here went to the core (so the core sees them in order).
+  // A link that is ending stays and ends here; the other thread hears so.
+  void MoveOut(Worker& from, ConnectionId id, Worker& to) {
+    auto it = from.links.find(id);
+    std::shared_ptr<ServerLink> link;
+    if (it != from.links.end()) {
+      link = it->second->MoveTo(to.io, LinkEvents(to, id), &to.linkCounters);
+      if (link) from.links.erase(it);
+    }
+    if (!link) return asio::post(to.io, [&to, id] { Abandon(to, id); });
+    Submit(from);
+    asio::post(to.io, [&to, id, link] { Adopt(to, id, link); });
+  }
+
+  // On the receiving thread: the link has come; it starts with what came for it meanwhile.
+  static void Adopt(Worker& w, ConnectionId id, const std::shared_ptr<ServerLink>& link) {
+    if (w.stopped) return link->Abort();
+    w.links[id] = link;
+    Incoming meanwhile;
+    if (auto in = w.incoming.find(id); in != w.incoming.end()) {
+      meanwhile = std::move(in->second);
+      w.incoming.erase(in);
+    }
+    link->Resume(std::move(meanwhile.meanwhile));
+    if (meanwhile.close) link->Close();
+  }
+
+  // On the receiving thread: the link ended before it could move; what came for it is freed.
+  static void Abandon(Worker& w, ConnectionId id) {
+    auto in = w.incoming.find(id);
+    if (in == w.incoming.end()) {
+      w.abandoned.insert(id);  // its move has not been drained here yet
+      return;
+    }
+    w.drainedToEnded.fetch_add(in->second.messages, std::memory_order_relaxed);
+    w.incoming.erase(in);
   }
 
   void AcceptNext() {
@@ -914,8 +1071,16 @@ class Server final : public WebSocketServer {
     ConnectionId id = 0;
     WithCore([&] {
       id = core_.Open(Now());
-      homes_[id] = home;
+      homes_[id] = Home{home, false};
+      ++connectionsOn_[home];
     });
+    auto link = std::make_shared<ServerLink>(std::move(socket), LinkEvents(w, id), maxFrame_, limits_, &w.linkCounters);
+    w.links[id] = link;
+    link->Accept();
+  }
+
+  // What a link living on `w` tells the server.
+  ServerLink::Events LinkEvents(Worker& w, ConnectionId id) {
     ServerLink::Events events;
     events.frame = [this, &w, id](std::span<const std::uint8_t> frame) {
       w.framesRead.fetch_add(1, std::memory_order_relaxed);
@@ -927,9 +1092,7 @@ class Server final : public WebSocketServer {
       Arrive(w, id, std::nullopt);
       asio::post(w.io, [&w, id] { w.links.erase(id); });
     };
-    auto link = std::make_shared<ServerLink>(std::move(socket), std::move(events), maxFrame_, limits_, &w.linkCounters);
-    w.links[id] = link;
-    link->Accept();
+    return events;
   }
 
   void Tick() {
@@ -961,10 +1124,11 @@ class Server final : public WebSocketServer {
   std::thread coreThread_;
   mutable std::mutex coreMutex_;  // guards core_, homes_, passBytes_, stagedToEnded_ and the staged output
   ServerCore core_;
-  std::uint64_t stagedToEnded_ = 0;                      // messages the core sent to a connection already gone
-  std::unordered_map<ConnectionId, std::size_t> homes_;  // the worker each connection lives on
-  std::shared_ptr<Bytes> passBytes_;                     // what the current pass sent, staged as slices of it
-  std::size_t lastPassBytes_ = 0;                        // the last pass's size, reserved for the next
+  std::uint64_t stagedToEnded_ = 0;               // messages the core sent to a connection already gone
+  std::unordered_map<ConnectionId, Home> homes_;  // the worker each connection lives on
+  std::vector<std::size_t> connectionsOn_;        // how many of them each worker serves
+  std::shared_ptr<Bytes> passBytes_;              // what the current pass sent, staged as slices of it
+  std::size_t lastPassBytes_ = 0;                 // the last pass's size, reserved for the next
   int port_ = 0;
 };
 
