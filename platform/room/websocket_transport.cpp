@@ -73,9 +73,9 @@ std::uint64_t MessagesIn(const std::vector<PackedFrame>& frames) {
   return messages;
 }
 
-// One WebSocket with a write queue (one asynchronous write at a time).
-// Queued messages are packed into frames until Flush hands them to the write
-// queue. All members run on the io thread.
+// A client's WebSocket to the server, with a write queue (one asynchronous
+// write at a time). Queued messages are packed into frames until Flush hands
+// them to the write queue. All members run on the io thread.
 class Link : public std::enable_shared_from_this<Link> {
  public:
   struct Events {
@@ -84,8 +84,7 @@ class Link : public std::enable_shared_from_this<Link> {
     std::function<void(const std::string&, LinkEnd)> closed;   // once
   };
 
-  Link(asio::io_context& io, Events events, std::size_t maxFrame)
-      : ws_(io), writeTimer_(io), events_(std::move(events)) {
+  Link(asio::io_context& io, Events events, std::size_t maxFrame) : ws_(io), events_(std::move(events)) {
     ws_.read_message_max(maxFrame);
   }
 
@@ -110,20 +109,15 @@ class Link : public std::enable_shared_from_this<Link> {
         });
   }
 
-  // Adds a message to the frame being packed; true when it is the first since the last flush.
-  // A message refused because the link is closing or has ended is counted as freed.
-  bool Queue(std::span<const std::uint8_t> message) {
-    if (finished_ || closing_) return Freed(1), false;
-    bool first = packer_.empty();
-    packer_.Add(message);
-    return first;
+  // Adds a message to the frame being packed (none once the link is closing or has ended).
+  void Queue(std::span<const std::uint8_t> message) {
+    if (!finished_ && !closing_) packer_.Add(message);
   }
 
-  // Adds frames packed elsewhere and sends them (once the link is up); once
-  // the link is closing or has ended they are freed (and counted so).
+  // Adds frames packed elsewhere and sends them (once the link is up; none
+  // once it is closing or has ended).
   void QueueFrames(std::vector<PackedFrame> frames) {
-    if (finished_ || closing_) return Freed(MessagesIn(frames));
-    Push(std::move(frames));
+    if (!finished_ && !closing_) Push(std::move(frames));
   }
 
   // Sends the packed frames (once the link is up).
@@ -132,11 +126,10 @@ class Link : public std::enable_shared_from_this<Link> {
     Push(packer_.TakePacked());
   }
 
-  // Closes once the queued messages are written (each write within the time limit).
+  // Closes once the queued messages are written.
   void Close() {
     if (finished_ || closing_) return;
     Flush();
-    if (finished_) return;  // dropped: it owed too much
     closing_ = true;
     if (!open_) return Abort();
     if (!writing_) CloseNow();
@@ -153,7 +146,6 @@ class Link : public std::enable_shared_from_this<Link> {
   // both fit in one frame: what piled up during a write leaves in one write.
   void Push(std::vector<PackedFrame> frames) {
     for (auto& frame : frames) {
-      queuedBytes_ += frame.bytes.size();
       bool waiting = queue_.size() > (writing_ ? 1u : 0u);
       if (waiting && queue_.back().bytes.size() + frame.bytes.size() <= kFrameFillBytes) {
         Bytes& last = queue_.back().bytes;
@@ -163,18 +155,7 @@ class Link : public std::enable_shared_from_this<Link> {
         queue_.push_back(std::move(frame));
       }
     }
-    if (limits_.maxQueuedBytes > 0 && queuedBytes_ > limits_.maxQueuedBytes)
-      return Drop("slow reader: " + std::to_string(queuedBytes_) + " bytes queued, past the bound of " +
-                  std::to_string(limits_.maxQueuedBytes));
     if (open_ && !writing_ && !queue_.empty()) WriteNext();
-  }
-
-  // Ends the link at once, freeing what it still owed the peer.
-  void Drop(const std::string& reason) {
-    if (counters_) counters_->dropped.fetch_add(1, std::memory_order_relaxed);
-    ErrorCode ignored;
-    beast::get_lowest_layer(ws_).socket().close(ignored);
-    Finish(reason, LinkEnd::Dropped);
   }
 
   void OnOpen(ErrorCode e) {
@@ -204,24 +185,10 @@ class Link : public std::enable_shared_from_this<Link> {
   void WriteNext() {
     writing_ = true;
     auto self = shared_from_this();
-    const std::uint64_t write = ++writes_;
-    if (limits_.timeout.count() > 0) {
-      writeTimer_.expires_after(limits_.timeout);
-      writeTimer_.async_wait([self, write](ErrorCode e) {
-        if (e || self->finished_ || !self->writing_ || self->writes_ != write) return;
-        self->Drop("slow reader: a write took longer than " + std::to_string(self->limits_.timeout.count()) + " ms");
-      });
-    }
     ws_.async_write(asio::buffer(queue_.front().bytes), [self](ErrorCode e, std::size_t) {
       self->writing_ = false;
-      self->writeTimer_.cancel();
-      if (self->finished_) {  // the link ended while this frame was on its way
-        (e ? self->Freed(self->queue_.front().messages) : self->Written(self->queue_.front().messages));
-        return self->queue_.clear();
-      }
+      if (self->finished_) return self->queue_.clear();  // the link ended while this frame was on its way
       if (e) return self->Finish("write: " + e.message(), LinkEnd::Failed);
-      self->Written(self->queue_.front().messages);
-      self->queuedBytes_ -= self->queue_.front().bytes.size();
       self->queue_.pop_front();
       if (!self->queue_.empty()) return self->WriteNext();
       if (self->closing_) self->CloseNow();
@@ -241,38 +208,20 @@ class Link : public std::enable_shared_from_this<Link> {
   void Finish(const std::string& reason, LinkEnd end) {
     if (finished_) return;
     finished_ = true;
-    writeTimer_.cancel();
     // A frame being written stays until its write completes: the write reads from it.
     auto unwritten = writing_ ? queue_.begin() + 1 : queue_.begin();
-    std::uint64_t freed = MessagesIn(packer_.TakePacked());
-    for (auto it = unwritten; it != queue_.end(); ++it) freed += it->messages;
-    Freed(freed);
+    packer_.TakePacked();
     queue_.erase(unwritten, queue_.end());
     queue_.shrink_to_fit();
-    queuedBytes_ = 0;
     if (events_.closed) events_.closed(reason, end);
     events_ = {};
   }
 
-  void Written(std::uint64_t messages) {
-    if (!counters_) return;
-    counters_->messagesWritten.fetch_add(messages, std::memory_order_relaxed);
-    counters_->writes.fetch_add(1, std::memory_order_relaxed);
-  }
-  void Freed(std::uint64_t messages) {
-    if (counters_ && messages > 0) counters_->Freed(messages);
-  }
-
   websocket::stream<beast::tcp_stream> ws_;
-  asio::steady_timer writeTimer_;
   beast::flat_buffer buffer_;
   Events events_;
-  WriteLimits limits_;
-  LinkCounters* counters_ = nullptr;  // the server's; none on a client link
   FramePacker packer_;
   std::deque<PackedFrame> queue_;  // packed frames, written in order
-  std::size_t queuedBytes_ = 0;    // in queue_
-  std::uint64_t writes_ = 0;       // writes started, so a late timer knows its write has ended
   bool open_ = false, writing_ = false, closing_ = false, finished_ = false;
 };
 
@@ -645,9 +594,15 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
 //
 // What the core sends is packed, as it is sent, per connection and thread;
 // after each pass the core adds it to the outboxes of those threads and has
-// them drain them, each writing what its outbox gathered since its last
-// drain; a link joins what it is given to the frame waiting behind the one
-// being written, so under load one write carries many messages.
+// them drain them, each connection's share leaving in one write as soon as
+// the thread gets to it; what a socket does not take at once waits behind,
+// joined into one frame, so under load one write carries many messages.
+//
+// A room's members are served on one thread: the first time a connection
+// enters a room its thread hands it to the room's thread. A room's states,
+// sent at about the same time, are then read in one pass, relayed in one core
+// pass and written to each member together, rather than trickling in from
+// every thread.
 class Server final : public WebSocketServer {
   // The least time between two drains of a thread's outbox.
   static constexpr std::chrono::microseconds kDrainPause{1000};
