@@ -233,6 +233,7 @@ class Link : public std::enable_shared_from_this<Link> {
 // to become writable. All members run on the connection's I/O thread.
 class ServerLink : public std::enable_shared_from_this<ServerLink> {
   static constexpr std::size_t kReadBytes = 8 * 1024;  // the least room a read is given
+  static constexpr int kReadsPerTurn = 4;
   static constexpr std::chrono::seconds kHandshakeTimeout{30};
   static constexpr std::chrono::milliseconds kCloseTimeout{500};  // for the client's answer to our close
 
@@ -359,7 +360,7 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
     handshakeBuffer_ = {};
     request_ = {};
     if (!TakeFrames()) return;
-    Read();
+    ReadNow();  // what came since the upgrade's last read may have woken no wait yet
     Write();
   }
 
@@ -375,9 +376,15 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
   }
 
   // Takes what the socket holds; a read that does not fill its room has
-  // emptied the socket (more data wakes the wait again).
+  // emptied the socket (more data wakes the wait again). A client that keeps
+  // the socket full gets a few reads a turn, then the thread's other work
+  // comes first.
   void ReadNow() {
-    for (;;) {
+    for (int reads = 0;; ++reads) {
+      if (reads == kReadsPerTurn)
+        return asio::post(socket_.get_executor(), [self = shared_from_this()] {
+          if (!self->finished_) self->ReadNow();
+        });
       auto space = reader_.Space(kReadBytes);
       ErrorCode e;
       std::size_t n = socket_.read_some(asio::buffer(space.data(), space.size()), e);
