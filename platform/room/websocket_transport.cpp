@@ -25,6 +25,7 @@
 #include <optional>
 #include <span>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -626,6 +627,9 @@ class Server final : public WebSocketServer {
                   [this](ConnectionId id, std::span<const std::uint8_t> message) { Stage(id, message, false); },
                   [this](ConnectionId id) { Stage(id, {}, true); },
                   [](std::string_view text) { Log::Warning(text); },
+                  [this](std::span<const ConnectionId> ids, std::span<const std::uint8_t> message) {
+                    StageForAll(ids, message);
+                  },
                   [this](ConnectionId joining, ConnectionId member) { Colocate(joining, member); },
               }) {
     for (int i = 0; i < std::max(1, threads); ++i) workers_.push_back(std::make_unique<Worker>());
@@ -783,16 +787,32 @@ class Server final : public WebSocketServer {
       return;
     }
     Staged staged{id, 0, 0, close ? Staged::Kind::Close : Staged::Kind::Message};
-    if (!close) {
-      if (!passBytes_) {
-        passBytes_ = std::make_shared<Bytes>();
-        passBytes_->reserve(lastPassBytes_);
-      }
-      staged.offset = static_cast<std::uint32_t>(passBytes_->size());
-      staged.size = static_cast<std::uint32_t>(message.size());
-      passBytes_->insert(passBytes_->end(), message.begin(), message.end());
-    }
+    if (!close) std::tie(staged.offset, staged.size) = CopyToPass(message);
     workers_[home->second.worker]->staged.push_back(staged);
+  }
+
+  // Under coreMutex_: the same for a message to several connections, copied once.
+  void StageForAll(std::span<const ConnectionId> ids, std::span<const std::uint8_t> message) {
+    auto [offset, size] = CopyToPass(message);
+    for (ConnectionId id : ids) {
+      auto home = homes_.find(id);
+      if (home == homes_.end()) {
+        ++stagedToEnded_;
+        continue;
+      }
+      workers_[home->second.worker]->staged.push_back({id, offset, size, Staged::Kind::Message});
+    }
+  }
+
+  // Under coreMutex_: the message's place in the pass's bytes.
+  std::pair<std::uint32_t, std::uint32_t> CopyToPass(std::span<const std::uint8_t> message) {
+    if (!passBytes_) {
+      passBytes_ = std::make_shared<Bytes>();
+      passBytes_->reserve(lastPassBytes_);
+    }
+    auto offset = static_cast<std::uint32_t>(passBytes_->size());
+    passBytes_->insert(passBytes_->end(), message.begin(), message.end());
+    return {offset, static_cast<std::uint32_t>(message.size())};
   }
 
   // Under coreMutex_: a connection entered the room `member` is in. A room's
