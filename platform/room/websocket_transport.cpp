@@ -234,7 +234,6 @@ class Link : public std::enable_shared_from_this<Link> {
 // to become writable. All members run on the connection's I/O thread.
 class ServerLink : public std::enable_shared_from_this<ServerLink> {
   static constexpr std::size_t kReadBytes = 8 * 1024;  // the least room a read is given
-  static constexpr int kReadsPerTurn = 4;
   static constexpr std::chrono::seconds kHandshakeTimeout{30};
   static constexpr std::chrono::milliseconds kCloseTimeout{500};  // for the client's answer to our close
 
@@ -294,14 +293,50 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
 
   void Abort() { End("aborted", LinkEnd::Closed); }
 
-  // Hands the connection to another I/O thread: a link there with this one's
-  // socket, what it read but did not take yet and what it still owes, which
-  // the new thread starts with Resume(). This link is then done without
-  // ending (no closed event). nullptr when the link is closing or not up (it
-  // stays and ends here), or when the socket could not be handed over (it
-  // has ended here).
+  // The link that took over the connection on its new thread; nullptr when
+  // the connection stayed and ended here.
+  using HandOver = std::function<void(std::shared_ptr<ServerLink>)>;
+
+  // Hands the connection to another I/O thread once the read in progress has
+  // come back (what it read is taken here first): a link there with this
+  // one's socket, what it read but did not take yet and what it still owes,
+  // which the new thread starts with Resume(). This link is then done
+  // without ending (no closed event). A link that is closing or not up stays
+  // and ends here.
+  void MoveWhenIdle(asio::io_context& io, Events events, LinkCounters* counters, HandOver handOver) {
+    if (!open_ || closing_ || finished_ || move_) return handOver(nullptr);
+    move_ = PendingMove{&io, std::move(events), counters, std::move(handOver)};
+    if (!reading_) return CompleteMove();
+    ErrorCode ignored;
+    socket_.cancel(ignored);  // the read comes back now (and a wait for writing, which the new link redoes)
+  }
+
+  // On the new thread: adds what came for the link on its way here, then
+  // reads what the socket holds and writes what the link owes.
+  void Resume(FramePacker&& meanwhile) {
+    packer_.Append(std::move(meanwhile));
+    Read();
+    Flush();
+  }
+
+ private:
+  struct PendingMove {
+    asio::io_context* io = nullptr;
+    Events events;
+    LinkCounters* counters = nullptr;
+    HandOver handOver;
+  };
+
+  void CompleteMove() {
+    PendingMove move = std::move(*move_);
+    move_.reset();
+    if (closing_ || finished_) return move.handOver(nullptr);  // it ends here
+    move.handOver(MoveTo(*move.io, std::move(move.events), move.counters));
+  }
+
+  // The link on the other thread, or nullptr when the socket could not be
+  // handed over (this link has then ended).
   std::shared_ptr<ServerLink> MoveTo(asio::io_context& io, Events events, LinkCounters* counters) {
-    if (!open_ || closing_ || finished_) return nullptr;
     ErrorCode e;
     auto protocol = socket_.local_endpoint(e).protocol();
     tcp::socket socket(io);
@@ -329,15 +364,6 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
     return moved;
   }
 
-  // On the new thread: adds what came for the link on its way here, then
-  // reads what the socket holds and writes what the link owes.
-  void Resume(FramePacker&& meanwhile) {
-    packer_.Append(std::move(meanwhile));
-    ReadNow();
-    Flush();
-  }
-
- private:
   struct Outgoing {
     ws::Opcode op = ws::Opcode::Binary;
     Bytes payload;
@@ -361,41 +387,30 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
     handshakeBuffer_ = {};
     request_ = {};
     if (!TakeFrames()) return;
-    ReadNow();  // what came since the upgrade's last read may have woken no wait yet
+    Read();
     Write();
   }
 
-  // Waits for the socket to become readable, then reads it: no read is
-  // started before there is something to read, and no read buffer is lent
-  // out while waiting.
+  // One read at a time, of whatever the socket holds (Asio tries it at once
+  // when the socket may have data, else when it becomes readable).
   void Read() {
-    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](ErrorCode e) {
-      if (self->finished_) return;
-      if (e) return self->Fail("read: " + e.message());
-      self->ReadNow();
-    });
+    auto space = reader_.Space(kReadBytes);
+    reading_ = true;
+    socket_.async_read_some(asio::buffer(space.data(), space.size()),
+                            [self = shared_from_this()](ErrorCode e, std::size_t n) { self->OnRead(e, n); });
   }
 
-  // Takes what the socket holds; a read that does not fill its room has
-  // emptied the socket (more data wakes the wait again). A client that keeps
-  // the socket full gets a few reads a turn, then the thread's other work
-  // comes first.
-  void ReadNow() {
-    for (int reads = 0;; ++reads) {
-      if (reads == kReadsPerTurn)
-        return asio::post(socket_.get_executor(), [self = shared_from_this()] {
-          if (!self->finished_) self->ReadNow();
-        });
-      auto space = reader_.Space(kReadBytes);
-      ErrorCode e;
-      std::size_t n = socket_.read_some(asio::buffer(space.data(), space.size()), e);
-      if (e == asio::error::would_block || e == asio::error::try_again) break;
-      if (e) return Fail(e == asio::error::eof ? "read: the client ended the stream" : "read: " + e.message());
+  void OnRead(ErrorCode e, std::size_t n) {
+    reading_ = false;
+    if (finished_) return;
+    if (!e) {
       reader_.Commit(n);
       if (!TakeFrames()) return;
-      if (n < space.size()) break;
+    } else if (e != asio::error::operation_aborted || !move_) {
+      return Fail(e == asio::error::eof ? "read: the client ended the stream" : "read: " + e.message());
     }
-    Read();
+    if (move_) CompleteMove();  // this link is done once the connection has moved
+    if (!finished_) Read();
   }
 
   // Hands every whole message read to the server; false once the link has ended.
@@ -504,7 +519,7 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
     auto self = shared_from_this();
     socket_.async_wait(tcp::socket::wait_write, [self](ErrorCode e) {
       self->waiting_ = false;
-      if (self->finished_) return;
+      if (self->finished_ || (e == asio::error::operation_aborted && self->move_)) return;
       if (e) return self->Fail("write: " + e.message());
       self->Write();
     });
@@ -547,6 +562,7 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
   void End(const std::string& reason, LinkEnd end) {
     if (finished_) return;
     finished_ = true;
+    std::optional<PendingMove> move = std::exchange(move_, std::nullopt);
     Disarm();
     ErrorCode ignored;
     socket_.close(ignored);
@@ -558,6 +574,7 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
     queuedBytes_ = 0;
     if (events_.closed) events_.closed(reason, end);
     events_ = {};
+    if (move) move->handOver(nullptr);  // it ended before it could move
   }
 
   void Written(std::uint64_t messages) {
@@ -586,8 +603,10 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
   std::size_t sentOfFront_ = 0;  // bytes of the front frame (header and payload) the socket took
   ws::FrameHeader header_;       // the front frame's
   bool open_ = false, closing_ = false, closeSent_ = false, finished_ = false;
-  bool waiting_ = false;  // for the socket to become writable
-  bool stalled_ = false;  // the front frame waited: its time limit runs
+  bool waiting_ = false;             // for the socket to become writable
+  bool reading_ = false;             // a read is in progress
+  std::optional<PendingMove> move_;  // to another thread, once the read in progress is back
+  bool stalled_ = false;             // the front frame waited: its time limit runs
 };
 
 // ---- server -----------------------------------------------------------
@@ -954,8 +973,8 @@ class Server final : public WebSocketServer {
       outbox.swap(w.outbox);
       w.drainPosted = false;
     }
-    std::vector<ServerLink*> packed;                 // links given messages since their last flush
-    std::vector<std::shared_ptr<ServerLink>> moved;  // kept until the end: `packed` may point to them
+    std::vector<ServerLink*> packed;                  // links given messages since their last flush
+    std::vector<std::shared_ptr<ServerLink>> moving;  // kept until the end: `packed` may point to them
     using Kind = Staged::Kind;
     for (const auto& batch : outbox) {
       for (const auto& m : batch.messages) {
@@ -965,7 +984,7 @@ class Server final : public WebSocketServer {
         }
         auto it = w.links.find(m.id);
         if (m.kind == Kind::MoveOut) {
-          if (it != w.links.end()) moved.push_back(it->second);
+          if (it != w.links.end()) moving.push_back(it->second);
           MoveOut(w, m.id, *workers_[m.offset]);
           continue;
         }
@@ -997,14 +1016,14 @@ class Server final : public WebSocketServer {
   // A link that is ending stays and ends here; the other thread hears so.
   void MoveOut(Worker& from, ConnectionId id, Worker& to) {
     auto it = from.links.find(id);
-    std::shared_ptr<ServerLink> link;
-    if (it != from.links.end()) {
-      link = it->second->MoveTo(to.io, LinkEvents(to, id), &to.linkCounters);
-      if (link) from.links.erase(it);
-    }
-    if (!link) return asio::post(to.io, [&to, id] { Abandon(to, id); });
-    Submit(from);
-    asio::post(to.io, [&to, id, link] { Adopt(to, id, link); });
+    if (it == from.links.end()) return asio::post(to.io, [&to, id] { Abandon(to, id); });
+    it->second->MoveWhenIdle(to.io, LinkEvents(to, id), &to.linkCounters,
+                             [this, &from, &to, id](std::shared_ptr<ServerLink> link) {
+                               if (!link) return asio::post(to.io, [&to, id] { Abandon(to, id); });
+                               from.links.erase(id);
+                               Submit(from);
+                               asio::post(to.io, [&to, id, link] { Adopt(to, id, link); });
+                             });
   }
 
   // On the receiving thread: the link has come; it starts with what came for it meanwhile.
