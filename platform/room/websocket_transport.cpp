@@ -68,12 +68,6 @@ struct LinkCounters {
   void Freed(std::uint64_t messages) { freedUnsent.fetch_add(messages, std::memory_order_relaxed); }
 };
 
-std::uint64_t MessagesIn(const std::vector<PackedFrame>& frames) {
-  std::uint64_t messages = 0;
-  for (const auto& f : frames) messages += f.messages;
-  return messages;
-}
-
 // A client's WebSocket to the server, with a write queue (one asynchronous
 // write at a time). Queued messages are packed into frames until Flush hands
 // them to the write queue. All members run on the io thread.
@@ -268,15 +262,22 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
   // A message refused because the link is closing or has ended is counted as freed.
   bool Queue(std::span<const std::uint8_t> message) {
     if (finished_ || closing_) return Freed(1), false;
-    bool first = packer_.empty();
-    packer_.Add(message);
+    bool first = !std::exchange(queued_, true);
+    std::size_t needed = kFrameLengthBytes + message.size();
+    if (!packing_.empty() && packing_.size() + needed > kFrameFillBytes) PushPacking();  // that frame is full
+    ByteWriter out(packing_);
+    out.U32(static_cast<std::uint32_t>(message.size()));
+    out.Raw(message);
+    ++packingMessages_;
     return first;
   }
 
-  // Sends the packed frames (once the link is up).
+  // Sends the packed frames (once the link is up). With nothing waiting
+  // before it, the frame being packed is written from where it was packed.
   void Flush() {
+    queued_ = false;
     if (finished_) return;
-    for (auto& frame : packer_.TakePacked()) Push(ws::Opcode::Binary, std::move(frame.bytes), frame.messages);
+    if (!packing_.empty() && (!queue_.empty() || !open_ || waiting_ || closeSent_ || !WriteDirect())) PushPacking();
     Send();
   }
 
@@ -314,9 +315,10 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
   // On the new thread: adds what came for the link on its way here, then
   // reads what the socket holds and writes what the link owes.
   void Resume(FramePacker&& meanwhile) {
-    packer_.Append(std::move(meanwhile));
+    if (!packing_.empty()) PushPacking();
+    for (auto& frame : meanwhile.TakePacked()) Push(ws::Opcode::Binary, std::move(frame.bytes), frame.messages);
     Read();
-    Flush();
+    Send();
   }
 
  private:
@@ -352,7 +354,8 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
     }
     auto moved = std::make_shared<ServerLink>(std::move(socket), std::move(events), 0, limits_, counters);
     moved->reader_ = std::move(reader_);
-    moved->packer_ = std::move(packer_);
+    moved->packing_ = std::move(packing_);
+    moved->packingMessages_ = std::exchange(packingMessages_, 0);
     moved->queue_ = std::move(queue_);
     moved->queuedBytes_ = std::exchange(queuedBytes_, 0);
     moved->sentOfFront_ = std::exchange(sentOfFront_, 0);
@@ -460,6 +463,33 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
     }
   }
 
+  // The frame being packed goes to the back of the queue.
+  void PushPacking() {
+    Push(ws::Opcode::Binary, std::exchange(packing_, std::move(spare_)), std::exchange(packingMessages_, 0));
+    spare_ = {};
+    packing_.clear();
+  }
+
+  // Writes the frame being packed at once; false when the socket did not
+  // take all of it (what it took counts as the start of that frame's write).
+  bool WriteDirect() {
+    header_ = ws::ServerFrameHeader(ws::Opcode::Binary, packing_.size());
+    std::array<asio::const_buffer, 2> parts{asio::buffer(header_.bytes.data(), header_.size), asio::buffer(packing_)};
+    ErrorCode e;
+    std::size_t n = socket_.write_some(parts, e);
+    if (e && e != asio::error::would_block && e != asio::error::try_again) {
+      Fail("write: " + e.message());
+      return true;  // the link has ended: nothing to queue
+    }
+    if (e || n < header_.size + packing_.size()) {
+      sentOfFront_ = e ? 0 : n;  // the queue is empty: this frame becomes its front
+      return false;
+    }
+    Written(std::exchange(packingMessages_, 0));
+    packing_.clear();  // its room serves the next frame
+    return true;
+  }
+
   // Drops the link when it owes past its bound; else writes.
   void Send() {
     if (finished_) return;
@@ -497,6 +527,10 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
     queue_.pop_front();
     queuedBytes_ -= done.payload.size();
     sentOfFront_ = 0;
+    if (spare_.capacity() == 0 && done.op == ws::Opcode::Binary) {
+      spare_ = std::move(done.payload);  // its room serves a frame to come
+      spare_.clear();
+    }
     if (stalled_) {
       stalled_ = false;
       Disarm();
@@ -566,7 +600,8 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
     Disarm();
     ErrorCode ignored;
     socket_.close(ignored);
-    std::uint64_t freed = MessagesIn(packer_.TakePacked());
+    std::uint64_t freed = std::exchange(packingMessages_, 0);
+    packing_.clear();
     for (const auto& out : queue_) freed += out.messages;
     Freed(freed);
     queue_.clear();
@@ -597,11 +632,14 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
   http::request<http::empty_body> request_;
   std::optional<websocket::stream<tcp::socket&>> upgrade_;
   ws::ClientFrameReader reader_;
-  FramePacker packer_;
-  std::deque<Outgoing> queue_;   // frames, written in order
-  std::size_t queuedBytes_ = 0;  // payload bytes in queue_
-  std::size_t sentOfFront_ = 0;  // bytes of the front frame (header and payload) the socket took
-  ws::FrameHeader header_;       // the front frame's
+  Bytes packing_;                      // the frame being packed: messages, each after its length
+  std::uint32_t packingMessages_ = 0;  // in packing_
+  Bytes spare_;                        // a written frame's room, for the next one
+  bool queued_ = false;                // given messages since the last flush
+  std::deque<Outgoing> queue_;         // frames, written in order
+  std::size_t queuedBytes_ = 0;        // payload bytes in queue_
+  std::size_t sentOfFront_ = 0;        // bytes of the front frame (header and payload) the socket took
+  ws::FrameHeader header_;             // the front frame's
   bool open_ = false, closing_ = false, closeSent_ = false, finished_ = false;
   bool waiting_ = false;             // for the socket to become writable
   bool reading_ = false;             // a read is in progress
