@@ -272,4 +272,68 @@ TEST(RoomWebSocketServer, AClientBreakingTheFramingIsClosedWithAProtocolError) {
   server->Stop();
 }
 
+// A member whose socket keeps filling up (it reads slowly, through a small
+// receive buffer): the server writes what the socket takes and the rest once
+// it takes more; the member reads every relay whole and in order.
+TEST(RoomWebSocketServer, AMemberThatReadsSlowlyGetsEveryRelayWholeAndInOrder) {
+  // 30 MB in all, more than any socket holds; each message more than one
+  // segment, so the socket also takes parts of frames.
+  constexpr int kMessages = 300;
+  constexpr std::size_t kBytes = 100000;
+  ServerConfig config;
+  config.maxQueuedBytes = 128u << 20;
+  config.maxMessagesPerSecond = 1000000;
+  std::string error;
+  auto server = WebSocketServer::Start("127.0.0.1", 0, config, &error, 2);
+  ASSERT_TRUE(server) << error;
+  RawWebSocket late(server->port(), 4096);
+  ASSERT_TRUE(late.upgraded());
+  ASSERT_TRUE(late.SendRaw(RawWebSocket::MessageFrames({HelloMessage("late"), EnterMessage("late-room", 2)})));
+  bool joined = false;
+  while (!joined) {
+    auto f = late.ReadFrame();
+    ASSERT_TRUE(f) << "the late member was not let in";
+    for (const auto& m : MessagesOf(*f)) joined = joined || Decode(m, nullptr)->op == Op::Joined;
+  }
+  std::vector<RawClient> senders(1);
+  senders[0].room = "late-room";
+  senders[0].link = ConnectWebSocket("127.0.0.1", server->port());
+  senders[0].link->SendAll({HelloMessage("sender"), EnterMessage("late-room", 2)});
+  ASSERT_TRUE(PollUntil(senders, [&] { return senders[0].joined; }));
+
+  // Far more than the member's socket holds, while it reads a few frames now and then.
+  std::vector<int> numbers;
+  auto readOne = [&](int timeoutMs) {
+    auto f = late.ReadFrame(timeoutMs);
+    if (!f) return false;
+    EXPECT_EQ(f->first, 0x82);
+    EXPECT_FALSE(f->masked);
+    auto messages = MessagesOf(*f);
+    EXPECT_FALSE(messages.empty()) << "a frame that does not split into messages";
+    for (const auto& m : messages) {
+      auto decoded = Decode(m, nullptr);
+      if (!decoded) return false;
+      if (decoded->op != Op::StateRelay) continue;
+      EXPECT_EQ(decoded->X(2).size(), kBytes + static_cast<std::size_t>(decoded->I(1) % 7) * 301);
+      numbers.push_back(decoded->I(1));
+    }
+    return !messages.empty();
+  };
+  for (int n = 0; n < kMessages; ++n) {
+    senders[0].link->Send(Encode(Op::State, {n, Bytes(kBytes + static_cast<std::size_t>(n % 7) * 301, 0x3c)}));
+    if (n % 50 == 49) {  // now and then it reads a little, long after its socket filled up
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      for (int k = 0; k < 3; ++k) readOne(2);
+    }
+  }
+  while (static_cast<int>(numbers.size()) < kMessages)
+    ASSERT_TRUE(readOne(5000)) << "relays stopped or broke after " << numbers.size();
+  std::vector<int> all(kMessages);
+  for (int n = 0; n < kMessages; ++n) all[static_cast<std::size_t>(n)] = n;
+  EXPECT_EQ(numbers, all);
+  ServerCounters counters = server->counters();
+  EXPECT_EQ(counters.freedUnsent + counters.linksDropped, 0u) << FormatCounters(counters);
+  server->Stop();
+}
+
 }  // namespace websocket_server_test
