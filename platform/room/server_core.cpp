@@ -36,10 +36,16 @@ void ServerCore::Send(ConnectionId id, const Bytes& message) {
 }
 
 int ServerCore::Broadcast(const Room& room, const Bytes& frame, int exceptActor) {
-  int sent = 0;
+  recipients_.clear();
   for (const auto& m : room.members)
-    if (!m.inactive && m.actor != exceptActor) Send(m.conn, frame), ++sent;
-  return sent;
+    if (!m.inactive && m.actor != exceptActor) recipients_.push_back(m.conn);
+  if (!hooks_.sendToAll) {
+    for (ConnectionId id : recipients_) Send(id, frame);
+  } else if (!recipients_.empty()) {
+    counters_.sent += recipients_.size();
+    hooks_.sendToAll(recipients_, frame);
+  }
+  return static_cast<int>(recipients_.size());
 }
 
 bool ServerCore::Admit(Peer& peer, std::int64_t nowMs) {
@@ -250,6 +256,11 @@ void ServerCore::OnEnter(Peer& peer, const Message& m) {
   Broadcast(room, Encode(Op::PlayerEntered, {member.actor, member.nick, member.userId, EncodeRawProperties({})}),
             member.actor);
   dirtyScopes_.insert(peer.scope);
+  if (hooks_.roomMate) {
+    auto other = std::find_if(room.members.begin(), room.members.end(),
+                              [&](const Member& m) { return m.conn != 0 && m.conn != peer.id; });
+    if (other != room.members.end()) hooks_.roomMate(peer.id, other->conn);
+  }
 }
 
 void ServerCore::OnSetProps(Peer& peer, Room& room, const Message& m) {

@@ -43,6 +43,12 @@ struct ServerHooks {
   std::function<void(ConnectionId, std::span<const std::uint8_t>)> send;
   std::function<void(ConnectionId)> close;  // the server drops this connection
   std::function<void(std::string_view)> log;
+  // One message for several connections (a room's broadcast); without it
+  // each gets its own call of `send`.
+  std::function<void(std::span<const ConnectionId>, std::span<const std::uint8_t>)> sendToAll;
+  // A connection entered the room `member` is in: a transport may serve the
+  // two on one thread, so a room's relays are read and written together.
+  std::function<void(ConnectionId joining, ConnectionId member)> roomMate;
 };
 
 class ServerCore {
@@ -168,7 +174,8 @@ class ServerCore {
   std::map<std::string, Room> rooms_;  // by scope and name
   std::set<std::string> dirtyScopes_;
   Counters counters_;
-  Bytes relay_;  // the state relay being sent, kept for its capacity
+  Bytes relay_;                           // the state relay being sent, kept for its capacity
+  std::vector<ConnectionId> recipients_;  // of the broadcast being sent, kept for its capacity
 };
 
 }  // namespace plat::room
