@@ -22,7 +22,7 @@
 //
 // Environment: CB_ROOM_BENCH_ROOMS (default "100,400,1000") the room
 // counts, CB_ROOM_BENCH_SECONDS (default 2) each case's length,
-// CB_ROOM_BENCH_CLIENT_THREADS (default 4) the harness's I/O threads,
+// CB_ROOM_BENCH_CLIENT_THREADS (default 8) the harness's I/O threads,
 // CB_ROOM_BENCH_SERVER another room server binary to measure,
 // CB_ROOM_BENCH_SERVER_THREADS its --threads (default: the server's own),
 // CB_ROOM_BENCH_PHASES "random" to give each client a random (seeded) phase
@@ -453,7 +453,7 @@ void BM_RoomRelay(benchmark::State& state) {
     state.SkipWithError("the room server did not start");
     return;
   }
-  Clients clients(rooms, server.port, std::max(1, EnvInt("CB_ROOM_BENCH_CLIENT_THREADS", 4)));
+  Clients clients(rooms, server.port, std::max(1, EnvInt("CB_ROOM_BENCH_CLIENT_THREADS", 8)));
   if (!clients.AwaitJoined(30000)) {
     state.SkipWithError("a client could not join");
     return;
