@@ -383,10 +383,11 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
     ErrorCode ignored;
     socket_.non_blocking(true, ignored);
     // What the client sent behind its upgrade request is already in the handshake's buffer.
-    auto early = handshakeBuffer_.cdata();
-    auto space = reader_.Space(early.size());
-    std::memcpy(space.data(), early.data(), early.size());
-    reader_.Commit(early.size());
+    if (auto early = handshakeBuffer_.cdata(); early.size() > 0) {
+      auto space = reader_.Space(early.size());
+      std::memcpy(space.data(), early.data(), early.size());
+      reader_.Commit(early.size());
+    }
     handshakeBuffer_ = {};
     request_ = {};
     if (!TakeFrames()) return;
