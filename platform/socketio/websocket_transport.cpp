@@ -1,10 +1,10 @@
 // The event loop (an Asio io_context, run by the owner or by a thread of its
 // own) and the WebSocket connection over TLS, through Beast and OpenSSL. Plain
 // connections read and write their socket themselves (plain_connection.cpp).
+#include "engine/web/tls_client.hpp"
 #include "platform/socketio/connection.hpp"
 #include "platform/socketio/transport.hpp"
 
-#include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -13,7 +13,6 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <openssl/ssl.h>
-#include <openssl/x509v3.h>
 
 #include <deque>
 #include <map>
@@ -28,12 +27,6 @@ namespace websocket = beast::websocket;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using ErrorCode = beast::error_code;
-
-bool IsIpAddress(const std::string& host) {
-  ErrorCode error;
-  asio::ip::make_address(host, error);
-  return !error;
-}
 
 template <typename Stream>
 class Connection final : public ConnectionBase, public std::enable_shared_from_this<Connection<Stream>> {
@@ -121,15 +114,7 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
   // must carry (checked by OpenSSL during the handshake).
   bool PrepareTls() {
     if constexpr (kTls) {
-      SSL* ssl = ws_.next_layer().native_handle();
-      const std::string& host = request_.endpoint.host;
-      bool ok = true;
-      if (IsIpAddress(host)) {
-        ok = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str()) == 1;
-      } else {
-        ok = SSL_set_tlsext_host_name(ssl, host.c_str()) == 1 && SSL_set1_host(ssl, host.c_str()) == 1;
-      }
-      if (!ok) {
+      if (!eng::tls::ExpectPeer(ws_.next_layer().native_handle(), request_.endpoint.host)) {
         Finish("tls: cannot set the expected host", CloseKind::Error);
         return false;
       }
@@ -143,11 +128,9 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
       if constexpr (kTls) {
         // A refused certificate says why (OpenSSL's text: unknown issuer,
         // host name or IP address mismatch, expired, ...).
-        long verdict = SSL_get_verify_result(ws_.next_layer().native_handle());
-        if (verdict != X509_V_OK) {
-          return Finish(std::string("tls handshake: certificate refused: ") + X509_verify_cert_error_string(verdict),
-                        CloseKind::Refused);
-        }
+        if (const std::string refusal = eng::tls::CertificateRefusal(ws_.next_layer().native_handle());
+            !refusal.empty())
+          return Finish("tls handshake: certificate refused: " + refusal, CloseKind::Refused);
       }
       return Finish("tls handshake: " + error.message(), CloseKind::Error);
     }
@@ -328,13 +311,9 @@ class WebSocketTransport final : public Transport {
       connection_->Start();
       return;
     }
-    auto tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
-    ErrorCode error;
-    tls->set_default_verify_paths(error);
-    if (!error && !request.ca_file.empty()) tls->load_verify_file(request.ca_file, error);
-    if (!error) tls->set_verify_mode(asio::ssl::verify_peer, error);
-    if (error) {
-      std::string reason = "tls setup: " + error.message();
+    eng::tls::ClientContext made = eng::tls::MakeVerifyingClient(request.ca_file);
+    if (!made.context) {
+      std::string reason = "tls setup: " + made.error.message();
       if (!request.ca_file.empty()) reason += " (CA file " + request.ca_file + ")";
       auto closed = std::move(events.closed);
       asio::post(io_, [closed = std::move(closed), reason] {
@@ -342,9 +321,9 @@ class WebSocketTransport final : public Transport {
       });
       return;
     }
-    asio::ssl::context& context = *tls;
+    asio::ssl::context& context = *made.context;
     connection_ = std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
-        io_, std::move(request), std::move(events), std::move(tls), io_, context);
+        io_, std::move(request), std::move(events), std::move(made.context), io_, context);
     connection_->Start();
   }
 

@@ -1,8 +1,5 @@
 #include "engine/web/detail/http_worker.hpp"
 
-#include <openssl/ssl.h>
-#include <openssl/x509v3.h>
-
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -21,6 +18,7 @@
 
 #include "engine/web/detail/body_sink.hpp"
 #include "engine/web/detail/url.hpp"
+#include "engine/web/tls_client.hpp"
 
 namespace eng::web::detail {
 namespace {
@@ -80,19 +78,14 @@ struct HttpWorker::Impl {
   asio::ssl::context* TlsFor(const std::string& caFile, std::string& error) {
     if (auto it = tls.find(caFile); it != tls.end()) return it->second.get();
     try {
-      auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
-      ErrorCode ec;
-      context->set_default_verify_paths(ec);
-      if (!ec && !caFile.empty()) {
-        context->load_verify_file(caFile, ec);
-        if (ec) error = "could not read the CA file " + caFile + " (missing, unreadable or without certificates)";
-      }
-      if (!ec) context->set_verify_mode(asio::ssl::verify_peer, ec);
-      if (ec) {
-        if (error.empty()) error = "tls: " + ec.message();
+      eng::tls::ClientContext made = eng::tls::MakeVerifyingClient(caFile);
+      if (!made.context) {
+        error = made.caFileUnread
+                    ? "could not read the CA file " + caFile + " (missing, unreadable or without certificates)"
+                    : "tls: " + made.error.message();
         return nullptr;
       }
-      return tls.emplace(caFile, std::move(context)).first->second.get();
+      return tls.emplace(caFile, std::move(made.context)).first->second.get();
     } catch (const std::exception& e) {
       error = std::string("tls: ") + e.what();
       return nullptr;
@@ -167,7 +160,7 @@ struct HttpWorker::Impl::Transfer : std::enable_shared_from_this<Transfer> {
       auto* context = owner.TlsFor(request.caFile, problem);
       if (!context) return Finish(problem);
       secure.emplace(owner.io, *context);
-      if (!ExpectHost()) return Finish("tls: cannot set the expected host");
+      if (!eng::tls::ExpectPeer(secure->native_handle(), url.host)) return Finish("tls: cannot set the expected host");
     } else {
       plain.emplace(owner.io);
     }
@@ -186,16 +179,6 @@ struct HttpWorker::Impl::Transfer : std::enable_shared_from_this<Transfer> {
         }));
   }
 
-  // Server name for SNI, and the host name or IP address the certificate
-  // must carry (checked by OpenSSL during the handshake).
-  bool ExpectHost() {
-    SSL* ssl = secure->native_handle();
-    ErrorCode notAnAddress;
-    asio::ip::make_address(url.host, notAnAddress);
-    if (!notAnAddress) return X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), url.host.c_str()) == 1;
-    return SSL_set_tlsext_host_name(ssl, url.host.c_str()) == 1 && SSL_set1_host(ssl, url.host.c_str()) == 1;
-  }
-
   void OnConnected(ErrorCode error) {
     if (error) return Finish(Describe(("connect to " + url.authority()).c_str(), error));
     ErrorCode ignored;
@@ -203,10 +186,9 @@ struct HttpWorker::Impl::Transfer : std::enable_shared_from_this<Transfer> {
     if (!secure) return Send();
     secure->async_handshake(asio::ssl::stream_base::client, Then([](Transfer& t, ErrorCode e) {
                               if (!e) return t.Send();
-                              const long verdict = SSL_get_verify_result(t.secure->native_handle());
-                              if (verdict != X509_V_OK)
-                                return t.Finish(std::string("tls handshake: certificate refused: ") +
-                                                X509_verify_cert_error_string(verdict));
+                              if (const std::string refusal = eng::tls::CertificateRefusal(t.secure->native_handle());
+                                  !refusal.empty())
+                                return t.Finish("tls handshake: certificate refused: " + refusal);
                               t.Finish(Describe("tls handshake", e));
                             }));
   }
