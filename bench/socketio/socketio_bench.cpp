@@ -1,20 +1,18 @@
 // Round trips through a Socket.IO server on loopback: emit "bench" with a
 // 200-byte JSON object, wait for its "bench_reply", N times in a row. Our
-// client (the owner's thread driving the I/O, and the socket-thread mode) and
-// the npm socket.io-client (run by node) take turns against the same warm
-// server, several repetitions in alternating order; the counters are the
-// medians. Two servers: the stand-in game server with its event log off, and
-// a minimal echo server. The server's own limit is one second over the
-// server process's CPU time per round trip (read from /proc during our runs):
-// our rate over it says how close to the server's ceiling one client gets.
-// For comparison, the summed rate of several npm clients running at once.
-// The flood case: 1,000 events of 100 KB queued at once; the longest frame
-// (one Dispatch) and the time to drain them, with the per-frame budget and
-// without it.
+// client (the owner's thread driving the I/O, and the socket-thread mode),
+// the npm socket.io-client (run by node) and a floor client of blocking
+// socket calls take turns against the same warm server, in interleaved
+// chunks, over several repetitions; the counters are the medians. Two servers: the stand-in game server with its event
+// log off, and a minimal echo server. The server's own limit is one second over the server process's CPU time per round
+// trip (read from /proc during our runs): our rate over it says how close to the server's ceiling one client gets. For
+// comparison, the summed rate of several npm clients running at once. The flood case: 1,000 events of 100 KB queued at
+// once; the longest frame (one Dispatch) and the time to drain them, with the per-frame budget and without it.
 //
 // SIO_BENCH_N round trips per run (default 20000), SIO_BENCH_REPS repetitions
-// (default 5), SIO_BENCH_CONCURRENT npm clients at once (default 2),
-// SIO_BENCH_ONLY one client alone (see Compare).
+// (default 5), SIO_BENCH_CHUNKS chunks a repetition (default 10),
+// SIO_BENCH_CONCURRENT npm clients at once (default 2), SIO_BENCH_ONLY one
+// client alone (see Compare), SIO_BENCH_VERBOSE=1 each repetition's figures.
 #include "bench/socketio/floor_client.hpp"
 #include "platform/socketio/socket_client.hpp"
 #include "tests/support/stand_in_server.hpp"
@@ -29,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,13 +56,37 @@ int RoundTrips() { return EnvInt("SIO_BENCH_N", 20000); }
 int Repetitions() { return EnvInt("SIO_BENCH_REPS", 5); }
 int ConcurrentClients() { return EnvInt("SIO_BENCH_CONCURRENT", 2); }
 
-// One client's run: rate, the client process's CPU time and context
-// switches per round trip, and the server's CPU time per round trip.
+// One client's run: its round trips, wall time, the client process's CPU
+// time and context switches, and the server process's CPU time meanwhile.
+// Runs add up (a repetition is made of several interleaved chunks).
+struct Totals {
+  int round_trips = 0;
+  double seconds = 0;
+  double cpu_seconds = 0;
+  double switches = 0;
+  double server_cpu_seconds = 0;
+
+  void Add(const Totals& other) {
+    round_trips += other.round_trips;
+    seconds += other.seconds;
+    cpu_seconds += other.cpu_seconds;
+    switches += other.switches;
+    server_cpu_seconds += other.server_cpu_seconds;
+  }
+};
+
+// Per round trip: rate, CPU time, context switches, server CPU time.
 struct Sample {
   double round_trips_per_s = 0;
   double cpu_us_per_round_trip = 0;
   double switches_per_round_trip = 0;
   double server_cpu_us_per_round_trip = 0;
+
+  static Sample Of(const Totals& totals) {
+    const double n = std::max(1, totals.round_trips);
+    return {totals.round_trips / std::max(totals.seconds, 1e-9), totals.cpu_seconds * 1e6 / n, totals.switches / n,
+            totals.server_cpu_seconds * 1e6 / n};
+  }
 };
 
 // CPU time (user + system) of another process so far, from /proc; 0 when unknown.
@@ -94,6 +117,13 @@ Usage ProcessUsage() {
   return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_nvcsw + usage.ru_nivcsw};
 }
 
+// A run of this process's clients: n round trips since `start` and `before`.
+Totals Measured(int n, Clock::time_point start, const Usage& before) {
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const Usage after = ProcessUsage();
+  return {n, seconds, after.cpu_seconds - before.cpu_seconds, static_cast<double>(after.switches - before.switches)};
+}
+
 // An object whose JSON text is kPayloadBytes long (same shape as the node side).
 plat::sio::Json Payload(int seq) {
   plat::sio::Json payload = {{"uid", "u0123456789"}, {"seq", seq}, {"pad", ""}};
@@ -118,7 +148,7 @@ class OurClient {
     if (!manager_.IsOpen()) throw std::runtime_error("our client could not connect");
   }
 
-  Sample Run(int n) {
+  Totals Run(int n) {
     replies_ = 0;
     target_ = n;
     Usage before = ProcessUsage();
@@ -128,10 +158,7 @@ class OurClient {
       if (!manager_.Wait(std::chrono::seconds(10))) throw std::runtime_error("replies stopped coming");
       manager_.Dispatch();
     }
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    Usage after = ProcessUsage();
-    return {n / seconds, (after.cpu_seconds - before.cpu_seconds) * 1e6 / n,
-            static_cast<double>(after.switches - before.switches) / n};
+    return Measured(n, start, before);
   }
 
  private:
@@ -169,13 +196,90 @@ nlohmann::json ReadResult(Pipe& pipe) {
   return result;
 }
 
-// Each run is a new node process: it first warms up (JIT) unmeasured.
-Sample RunNpm(const std::string& url, int n) {
-  Pipe pipe = StartCommand(NpmCommand(url, "--n " + std::to_string(n) + " --warmup " + std::to_string(n / 4)));
-  auto result = ReadResult(pipe);
-  return {result["round_trips_per_s"].get<double>(), result["cpu_us_per_round_trip"].get<double>(),
-          result["switches_per_round_trip"].get<double>()};
-}
+// The npm client, one node process kept for every run of a benchmark: it
+// connects, warms up (JIT) unmeasured, then makes a run per "run K" line.
+class NpmClient {
+ public:
+  NpmClient(const std::string& url, int warmup) {
+    std::signal(SIGPIPE, SIG_IGN);  // a node that died fails its next run, not the process
+    int to_node[2], from_node[2];
+    if (pipe(to_node) != 0) throw std::runtime_error("pipe failed");
+    if (pipe(from_node) != 0) {
+      close(to_node[0]);
+      close(to_node[1]);
+      throw std::runtime_error("pipe failed");
+    }
+    const std::string script = std::string(CB_STAND_IN_SERVER_DIR) + "/bench/client_bench.js";
+    std::vector<std::string> args = {
+        "node",   script, "--url", url, "--size", std::to_string(kPayloadBytes), "--warmup", std::to_string(warmup),
+        "--serve"};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, to_node[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, from_node[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, to_node[1]);
+    posix_spawn_file_actions_addclose(&actions, from_node[0]);
+    const int error = posix_spawnp(&pid_, "node", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(to_node[0]);
+    close(from_node[1]);
+    commands_ = fdopen(to_node[1], "w");
+    results_ = fdopen(from_node[0], "r");
+    if (error != 0 || !commands_ || !results_) {
+      Stop();
+      throw std::runtime_error("cannot run node");
+    }
+    if (NextLine() != "READY") {
+      Stop();
+      throw std::runtime_error("the npm client did not connect");
+    }
+  }
+  ~NpmClient() { Stop(); }
+  NpmClient(const NpmClient&) = delete;
+  NpmClient& operator=(const NpmClient&) = delete;
+
+  Totals Run(int n) {
+    std::fprintf(commands_, "run %d\n", n);
+    std::fflush(commands_);
+    const std::string line = NextLine();
+    const auto result = nlohmann::json::parse(line, nullptr, false);
+    if (result.is_discarded() || !result.contains("cpu_us")) throw std::runtime_error("npm client failed: " + line);
+    return {result["round_trips"].get<int>(), result["seconds"].get<double>(), result["cpu_us"].get<double>() / 1e6,
+            result["switches"].get<double>()};
+  }
+
+ private:
+  std::string NextLine() {
+    char buffer[1024];
+    if (!results_ || std::fgets(buffer, sizeof buffer, results_) == nullptr) return "";
+    std::string line = buffer;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    return line;
+  }
+
+  void Stop() {
+    if (commands_) {
+      std::fputs("quit\n", commands_);
+      std::fclose(commands_);
+      commands_ = nullptr;
+    }
+    if (results_) {
+      std::fclose(results_);
+      results_ = nullptr;
+    }
+    if (pid_ > 0) {
+      waitpid(pid_, nullptr, 0);
+      pid_ = -1;
+    }
+  }
+
+  pid_t pid_ = -1;
+  std::FILE* commands_ = nullptr;
+  std::FILE* results_ = nullptr;
+};
 
 // Several npm clients at once for a few seconds, started together: the sum
 // of their rates.
@@ -259,59 +363,74 @@ struct Series {
   }
 };
 
-// Every client against one warm server, in turns, then the server's limit.
+int Chunks() { return EnvInt("SIO_BENCH_CHUNKS", 10); }
+
+// Every client against one warm server, side by side: a repetition gives
+// each client its round trips in interleaved chunks, so that what the machine
+// does meanwhile falls on all of them alike. Then the server's limit.
 void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) {
   const int n = RoundTrips();
   for (auto _ : state) {
     try {
       OurClient ours(url, /*io_thread=*/false);
       OurClient threaded(url, /*io_thread=*/true);
-      // A new connection each run: an idle floor client answers no ping, and
-      // the server drops it after pingInterval + pingTimeout.
-      const auto runFloor = [&url](int count) {
-        bench_sio::FloorClient floor(url);
+      const int only = EnvInt("SIO_BENCH_ONLY", 0);
+      std::optional<NpmClient> npm;
+      if (only == 0 || only == 3) npm.emplace(url, n / 4);
+      // A new connection each repetition: an idle floor client answers no
+      // ping, and the server drops it after pingInterval + pingTimeout.
+      std::optional<bench_sio::FloorClient> floor;
+      const auto runFloor = [&floor](int count) {
         Usage before = ProcessUsage();
         auto start = Clock::now();
-        for (int seq = 0; seq < count; ++seq) floor.RoundTrip(Payload(seq).dump());
-        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        Usage after = ProcessUsage();
-        return Sample{count / seconds, (after.cpu_seconds - before.cpu_seconds) * 1e6 / count,
-                      static_cast<double>(after.switches - before.switches) / count};
+        for (int seq = 0; seq < count; ++seq) floor->RoundTrip(Payload(seq).dump());
+        return Measured(count, start, before);
       };
       // Each run with the server's CPU time over it.
-      auto measured = [server_pid](const std::function<Sample(int)>& run) {
+      auto measured = [server_pid](const std::function<Totals(int)>& run) {
         return [server_pid, run](int count) {
           double before = ProcessCpuSeconds(server_pid);
-          Sample sample = run(count);
-          sample.server_cpu_us_per_round_trip = (ProcessCpuSeconds(server_pid) - before) * 1e6 / count;
-          return sample;
+          Totals totals = run(count);
+          totals.server_cpu_seconds = ProcessCpuSeconds(server_pid) - before;
+          return totals;
         };
       };
-      const std::vector<std::function<Sample(int)>> clients = {
+      const std::vector<std::function<Totals(int)>> clients = {
           measured([&](int count) { return ours.Run(count); }),
           measured([&](int count) { return threaded.Run(count); }),
-          measured([&](int count) { return RunNpm(url, count); }),
+          measured([&](int count) { return npm->Run(count); }),
           measured(runFloor),
       };
       // SIO_BENCH_ONLY=1..4 runs one client alone (ours, ours_thread, npm,
       // floor), e.g. under strace -c -f to count its system calls.
-      const int only = EnvInt("SIO_BENCH_ONLY", 0);
       if (only > 0) {
         const auto& client = clients.at(static_cast<std::size_t>(only - 1));
+        floor.emplace(url);
         client(std::max(1, n / 5));
         Series alone;
-        for (int rep = 0; rep < Repetitions(); ++rep) alone.Add(client(n));
+        for (int rep = 0; rep < Repetitions(); ++rep) {
+          floor.emplace(url);
+          alone.Add(Sample::Of(client(n)));
+        }
         alone.Report(state, "only");
         continue;
       }
+      floor.emplace(url);
       for (const auto& client : clients) client(std::max(1, n / 5));  // warm the server and each client
+      const int chunks = std::min(Chunks(), n);
       std::vector<Series> series(clients.size());
       auto start = Clock::now();
       for (int rep = 0; rep < Repetitions(); ++rep) {
-        for (std::size_t k = 0; k < clients.size(); ++k) {
-          std::size_t which = rep % 2 == 0 ? k : clients.size() - 1 - k;  // alternate the order
-          series[which].Add(clients[which](n));
+        floor.emplace(url);
+        std::vector<Totals> totals(clients.size());
+        for (int chunk = 0; chunk < chunks; ++chunk) {
+          const int count = n / chunks + (chunk < n % chunks ? 1 : 0);
+          for (std::size_t k = 0; k < clients.size(); ++k) {
+            std::size_t which = (k + static_cast<std::size_t>(chunk + rep)) % clients.size();  // each leads in turn
+            totals[which].Add(clients[which](count));
+          }
         }
+        for (std::size_t k = 0; k < clients.size(); ++k) series[k].Add(Sample::Of(totals[k]));
       }
       state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
       series[0].Report(state, "ours");
@@ -322,13 +441,23 @@ void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) 
       double ours_rate = Median(series[0].rate);
       state.counters["rate_ratio"] = ours_rate / Median(series[2].rate);
       state.counters["cpu_ratio"] = Median(series[0].cpu) / Median(series[2].cpu);
-      // The same ratios run by run (each repetition's clients ran back to
-      // back), their worst: a goal "in every run" holds when these meet it.
+      // The same ratios repetition by repetition, their worst: a goal "in
+      // every run" holds when these meet it. SIO_BENCH_VERBOSE=1 prints them.
       double worst_rate = 1e9, worst_cpu = 0, worst_floor = 0;
       for (std::size_t rep = 0; rep < series[0].rate.size(); ++rep) {
-        worst_rate = std::min(worst_rate, series[0].rate[rep] / series[2].rate[rep]);
-        worst_cpu = std::max(worst_cpu, series[0].cpu[rep] / series[2].cpu[rep]);
-        worst_floor = std::max(worst_floor, series[0].cpu[rep] / series[3].cpu[rep]);
+        const double rate_ratio = series[0].rate[rep] / series[2].rate[rep];
+        const double cpu_ratio = series[0].cpu[rep] / series[2].cpu[rep];
+        const double over_floor = series[0].cpu[rep] / series[3].cpu[rep];
+        if (EnvInt("SIO_BENCH_VERBOSE", 0) > 0)
+          std::fprintf(stderr,
+                       "run %zu: ours %.0f/s %.2f us, thread %.0f/s %.2f us, npm %.0f/s %.2f us, floor %.0f/s %.2f us;"
+                       " rate ratio %.2f, cpu ratio %.2f, over floor %.2f\n",
+                       rep + 1, series[0].rate[rep], series[0].cpu[rep], series[1].rate[rep], series[1].cpu[rep],
+                       series[2].rate[rep], series[2].cpu[rep], series[3].rate[rep], series[3].cpu[rep], rate_ratio,
+                       cpu_ratio, over_floor);
+        worst_rate = std::min(worst_rate, rate_ratio);
+        worst_cpu = std::max(worst_cpu, cpu_ratio);
+        worst_floor = std::max(worst_floor, over_floor);
       }
       state.counters["rate_ratio_worst_run"] = worst_rate;
       state.counters["cpu_ratio_worst_run"] = worst_cpu;

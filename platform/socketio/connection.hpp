@@ -19,6 +19,15 @@ class ConnectionBase {
   virtual void Close() = 0;
   virtual void Abort() = 0;
   virtual bool InputPending() = 0;
+
+  // The owner's loop may wait for the socket itself (one poll() instead of
+  // the reactor's re-arm and wait): a connection that has drained its socket
+  // and waits for nothing else parks its read and gives its descriptor here,
+  // -1 otherwise. ReadParked() reads it once it is readable; UnparkRead()
+  // hands the wait back to the reactor, before the loop blocks in Asio.
+  virtual int ParkedReadFd() { return -1; }
+  virtual void ReadParked() {}
+  virtual void UnparkRead() {}
 };
 
 // The Host header of the handshake: the port only when it is not the default.
@@ -26,7 +35,8 @@ std::string HostHeader(const Endpoint& endpoint);
 
 inline constexpr const char* kUserAgent = "carbattle-socketio";
 
+// owner_waits: the owner's loop runs the io_context and may take parked reads.
 std::shared_ptr<ConnectionBase> MakePlainConnection(boost::asio::io_context& io, TransportRequest request,
-                                                    TransportEvents events);
+                                                    TransportEvents events, bool owner_waits);
 
 }  // namespace plat::sio

@@ -3,6 +3,8 @@
 // the socket, so the next read waits for readiness instead of finding the
 // socket empty); writes go straight to the socket, and wait for room only
 // when it is full. The read and write buffers live as long as the connection.
+// On the owner's loop a drained socket is parked: the loop polls it itself
+// rather than have the reactor re-arm it for every message.
 #include "platform/socketio/connection.hpp"
 #include "platform/socketio/ws_frames.hpp"
 #include "platform/socketio/ws_handshake.hpp"
@@ -33,8 +35,9 @@ std::string SystemError(int error) { return std::system_category().message(error
 
 class PlainConnection final : public ConnectionBase, public std::enable_shared_from_this<PlainConnection> {
  public:
-  PlainConnection(asio::io_context& io, TransportRequest request, TransportEvents events)
-      : resolver_(io),
+  PlainConnection(asio::io_context& io, TransportRequest request, TransportEvents events, bool owner_waits)
+      : owner_waits_(owner_waits),
+        resolver_(io),
         socket_(io),
         deadline_(io),
         request_(std::move(request)),
@@ -86,6 +89,20 @@ class PlainConnection final : public ConnectionBase, public std::enable_shared_f
     ErrorCode error;
     std::size_t waiting = socket_.available(error);
     return !error && waiting > 0;
+  }
+
+  int ParkedReadFd() override { return parked_ && alive_ && !write_waiting_ && !write_failed_ ? fd_ : -1; }
+
+  void ReadParked() override {
+    if (!parked_ || !alive_) return;
+    parked_ = false;
+    ReadReady();
+  }
+
+  void UnparkRead() override {
+    if (!parked_ || !alive_) return;
+    parked_ = false;
+    WaitReadable();
   }
 
  private:
@@ -147,6 +164,10 @@ class PlainConnection final : public ConnectionBase, public std::enable_shared_f
       if (errno == EINTR) continue;
       if (errno == EAGAIN || errno == EWOULDBLOCK) break;
       return Finish("read: " + SystemError(errno), CloseKind::Error);
+    }
+    if (owner_waits_ && open_) {
+      parked_ = true;
+      return;
     }
     WaitReadable();
   }
@@ -274,6 +295,7 @@ class PlainConnection final : public ConnectionBase, public std::enable_shared_f
     if (was_alive && events_.closed) events_.closed(reason, kind);
   }
 
+  const bool owner_waits_;
   tcp::resolver resolver_;
   tcp::socket socket_;
   asio::steady_timer deadline_;  // TCP connect + WebSocket handshake
@@ -289,6 +311,7 @@ class PlainConnection final : public ConnectionBase, public std::enable_shared_f
   int fd_ = -1;
   bool alive_ = true;
   bool open_ = false;
+  bool parked_ = false;  // drained, the read left to the owner's loop
   bool write_waiting_ = false;
   bool closing_ = false;
   bool close_sent_ = false;
@@ -299,8 +322,8 @@ class PlainConnection final : public ConnectionBase, public std::enable_shared_f
 }  // namespace
 
 std::shared_ptr<ConnectionBase> MakePlainConnection(asio::io_context& io, TransportRequest request,
-                                                    TransportEvents events) {
-  return std::make_shared<PlainConnection>(io, std::move(request), std::move(events));
+                                                    TransportEvents events, bool owner_waits) {
+  return std::make_shared<PlainConnection>(io, std::move(request), std::move(events), owner_waits);
 }
 
 }  // namespace plat::sio

@@ -14,6 +14,10 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <openssl/ssl.h>
 
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <map>
 #include <thread>
@@ -246,7 +250,7 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
 
 class WebSocketTransport final : public Transport {
  public:
-  explicit WebSocketTransport(LoopMode mode) : work_(asio::make_work_guard(io_)) {
+  explicit WebSocketTransport(LoopMode mode) : owner_loop_(mode == LoopMode::Owner), work_(asio::make_work_guard(io_)) {
     if (mode == LoopMode::Thread) thread_ = std::thread([this] { io_.run(); });
   }
 
@@ -259,7 +263,7 @@ class WebSocketTransport final : public Transport {
     stopped_ = true;
     auto drop_all = [this] {
       Abort();
-      for (auto& [id, timer] : timers_) timer->cancel();
+      for (auto& [id, timer] : timers_) timer.timer->cancel();
       timers_.clear();
       work_.reset();
     };
@@ -277,18 +281,49 @@ class WebSocketTransport final : public Transport {
 
   void Poll(std::chrono::steady_clock::time_point deadline) override {
     if (stopped_) return;
-    while (io_.poll_one() > 0 && !stopped_ && std::chrono::steady_clock::now() < deadline) {
+    if (const int fd = ParkedReadFd(); fd >= 0) {
+      pollfd watched{fd, POLLIN, 0};
+      if (::poll(&watched, 1, 0) > 0) connection_->ReadParked();
+    } else if (connection_) {
+      connection_->UnparkRead();  // waiting for something else too: the reactor watches both
+    }
+    while (!stopped_ && io_.poll_one() > 0 && std::chrono::steady_clock::now() < deadline) {
     }
   }
 
-  bool RunOne(std::chrono::milliseconds timeout) override { return !stopped_ && io_.run_one_for(timeout) > 0; }
+  // With the connection's read parked, waits in one poll() on its socket,
+  // bounded by the next timer; anything else waits in Asio's reactor.
+  bool RunOne(std::chrono::milliseconds timeout) override {
+    if (stopped_) return false;
+    if (ParkedReadFd() >= 0 && std::exchange(stale_handlers_, 0) > 0 && io_.poll() > 0) return true;
+    if (const int fd = ParkedReadFd(); fd >= 0) {
+      const auto now = std::chrono::steady_clock::now();
+      const auto until = now + timeout;
+      const auto timer_due = NextTimerDue();
+      if (timer_due > now) {
+        pollfd watched{fd, POLLIN, 0};
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::min(until, timer_due) - now);
+        const int ready = ::poll(&watched, 1, static_cast<int>(wait.count()));
+        if (ready > 0) {
+          connection_->ReadParked();
+          return true;
+        }
+        if (ready < 0 && errno == EINTR) return true;  // woken early: the caller checks its own deadline
+        if (timer_due >= until) return false;
+      }
+      timeout = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      if (timeout.count() < 0) timeout = std::chrono::milliseconds(0);
+    }
+    if (connection_) connection_->UnparkRead();
+    return io_.run_one_for(timeout) > 0;
+  }
 
   bool InputPending() override { return connection_ && connection_->InputPending(); }
 
   TimerId After(std::chrono::milliseconds delay, std::function<void()> task) override {
     TimerId id = ++next_timer_;
     auto timer = std::make_shared<asio::steady_timer>(io_, delay);
-    timers_.emplace(id, timer);
+    timers_.emplace(id, Timer{timer, timer->expiry()});
     timer->async_wait([this, id, timer, task = std::move(task)](ErrorCode error) {
       if (error) return;
       timers_.erase(id);
@@ -300,14 +335,15 @@ class WebSocketTransport final : public Transport {
   void Cancel(TimerId timer) override {
     auto it = timers_.find(timer);
     if (it == timers_.end()) return;
-    it->second->cancel();
+    it->second.timer->cancel();
     timers_.erase(it);
+    ++stale_handlers_;  // the cancelled wait's handler is now ready in Asio
   }
 
   void Connect(TransportRequest request, TransportEvents events) override {
     Abort();
     if (!request.endpoint.tls) {
-      connection_ = MakePlainConnection(io_, std::move(request), std::move(events));
+      connection_ = MakePlainConnection(io_, std::move(request), std::move(events), owner_loop_);
       connection_->Start();
       return;
     }
@@ -343,10 +379,25 @@ class WebSocketTransport final : public Transport {
   }
 
  private:
+  struct Timer {
+    std::shared_ptr<asio::steady_timer> timer;
+    std::chrono::steady_clock::time_point due;
+  };
+
+  int ParkedReadFd() const { return connection_ ? connection_->ParkedReadFd() : -1; }
+
+  std::chrono::steady_clock::time_point NextTimerDue() const {
+    auto due = std::chrono::steady_clock::time_point::max();
+    for (const auto& [id, timer] : timers_) due = std::min(due, timer.due);
+    return due;
+  }
+
+  const bool owner_loop_;
   asio::io_context io_{1};  // one thread runs it: lighter locking
   asio::executor_work_guard<asio::io_context::executor_type> work_;
-  std::map<TimerId, std::shared_ptr<asio::steady_timer>> timers_;
+  std::map<TimerId, Timer> timers_;  // a handful at most
   TimerId next_timer_ = 0;
+  int stale_handlers_ = 0;  // cancelled waits not yet run by Asio
   std::shared_ptr<ConnectionBase> connection_;
   bool stopped_ = false;
   std::thread thread_;  // LoopMode::Thread; started once every other member is ready

@@ -1,8 +1,11 @@
 // The client's own socket reading against a raw TCP server that writes the
 // WebSocket bytes in chosen pieces: frames split across reads, several in one
-// read, one longer than the read buffer, and the peer closing mid-frame.
+// read, one longer than the read buffer, and the peer closing mid-frame. Then
+// the owner's loop waiting on an idle link: its timers, a write that waits
+// for room while messages come in, and a frame loop that never waits.
 #include "engine/core/log.hpp"
 #include "platform/socketio/socket_client.hpp"
+#include "platform/socketio/transport.hpp"
 #include "platform/socketio/ws_handshake.hpp"
 
 #include <arpa/inet.h>
@@ -14,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -65,6 +69,14 @@ class RawServer {
   // Accepts the client and takes it through the WebSocket, Engine.IO and
   // namespace handshakes.
   void AcceptAndJoin() {
+    AcceptWebSocket(
+        ServerFrame(R"(0{"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})"));
+    if (ReadMessage() != "40") throw std::runtime_error("raw server: no namespace join");
+    Write(ServerFrame(R"(40{"sid":"s1"})"));
+  }
+
+  // Accepts the client's WebSocket upgrade; `first` follows the reply.
+  void AcceptWebSocket(const std::string& first = "") {
     Await(listener_);
     client_ = accept(listener_, nullptr, nullptr);
     int on = 1;
@@ -76,10 +88,7 @@ class RawServer {
     const std::size_t key_at = request.find("Sec-WebSocket-Key: ") + 19;
     const std::string key = request.substr(key_at, request.find("\r\n", key_at) - key_at);
     Write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
-          plat::sio::ws::AcceptFor(key) + "\r\n\r\n" +
-          ServerFrame(R"(0{"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})"));
-    if (ReadMessage() != "40") throw std::runtime_error("raw server: no namespace join");
-    Write(ServerFrame(R"(40{"sid":"s1"})"));
+          plat::sio::ws::AcceptFor(key) + "\r\n\r\n" + first);
   }
 
   void Write(std::string_view bytes) {
@@ -92,6 +101,7 @@ class RawServer {
 
   // The next client text message, unmasked.
   std::string ReadMessage() {
+    in_.reserve(in_.size() + 64 * 1024);
     while (in_.size() < 2) Fill();
     std::size_t size = static_cast<std::uint8_t>(in_[1]) & 0x7f;
     std::size_t header = size == 126 ? 4 : size == 127 ? 10 : 2;
@@ -121,7 +131,7 @@ class RawServer {
   }
   void Fill() {
     Await(client_);
-    char chunk[4096];
+    char chunk[65536];
     ssize_t got = recv(client_, chunk, sizeof chunk, 0);
     if (got <= 0) throw std::runtime_error("raw server: the client closed");
     in_.append(chunk, static_cast<std::size_t>(got));
@@ -212,6 +222,91 @@ TEST_P(RawServerLink, FramesCutAnyWayArriveWholeAndInOrderAndACloseMidFrameIsATr
     EXPECT_EQ(log, (std::vector<std::string>{"connect", "split", "one", "two", "three", "big:whole",
                                              "disconnect:" + ending.disconnect}));
     EXPECT_EQ(description, ending.description);
+  }
+}
+
+// The owner's loop waiting on an idle link wakes for its next timer, not at
+// the end of its wait.
+TEST(OwnersLoop, AWaitOnAnIdleLinkEndsAtTheNextTimer) {
+  RawServer server;
+  auto transport = plat::sio::Transport::Create(plat::sio::LoopMode::Owner);
+  bool opened = false;
+  plat::sio::TransportRequest request;
+  request.endpoint.host = "127.0.0.1";
+  request.endpoint.port = static_cast<std::uint16_t>(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
+  request.target = "/";
+  std::thread script([&] { server.AcceptWebSocket(); });
+  transport->Connect(request, {[&] { opened = true; }, nullptr, nullptr, nullptr});
+  for (auto until = std::chrono::steady_clock::now() + 5s; !opened && std::chrono::steady_clock::now() < until;)
+    transport->RunOne(100ms);
+  script.join();
+  ASSERT_TRUE(opened);
+
+  bool fired = false;
+  transport->After(100ms, [&] { fired = true; });
+  const auto start = std::chrono::steady_clock::now();
+  while (!fired && std::chrono::steady_clock::now() - start < 20s) transport->RunOne(20s);
+  EXPECT_TRUE(fired);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "the wait ran to its end";
+  transport->Stop();
+}
+
+// An emit larger than the socket takes at once waits for room; meanwhile the
+// server's messages are still read (the loop waits on both), and the emit
+// arrives whole. A frame loop that only dispatches reads the link too.
+TEST(OwnersLoop, MessagesArriveWhileAWriteWaitsAndWithoutWaits) {
+  const std::string blob(48 * 1024 * 1024, 'w');
+  for (const bool waits : {true, false}) {
+    SCOPED_TRACE(waits ? "waits" : "dispatch only");
+    RawServer server;
+    plat::sio::Options options;
+    options.reconnection = false;
+    plat::sio::Manager manager(server.Url(), options);
+    std::atomic<bool> during{false};
+    std::vector<std::string> log;
+    manager.On("during", [&](const Json&) {
+      log.push_back("during");
+      during = true;
+    });
+    manager.On("after", [&](const Json&) { log.push_back("after"); });
+    std::string received, failure;  // read once the script has ended
+    std::atomic<bool> script_failed{false};
+    std::thread script([&] {
+      try {
+        server.AcceptAndJoin();
+        server.Write(ServerFrame(Event("ready", Json::object())));
+        // The client's emit fills the socket; this side reads none of it
+        // until the client has handled "during".
+        std::this_thread::sleep_for(200ms);
+        server.Write(ServerFrame(Event("during", Json::object())));
+        for (auto until = std::chrono::steady_clock::now() + 5s; !during && std::chrono::steady_clock::now() < until;)
+          std::this_thread::sleep_for(5ms);
+        if (!during) throw std::runtime_error("\"during\" was not read while the write waited");
+        received = server.ReadMessage();
+        server.Write(ServerFrame(Event("after", Json::object())));
+      } catch (const std::exception& error) {
+        failure = error.what();
+        script_failed = true;
+      }
+    });
+    bool emitted = false;
+    manager.On("ready", [&](const Json&) { emitted = manager.Emit("big", Json{{"blob", blob}}); });
+    manager.Open();
+    for (auto until = std::chrono::steady_clock::now() + 20s;
+         std::chrono::steady_clock::now() < until && log.size() < 2;) {
+      if (waits) {
+        manager.Wait(10s);  // long: the wait itself must watch the read
+      } else {
+        std::this_thread::sleep_for(2ms);
+      }
+      manager.Dispatch();
+      if (script_failed) break;
+    }
+    script.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(emitted);
+    EXPECT_EQ(log, (std::vector<std::string>{"during", "after"}));
+    EXPECT_TRUE(received == R"(42["big",{"blob":")" + blob + R"("}])") << received.size() << " bytes received";
   }
 }
 
