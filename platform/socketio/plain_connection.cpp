@@ -96,6 +96,7 @@ class PlainConnection final : public ConnectionBase, public std::enable_shared_f
   void ReadParked() override {
     if (!parked_ || !alive_) return;
     parked_ = false;
+    auto self = shared_from_this();  // a callback may drop the transport's hold on this connection
     ReadReady();
   }
 
