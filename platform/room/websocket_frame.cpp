@@ -6,51 +6,9 @@
 
 namespace plat::room::ws {
 
-namespace {
+namespace frame = plat::websocket;
 
-constexpr std::uint8_t kFin = 0x80;
-constexpr std::uint8_t kReservedBits = 0x70;
-constexpr std::uint8_t kMasked = 0x80;
-
-bool IsControl(std::uint8_t op) { return (op & 0x08) != 0; }
-
-bool IsKnown(std::uint8_t op) {
-  switch (static_cast<Opcode>(op)) {
-    case Opcode::Continuation:
-    case Opcode::Text:
-    case Opcode::Binary:
-    case Opcode::Close:
-    case Opcode::Ping:
-    case Opcode::Pong: return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-FrameHeader ServerFrameHeader(Opcode op, std::size_t payload) {
-  FrameHeader h;
-  h.bytes[0] = static_cast<std::uint8_t>(kFin | static_cast<std::uint8_t>(op));
-  if (payload < 126) {
-    h.bytes[1] = static_cast<std::uint8_t>(payload);
-    h.size = 2;
-  } else if (payload <= 0xffff) {
-    h.bytes[1] = 126;
-    h.bytes[2] = static_cast<std::uint8_t>(payload >> 8);
-    h.bytes[3] = static_cast<std::uint8_t>(payload);
-    h.size = 4;
-  } else {
-    h.bytes[1] = 127;
-    for (int i = 0; i < 8; ++i) h.bytes[2 + i] = static_cast<std::uint8_t>(std::uint64_t{payload} >> (56 - 8 * i));
-    h.size = 10;
-  }
-  return h;
-}
-
-Bytes ClosePayload(std::uint16_t code) {
-  if (code == kCloseNoCode) return {};
-  return {static_cast<std::uint8_t>(code >> 8), static_cast<std::uint8_t>(code)};
-}
+Bytes ClosePayload(std::uint16_t code) { return frame::ClosePayload<Bytes>(code); }
 
 std::span<std::uint8_t> ClientFrameReader::Space(std::size_t atLeast) {
   std::size_t pending = end_ - begin_;
@@ -76,44 +34,26 @@ std::optional<ClientFrameReader::Event> ClientFrameReader::Fail(std::uint16_t co
 
 std::optional<ClientFrameReader::Event> ClientFrameReader::Next() {
   while (!failed_) {
-    std::size_t available = end_ - begin_;
-    if (available < 2) return std::nullopt;
-    std::uint8_t* frame = buffer_.data() + begin_;
-    std::uint8_t b0 = frame[0], b1 = frame[1];
-    std::uint8_t op = b0 & 0x0f;
-    bool fin = (b0 & kFin) != 0;
-    if ((b0 & kReservedBits) != 0) return Fail(kCloseProtocolError, "reserved bits set");
-    if (!IsKnown(op)) return Fail(kCloseProtocolError, "unknown opcode " + std::to_string(op));
-    if ((b1 & kMasked) == 0) return Fail(kCloseProtocolError, "unmasked frame from a client");
-    std::size_t header = 2;
-    std::uint64_t length = b1 & 0x7f;
-    if (length == 126) {
-      if (available < 4) return std::nullopt;
-      length = (std::uint64_t{frame[2]} << 8) | frame[3];
-      header = 4;
-    } else if (length == 127) {
-      if (available < 10) return std::nullopt;
-      length = 0;
-      for (int i = 0; i < 8; ++i) length = (length << 8) | frame[2 + i];
-      header = 10;
-    }
-    header += 4;  // the mask
-    if (IsControl(op)) {
-      if (!fin || length > kMaxControlPayload) return Fail(kCloseProtocolError, "malformed control frame");
-    } else {
-      bool continuation = static_cast<Opcode>(op) == Opcode::Continuation;
+    const std::size_t available = end_ - begin_;
+    std::uint8_t* start = buffer_.data() + begin_;
+    frame::FrameHeader header;
+    const frame::HeaderParse parse = frame::ParseFrameHeader({start, available}, frame::Sender::Client, header);
+    if (parse.status == frame::HeaderParse::Status::Incomplete) return std::nullopt;
+    if (parse.status == frame::HeaderParse::Status::Error) return Fail(parse.kCloseCode, parse.Reason());
+    const std::uint64_t length = header.payload;
+    if (!frame::IsControl(header.opcode)) {
+      bool continuation = header.opcode == Opcode::Continuation;
       if (continuation != inFragments_)
         return Fail(kCloseProtocolError, continuation ? "continuation without a message" : "message inside a message");
       std::uint64_t joined = continuation ? fragments_.size() : 0;
       if (length > maxMessage_ || joined + length > maxMessage_)
         return Fail(kCloseTooBig, "message past " + std::to_string(maxMessage_) + " bytes");
     }
-    frameBytes_ = header + static_cast<std::size_t>(length);
+    frameBytes_ = header.size + static_cast<std::size_t>(length);
     if (available < frameBytes_) return std::nullopt;
 
-    std::uint8_t* payload = frame + header;
-    const std::uint8_t* mask = payload - 4;
-    for (std::size_t i = 0; i < length; ++i) payload[i] ^= mask[i & 3];
+    std::uint8_t* payload = start + header.size;
+    frame::ApplyMask(payload, payload, static_cast<std::size_t>(length), header.mask);
     std::span<const std::uint8_t> data(payload, static_cast<std::size_t>(length));
     begin_ += frameBytes_;
     frameBytes_ = 0;
@@ -121,14 +61,17 @@ std::optional<ClientFrameReader::Event> ClientFrameReader::Next() {
 
     Event e;
     e.payload = data;
-    switch (static_cast<Opcode>(op)) {
+    const bool fin = header.fin;
+    switch (header.opcode) {
       case Opcode::Ping: e.kind = Event::Kind::Ping; return e;
       case Opcode::Pong: e.kind = Event::Kind::Pong; return e;
-      case Opcode::Close:
-        if (data.size() == 1) return Fail(kCloseProtocolError, "close frame of one byte");
+      case Opcode::Close: {
+        const std::optional<std::uint16_t> code = frame::CloseCodeOf(data);
+        if (!code) return Fail(kCloseProtocolError, "close frame of one byte");
         e.kind = Event::Kind::Close;
-        e.code = data.empty() ? kCloseNoCode : static_cast<std::uint16_t>((data[0] << 8) | data[1]);
+        e.code = *code;
         return e;
+      }
       case Opcode::Continuation:
         fragments_.insert(fragments_.end(), data.begin(), data.end());
         if (!fin) continue;

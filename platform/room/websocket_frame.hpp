@@ -3,8 +3,8 @@
 // upgraded: the frames a client sends (always masked) are taken apart in the
 // buffer they were read into, and the frames to a client get an unmasked
 // header written in front of their payload. No I/O here: the server's links
-// read and write the socket themselves.
-#include <array>
+// read and write the socket themselves. The header's rules are
+// platform/websocket's.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,23 +12,23 @@
 #include <string>
 
 #include "platform/room/bytes.hpp"
+#include "platform/websocket/frame_header.hpp"
 
 namespace plat::room::ws {
 
-enum class Opcode : std::uint8_t { Continuation = 0, Text = 1, Binary = 2, Close = 8, Ping = 9, Pong = 10 };
+using plat::websocket::Opcode;
 
-inline constexpr std::uint16_t kCloseNormal = 1000;
-inline constexpr std::uint16_t kCloseProtocolError = 1002;
-inline constexpr std::uint16_t kCloseTooBig = 1009;
-inline constexpr std::uint16_t kCloseNoCode = 1005;  // a close frame that carried no code
-inline constexpr std::size_t kMaxControlPayload = 125;
+using plat::websocket::kCloseNoCode;  // a close frame that carried no code
+using plat::websocket::kCloseNormal;
+using plat::websocket::kCloseProtocolError;
+using plat::websocket::kCloseTooBig;
+using plat::websocket::kMaxControlPayload;
 
 // The header of a final, unmasked frame of `payload` bytes: 2, 4 or 10 bytes.
-struct FrameHeader {
-  std::array<std::uint8_t, 10> bytes{};
-  std::size_t size = 0;
-};
-FrameHeader ServerFrameHeader(Opcode op, std::size_t payload);
+using FrameHeader = plat::websocket::HeaderBytes;
+inline FrameHeader ServerFrameHeader(Opcode op, std::size_t payload) {
+  return plat::websocket::MakeFrameHeader(op, payload);
+}
 
 // A close frame's payload: the code, big-endian (none for kCloseNoCode).
 Bytes ClosePayload(std::uint16_t code);

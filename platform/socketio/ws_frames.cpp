@@ -6,54 +6,26 @@
 namespace plat::sio::ws {
 namespace {
 
-constexpr std::uint8_t kFin = 0x80;
-constexpr std::uint8_t kReserved = 0x70;
-constexpr std::uint8_t kMasked = 0x80;
-constexpr std::size_t kMaxControlPayload = 125;
-constexpr std::size_t kMaxHeader = 14;
-constexpr std::size_t kKeptMessageCapacity = 256 * 1024;
+namespace frame = plat::websocket;
 
-bool IsControl(std::uint8_t opcode) { return (opcode & 0x8) != 0; }
+constexpr std::size_t kMaxControlPayload = frame::kMaxControlPayload;
+constexpr std::size_t kMaxHeader = frame::kMaxHeaderBytes;
+constexpr std::size_t kKeptMessageCapacity = 256 * 1024;
 
 }  // namespace
 
 void AppendClientFrame(std::string& out, Opcode opcode, std::string_view payload, std::uint32_t mask) {
   const std::size_t size = payload.size();
   const std::size_t start = out.size();
-  const std::size_t header = 2 + (size < 126 ? 0 : size <= 0xffff ? 2 : 8) + 4;
-  out.resize(start + header + size);
-  auto* at = reinterpret_cast<unsigned char*>(out.data() + start);
-  *at++ = kFin | static_cast<std::uint8_t>(opcode);
-  if (size < 126) {
-    *at++ = static_cast<unsigned char>(kMasked | size);
-  } else if (size <= 0xffff) {
-    *at++ = kMasked | 126;
-    *at++ = static_cast<unsigned char>(size >> 8);
-    *at++ = static_cast<unsigned char>(size);
-  } else {
-    *at++ = kMasked | 127;
-    for (int shift = 56; shift >= 0; shift -= 8) *at++ = static_cast<unsigned char>(std::uint64_t{size} >> shift);
-  }
-  unsigned char key[4];
-  std::memcpy(key, &mask, 4);
-  std::memcpy(at, key, 4);
-  at += 4;
-  // Eight bytes at a time: the key repeated twice, in memory order.
-  std::uint64_t wide;
-  unsigned char key8[8] = {key[0], key[1], key[2], key[3], key[0], key[1], key[2], key[3]};
-  std::memcpy(&wide, key8, 8);
-  const char* from = payload.data();
-  std::size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, from + i, 8);
-    word ^= wide;
-    std::memcpy(at + i, &word, 8);
-  }
-  for (; i < size; ++i) at[i] = static_cast<unsigned char>(from[i]) ^ key[i % 4];
+  out.resize(start + frame::FrameHeaderSize(size, true) + size);
+  frame::MaskKey key;
+  std::memcpy(key.data(), &mask, 4);
+  auto* at = reinterpret_cast<std::uint8_t*>(out.data() + start);
+  at += frame::WriteFrameHeader(at, opcode, size, key);
+  frame::ApplyMask(reinterpret_cast<const std::uint8_t*>(payload.data()), at, size, key);
 }
 
-std::string ClosePayload(std::uint16_t code) { return {static_cast<char>(code >> 8), static_cast<char>(code & 0xff)}; }
+std::string ClosePayload(std::uint16_t code) { return frame::ClosePayload<std::string>(code); }
 
 FrameReader::FrameReader(std::size_t max_message_bytes, std::size_t buffer_bytes)
     : max_message_bytes_(max_message_bytes),
@@ -113,47 +85,35 @@ FrameReader::Kind FrameReader::Next() {
 // on reading it), for a whole control frame returns its kind.
 FrameReader::Kind FrameReader::ReadHeader() {
   const std::size_t available = end_ - begin_;
-  if (available < 2) return Kind::None;
-  const auto* at = reinterpret_cast<const unsigned char*>(buffer_.get() + begin_);
-  const std::uint8_t first = at[0];
-  const std::uint8_t second = at[1];
-  const std::uint8_t opcode = first & 0x0f;
-  if (first & kReserved) return Fail("reserved bits set");
-  if (second & kMasked) return Fail("masked frame from the server");
-  std::size_t header = 2;
-  std::uint64_t length = second & 0x7f;
-  if (length == 126) header = 4;
-  if (length == 127) header = 10;
-  if (available < header) return Kind::None;
-  if (header > 2) {
-    length = 0;
-    for (std::size_t i = 2; i < header; ++i) length = length << 8 | at[i];
-  }
-  if (IsControl(opcode)) {
-    if (!(first & kFin) || length > kMaxControlPayload) return Fail("bad control frame");
-    if (available < header + length) return Kind::None;
-    control_.assign(buffer_.get() + begin_ + header, static_cast<std::size_t>(length));
-    begin_ += header + static_cast<std::size_t>(length);
-    switch (static_cast<Opcode>(opcode)) {
-      case Opcode::Close: return Kind::Close;
+  const auto* at = reinterpret_cast<const std::uint8_t*>(buffer_.get() + begin_);
+  frame::FrameHeader header;
+  const frame::HeaderParse parse = frame::ParseFrameHeader({at, available}, frame::Sender::Server, header);
+  if (parse.status == frame::HeaderParse::Status::Incomplete) return Kind::None;
+  if (parse.status == frame::HeaderParse::Status::Error) return Fail(parse.Reason());
+  if (frame::IsControl(header.opcode)) {
+    // At most 125 bytes: the buffer holds it whole.
+    const std::size_t length = static_cast<std::size_t>(header.payload);
+    if (available < header.size + length) return Kind::None;
+    control_.assign(buffer_.get() + begin_ + header.size, length);
+    begin_ += header.size + length;
+    switch (header.opcode) {
       case Opcode::Ping: return Kind::Ping;
       case Opcode::Pong: return Kind::Pong;
-      default: return Fail("unknown control opcode " + std::to_string(opcode));
+      default: return Kind::Close;  // the one control opcode left
     }
   }
-  if (opcode == static_cast<std::uint8_t>(Opcode::Continuation)) {
+  if (header.opcode == Opcode::Continuation) {
     if (!in_message_) return Fail("continuation without a message");
-  } else if (opcode == static_cast<std::uint8_t>(Opcode::Text) || opcode == static_cast<std::uint8_t>(Opcode::Binary)) {
+  } else {
     if (in_message_) return Fail("new message inside a fragmented one");
     in_message_ = true;
-    text_ = opcode == static_cast<std::uint8_t>(Opcode::Text);
+    text_ = header.opcode == Opcode::Text;
     message_.clear();
-  } else {
-    return Fail("unknown data opcode " + std::to_string(opcode));
   }
+  const std::uint64_t length = header.payload;
   if (length > max_message_bytes_ || message_.size() + length > max_message_bytes_) return Kind::TooBig;
-  begin_ += header;
-  final_ = (first & kFin) != 0;
+  begin_ += header.size;
+  final_ = header.fin;
   payload_left_ = length;
   in_payload_ = true;
   // A message longer than the buffer grows its string once, not per read.

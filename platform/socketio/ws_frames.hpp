@@ -1,8 +1,8 @@
 #pragma once
 // WebSocket framing of the client side (RFC 6455), no I/O: a reader that
 // takes what the socket gave into one reused buffer and cuts it into
-// messages and control frames, and the writer of masked client frames.
-// No extension is negotiated, so reserved bits are refused.
+// messages and control frames, and the writer of masked client frames. The
+// header's rules are platform/websocket's.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,13 +10,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/websocket/frame_header.hpp"
+
 namespace plat::sio::ws {
 
-enum class Opcode : std::uint8_t { Continuation = 0, Text = 1, Binary = 2, Close = 8, Ping = 9, Pong = 10 };
+using Opcode = plat::websocket::Opcode;
 
 // Appends one final, masked frame to `out` (the caller's reused buffer).
 void AppendClientFrame(std::string& out, Opcode opcode, std::string_view payload, std::uint32_t mask);
-// The payload of a close frame: the status code, big-endian.
+// The payload of a close frame: the status code, big-endian (none for 1005,
+// "no code", which is never sent).
 std::string ClosePayload(std::uint16_t code);
 
 class FrameReader {
