@@ -7,7 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/web/detail/http_worker.hpp"
 #include "engine/web/detail/transfer.hpp"
-#include "engine/web/detail/url.hpp"
+#include "engine/web/url.hpp"
 
 namespace eng {
 namespace {
@@ -45,7 +45,7 @@ WebService::~WebService() {
 }
 
 std::string WebService::CheckAddress(const std::string& url) {
-  auto parsed = web::detail::ParseUrl(url);
+  auto parsed = web::ParseUrl(url);
   if (auto* problem = std::get_if<std::string>(&parsed)) return *problem;
   return {};
 }

@@ -16,7 +16,8 @@ struct Endpoint {
   std::string query;  // query of the URI without '?', may be empty
 };
 
-// http, https, ws and wss URIs; nullopt for anything else.
+// http, https, ws and wss URIs, read by the web layer's address parser (the
+// host as written, the path normalised); nullopt for anything it refuses.
 std::optional<Endpoint> ParseUri(std::string_view uri);
 
 // Percent-encodes a query key or value (RFC 3986 unreserved characters kept).

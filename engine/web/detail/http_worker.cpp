@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "engine/web/detail/body_sink.hpp"
-#include "engine/web/detail/url.hpp"
 #include "engine/web/tls_client.hpp"
+#include "engine/web/url.hpp"
 
 namespace eng::web::detail {
 namespace {

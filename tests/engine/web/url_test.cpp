@@ -1,4 +1,4 @@
-#include "engine/web/detail/url.hpp"
+#include "engine/web/url.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,10 @@
 
 namespace url_test {
 
-using eng::web::detail::ParseUrl;
-using eng::web::detail::ResolveLocation;
-using eng::web::detail::Url;
+using eng::web::ParseUrl;
+using eng::web::ResolveLocation;
+using eng::web::Url;
+using eng::web::UrlUse;
 
 namespace {
 
@@ -25,7 +26,9 @@ TEST(UrlTest, AddressesSplitIntoWhereToConnectAndWhatToAsk) {
   struct Row {
     std::string text;
     std::string shown;
+    UrlUse use = UrlUse::kFetch;
   };
+  constexpr auto kLink = UrlUse::kGameLink;
   const std::vector<Row> rows = {
       {"http://example.com", "http example.com 80 / example.com"},
       {"HTTPS://Example.COM:8443/a/b?x=1#frag", "https example.com 8443 /a/b?x=1 example.com:8443"},
@@ -51,10 +54,28 @@ TEST(UrlTest, AddressesSplitIntoWhereToConnectAndWhatToAsk) {
       {"http://ex ample/", "refused: not a valid address"},
       {"example.com/x", "refused: not a valid address"},
       {"", "refused: not a valid address"},
+      // Downloads fetch no WebSocket addresses; the game link connects to
+      // them with the same rules for hosts, ports and paths, its host as written.
+      {"ws://h/x", "refused: only http and https addresses are fetched, not \"ws\""},
+      {"WSS://h/x", "refused: only http and https addresses are fetched, not \"wss\""},
+      {"ws://Game.Example:81/socket.io/?a=1#f", "ws Game.Example 81 /socket.io/?a=1 Game.Example:81", kLink},
+      {"WSS://h", "wss h 443 / h", kLink},
+      {"wss://h:80", "wss h 80 / h:80", kLink},
+      {"ws://[::1]:80/a/./b/../c", "ws ::1 80 /a/c [::1]", kLink},
+      {"https://h?q", "https h 443 /?q h", kLink},
+      {"ftp://h/", "refused: only http, https, ws and wss addresses are connected to, not \"ftp\"", kLink},
+      {"ws://user@h/", "refused: addresses with a user name are not fetched", kLink},
+      {"ws://h:65536/", "refused: not a valid address", kLink},
+      {"ws://h:1:2/", "refused: not a valid address", kLink},
+      {"ws://::1/", "refused: not a valid address", kLink},
+      {"ws://[::1/", "refused: not a valid address", kLink},
+      {"ws://[zz]/", "refused: not a valid address", kLink},
+      {"ws://h /", "refused: not a valid address", kLink},
+      {"ws://h/?a=1\r\nX-Injected: 1", "refused: not a valid address", kLink},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(Show(ParseUrl(row.text)), row.shown);
+    EXPECT_EQ(Show(ParseUrl(row.text, row.use)), row.shown);
   }
 }
 

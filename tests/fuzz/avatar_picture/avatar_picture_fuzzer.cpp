@@ -2,14 +2,15 @@
 // rest is, the body of a picture download (recognised by its header, its size
 // read) or an avatar address given by the server or another player (checked
 // before anything is fetched, shortened for the log, and resolved as the
-// Location of a redirect, which a hostile server chooses).
+// Location of a redirect, which a hostile server chooses, and read as a game
+// link server address).
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
-#include "engine/web/detail/url.hpp"
 #include "engine/web/picture_probe.hpp"
+#include "engine/web/url.hpp"
 #include "engine/web/web_service.hpp"
 #include "tests/fuzz/quiet_log.hpp"
 
@@ -29,10 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string address(reinterpret_cast<const char*>(data + 1), size - 1);
   (void)eng::WebService::CheckAddress(address);
   (void)eng::WebService::AddressForLog(address);
-  static const auto base = std::get<eng::web::detail::Url>(eng::web::detail::ParseUrl("https://h:8443/a/b?q"));
-  const auto resolved = eng::web::detail::ResolveLocation(base, address);
+  // The game link's reading of the same text: a host, a port, a clean target.
+  const auto link = eng::web::ParseUrl(address, eng::web::UrlUse::kGameLink);
+  if (const auto* url = std::get_if<eng::web::Url>(&link)) {
+    if (url->host.empty() || url->port == 0 || !url->path.starts_with('/')) __builtin_trap();
+    for (char c : url->target())
+      if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7F) __builtin_trap();
+  }
+  static const auto base = std::get<eng::web::Url>(eng::web::ParseUrl("https://h:8443/a/b?q"));
+  const auto resolved = eng::web::ResolveLocation(base, address);
   // A resolved address is one the web layer fetches: http(s), a host, a path.
-  if (const auto* url = std::get_if<eng::web::detail::Url>(&resolved)) {
+  if (const auto* url = std::get_if<eng::web::Url>(&resolved)) {
     if ((url->scheme != "http" && url->scheme != "https") || url->host.empty() || !url->path.starts_with('/'))
       __builtin_trap();
     for (char c : url->target())

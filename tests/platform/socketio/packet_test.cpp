@@ -261,6 +261,17 @@ TEST(ServerAddress, ParsesSchemesHostsPortsAndPaths) {
       {"http://h:12x", false},
       {"http://user@h", false},
       {"http://[::1", false},
+      // Read by the web layer's parser: stricter than a plain split where the
+      // address is plainly invalid, and with the path normalised.
+      {"ws://h:1:2", false},
+      {"ws://::1", false},
+      {"ws://[zz]", false},
+      {"ws://h /", false},
+      {"ws://h/a b", false},
+      {"ws://h/?a=1\r\nX-Injected: 1", false},
+      {"ws://h/a/../b/./c", true, false, "h", 80, "/b/c"},
+      {"ws://h/caf\xC3\xA9", true, false, "h", 80, "/caf%C3%A9"},
+      {"ws://h/p#x?y", true, false, "h", 80, "/p"},
   };
   for (const auto& row : rows) {
     auto endpoint = ParseUri(row.uri);

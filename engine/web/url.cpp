@@ -1,9 +1,9 @@
-#include "engine/web/detail/url.hpp"
+#include "engine/web/url.hpp"
 
 #include <charconv>
 #include <vector>
 
-namespace eng::web::detail {
+namespace eng::web {
 namespace {
 
 constexpr const char* kInvalid = "not a valid address";
@@ -27,6 +27,9 @@ std::string SchemeOf(std::string_view text) {
     if (!IsAlpha(c) && !IsDigit(c) && c != '+' && c != '-' && c != '.') return {};
   return Lowered(text.substr(0, colon));
 }
+
+bool IsFetchedScheme(std::string_view scheme) { return scheme == "http" || scheme == "https"; }
+bool IsGameLinkScheme(std::string_view scheme) { return IsFetchedScheme(scheme) || scheme == "ws" || scheme == "wss"; }
 
 bool IsHostChar(char c) { return IsAlpha(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 bool IsIpv6Char(char c) { return IsDigit(c) || (Lower(c) >= 'a' && Lower(c) <= 'f') || c == ':' || c == '.'; }
@@ -79,12 +82,17 @@ std::string Url::authority() const {
   return out;
 }
 
-std::variant<Url, std::string> ParseUrl(std::string_view text) {
+std::variant<Url, std::string> ParseUrl(std::string_view text, UrlUse use) {
   Url url;
   url.scheme = SchemeOf(text);
   if (url.scheme.empty()) return kInvalid;
-  if (url.scheme != "http" && url.scheme != "https")
-    return "only http and https addresses are fetched, not \"" + url.scheme + "\"";
+  if (use == UrlUse::kGameLink ? !IsGameLinkScheme(url.scheme) : !IsFetchedScheme(url.scheme))
+    return use == UrlUse::kGameLink
+               ? "only http, https, ws and wss addresses are connected to, not \"" + url.scheme + "\""
+               : "only http and https addresses are fetched, not \"" + url.scheme + "\"";
+  const auto hostOf = [use](std::string_view host) {
+    return use == UrlUse::kGameLink ? std::string(host) : Lowered(host);
+  };
   auto rest = text.substr(url.scheme.size() + 1);
   if (!rest.starts_with("//")) return kInvalid;
   rest.remove_prefix(2);
@@ -97,7 +105,7 @@ std::variant<Url, std::string> ParseUrl(std::string_view text) {
   if (authority.starts_with('[')) {
     const auto close = authority.find(']');
     if (close == std::string_view::npos) return kInvalid;
-    url.host = Lowered(authority.substr(1, close - 1));
+    url.host = hostOf(authority.substr(1, close - 1));
     for (char c : url.host)
       if (!IsIpv6Char(c)) return kInvalid;
     authority.remove_prefix(close + 1);
@@ -105,7 +113,7 @@ std::variant<Url, std::string> ParseUrl(std::string_view text) {
     if (!authority.empty()) port = authority.substr(1);
   } else {
     const auto colon = authority.find(':');
-    url.host = Lowered(authority.substr(0, colon));
+    url.host = hostOf(authority.substr(0, colon));
     for (char c : url.host)
       if (!IsHostChar(c)) return kInvalid;
     if (colon != std::string_view::npos) port = authority.substr(colon + 1);
@@ -145,4 +153,4 @@ std::variant<Url, std::string> ResolveLocation(const Url& base, std::string_view
   return ParseUrl(base.scheme + "://" + base.authority() + merged);
 }
 
-}  // namespace eng::web::detail
+}  // namespace eng::web
