@@ -3,11 +3,15 @@
 // client (the owner's thread driving the I/O, and the socket-thread mode),
 // the npm socket.io-client (run by node) and a floor client of blocking
 // socket calls take turns against the same warm server, in interleaved
-// chunks, over several repetitions; the counters are the medians. Two servers: the stand-in game server with its event
-// log off, and a minimal echo server. The server's own limit is one second over the server process's CPU time per round
-// trip (read from /proc during our runs): our rate over it says how close to the server's ceiling one client gets. For
-// comparison, the summed rate of several npm clients running at once. The flood case: 1,000 events of 100 KB queued at
-// once; the longest frame (one Dispatch) and the time to drain them, with the per-frame budget and without it.
+// chunks, over several repetitions; the counters are the medians. Two
+// servers: the stand-in game server with its event log off, and a minimal
+// echo server. The server's own limit is one second over the server
+// process's CPU time per round trip (read from /proc during our runs): our
+// rate over it says how close to the server's ceiling one client gets. For
+// comparison, the summed rate of several npm clients running at once. The
+// flood case: 1,000 events of 100 KB queued at once; the longest frame (one
+// Dispatch) and the time to drain them, with the per-frame budget and
+// without it.
 //
 // SIO_BENCH_N round trips per run (default 20000), SIO_BENCH_REPS repetitions
 // (default 5), SIO_BENCH_CHUNKS chunks a repetition (default 10),
@@ -173,164 +177,73 @@ class OurClient {
   int target_ = 0;
 };
 
-std::string NpmCommand(const std::string& url, const std::string& extra) {
-  return "node '" + std::string(CB_STAND_IN_SERVER_DIR) + "/bench/client_bench.js' --url " + url + " --size " +
-         std::to_string(kPayloadBytes) + " " + extra;
-}
-
-using Pipe = std::unique_ptr<FILE, int (*)(FILE*)>;
-
-Pipe StartCommand(const std::string& command) {
-  Pipe pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) throw std::runtime_error("cannot run node");
-  return pipe;
-}
-
-nlohmann::json ReadResult(Pipe& pipe) {
-  std::string output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) output += buffer;
-  auto result = nlohmann::json::parse(output, nullptr, false);
-  if (result.is_discarded() || !result.contains("round_trips_per_s"))
-    throw std::runtime_error("node client failed: " + output);
-  return result;
-}
-
-// The npm client, one node process kept for every run of a benchmark: it
-// connects, warms up (JIT) unmeasured, then makes a run per "run K" line.
-class NpmClient {
+// A script of the stand-in server's folder run by node as a child process,
+// its stdout (and, when asked, its stdin) on pipes to this process; ended
+// (its pipes closed, then SIGTERM) when this goes.
+class NodeProcess {
  public:
-  NpmClient(const std::string& url, int warmup) {
-    std::signal(SIGPIPE, SIG_IGN);  // a node that died fails its next run, not the process
-    int to_node[2], from_node[2];
-    if (pipe(to_node) != 0) throw std::runtime_error("pipe failed");
-    if (pipe(from_node) != 0) {
-      close(to_node[0]);
-      close(to_node[1]);
+  NodeProcess(const std::string& script, std::vector<std::string> args, bool with_stdin) {
+    std::signal(SIGPIPE, SIG_IGN);  // a node that died fails the next read, not the process
+    int from_node[2], to_node[2] = {-1, -1};
+    if (pipe(from_node) != 0) throw std::runtime_error("pipe failed");
+    if (with_stdin && pipe(to_node) != 0) {
+      close(from_node[0]);
+      close(from_node[1]);
       throw std::runtime_error("pipe failed");
     }
-    const std::string script = std::string(CB_STAND_IN_SERVER_DIR) + "/bench/client_bench.js";
-    std::vector<std::string> args = {
-        "node",   script, "--url", url, "--size", std::to_string(kPayloadBytes), "--warmup", std::to_string(warmup),
-        "--serve"};
+    args.insert(args.begin(), {"node", std::string(CB_STAND_IN_SERVER_DIR) + "/" + script});
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, to_node[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, from_node[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, to_node[1]);
     posix_spawn_file_actions_addclose(&actions, from_node[0]);
+    if (with_stdin) {
+      posix_spawn_file_actions_adddup2(&actions, to_node[0], STDIN_FILENO);
+      posix_spawn_file_actions_addclose(&actions, to_node[1]);
+    }
     const int error = posix_spawnp(&pid_, "node", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(to_node[0]);
     close(from_node[1]);
-    commands_ = fdopen(to_node[1], "w");
-    results_ = fdopen(from_node[0], "r");
-    if (error != 0 || !commands_ || !results_) {
-      Stop();
-      throw std::runtime_error("cannot run node");
+    if (with_stdin) close(to_node[0]);
+    if (error != 0) {
+      pid_ = -1;
+      close(from_node[0]);
+      if (with_stdin) close(to_node[1]);
+      throw std::runtime_error("cannot run node " + script);
     }
-    if (NextLine() != "READY") {
+    out_ = fdopen(from_node[0], "r");
+    if (with_stdin) in_ = fdopen(to_node[1], "w");
+    if (!out_ || (with_stdin && !in_)) {
       Stop();
-      throw std::runtime_error("the npm client did not connect");
+      throw std::runtime_error("cannot read node " + script);
     }
   }
-  ~NpmClient() { Stop(); }
-  NpmClient(const NpmClient&) = delete;
-  NpmClient& operator=(const NpmClient&) = delete;
+  ~NodeProcess() { Stop(); }
+  NodeProcess(const NodeProcess&) = delete;
+  NodeProcess& operator=(const NodeProcess&) = delete;
 
-  Totals Run(int n) {
-    std::fprintf(commands_, "run %d\n", n);
-    std::fflush(commands_);
-    const std::string line = NextLine();
-    const auto result = nlohmann::json::parse(line, nullptr, false);
-    if (result.is_discarded() || !result.contains("cpu_us")) throw std::runtime_error("npm client failed: " + line);
-    return {result["round_trips"].get<int>(), result["seconds"].get<double>(), result["cpu_us"].get<double>() / 1e6,
-            result["switches"].get<double>()};
-  }
+  pid_t Pid() const { return pid_; }
 
- private:
+  // The next line of its output without its end; empty at the end.
   std::string NextLine() {
     char buffer[1024];
-    if (!results_ || std::fgets(buffer, sizeof buffer, results_) == nullptr) return "";
+    if (std::fgets(buffer, sizeof buffer, out_) == nullptr) return "";
     std::string line = buffer;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     return line;
   }
 
-  void Stop() {
-    if (commands_) {
-      std::fputs("quit\n", commands_);
-      std::fclose(commands_);
-      commands_ = nullptr;
-    }
-    if (results_) {
-      std::fclose(results_);
-      results_ = nullptr;
-    }
-    if (pid_ > 0) {
-      waitpid(pid_, nullptr, 0);
-      pid_ = -1;
-    }
+  void SendLine(const std::string& line) {
+    std::fprintf(in_, "%s\n", line.c_str());
+    std::fflush(in_);
   }
-
-  pid_t pid_ = -1;
-  std::FILE* commands_ = nullptr;
-  std::FILE* results_ = nullptr;
-};
-
-// Several npm clients at once for a few seconds, started together: the sum
-// of their rates.
-double ConcurrentNpm(const std::string& url, int clients) {
-  using namespace std::chrono;
-  auto start_at = duration_cast<milliseconds>(system_clock::now().time_since_epoch()) + seconds(2);
-  std::string extra = "--seconds 3 --start-at " + std::to_string(start_at.count());
-  std::vector<Pipe> pipes;
-  for (int i = 0; i < clients; ++i) pipes.push_back(StartCommand(NpmCommand(url, extra)));
-  double total = 0;
-  for (auto& pipe : pipes) total += ReadResult(pipe)["round_trips_per_s"].get<double>();
-  return total;
-}
-
-// The minimal echo server (server/bench/echo_server.js) as a child process.
-class EchoServer {
- public:
-  EchoServer() {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-    std::string script = std::string(CB_STAND_IN_SERVER_DIR) + "/bench/echo_server.js";
-    std::vector<char*> argv = {const_cast<char*>("node"), script.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    int error = posix_spawnp(&pid_, "node", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (error != 0) {
-      close(fds[0]);
-      throw std::runtime_error("cannot start the echo server");
-    }
-    std::unique_ptr<FILE, int (*)(FILE*)> out(fdopen(fds[0], "r"), fclose);
-    char line[128] = {};
-    int port = 0;
-    if (!out || std::fgets(line, sizeof line, out.get()) == nullptr || std::sscanf(line, "LISTENING %d", &port) != 1) {
-      Stop();
-      throw std::runtime_error("the echo server did not start");
-    }
-    url_ = "http://127.0.0.1:" + std::to_string(port);
-  }
-  ~EchoServer() { Stop(); }
-  EchoServer(const EchoServer&) = delete;
-  EchoServer& operator=(const EchoServer&) = delete;
-
-  const std::string& Url() const { return url_; }
-  pid_t Pid() const { return pid_; }
 
  private:
   void Stop() {
+    if (in_) std::fclose(std::exchange(in_, nullptr));
+    if (out_) std::fclose(std::exchange(out_, nullptr));
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
@@ -338,6 +251,74 @@ class EchoServer {
   }
 
   pid_t pid_ = -1;
+  std::FILE* in_ = nullptr;
+  std::FILE* out_ = nullptr;
+};
+
+// The npm client's command line: the server, the payload size, then `extra`.
+std::vector<std::string> NpmArgs(const std::string& url, std::vector<std::string> extra) {
+  std::vector<std::string> args = {"--url", url, "--size", std::to_string(kPayloadBytes)};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+// The result line of an npm client's run.
+nlohmann::json NpmResult(const std::string& line) {
+  auto result = nlohmann::json::parse(line, nullptr, false);
+  if (result.is_discarded() || !result.contains("cpu_us")) throw std::runtime_error("npm client failed: " + line);
+  return result;
+}
+
+// The npm client, one node process kept for every run of a benchmark: it
+// connects, warms up (JIT) unmeasured, then makes a run per "run K" line.
+class NpmClient {
+ public:
+  NpmClient(const std::string& url, int warmup)
+      : node_("bench/client_bench.js", NpmArgs(url, {"--warmup", std::to_string(warmup), "--serve"}), true) {
+    if (node_.NextLine() != "READY") throw std::runtime_error("the npm client did not connect");
+  }
+
+  Totals Run(int n) {
+    node_.SendLine("run " + std::to_string(n));
+    const auto result = NpmResult(node_.NextLine());
+    return {result["round_trips"].get<int>(), result["seconds"].get<double>(), result["cpu_us"].get<double>() / 1e6,
+            result["switches"].get<double>()};
+  }
+
+ private:
+  NodeProcess node_;
+};
+
+// Several npm clients at once for a few seconds, started together: the sum
+// of their rates.
+double ConcurrentNpm(const std::string& url, int clients) {
+  using namespace std::chrono;
+  auto start_at = duration_cast<milliseconds>(system_clock::now().time_since_epoch()) + seconds(2);
+  std::vector<std::unique_ptr<NodeProcess>> nodes;
+  for (int i = 0; i < clients; ++i)
+    nodes.push_back(std::make_unique<NodeProcess>(
+        "bench/client_bench.js", NpmArgs(url, {"--seconds", "3", "--start-at", std::to_string(start_at.count())}),
+        false));
+  double total = 0;
+  for (auto& node : nodes) total += NpmResult(node->NextLine())["round_trips_per_s"].get<double>();
+  return total;
+}
+
+// The minimal echo server (server/bench/echo_server.js) as a child process.
+class EchoServer {
+ public:
+  EchoServer() : node_("bench/echo_server.js", {}, false) {
+    int port = 0;
+    if (std::sscanf(node_.NextLine().c_str(), "LISTENING %d", &port) != 1)
+      throw std::runtime_error("the echo server did not start");
+    url_ = "http://127.0.0.1:" + std::to_string(port);
+  }
+
+  const std::string& Url() const { return url_; }
+  pid_t Pid() const { return node_.Pid(); }
+
+ private:
+  NodeProcess node_;
   std::string url_;
 };
 
@@ -377,10 +358,12 @@ void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) 
       const int only = EnvInt("SIO_BENCH_ONLY", 0);
       std::optional<NpmClient> npm;
       if (only == 0 || only == 3) npm.emplace(url, n / 4);
-      // A new connection each repetition: an idle floor client answers no
-      // ping, and the server drops it after pingInterval + pingTimeout.
+      // Opened by its first run; a new connection each repetition: an idle
+      // floor client answers no ping, and the server drops it after
+      // pingInterval + pingTimeout.
       std::optional<bench_sio::FloorClient> floor;
-      const auto runFloor = [&floor](int count) {
+      const auto runFloor = [&floor, &url](int count) {
+        if (!floor) floor.emplace(url);
         Usage before = ProcessUsage();
         auto start = Clock::now();
         for (int seq = 0; seq < count; ++seq) floor->RoundTrip(Payload(seq).dump());
@@ -405,23 +388,21 @@ void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) 
       // floor), e.g. under strace -c -f to count its system calls.
       if (only > 0) {
         const auto& client = clients.at(static_cast<std::size_t>(only - 1));
-        floor.emplace(url);
         client(std::max(1, n / 5));
         Series alone;
         for (int rep = 0; rep < Repetitions(); ++rep) {
-          floor.emplace(url);
+          floor.reset();
           alone.Add(Sample::Of(client(n)));
         }
         alone.Report(state, "only");
         continue;
       }
-      floor.emplace(url);
       for (const auto& client : clients) client(std::max(1, n / 5));  // warm the server and each client
       const int chunks = std::min(Chunks(), n);
       std::vector<Series> series(clients.size());
       auto start = Clock::now();
       for (int rep = 0; rep < Repetitions(); ++rep) {
-        floor.emplace(url);
+        floor.reset();
         std::vector<Totals> totals(clients.size());
         for (int chunk = 0; chunk < chunks; ++chunk) {
           const int count = n / chunks + (chunk < n % chunks ? 1 : 0);
@@ -443,12 +424,13 @@ void Compare(benchmark::State& state, const std::string& url, pid_t server_pid) 
       state.counters["cpu_ratio"] = Median(series[0].cpu) / Median(series[2].cpu);
       // The same ratios repetition by repetition, their worst: a goal "in
       // every run" holds when these meet it. SIO_BENCH_VERBOSE=1 prints them.
+      const bool verbose = EnvInt("SIO_BENCH_VERBOSE", 0) > 0;
       double worst_rate = 1e9, worst_cpu = 0, worst_floor = 0;
       for (std::size_t rep = 0; rep < series[0].rate.size(); ++rep) {
         const double rate_ratio = series[0].rate[rep] / series[2].rate[rep];
         const double cpu_ratio = series[0].cpu[rep] / series[2].cpu[rep];
         const double over_floor = series[0].cpu[rep] / series[3].cpu[rep];
-        if (EnvInt("SIO_BENCH_VERBOSE", 0) > 0)
+        if (verbose)
           std::fprintf(stderr,
                        "run %zu: ours %.0f/s %.2f us, thread %.0f/s %.2f us, npm %.0f/s %.2f us, floor %.0f/s %.2f us;"
                        " rate ratio %.2f, cpu ratio %.2f, over floor %.2f\n",

@@ -263,7 +263,7 @@ class WebSocketTransport final : public Transport {
     stopped_ = true;
     auto drop_all = [this] {
       Abort();
-      for (auto& [id, timer] : timers_) timer.timer->cancel();
+      for (auto& [id, timer] : timers_) timer->cancel();
       timers_.clear();
       work_.reset();
     };
@@ -282,8 +282,7 @@ class WebSocketTransport final : public Transport {
   void Poll(std::chrono::steady_clock::time_point deadline) override {
     if (stopped_) return;
     if (const int fd = ParkedReadFd(); fd >= 0) {
-      pollfd watched{fd, POLLIN, 0};
-      if (::poll(&watched, 1, 0) > 0) connection_->ReadParked();
+      ReadIfReady(fd, std::chrono::milliseconds(0));
     } else if (connection_) {
       connection_->UnparkRead();  // waiting for something else too: the reactor watches both
     }
@@ -295,24 +294,20 @@ class WebSocketTransport final : public Transport {
   // bounded by the next timer; anything else waits in Asio's reactor.
   bool RunOne(std::chrono::milliseconds timeout) override {
     if (stopped_) return false;
-    if (ParkedReadFd() >= 0 && std::exchange(stale_handlers_, 0) > 0 && io_.poll() > 0) return true;
     if (const int fd = ParkedReadFd(); fd >= 0) {
+      if (std::exchange(stale_handlers_, 0) > 0 && io_.poll() > 0) return true;
       const auto now = std::chrono::steady_clock::now();
       const auto until = now + timeout;
       const auto timer_due = NextTimerDue();
       if (timer_due > now) {
-        pollfd watched{fd, POLLIN, 0};
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::min(until, timer_due) - now);
-        const int ready = ::poll(&watched, 1, static_cast<int>(wait.count()));
-        if (ready > 0) {
-          connection_->ReadParked();
-          return true;
-        }
+        const int ready =
+            ReadIfReady(fd, std::chrono::ceil<std::chrono::milliseconds>(std::min(until, timer_due) - now));
+        if (ready > 0) return true;
         if (ready < 0 && errno == EINTR) return true;  // woken early: the caller checks its own deadline
         if (timer_due >= until) return false;
       }
-      timeout = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-      if (timeout.count() < 0) timeout = std::chrono::milliseconds(0);
+      timeout = std::max(std::chrono::milliseconds(0),
+                         std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()));
     }
     if (connection_) connection_->UnparkRead();
     return io_.run_one_for(timeout) > 0;
@@ -323,7 +318,7 @@ class WebSocketTransport final : public Transport {
   TimerId After(std::chrono::milliseconds delay, std::function<void()> task) override {
     TimerId id = ++next_timer_;
     auto timer = std::make_shared<asio::steady_timer>(io_, delay);
-    timers_.emplace(id, Timer{timer, timer->expiry()});
+    timers_.emplace(id, timer);
     timer->async_wait([this, id, timer, task = std::move(task)](ErrorCode error) {
       if (error) return;
       timers_.erase(id);
@@ -335,7 +330,7 @@ class WebSocketTransport final : public Transport {
   void Cancel(TimerId timer) override {
     auto it = timers_.find(timer);
     if (it == timers_.end()) return;
-    it->second.timer->cancel();
+    it->second->cancel();
     timers_.erase(it);
     ++stale_handlers_;  // the cancelled wait's handler is now ready in Asio
   }
@@ -379,23 +374,27 @@ class WebSocketTransport final : public Transport {
   }
 
  private:
-  struct Timer {
-    std::shared_ptr<asio::steady_timer> timer;
-    std::chrono::steady_clock::time_point due;
-  };
-
   int ParkedReadFd() const { return connection_ ? connection_->ParkedReadFd() : -1; }
+
+  // Polls the parked socket up to `wait`; reads it when it is readable.
+  // poll()'s result: > 0 read, 0 timed out, < 0 failed (errno).
+  int ReadIfReady(int fd, std::chrono::milliseconds wait) {
+    pollfd watched{fd, POLLIN, 0};
+    const int ready = ::poll(&watched, 1, static_cast<int>(wait.count()));
+    if (ready > 0) connection_->ReadParked();
+    return ready;
+  }
 
   std::chrono::steady_clock::time_point NextTimerDue() const {
     auto due = std::chrono::steady_clock::time_point::max();
-    for (const auto& [id, timer] : timers_) due = std::min(due, timer.due);
+    for (const auto& [id, timer] : timers_) due = std::min(due, timer->expiry());
     return due;
   }
 
   const bool owner_loop_;
   asio::io_context io_{1};  // one thread runs it: lighter locking
   asio::executor_work_guard<asio::io_context::executor_type> work_;
-  std::map<TimerId, Timer> timers_;  // a handful at most
+  std::map<TimerId, std::shared_ptr<asio::steady_timer>> timers_;  // a handful at most
   TimerId next_timer_ = 0;
   int stale_handlers_ = 0;  // cancelled waits not yet run by Asio
   std::shared_ptr<ConnectionBase> connection_;

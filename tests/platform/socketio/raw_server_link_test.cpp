@@ -65,6 +65,7 @@ class RawServer {
   }
 
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::uint16_t Port() const { return static_cast<std::uint16_t>(port_); }
 
   // Accepts the client and takes it through the WebSocket, Engine.IO and
   // namespace handshakes.
@@ -233,7 +234,7 @@ TEST(OwnersLoop, AWaitOnAnIdleLinkEndsAtTheNextTimer) {
   bool opened = false;
   plat::sio::TransportRequest request;
   request.endpoint.host = "127.0.0.1";
-  request.endpoint.port = static_cast<std::uint16_t>(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
+  request.endpoint.port = server.Port();
   request.target = "/";
   std::thread script([&] { server.AcceptWebSocket(); });
   transport->Connect(request, {[&] { opened = true; }, nullptr, nullptr, nullptr});
